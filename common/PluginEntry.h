@@ -1,0 +1,22 @@
+#pragma once
+
+#include "host/android/Module.h"
+#include "host/ios/VMViewController.h"
+#include "host/sim/PluginDescriptor.h"
+
+#ifndef VM_PLUGIN_ID
+#error "a plugin module is built with VM_PLUGIN_ID set to its plugin id"
+#endif
+
+// The one exported entry of a plugin module: its id (the folder's), its iOS entry class and
+// its Android module. Used once, in the plugin's plugin.cpp, inside the plugin's namespace.
+#define VM_PLUGIN_ENTRY(IosEntryClass, AndroidModuleClass)                                             \
+    static ::vm::ios::VMViewController* vmCreateIosEntry() { return new IosEntryClass(); }            \
+    static ::vm::android::Module* vmCreateAndroidModule() { return new AndroidModuleClass(); }        \
+    static const ::vm::sim::PluginDescriptor vmDescriptor{::vm::sim::kPluginAbi, VM_PLUGIN_ID,         \
+                                                          #IosEntryClass, &vmCreateIosEntry,           \
+                                                          &vmCreateAndroidModule};                     \
+    extern "C" __attribute__((visibility("default"))) const ::vm::sim::PluginDescriptor*              \
+    vm_plugin_describe() {                                                                             \
+        return &vmDescriptor;                                                                          \
+    }

@@ -1,0 +1,13 @@
+#include "common/Portrait.h"
+
+#include "common/Text.h"
+#include "host/sim/Host.h"
+
+namespace vm::common {
+
+std::string userPortraitUrl(const std::string& uid) {
+    return "http://" + sim::Host::current().settings().serviceHost + "/userFaceImage.jsp?uid=" + percentEncode(uid) +
+           "&subnail=1";
+}
+
+}  // namespace vm::common

@@ -1,0 +1,45 @@
+#include "common/ios/MemberPickers.h"
+
+#include "common/IdList.h"
+#include "host/ios/CompanyModel.h"
+#include "host/ios/Record.h"
+
+namespace vm::common {
+
+std::string pretickList(const Json& idList) { return joinIdList(split_strName_strChar(idList, ",")); }
+
+std::shared_ptr<ios::MemberPicker> openMemberPicker(ios::VMViewController& screen,
+                                                    ios::SelectCompanyMemberDelegate& delegate, bool multiple,
+                                                    const Json& pretick) {
+    Json column = ios::CompanyModel::sharedModel().getColumnByFunctionId(105);
+    column["creategroup"] = "1";
+    auto picker = ios::ColumnControllerFactory::sharedModel().allocVelmorController_columnJSON(105, column);
+    if (!picker) return nullptr;
+    if (multiple) {
+        picker->setCheckSelectDelegate(&delegate);
+        picker->setSelectedUserList(pretickList(pretick));
+    } else {
+        picker->setSelectDelegate(&delegate);
+    }
+    screen.presentModalViewController_animated(picker, true);
+    return picker;
+}
+
+MemberSelection memberSelection(const Json& records) {
+    MemberSelection s;
+    if (!records.is_array()) return s;
+    for (auto& r : records) {
+        s.ids += ios::stringForKey(r, "userid") + ",";
+        s.names += ios::stringForKey(r, "nickname") + ",";
+    }
+    return s;
+}
+
+ios::ToolbarPtr makeKeyboardToolbar(std::function<void()> dismissKeyBoard) {
+    auto toolbar = ios::Toolbar::create(ios::Rect{0, 0, 320, 44});
+    toolbar->setItems({ios::BarButtonItem::system(ios::BarButtonItem::System::FlexibleSpace),
+                       ios::BarButtonItem::titled("收起", ios::BarButtonItem::Style::Done, std::move(dismissKeyBoard))});
+    return toolbar;
+}
+
+}  // namespace vm::common

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "host/ios/MemberPicker.h"
+#include "host/ios/Toolbar.h"
+#include "host/ios/VMViewController.h"
+#include "host/sim/Json.h"
+
+namespace vm::common {
+
+// Opens the host's member picker over the screen: a fresh column of function 105 with
+// "creategroup" "1", single or multiple choice; for multiple choice the members of
+// `pretick` (an id list, or the null object) start ticked, with empty pieces dropped.
+std::shared_ptr<ios::MemberPicker> openMemberPicker(ios::VMViewController& screen,
+                                                    ios::SelectCompanyMemberDelegate& delegate, bool multiple,
+                                                    const Json& pretick = nullptr);
+
+// The id list to pre-tick: the ids of the list with empty pieces dropped, each followed by a
+// comma; the empty text for none or the null object.
+std::string pretickList(const Json& idList);
+
+// A multiple choice as the forms keep it: ids and display names, each followed by a comma,
+// in the picker's order; both empty when none is ticked.
+struct MemberSelection {
+    std::string ids;
+    std::string names;
+};
+MemberSelection memberSelection(const Json& records);
+
+// The keyboard toolbar of a form's text area: one done-style button "收起" at its right end.
+ios::ToolbarPtr makeKeyboardToolbar(std::function<void()> dismissKeyBoard);
+
+}  // namespace vm::common

@@ -1,0 +1,26 @@
+#include "host/android/ColumnViewMethodFilter.h"
+
+#include <cstdlib>
+
+namespace vm::android {
+
+int CommandParam::toInt() const { return nil_ ? 0 : std::atoi(text_.c_str()); }
+
+std::string Intent::getStringExtra(const std::string& key) const {
+    auto it = extras_.find(key);
+    return it == extras_.end() ? std::string() : it->second;
+}
+
+int ColumnViewMethodFilter::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
+    if (!h_.preCommand) return 0;
+    auto handler = h_.preCommand;  // a handler may install another filter
+    return handler(cmdId, param1, param2);
+}
+
+int ColumnViewMethodFilter::doCategory(JSONObject& category) {
+    if (!h_.doCategory) return 0;
+    auto handler = h_.doCategory;
+    return handler(category);
+}
+
+}  // namespace vm::android

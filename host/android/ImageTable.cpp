@@ -1,0 +1,51 @@
+#include "host/android/ImageTable.h"
+
+#include "host/android/Activity.h"
+#include "host/sim/Host.h"
+
+namespace vm::android {
+
+void ImageTable::removeImage(int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < images_.size())
+        images_.erase(images_.begin() + index);
+}
+
+void ImageTable::describe(std::vector<std::string>& props) const {
+    View::describe(props);
+    props.push_back("images=" + std::to_string(images_.size()));
+    if (addButton_) props.emplace_back("add-cell");
+    if (columns_) props.push_back("columns=" + std::to_string(columns_));
+}
+
+std::string UploadItem::value(const std::string& key) const {
+    for (auto& [k, v] : values_)
+        if (k == key) return v;
+    return {};
+}
+
+void UploadItem::set(const std::string& key, const std::string& v) {
+    for (auto& kv : values_)
+        if (kv.first == key) {
+            kv.second = v;
+            return;
+        }
+    values_.emplace_back(key, v);
+}
+
+void DataUploader::startUpload() {
+    sim::Host& host = sim::Host::current();
+    sim::RequestRecord r;
+    r.os = sim::Os::Android;
+    r.upload = true;
+    r.action = function_;
+    r.query = server_;
+    r.url = server_;
+    r.fields = fields_;
+    r.files = item_.images();
+    r.uploadText = item_.value("text");
+    r.ticket = item_.value("ticket");
+    r.companyId = item_.value("companyId");
+    host.sendAndroidTask(r, [](const sim::ItemReply&) {});
+}
+
+}  // namespace vm::android

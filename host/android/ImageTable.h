@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/android/Layouts.h"
+#include "host/sim/Events.h"
+
+namespace vm::android {
+
+class Activity;
+
+// The host's table of pictures (service trace forms): entries whose "image" is a local file
+// path or a web address, exactly as added.
+class ImageTable : public View {
+public:
+    ImageTable() : View("ImageTable") {}
+    void setAddButton(bool on) { addButton_ = on; }
+    void initAddImage() { addPrepared_ = true; }
+    void setCanDelete() { canDelete_ = true; }
+    void setColumnCount(int n) { columns_ = n; }
+    void addImage(const std::string& image) { images_.push_back(image); }
+    void removeImage(int index);
+    const std::vector<std::string>& images() const { return images_; }
+    int getCount() const { return static_cast<int>(images_.size()); }
+    void describe(std::vector<std::string>& props) const override;
+
+private:
+    bool addButton_ = false, addPrepared_ = false, canDelete_ = false;
+    int columns_ = 0;
+    std::vector<std::string> images_;
+};
+
+// The item of an upload, filled with setters before anything else is set.
+class UploadItem {
+public:
+    void setBoardId(long long v) { set("boardId", std::to_string(v)); }
+    void setCompanyId(const std::string& v) { set("companyId", v); }
+    void setCreatedTime(long long v) { set("createdTime", std::to_string(v)); }
+    void setLocalPid(long long v) { set("localPid", std::to_string(v)); }
+    void setPostId(long long v) { set("postId", std::to_string(v)); }
+    void setText(const std::string& v) { set("text", v); }
+    void setContent(const std::string& v) { set("content", v); }
+    void setTicket(const std::string& v) { set("ticket", v); }
+    void setUserId(long long v) { set("userId", std::to_string(v)); }
+    void setUsername(const std::string& v) { set("username", v); }
+    void addImage(const std::string& path) { images_.push_back(path); }
+    const sim::Fields& values() const { return values_; }
+    const std::vector<std::string>& images() const { return images_; }
+    std::string value(const std::string& key) const;
+
+private:
+    void set(const std::string& key, const std::string& v);
+    sim::Fields values_;
+    std::vector<std::string> images_;
+};
+
+// The host's data uploader: an upload item, post values and picture files to a page address.
+class DataUploader : public std::enable_shared_from_this<DataUploader> {
+public:
+    explicit DataUploader(Activity* activity) : activity_(activity) {}
+    UploadItem& getItemData() { return item_; }
+    void setServerName(const std::string& address) { server_ = address; }
+    void useFunctionName(const std::string& name) { function_ = name; }
+    void setPostValue(const std::string& key, const std::string& value) { fields_.emplace_back(key, value); }
+    void startUpload();
+
+private:
+    Activity* activity_;
+    UploadItem item_;
+    std::string server_, function_;
+    sim::Fields fields_;
+};
+
+}  // namespace vm::android

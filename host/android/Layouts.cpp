@@ -1,0 +1,25 @@
+#include "host/android/Layouts.h"
+
+namespace vm::android {
+
+void ImageView::describe(std::vector<std::string>& props) const {
+    View::describe(props);
+    if (image_) props.push_back("image=" + image_->name());
+    if (!url_.empty()) props.push_back("url=" + url_);
+    if (circular_) props.emplace_back("circular");
+}
+
+void LinearLayout::describe(std::vector<std::string>& props) const {
+    View::describe(props);
+    props.emplace_back(orientation_ == 1 ? "vertical" : "horizontal");
+    if (gravity_) props.push_back("gravity=" + std::to_string(gravity_));
+}
+
+void SmartImageView::loadImageUrl(ImageView& view, const std::string& url, std::nullptr_t) { view.setImageUrl(url); }
+
+void CircularImage::loadImageUrl(ImageView& view, const std::string& url, std::nullptr_t) {
+    view.setImageUrl(url);
+    view.setCircular(true);
+}
+
+}  // namespace vm::android

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "host/android/View.h"
+
+namespace vm::android {
+
+class ImageView : public View {
+public:
+    ImageView() : View("ImageView") {}
+    void setImageDrawable(DrawablePtr d) { image_ = std::move(d); }
+    DrawablePtr getDrawable() const { return image_; }
+    // 0 fit-xy, 1 center, 2 center-crop ...
+    void setScaleType(int s) { scale_ = s; }
+    void setImageUrl(const std::string& url) { url_ = url; }
+    const std::string& imageUrl() const { return url_; }
+    void setCircular(bool on) { circular_ = on; }
+    void describe(std::vector<std::string>& props) const override;
+
+private:
+    DrawablePtr image_;
+    int scale_ = 0;
+    std::string url_;
+    bool circular_ = false;
+};
+
+class LinearLayout : public View {
+public:
+    LinearLayout() : View("LinearLayout") {}
+    // 0 across, 1 down
+    void setOrientation(int o) { orientation_ = o; }
+    int getOrientation() const { return orientation_; }
+    void setGravity(int g) { gravity_ = g; }
+    void describe(std::vector<std::string>& props) const override;
+
+private:
+    int orientation_ = 0;
+    int gravity_ = 0;
+};
+
+class ScrollView : public View {
+public:
+    ScrollView() : View("ScrollView") {}
+};
+
+class RelativeLayout : public View {
+public:
+    RelativeLayout() : View("RelativeLayout") {}
+};
+
+// A frame whose children lie over each other, the latest on top.
+class FrameLayout : public View {
+public:
+    FrameLayout() : View("FrameLayout") {}
+};
+
+using ImageViewPtr = std::shared_ptr<ImageView>;
+using LinearLayoutPtr = std::shared_ptr<LinearLayout>;
+using ScrollViewPtr = std::shared_ptr<ScrollView>;
+using RelativeLayoutPtr = std::shared_ptr<RelativeLayout>;
+using FrameLayoutPtr = std::shared_ptr<FrameLayout>;
+
+// Remote image views: load a picture by URL into an image view (recorded, nothing fetched).
+struct SmartImageView {
+    static void loadImageUrl(ImageView& view, const std::string& url, std::nullptr_t = nullptr);
+    static void loadImageUrl(const std::shared_ptr<ImageView>& view, const std::string& url, std::nullptr_t = nullptr) {
+        if (view) loadImageUrl(*view, url);
+    }
+};
+struct CircularImage {
+    static void loadImageUrl(ImageView& view, const std::string& url, std::nullptr_t = nullptr);
+    static void loadImageUrl(const std::shared_ptr<ImageView>& view, const std::string& url, std::nullptr_t = nullptr) {
+        if (view) loadImageUrl(*view, url);
+    }
+};
+
+}  // namespace vm::android

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "host/android/Activity.h"
+#include "host/android/ColumnView.h"
+#include "host/android/JSONObject.h"
+
+namespace vm::android {
+
+// A plugin's Android front-end (its initplugin module). The constructor plays the module's
+// top level: module-level values get their starting values there. The host keeps one object
+// per plugin for as long as the host lives, and calls doColumnView once per opening.
+class Module {
+public:
+    virtual ~Module() = default;
+    virtual ColumnViewPtr doColumnView(Activity* act, JSONObject& json) = 0;
+};
+
+}  // namespace vm::android

@@ -1,0 +1,60 @@
+#include "host/android/TextView.h"
+
+namespace vm::android {
+
+void TextView::setCompoundDrawables(DrawablePtr left, DrawablePtr top, DrawablePtr right, DrawablePtr bottom) {
+    drawables_[0] = std::move(left);
+    drawables_[1] = std::move(top);
+    drawables_[2] = std::move(right);
+    drawables_[3] = std::move(bottom);
+}
+
+void TextView::describe(std::vector<std::string>& props) const {
+    View::describe(props);
+    props.push_back("size=" + ui::formatNumber(textSize_));
+    if (bold_) props.emplace_back("bold");
+    if (textColor_) props.push_back("color=" + textColor_->hex());
+    if (gravity_) props.push_back("gravity=" + std::to_string(gravity_));
+    if (!hint_.empty()) props.push_back("hint=" + ui::quoteText(hint_));
+    static const char* sides[4] = {"left", "top", "right", "bottom"};
+    for (int i = 0; i < 4; ++i)
+        if (drawables_[i]) props.push_back(std::string("icon-") + sides[i] + "=" + drawables_[i]->name());
+}
+
+bool EditText::requestFocus() {
+    if (!takesFocus()) return false;
+    ui::setFocusedWidget(this);
+    return true;
+}
+
+void EditText::clearFocus() {
+    if (isFocused()) ui::setFocusedWidget(nullptr);
+}
+
+bool EditText::reactsToTaps() const { return takesFocus() || View::reactsToTaps(); }
+
+void EditText::tap() {
+    if (!isEnabled()) return;
+    if (takesFocus()) requestFocus();
+    if (View::reactsToTaps()) performClick();
+}
+
+void EditText::replaceTextAsTyped(const std::string& text) {
+    requestFocus();
+    setText(text);
+    auto watchers = watchers_;
+    for (auto& w : watchers) w(text);
+}
+
+void EditText::describe(std::vector<std::string>& props) const {
+    TextView::describe(props);
+    if (!isFocusable()) props.emplace_back("no-focus");
+    if (!typing_) props.emplace_back("no-typing");
+}
+
+void EditText::clearHandlers() {
+    TextView::clearHandlers();
+    watchers_.clear();
+}
+
+}  // namespace vm::android

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "host/android/View.h"
+
+namespace vm::android {
+
+class TextView : public View {
+public:
+    TextView() : View("TextView") {}
+
+    void setText(std::string text) { text_ = std::move(text); }
+    const std::string& getText() const { return text_; }
+    void setTextSize(double size) { textSize_ = size; }
+    double getTextSize() const { return textSize_; }
+    void setTextColor(Color c) { textColor_ = c; }
+    void setTextColor(std::uint32_t argb) { textColor_ = Color::fromArgb(argb); }
+    std::optional<Color> getTextColor() const { return textColor_; }
+    void setGravity(int g) { gravity_ = g; }
+    int getGravity() const { return gravity_; }
+    void setHint(std::string hint) { hint_ = std::move(hint); }
+    const std::string& getHint() const { return hint_; }
+    void setHintTextColor(Color c) { hintColor_ = c; }
+    void setSingleLine(bool on) { singleLine_ = on; }
+    void setMaxLines(int n) { maxLines_ = n; }
+    void setLines(int n) { lines_ = n; }
+    void setBold(bool on) { bold_ = on; }
+    bool isBold() const { return bold_; }
+    // Icons beside the text (left, top, right, bottom); null leaves a side empty.
+    void setCompoundDrawables(DrawablePtr left, DrawablePtr top, DrawablePtr right, DrawablePtr bottom);
+    DrawablePtr compoundDrawable(int side) const { return drawables_[side & 3]; }
+    void setCompoundDrawablePadding(int p) { drawablePadding_ = p; }
+
+    bool showsText() const override { return true; }
+    std::string shownText() const override { return text_; }
+    void describe(std::vector<std::string>& props) const override;
+
+protected:
+    explicit TextView(std::string kind) : View(std::move(kind)) {}
+
+private:
+    std::string text_;
+    double textSize_ = 14;
+    std::optional<Color> textColor_;
+    int gravity_ = 0;
+    std::string hint_;
+    std::optional<Color> hintColor_;
+    bool singleLine_ = false;
+    int maxLines_ = 0;
+    int lines_ = 0;
+    bool bold_ = false;
+    DrawablePtr drawables_[4];
+    int drawablePadding_ = 0;
+};
+
+// A text field. A focusable field takes the keyboard when tapped; one that takes no focus
+// only runs its click listener.
+class EditText : public TextView {
+public:
+    EditText() : TextView("EditText") { setFocusable(true); }
+
+    void addTextChangedListener(std::function<void(const std::string&)> listener) { watchers_.push_back(std::move(listener)); }
+    void setInputType(int t) { inputType_ = t; }
+    int getInputType() const { return inputType_; }
+    void setKeyListener(bool typing) { typing_ = typing; }
+    bool requestFocus();
+    void clearFocus();
+
+    bool isEditable() const override { return isEnabled() && isFocusable() && typing_ && isShown(); }
+    bool takesFocus() const override { return isEnabled() && isFocusable(); }
+    bool reactsToTaps() const override;
+    void tap() override;
+    void replaceTextAsTyped(const std::string& text) override;
+    void describe(std::vector<std::string>& props) const override;
+    void clearHandlers() override;
+
+private:
+    std::vector<std::function<void(const std::string&)>> watchers_;
+    int inputType_ = 1;
+    bool typing_ = true;
+};
+
+class Button : public TextView {
+public:
+    Button() : TextView("Button") {}
+};
+
+using TextViewPtr = std::shared_ptr<TextView>;
+using EditTextPtr = std::shared_ptr<EditText>;
+using ButtonPtr = std::shared_ptr<Button>;
+
+}  // namespace vm::android

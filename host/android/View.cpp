@@ -1,0 +1,53 @@
+#include "host/android/View.h"
+
+namespace vm::android {
+
+std::string describeLayout(const LayoutParams& lp) {
+    std::string s = "lp=" + std::to_string(lp.width) + "," + std::to_string(lp.height);
+    if (lp.weight != 0) s += " weight=" + ui::formatNumber(lp.weight);
+    if (lp.gravity != 0) s += " layout-gravity=" + std::to_string(lp.gravity);
+    if (lp.leftMargin || lp.topMargin || lp.rightMargin || lp.bottomMargin)
+        s += " margins=" + std::to_string(lp.leftMargin) + "," + std::to_string(lp.topMargin) + "," +
+             std::to_string(lp.rightMargin) + "," + std::to_string(lp.bottomMargin);
+    return s;
+}
+
+View* View::getChildAtIndex(int i) const {
+    if (i < 0 || static_cast<std::size_t>(i) >= children().size()) return nullptr;
+    return dynamic_cast<View*>(children()[static_cast<std::size_t>(i)].get());
+}
+
+bool View::performClick() {
+    if (!hasClickListener()) return false;
+    auto listener = click_;  // the listener may replace itself
+    listener->onClick();
+    return true;
+}
+
+bool View::reactsToTaps() const { return enabled_ && clickable_ && hasClickListener(); }
+
+void View::tap() {
+    if (reactsToTaps()) performClick();
+}
+
+void View::describe(std::vector<std::string>& props) const {
+    if (visibility_ == INVISIBLE) props.emplace_back("invisible");
+    else if (visibility_ == GONE) props.emplace_back("gone");
+    if (!tagValue_.is_null()) props.push_back("tag=" + tagValue_.dump());
+    if (isFocused()) props.emplace_back("focused");
+    if (lp_) props.push_back(describeLayout(*lp_));
+    if (bgColor_) props.push_back("bg=" + bgColor_->hex());
+    if (bgDrawable_) props.push_back("bg=" + bgDrawable_->name());
+    if (padding_[0] || padding_[1] || padding_[2] || padding_[3])
+        props.push_back("padding=" + std::to_string(padding_[0]) + "," + std::to_string(padding_[1]) + "," +
+                        std::to_string(padding_[2]) + "," + std::to_string(padding_[3]));
+    if (!enabled_) props.emplace_back("disabled");
+    if (hasClickListener()) props.emplace_back(clickable_ ? "clickable" : "click-off");
+}
+
+void View::clearHandlers() {
+    click_.reset();
+    longClick_ = nullptr;
+}
+
+}  // namespace vm::android

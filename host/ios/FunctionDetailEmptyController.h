@@ -1,0 +1,32 @@
+#pragma once
+
+#include "host/ios/VMViewController.h"
+
+namespace vm::ios {
+
+// The host's detail and form screen: loads the record of its item id on reloadData(true) and
+// calls updateDataViews when it has arrived. Opened without an item id it loads nothing.
+class FunctionDetailEmptyController : public VMViewController {
+public:
+    void setParams(const Json& column) override;
+
+    void setFunctionName(const std::string& name) { functionName_ = name; }
+    const std::string& functionName() const { return functionName_; }
+    // The opening column record's "contentId"; 0 for a new item.
+    long long itemId() const { return itemId_; }
+    void reloadData(bool reload = true);
+    // The last loaded record, mutable (a JSON null is the null object); null before a load.
+    Json& getItemDetailData() { return detail_; }
+    const Json& column() const { return column_; }
+
+    virtual void updateDataViews() {}
+
+private:
+    std::string functionName_;
+    long long itemId_ = 0;
+    Json column_ = Json::object();
+    Json detail_;
+    bool loadScheduled_ = false;
+};
+
+}  // namespace vm::ios

@@ -1,0 +1,10 @@
+#include "host/ios/ScrollView.h"
+
+namespace vm::ios {
+
+void ScrollView::describe(std::vector<std::string>& props) const {
+    View::describe(props);
+    props.push_back("content=" + ui::formatNumber(contentSize_.width) + "x" + ui::formatNumber(contentSize_.height));
+}
+
+}  // namespace vm::ios

@@ -1,0 +1,58 @@
+#include "host/ios/TextInput.h"
+
+namespace vm::ios {
+
+bool TextInput::becomeFirstResponder() {
+    if (isFocused()) return true;
+    if (!editable_ || !enabled_) return false;
+    if (shouldBeginEditing && !shouldBeginEditing()) return false;
+    if (auto* other = dynamic_cast<TextInput*>(ui::focusedWidget())) other->resignFirstResponder();
+    ui::setFocusedWidget(this);
+    if (didBeginEditing) didBeginEditing();
+    return true;
+}
+
+bool TextInput::resignFirstResponder() {
+    if (!isFocused()) return true;
+    ui::setFocusedWidget(nullptr);
+    if (didEndEditing) didEndEditing();
+    return true;
+}
+
+bool TextInput::reactsToTaps() const { return (takesFocus() || View::reactsToTaps()) && interactionReaches(); }
+
+void TextInput::tap() {
+    if (!interactionReaches()) return;
+    if (View::reactsToTaps()) View::tap();
+    if (takesFocus()) becomeFirstResponder();
+}
+
+void TextInput::replaceTextAsTyped(const std::string& text) {
+    if (!isFocused()) becomeFirstResponder();
+    text_ = text;
+    if (didChange) didChange();
+}
+
+void TextInput::describe(std::vector<std::string>& props) const {
+    View::describe(props);
+    props.push_back("font=" + ui::describeFont(font_));
+    if (!editable_) props.emplace_back("read-only");
+    if (!enabled_) props.emplace_back("disabled");
+    if (accessory_) props.emplace_back("keyboard-toolbar");
+}
+
+void TextInput::clearHandlers() {
+    View::clearHandlers();
+    shouldBeginEditing = nullptr;
+    didBeginEditing = nullptr;
+    didChange = nullptr;
+    didEndEditing = nullptr;
+}
+
+void TextField::describe(std::vector<std::string>& props) const {
+    TextInput::describe(props);
+    if (!placeholder_.empty()) props.push_back("placeholder=" + ui::quoteText(placeholder_));
+    if (keyboard_ != 0) props.push_back("keyboard=" + std::to_string(keyboard_));
+}
+
+}  // namespace vm::ios

@@ -1,0 +1,45 @@
+#include "host/ios/VMChatInputUploader.h"
+
+#include "host/ios/FormRequest.h"
+#include "host/ios/VMViewController.h"
+#include "host/sim/Host.h"
+
+namespace vm::ios {
+
+void VMChatInputUploader::initWithChatData_voiceFile_imageArray(const std::string& text, const std::string&,
+                                                               const Json& images) {
+    text_ = text;
+    files_.clear();
+    if (images.is_array())
+        for (auto& f : images) files_.push_back(postText(f));
+}
+
+void VMChatInputUploader::setPostValue_forKey(const Json& value, const std::string& key) {
+    fields_.emplace_back(key, postText(value));
+}
+
+void VMChatInputUploader::startUpload() {
+    sim::Host& host = sim::Host::current();
+    sim::RequestRecord r;
+    r.os = sim::Os::Ios;
+    r.upload = true;
+    r.action = function_;
+    r.query = server_;
+    r.url = server_;
+    r.fields = fields_;
+    r.files = files_;
+    r.uploadText = text_;
+    r.ticket = host.login().ticket;
+    r.companyId = host.login().companyId;
+    std::weak_ptr<void> owner;
+    if (auto* screen = dynamic_cast<VMViewController*>(delegate_)) owner = screen->token();
+    auto self = shared_from_this();
+    host.sendItemRequest(
+        r,
+        [self](const sim::ItemReply& reply) {
+            if (self->delegate_) self->delegate_->uploadFinished_boardId_pid_finished(*self, 0, 0, reply.finished);
+        },
+        owner);
+}
+
+}  // namespace vm::ios

@@ -1,0 +1,99 @@
+#include "host/ios/VMViewController.h"
+
+#include "host/ios/AlertView.h"
+#include "host/ios/FormRequest.h"
+#include "host/ios/NotificationCenter.h"
+#include "host/sim/Host.h"
+
+namespace vm::ios {
+
+VMViewController::VMViewController() : alive_(std::make_shared<int>(0)) {}
+
+VMViewController::~VMViewController() {
+    NotificationCenter::defaultCenter().removeObserver(this);
+    if (view_) view_->setController(nullptr);
+}
+
+void VMViewController::init() {
+    if (view_) return;
+    auto& s = sim::Host::current().settings();
+    view_ = std::make_shared<View>(Rect{0, 0, static_cast<double>(s.screenWidth), static_cast<double>(s.screenHeight)});
+    view_->setBackgroundColor(colors::white());
+    view_->setController(this);
+    navigationBar_ = std::make_shared<NavigationBar>();
+}
+
+void VMViewController::setParams(const Json&) {}
+
+ViewPtr VMViewController::view() {
+    if (!view_) init();
+    return view_;
+}
+
+double VMViewController::vmViewWidth() const { return sim::Host::current().settings().screenWidth; }
+
+double VMViewController::vmViewHeight() const { return sim::Host::current().settings().screenHeight - 64.0; }
+
+double VMViewController::topY() const { return sim::Host::current().settings().systemVersion >= 7.0 ? 64.0 : 0.0; }
+
+ButtonPtr VMViewController::addRightBarButton(int kind) {
+    if (!navigationBar_) init();
+    auto b = Button::create(Rect{vmViewWidth() - 60, 7, 50, 30});
+    if (kind == 0) b->setImage(sim::Host::hostImage("add.png"));
+    navigationBar_->setRightButton(b);
+    return b;
+}
+
+ButtonPtr VMViewController::addLeftBarButton(int kind) {
+    if (!navigationBar_) init();
+    auto b = Button::create(Rect{10, 7, 50, 30});
+    if (kind == 0) b->setImage(sim::Host::hostImage("add.png"));
+    navigationBar_->setLeftButton(b);
+    return b;
+}
+
+void VMViewController::showAlert_alertText(const std::string& title, const std::string& text) {
+    auto alert = std::make_shared<AlertView>(title, text, std::vector<std::string>{"确定"});
+    alert->show();
+}
+
+void VMViewController::showProgress() { progress_ = true; }
+
+void VMViewController::hideProgress() { progress_ = false; }
+
+std::shared_ptr<FormRequest> VMViewController::initRequest_target_action(const std::string& url,
+                                                                        VMViewController* target,
+                                                                        const std::string&) {
+    VMViewController* owner = target ? target : this;
+    return std::make_shared<FormRequest>(url, owner, owner->token());
+}
+
+void VMViewController::doVelmorController_columnJSON_titleText(int, const Json& column, const std::string& title) {
+    sim::Host::current().openFromIos(column, title);
+}
+
+void VMViewController::presentModalViewController_animated(const std::shared_ptr<VMViewController>& screen, bool) {
+    sim::Host::current().presentModal(this, screen);
+}
+
+void VMViewController::dismissModalViewControllerAnimated(bool) { sim::Host::current().dismissModal(this); }
+
+void VMViewController::finishController() { sim::Host::current().closeIos(this); }
+
+void VMViewController::observeNotification(const std::string& name, std::function<void()> handler) {
+    NotificationCenter::defaultCenter().addObserver(this, name, std::move(handler));
+}
+
+void VMViewController::endLife() {
+    alive_.reset();
+    NotificationCenter::defaultCenter().removeObserver(this);
+    progress_ = false;
+    if (view_) {
+        ui::forEachInTree(*view_, [](ui::Widget& w) { NotificationCenter::defaultCenter().removeObserver(&w); });
+        ui::clearFocusWithin(view_.get());
+        view_->clearHandlersInTree();
+    }
+    if (navigationBar_) navigationBar_->clearHandlersInTree();
+}
+
+}  // namespace vm::ios

@@ -1,0 +1,57 @@
+#include "host/sim/Cache.h"
+
+#include <cstdlib>
+
+namespace vm::sim {
+
+void Cache::putRows(const std::string& function, long long category, const Json& rows, bool append) {
+    Json& slot = rows_[{function, category}];
+    if (!append || !slot.is_array()) slot = Json::array();
+    if (rows.is_array())
+        for (auto& r : rows) slot.push_back(r);
+}
+
+bool Cache::hasRows(const std::string& function, long long category) const { return rows_.count({function, category}) > 0; }
+
+Json Cache::rows(const std::string& function, long long category) const {
+    auto it = rows_.find({function, category});
+    return it == rows_.end() ? Json::array() : it->second;
+}
+
+void Cache::clearRows(const std::string& function, long long category) { rows_.erase({function, category}); }
+
+Json Cache::row(const std::string& function, long long category, long long itemId) const {
+    auto it = rows_.find({function, category});
+    if (it == rows_.end()) return nullptr;
+    for (auto& r : it->second) {
+        if (!r.is_object()) continue;
+        auto id = r.find("id");
+        if (id == r.end()) continue;
+        long long v = id->is_number() ? id->get<long long>() : id->is_string() ? std::atoll(id->get<std::string>().c_str()) : -1;
+        if (v == itemId) return r;
+    }
+    return nullptr;
+}
+
+void Cache::putRecord(const std::string& function, long long itemId, const Json& record) {
+    records_[{function, itemId}] = record;
+}
+
+std::optional<Json> Cache::record(const std::string& function, long long itemId) const {
+    auto it = records_.find({function, itemId});
+    if (it == records_.end()) return std::nullopt;
+    return it->second;
+}
+
+void Cache::dropRecord(const std::string& function, long long itemId) { records_.erase({function, itemId}); }
+
+void Cache::putCounts(const std::string& function, long long category, const Json& counts) {
+    counts_[{function, category}] = counts;
+}
+
+Json Cache::counts(const std::string& function, long long category) const {
+    auto it = counts_.find({function, category});
+    return it == counts_.end() ? Json(nullptr) : it->second;
+}
+
+}  // namespace vm::sim

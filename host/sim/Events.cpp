@@ -1,0 +1,70 @@
+#include "host/sim/Events.h"
+
+#include <cstdio>
+
+namespace vm::sim {
+
+const char* osName(Os os) { return os == Os::Ios ? "ios" : "android"; }
+
+std::string RequestRecord::field(const std::string& key) const {
+    for (auto& [k, v] : fields)
+        if (k == key) return v;
+    return {};
+}
+
+bool RequestRecord::has(const std::string& key) const {
+    for (auto& f : fields)
+        if (f.first == key) return true;
+    return false;
+}
+
+std::vector<std::string> RequestRecord::keys() const {
+    std::vector<std::string> out;
+    for (auto& f : fields) out.push_back(f.first);
+    return out;
+}
+
+std::string encodeRequestText(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c == '%' || c == '&' || c == '=' || c == '+' || c == ' ' || c < 0x20 || c == 0x7f) {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::string requestLine(const RequestRecord& r) {
+    std::string line = std::string(r.upload ? "upload " : "request ") + r.action + " " + r.query;
+    std::string body;
+    for (auto& [k, v] : r.fields) {
+        if (!body.empty()) body += '&';
+        body += encodeRequestText(k) + "=" + (k == "ticket" ? std::string("***") : encodeRequestText(v));
+    }
+    if (!body.empty()) line += " " + body;
+    return line;
+}
+
+void EventLog::add(Event::Kind kind, std::string line) {
+    events_.push_back(Event{kind, std::move(line)});
+    if (listener) listener(events_.back());
+}
+
+std::vector<std::string> EventLog::lines(Event::Kind kind) const {
+    std::vector<std::string> out;
+    for (auto& e : events_)
+        if (e.kind == kind) out.push_back(e.line);
+    return out;
+}
+
+std::vector<std::string> EventLog::allLines() const {
+    std::vector<std::string> out;
+    for (auto& e : events_) out.push_back(e.line);
+    return out;
+}
+
+}  // namespace vm::sim

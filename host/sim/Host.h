@@ -1,0 +1,224 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/sim/Cache.h"
+#include "host/sim/Clock.h"
+#include "host/sim/Events.h"
+#include "host/sim/Json.h"
+#include "host/sim/MainLoop.h"
+#include "host/sim/Package.h"
+#include "host/sim/Server.h"
+#include "host/ui/Widget.h"
+
+namespace vm::ios {
+class VMViewController;
+class MemberPicker;
+}  // namespace vm::ios
+namespace vm::android {
+class Activity;
+class ColumnView;
+class Module;
+class CommandParam;
+class Intent;
+}  // namespace vm::android
+
+namespace vm::sim {
+
+// The signed-in user and the login values of the host's local store.
+struct Login {
+    std::string userid = "1001";
+    std::string nickname = "张三";
+    std::string ticket = "demo-ticket";
+    std::string companyId = "1";
+};
+
+struct Settings {
+    double systemVersion = 8.0;
+    double density = 2.0;
+    int screenWidth = 320;
+    int screenHeight = 568;
+    std::string serverAddress = "http://10.0.0.2:8080/office";   // the company server
+    std::string serviceHost = "10.0.0.2";                        // portraits, service trace page
+    std::string mapBase = "http://10.0.0.3/map/";                // static map pictures
+    int pageSize = 20;
+    int androidRowsPerScreen = 10;
+};
+
+enum class OverlayKind { Alert, Sheet, Dialog };
+
+struct Overlay {
+    OverlayKind kind;
+    std::shared_ptr<ui::Widget> root;
+    std::weak_ptr<void> owner;   // the screen beneath it when it came up
+};
+
+struct Location {
+    Json iosCurrent;               // the current location record; null while there is no fix
+    double latitude = 0;
+    double longitude = 0;
+    int iosRequests = 0;
+    struct AndroidRequest {
+        android::ColumnView* view;
+        std::weak_ptr<void> owner;
+    };
+    std::vector<AndroidRequest> androidPending;
+};
+
+struct AndroidPicker {
+    android::Activity* caller = nullptr;
+    std::weak_ptr<void> owner;
+    int mode = 1;
+};
+
+// One screen of the navigation stack.
+struct Screen {
+    int pluginId = 0;
+    std::string title;
+    Json column;
+    std::shared_ptr<ios::VMViewController> controller;
+    std::vector<std::shared_ptr<ios::VMViewController>> modals;
+    std::shared_ptr<android::Activity> activity;
+};
+
+// The host application: the package, the navigation stack, the main loop, the login store,
+// the clock, location, the member picker, the row and record cache and the server.
+// One host exists at a time; plugin code reaches it through Host::current().
+class Host {
+public:
+    explicit Host(Os os);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    static Host& current();
+    static Host* currentOrNull();
+    // Pictures of the host's own (the add icon).
+    static ui::ImagePtr hostImage(const std::string& name);
+
+    Os os() const { return os_; }
+    Login& login() { return login_; }
+    Settings& settings() { return settings_; }
+    Clock& clock() { return clock_; }
+    MainLoop& loop() { return loop_; }
+    EventLog& events() { return events_; }
+    Cache& cache() { return cache_; }
+    Location& location() { return location_; }
+    Server& server() { return *server_; }
+    // The scripted server, when that is the one in use.
+    ScriptedServer* scriptedServer() { return scripted_; }
+    void setServer(std::shared_ptr<Server> server);
+
+    // The package.
+    void loadPackage(const std::string& path);
+    const Package* package() const { return package_.get(); }
+    bool hasPlugin(int id) const;
+    ui::ImagePtr pluginImage(int pluginId, const std::string& name) const;
+    std::string iosEntryClass(int id) const;
+    static std::string menuTitle(int id);
+
+    // Opening screens: from the menu (or a scenario), or by another screen.
+    bool open(int pluginId, const Json& column, const std::string& title);
+    void openFromIos(const Json& column, const std::string& title);
+    void startFunctionActivity(android::Activity* from, int function, int pluginId, long long category, long long itemId);
+
+    // Closing.
+    void popTopIos();
+    void closeIos(ios::VMViewController* screen);
+    void finishActivity(android::Activity* activity);
+    // The back control of the top screen (Android: the back key, which closes a dialog first).
+    bool back();
+
+    // iOS modal screens.
+    void presentModal(ios::VMViewController* presenter, const std::shared_ptr<ios::VMViewController>& screen);
+    void dismissModal(ios::VMViewController* caller);
+
+    // Member pickers.
+    void startAndroidMemberPicker(android::Activity* caller, int function, int mode);
+    const std::optional<AndroidPicker>& androidPicker() const { return androidPicker_; }
+    ios::MemberPicker* iosPicker() const;
+    // members: records {"userid", "nickname"}; an empty array answers "none ticked".
+    bool answerMemberPicker(const Json& members);
+
+    // Overlays: alerts, sheets and dialogs over the top screen.
+    void showOverlay(OverlayKind kind, const std::shared_ptr<ui::Widget>& root);
+    void removeOverlay(const ui::Widget* root);
+    const std::vector<Overlay>& overlays() const { return overlays_; }
+
+    // Requests and loads.
+    std::string itemUrl(const std::string& action, const std::string& query) const;
+    RequestRecord requestFromUrl(const std::string& url) const;
+    void sendItemRequest(const RequestRecord& request, std::function<void(const ItemReply&)> done,
+                         std::weak_ptr<void> owner);
+    void sendAndroidTask(const RequestRecord& request, std::function<void(const ItemReply&)> done);
+    ListReply loadList(const ListQuery& query);
+    std::optional<Json> loadDetail(const DetailQuery& query, bool useCache);
+
+    // Location.
+    void requestAndroidLocation(android::ColumnView* view, std::weak_ptr<void> owner);
+    // A fix (address nullopt: a fix without a street address).
+    void deliverLocation(const std::optional<std::string>& address, double latitude, double longitude);
+    void deliverNoFix();
+
+    // Android commands to a screen's command filter; false when the screen is gone.
+    bool deliverCommand(android::Activity* target, int command, const android::CommandParam& p1,
+                        const android::Intent* p2);
+    bool deliverCommandToTop(int command, const android::CommandParam& p1, const android::Intent* p2);
+
+    void toast(const std::string& text, bool longDuration);
+    const std::vector<std::string>& toasts() const { return toasts_; }
+
+    // The picture chooser (service traces): answered with command 630.
+    void requestPicture(android::Activity* caller);
+
+    // While doColumnView runs: the activity being built.
+    android::Activity* buildingActivity() const { return building_; }
+    bool isBuildingAndroidScreen() const { return building_ != nullptr; }
+
+    const std::vector<Screen>& screens() const { return screens_; }
+    Screen* topScreen();
+    ios::VMViewController* topIosController() const;
+    android::Activity* topActivity() const;
+
+    // The widget trees a user sees, bottom to top, and those that take taps now.
+    std::vector<ui::Widget*> layers() const;
+    std::vector<ui::Widget*> interactiveLayers() const;
+    std::string dumpScreen() const;
+    std::string describeScreens() const;
+
+    int runUntilIdle() { return loop_.runUntilIdle(); }
+
+private:
+    bool openIos(int pluginId, const Json& column, const std::string& title);
+    bool openAndroid(int pluginId, const Json& column);
+    android::Module* module(int pluginId);
+    void endScreen(Screen& screen);
+    void dropOverlaysOf(const std::weak_ptr<void>& owner);
+    std::weak_ptr<void> topToken() const;
+    void logOpen(int pluginId, const std::string& title, const Json& column);
+
+    Os os_;
+    Login login_;
+    Settings settings_;
+    Clock clock_;
+    MainLoop loop_;
+    EventLog events_;
+    Cache cache_;
+    Location location_;
+    std::shared_ptr<Server> server_;
+    ScriptedServer* scripted_ = nullptr;
+    std::shared_ptr<Package> package_;
+    std::map<int, std::unique_ptr<android::Module>> modules_;
+    std::vector<Screen> screens_;
+    std::vector<Overlay> overlays_;
+    std::optional<AndroidPicker> androidPicker_;
+    std::vector<std::string> toasts_;
+    android::Activity* building_ = nullptr;
+};
+
+}  // namespace vm::sim

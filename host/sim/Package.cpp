@@ -1,0 +1,247 @@
+#include "host/sim/Package.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <set>
+
+namespace vm::sim {
+
+namespace fs = std::filesystem;
+
+bool isPluginId(int id) { return (id >= 10002 && id <= 10010) || (id >= 10024 && id <= 10053); }
+
+namespace {
+
+struct CacheFolder {
+    std::string path;
+    ~CacheFolder() {
+        if (!path.empty()) {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    }
+};
+
+CacheFolder& cache() {
+    static CacheFolder folder;
+    if (folder.path.empty()) {
+        std::string base = fs::temp_directory_path().string() + "/vmhost-XXXXXX";
+        std::vector<char> buf(base.begin(), base.end());
+        buf.push_back('\0');
+        if (!mkdtemp(buf.data())) throw PackageError("cannot create the host's cache folder");
+        folder.path = buf.data();
+    }
+    return folder;
+}
+
+bool isPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+bool hasImageSuffix(const std::string& name) {
+    auto ends = [&](const char* s) {
+        std::size_t n = std::strlen(s);
+        return name.size() > n && name.compare(name.size() - n, n, s) == 0;
+    };
+    return ends(".png") || ends(".jpg") || ends(".jpeg");
+}
+
+struct Entry {
+    std::string name;
+    zip_uint64_t index = 0;
+    bool directory = false;
+};
+
+struct Zip {
+    zip_t* z = nullptr;
+    ~Zip() {
+        if (z) zip_discard(z);
+    }
+};
+
+std::string readEntry(zip_t* z, const Entry& e) {
+    zip_stat_t st;
+    if (zip_stat_index(z, e.index, 0, &st) != 0) throw PackageError(e.name + ": cannot be read");
+    zip_file_t* f = zip_fopen_index(z, e.index, 0);
+    if (!f) throw PackageError(e.name + ": cannot be read");
+    std::string data;
+    data.resize(static_cast<std::size_t>(st.size));
+    zip_int64_t got = data.empty() ? 0 : zip_fread(f, data.data(), data.size());
+    zip_fclose(f);
+    if (got < 0 || static_cast<zip_uint64_t>(got) != st.size) throw PackageError(e.name + ": cannot be read");
+    return data;
+}
+
+// Writes a new file below the cache folder; refuses to follow or replace anything there.
+void writeNewFile(const std::string& path, const std::string& data, const std::string& entry) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) throw PackageError(entry + ": cannot be extracted");
+    std::size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n <= 0) {
+            ::close(fd);
+            throw PackageError(entry + ": cannot be extracted");
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+}
+
+std::mutex g_loadMutex;
+// Packages stay loaded for the life of the process, like the modules they hold.
+std::map<std::string, std::pair<std::string, std::shared_ptr<Package>>> g_loaded;  // path -> (stamp, package)
+int g_generation = 0;
+
+std::string fileStamp(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) + "." +
+           std::to_string(st.st_mtim.tv_nsec) + ":" + std::to_string(st.st_ino);
+}
+
+}  // namespace
+
+std::string Package::cacheFolder() { return cache().path; }
+
+std::shared_ptr<Package> Package::load(const std::string& path) {
+    std::lock_guard<std::mutex> lock(g_loadMutex);
+    std::string stamp = fileStamp(path);
+    if (stamp.empty()) throw PackageError(path + ": no such package");
+    auto known = g_loaded.find(path);
+    if (known != g_loaded.end() && known->second.first == stamp) {
+        return known->second.second;
+    }
+
+    int err = 0;
+    Zip zip;
+    zip.z = zip_open(path.c_str(), ZIP_RDONLY, &err);
+    if (!zip.z) throw PackageError(path + ": not a zip archive");
+
+    // 1. Check every entry before anything is written.
+    std::map<int, std::vector<Entry>> byPlugin;
+    zip_int64_t count = zip_get_num_entries(zip.z, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* raw = zip_get_name(zip.z, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+        std::string name = raw ? raw : "";
+        auto refuse = [&](const std::string& why) { throw PackageError(name + ": " + why); };
+        if (name.empty()) refuse("entry without a name");
+        zip_uint8_t opsys = 0;
+        zip_uint32_t attributes = 0;
+        if (zip_file_get_external_attributes(zip.z, static_cast<zip_uint64_t>(i), 0, &opsys, &attributes) == 0 &&
+            opsys == ZIP_OPSYS_UNIX) {
+            unsigned mode = (attributes >> 16) & 0170000u;
+            if (mode == 0120000u) refuse("links are not allowed in a package");
+            if (mode != 0 && mode != 0100000u && mode != 0040000u) refuse("not a plain file or folder");
+        }
+        if (name[0] == '/' || name.find('\\') != std::string::npos) refuse("absolute or foreign path");
+        bool directory = name.back() == '/';
+        std::vector<std::string> parts;
+        std::size_t start = 0;
+        std::string trimmed = directory ? name.substr(0, name.size() - 1) : name;
+        while (true) {
+            std::size_t slash = trimmed.find('/', start);
+            parts.push_back(trimmed.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+            if (slash == std::string::npos) break;
+            start = slash + 1;
+        }
+        for (auto& p : parts)
+            if (!isPlainName(p)) refuse("path leaves its plugin folder");
+        if (parts[0] != "plugin") refuse("entry outside plugin/");
+        if (parts.size() == 1) continue;  // "plugin/"
+        const std::string& idText = parts[1];
+        bool digits = !idText.empty() && idText.size() <= 6 &&
+                      idText.find_first_not_of("0123456789") == std::string::npos;
+        int id = digits ? std::atoi(idText.c_str()) : 0;
+        if (!digits || !isPluginId(id) || std::to_string(id) != idText) refuse("folder is not a plugin id");
+        Entry e{name, static_cast<zip_uint64_t>(i), directory};
+        if (parts.size() == 2) {
+            if (!directory) refuse("a plugin id must be a folder");
+        } else if (parts.size() == 3 && parts[2] == "module.so" && !directory) {
+        } else if (parts.size() == 3 && parts[2] == "images" && directory) {
+        } else if (parts.size() == 4 && parts[2] == "images" && !directory && hasImageSuffix(parts[3])) {
+        } else {
+            refuse("unexpected entry in a plugin folder");
+        }
+        byPlugin[id].push_back(e);
+    }
+    for (auto& [id, entries] : byPlugin) {
+        bool module = false;
+        for (auto& e : entries)
+            if (e.name == "plugin/" + std::to_string(id) + "/module.so") module = true;
+        if (!module) throw PackageError("plugin/" + std::to_string(id) + "/: the plugin has no module");
+    }
+
+    // 2. Extract the modules into a folder of their own and load them; read the images.
+    auto pkg = std::shared_ptr<Package>(new Package());
+    pkg->path_ = path;
+    std::string root = cache().path + "/" + std::to_string(++g_generation);
+    if (::mkdir(root.c_str(), 0700) != 0) throw PackageError(path + ": cannot use the host's cache folder");
+    for (auto& [id, entries] : byPlugin) {
+        LoadedPlugin plugin;
+        plugin.id = id;
+        std::string folder = root + "/" + std::to_string(id);
+        if (::mkdir(folder.c_str(), 0700) != 0) throw PackageError(path + ": cannot use the host's cache folder");
+        for (auto& e : entries) {
+            if (e.directory) continue;
+            std::string data = readEntry(zip.z, e);
+            if (e.name.size() > 9 && e.name.compare(e.name.size() - 9, 9, "module.so") == 0) {
+                std::string file = folder + "/module.so";
+                writeNewFile(file, data, e.name);
+                void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+                if (!handle) throw PackageError(e.name + ": broken module (" + std::string(dlerror()) + ")");
+                auto describe = reinterpret_cast<vm_plugin_describe_fn>(dlsym(handle, VM_PLUGIN_ENTRY_SYMBOL));
+                const PluginDescriptor* d = describe ? describe() : nullptr;
+                if (!d) throw PackageError(e.name + ": broken module (no plugin entry)");
+                if (d->abi != kPluginAbi) throw PackageError(e.name + ": broken module (built for another host)");
+                if (d->pluginId != id) throw PackageError(e.name + ": broken module (it describes plugin " +
+                                                          std::to_string(d->pluginId) + ")");
+                if (!d->createIosEntry || !d->createAndroidModule)
+                    throw PackageError(e.name + ": broken module (missing front-end)");
+                plugin.descriptor = d;
+                // Modules stay loaded for the life of the process: objects made by them may
+                // live until the last host is gone.
+            } else {
+                auto image = std::make_shared<ui::Image>();
+                image->name = e.name.substr(e.name.rfind('/') + 1);
+                image->pluginId = id;
+                if (!ui::readImageSize(data, image->width, image->height))
+                    throw PackageError(e.name + ": not a PNG or JPEG image");
+                plugin.images[image->name] = image;
+            }
+        }
+        pkg->plugins_[id] = std::move(plugin);
+    }
+    g_loaded[path] = {stamp, pkg};
+    return pkg;
+}
+
+std::vector<int> Package::pluginIds() const {
+    std::vector<int> ids;
+    for (auto& [id, p] : plugins_) ids.push_back(id);
+    return ids;
+}
+
+const LoadedPlugin* Package::plugin(int id) const {
+    auto it = plugins_.find(id);
+    return it == plugins_.end() ? nullptr : &it->second;
+}
+
+ui::ImagePtr Package::image(int pluginId, const std::string& name) const {
+    if (!isPlainName(name)) return nullptr;
+    auto p = plugins_.find(pluginId);
+    if (p == plugins_.end()) return nullptr;
+    auto it = p->second.images.find(name);
+    return it == p->second.images.end() ? nullptr : it->second;
+}
+
+}  // namespace vm::sim

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "host/sim/PluginDescriptor.h"
+#include "host/ui/Image.h"
+
+namespace vm::sim {
+
+// A package that cannot be used; the message names the entry at fault.
+class PackageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct LoadedPlugin {
+    int id = 0;
+    const PluginDescriptor* descriptor = nullptr;
+    std::map<std::string, ui::ImagePtr> images;   // by file name
+};
+
+// pluginpackage.zip, read with libzip: one folder plugin/<id>/ per plugin holding module.so
+// and images/. Every entry is checked before anything is written; modules are extracted into
+// the host's own cache folder only, then loaded.
+class Package {
+public:
+    // Loads a package; a package already loaded by this process from the same unchanged file
+    // is shared.
+    static std::shared_ptr<Package> load(const std::string& path);
+
+    const std::string& path() const { return path_; }
+    std::vector<int> pluginIds() const;
+    const LoadedPlugin* plugin(int id) const;
+    // The image of the plugin's own folder; null when the folder has no such file or the name
+    // is not a plain file name.
+    ui::ImagePtr image(int pluginId, const std::string& name) const;
+
+    // The folder this process extracts modules into (created on first use, mode 0700).
+    static std::string cacheFolder();
+
+private:
+    std::string path_;
+    std::map<int, LoadedPlugin> plugins_;
+};
+
+}  // namespace vm::sim

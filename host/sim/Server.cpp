@@ -1,0 +1,57 @@
+#include "host/sim/Server.h"
+
+namespace vm::sim {
+
+void ScriptedServer::setRows(const std::string& function, long long category, Json rows) {
+    rows_[{function, category}] = std::move(rows);
+}
+
+void ScriptedServer::setCounts(const std::string& function, long long category, Json counts) {
+    counts_[{function, category}] = std::move(counts);
+}
+
+void ScriptedServer::setRecord(const std::string& function, long long itemId, Json record) {
+    records_[{function, itemId}] = std::move(record);
+}
+
+void ScriptedServer::queueReply(std::string text) { replies_.push_back(ItemReply{true, std::move(text)}); }
+
+void ScriptedServer::queueFailure() { replies_.push_back(ItemReply{false, ""}); }
+
+ListReply ScriptedServer::loadList(const ListQuery& query) {
+    listLoads_.push_back(query);
+    ListReply reply;
+    auto rows = rows_.find({query.function, query.category});
+    if (rows != rows_.end() && rows->second.is_array()) {
+        const Json& all = rows->second;
+        std::size_t from = 0, to = all.size();
+        if (query.pageSize > 0) {
+            from = static_cast<std::size_t>(query.page > 0 ? query.page - 1 : 0) * static_cast<std::size_t>(query.pageSize);
+            to = std::min(all.size(), from + static_cast<std::size_t>(query.pageSize));
+        }
+        for (std::size_t i = from; i < to; ++i) reply.rows.push_back(all[i]);
+    }
+    auto counts = counts_.find({query.function, query.category});
+    if (counts != counts_.end()) reply.category = counts->second;
+    return reply;
+}
+
+std::optional<Json> ScriptedServer::loadDetail(const DetailQuery& query) {
+    detailLoads_.push_back(query);
+    auto it = records_.find({query.function, query.itemId});
+    if (it == records_.end()) return std::nullopt;
+    Json record = it->second;
+    // The server tells the viewer's list tab back as "pcatid" where the record names none.
+    if (record.is_object() && query.tab && !record.contains("pcatid")) record["pcatid"] = *query.tab;
+    return record;
+}
+
+ItemReply ScriptedServer::send(const RequestRecord& request) {
+    requests_.push_back(request);
+    if (replies_.empty()) return ItemReply{true, defaultReply};
+    ItemReply reply = replies_.front();
+    replies_.pop_front();
+    return reply;
+}
+
+}  // namespace vm::sim

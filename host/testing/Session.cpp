@@ -1,0 +1,411 @@
+#include "host/testing/Session.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "host/android/Activity.h"
+#include "host/android/AlertDialog.h"
+#include "host/android/ColumnView.h"
+#include "host/ios/AlertView.h"
+#include "host/ios/FunctionListController.h"
+#include "host/ios/PickerView.h"
+#include "host/ios/TextInput.h"
+#include "host/ios/Toolbar.h"
+#include "host/ios/VMActionSheet.h"
+
+#ifndef VM_DEFAULT_PACKAGE
+#define VM_DEFAULT_PACKAGE "pluginpackage.zip"
+#endif
+
+namespace vm::harness {
+
+void setTimeZone(const std::string& tz) {
+    ::setenv("TZ", tz.c_str(), 1);
+    ::tzset();
+}
+
+std::string defaultPackagePath() {
+    if (const char* p = std::getenv("VM_PACKAGE"); p && *p) return p;
+    return VM_DEFAULT_PACKAGE;
+}
+
+Session::Session(sim::Os os, const std::string& packagePath) : host_(std::make_unique<sim::Host>(os)) {
+    if (!packagePath.empty()) host_->loadPackage(packagePath);
+}
+
+Session::~Session() = default;
+
+sim::ScriptedServer& Session::server() {
+    if (!host_->scriptedServer()) throw HarnessError("the host does not use the scripted server");
+    return *host_->scriptedServer();
+}
+
+Session& Session::user(const std::string& userid, const std::string& nickname) {
+    host_->login().userid = userid;
+    host_->login().nickname = nickname;
+    return *this;
+}
+Session& Session::ticket(const std::string& t) {
+    host_->login().ticket = t;
+    return *this;
+}
+Session& Session::company(const std::string& id) {
+    host_->login().companyId = id;
+    return *this;
+}
+Session& Session::now(const std::string& localMoment) {
+    int y, m, d, h, mi;
+    if (!sim::parseLocalMoment(localMoment, y, m, d, h, mi)) throw HarnessError("not a moment: " + localMoment);
+    host_->clock().set(sim::fromLocal(y, m, d, h, mi, 0));
+    return *this;
+}
+Session& Session::now(long long seconds) {
+    host_->clock().set(seconds);
+    return *this;
+}
+Session& Session::iosVersion(double v) {
+    host_->settings().systemVersion = v;
+    return *this;
+}
+Session& Session::density(double d) {
+    host_->settings().density = d;
+    return *this;
+}
+Session& Session::rows(const std::string& function, long long category, const Json& rows) {
+    server().setRows(function, category, rows);
+    return *this;
+}
+Session& Session::counts(const std::string& function, long long category, const Json& counts) {
+    server().setCounts(function, category, counts);
+    return *this;
+}
+Session& Session::record(const std::string& function, long long itemId, const Json& record) {
+    server().setRecord(function, itemId, record);
+    return *this;
+}
+Session& Session::reply(const std::string& text) {
+    server().queueReply(text);
+    return *this;
+}
+Session& Session::replyFail() {
+    server().queueFailure();
+    return *this;
+}
+
+// ---- steps
+
+void Session::open(int pluginId, const Json& column, const std::optional<std::string>& title) {
+    if (!host_->hasPlugin(pluginId)) throw HarnessError("no plugin " + std::to_string(pluginId) + " in the package");
+    if (!host_->open(pluginId, column, title.value_or(sim::Host::menuTitle(pluginId))))
+        throw HarnessError("plugin " + std::to_string(pluginId) + " did not open");
+    idle();
+}
+
+void Session::idle() { host_->runUntilIdle(); }
+
+ui::Widget* Session::findIn(const std::vector<ui::Widget*>& layers, const std::string& text) const {
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it)
+        if (ui::Widget* w = ui::findTopmostByText(**it, text)) return w;
+    return nullptr;
+}
+
+ui::Widget* Session::find(const std::string& text) const { return findIn(host_->layers(), text); }
+
+ui::Widget& Session::get(const std::string& text) const {
+    ui::Widget* w = find(text);
+    if (!w) throw HarnessError("no widget shows \"" + text + "\"");
+    return *w;
+}
+
+ui::Widget* Session::findTag(int tag) const {
+    auto layers = host_->interactiveLayers();
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+        ui::Widget* found = nullptr;
+        ui::forEachInTree(**it, [&](ui::Widget& w) {
+            if (w.tag == tag && w.isShown()) found = &w;
+        });
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+void Session::tapWidget(ui::Widget* widget) {
+    ui::Widget* target = ui::tapTarget(widget);
+    if (!target) throw HarnessError("the widget does not react to taps");
+    target->tap();
+    idle();
+}
+
+void Session::tap(const std::string& text) {
+    ui::Widget* w = findIn(host_->interactiveLayers(), text);
+    if (!w) {
+        if (find(text)) throw HarnessError("\"" + text + "\" is covered by an alert, a sheet or a dialog");
+        throw HarnessError("no widget shows \"" + text + "\"");
+    }
+    ui::Widget* target = ui::tapTarget(w);
+    if (!target) throw HarnessError("\"" + text + "\" does not react to taps");
+    target->tap();
+    idle();
+}
+
+void Session::tapTag(int tag) {
+    ui::Widget* w = findTag(tag);
+    if (!w) throw HarnessError("no widget with tag " + std::to_string(tag));
+    tapWidget(w);
+}
+
+void Session::tapRow(int n) {
+    if (!host_->interactiveLayers().empty() && !host_->overlays().empty())
+        throw HarnessError("the list is covered by an alert, a sheet or a dialog");
+    sim::Screen* s = host_->topScreen();
+    if (!s) throw HarnessError("no screen is open");
+    if (s->controller) {
+        if (!s->modals.empty()) throw HarnessError("the list is covered by a modal screen");
+        auto* list = dynamic_cast<ios::FunctionListController*>(s->controller.get());
+        if (!list) throw HarnessError("the screen is not a list");
+        if (n < 0 || n >= list->numberOfRows()) throw HarnessError("no row " + std::to_string(n));
+        list->selectRow(n);
+    } else {
+        auto* list = dynamic_cast<android::FunctionListView*>(s->activity->columnView().get());
+        if (!list) throw HarnessError("the screen is not a list");
+        if (n < 0 || n >= list->getListView()->rowCount()) throw HarnessError("no row " + std::to_string(n));
+        list->getListView()->selectRow(n);
+    }
+    idle();
+}
+
+void Session::scrollList(int rows) {
+    sim::Screen* s = host_->topScreen();
+    if (!s) throw HarnessError("no screen is open");
+    if (s->controller) {
+        auto* list = dynamic_cast<ios::FunctionListController*>(s->controller.get());
+        if (!list) throw HarnessError("the screen is not a list");
+        list->scrollToRow(std::min(list->numberOfRows() - 1, std::max(0, rows)));
+    } else {
+        auto* list = dynamic_cast<android::FunctionListView*>(s->activity->columnView().get());
+        if (!list) throw HarnessError("the screen is not a list");
+        list->getListView()->scrollToRow(std::min(list->getListView()->rowCount() - 1, std::max(0, rows)));
+    }
+    idle();
+}
+
+void Session::tapBar(bool right) {
+    if (!host_->overlays().empty()) throw HarnessError("the bar is covered by an alert, a sheet or a dialog");
+    sim::Screen* s = host_->topScreen();
+    if (!s) throw HarnessError("no screen is open");
+    ui::Widget* button = nullptr;
+    if (s->controller) {
+        ios::VMViewController* vc = s->modals.empty() ? s->controller.get() : s->modals.back().get();
+        auto b = right ? vc->navigationBar().rightButton() : vc->navigationBar().leftButton();
+        if (b && b->isShown()) button = b.get();
+    } else if (right) {
+        auto b = s->activity->columnView()->getTitleBar()->right();
+        if (b && b->isShown()) button = b.get();
+    }
+    if (!button) throw HarnessError(std::string("no ") + (right ? "right" : "left") + " bar button is shown");
+    tapWidget(button);
+}
+
+ui::Widget* Session::editableTarget() const {
+    ui::Widget* f = ui::focusedWidget();
+    if (f && f->isEditable()) return f;
+    std::vector<ui::Widget*> editable;
+    for (ui::Widget* layer : host_->interactiveLayers())
+        ui::forEachInTree(*layer, [&](ui::Widget& w) {
+            if (w.isEditable()) editable.push_back(&w);
+        });
+    if (editable.size() == 1) return editable.front();
+    if (editable.empty()) throw HarnessError("no field takes typing");
+    throw HarnessError("no field has the focus and several take typing");
+}
+
+void Session::typeInto(ui::Widget* field, const std::string& text) {
+    if (auto* input = dynamic_cast<ios::TextInput*>(field)) {
+        if (!input->isFocused() && !input->becomeFirstResponder())
+            throw HarnessError("the field does not take the keyboard");
+    }
+    field->replaceTextAsTyped(text);
+    idle();
+}
+
+void Session::type(const std::string& text) { typeInto(editableTarget(), text); }
+
+void Session::fill(const std::string& caption, const std::string& text) {
+    auto layers = host_->interactiveLayers();
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+        ui::Widget* label = ui::findTopmostByText(**it, caption);
+        if (!label) continue;
+        bool after = false;
+        ui::Widget* field = nullptr;
+        ui::forEachInTree(**it, [&](ui::Widget& w) {
+            if (field) return;
+            if (&w == label) {
+                after = true;
+                return;
+            }
+            if (after && w.takesFocus() && w.isShown() && !w.isDescendantOf(label)) field = &w;
+        });
+        if (!field) throw HarnessError("no editable field follows \"" + caption + "\"");
+        typeInto(field, text);
+        return;
+    }
+    throw HarnessError("no widget shows \"" + caption + "\"");
+}
+
+void Session::back() {
+    if (!host_->back()) throw HarnessError("nothing to go back from");
+    idle();
+}
+
+namespace {
+template <class T>
+T* findInOverlay(ui::Widget& root) {
+    T* found = nullptr;
+    ui::forEachInTree(root, [&](ui::Widget& w) {
+        if (!found)
+            if (auto* t = dynamic_cast<T*>(&w)) found = t;
+    });
+    return found;
+}
+}  // namespace
+
+void Session::choose(int n) {
+    if (host_->overlays().empty()) throw HarnessError("no alert, sheet or dialog is shown");
+    auto root = host_->overlays().back().root;
+    if (auto* alert = dynamic_cast<ios::AlertView*>(root.get())) {
+        if (n < 0 || n >= alert->numberOfButtons()) throw HarnessError("the alert has no button " + std::to_string(n));
+        alert->press(n);
+    } else if (auto* sheet = dynamic_cast<ios::VMActionSheet*>(root.get())) {
+        if (sheet->isDateMode() || n < 0 || static_cast<std::size_t>(n) >= sheet->items().size())
+            throw HarnessError("the sheet has no row " + std::to_string(n));
+        sheet->chooseRow(n);
+    } else if (auto* dialog = dynamic_cast<android::AlertDialog*>(root.get())) {
+        if (n < 0 || static_cast<std::size_t>(n) >= dialog->items().size())
+            throw HarnessError("the dialog has no item " + std::to_string(n));
+        dialog->chooseItem(n);
+    } else if (auto* wheel = findInOverlay<ios::PickerView>(*root)) {
+        if (n < 0 || n >= wheel->numberOfRowsInComponent(0)) throw HarnessError("the wheel has no row " + std::to_string(n));
+        wheel->turnTo(n);
+    } else {
+        throw HarnessError("nothing to choose from");
+    }
+    idle();
+}
+
+void Session::done() {
+    if (host_->overlays().empty()) throw HarnessError("no alert, sheet or dialog is shown");
+    auto root = host_->overlays().back().root;
+    if (auto* alert = dynamic_cast<ios::AlertView*>(root.get())) {
+        alert->press(alert->numberOfButtons() > 1 ? 1 : 0);
+    } else if (auto* sheet = dynamic_cast<ios::VMActionSheet*>(root.get())) {
+        if (!sheet->isDateMode()) throw HarnessError("the sheet has no Done: choose a row");
+        sheet->confirm();
+    } else if (auto* dialog = dynamic_cast<android::AlertDialog*>(root.get())) {
+        if (!dialog->hasPositive()) throw HarnessError("the dialog has no positive button");
+        dialog->pressPositive();
+    } else if (auto* toolbar = findInOverlay<ios::Toolbar>(*root)) {
+        auto* item = toolbar->systemItem(ios::BarButtonItem::System::Done);
+        if (!item) throw HarnessError("the sheet has no Done item");
+        item->tap();
+    } else {
+        throw HarnessError("nothing to confirm");
+    }
+    idle();
+}
+
+void Session::cancel() {
+    if (host_->overlays().empty()) throw HarnessError("no alert, sheet or dialog is shown");
+    auto root = host_->overlays().back().root;
+    if (auto* alert = dynamic_cast<ios::AlertView*>(root.get())) {
+        alert->press(0);
+    } else if (auto* sheet = dynamic_cast<ios::VMActionSheet*>(root.get())) {
+        sheet->cancel();
+    } else if (auto* dialog = dynamic_cast<android::AlertDialog*>(root.get())) {
+        if (!dialog->hasNegative()) throw HarnessError("the dialog has no negative button");
+        dialog->pressNegative();
+    } else if (auto* toolbar = findInOverlay<ios::Toolbar>(*root)) {
+        auto* item = toolbar->systemItem(ios::BarButtonItem::System::Cancel);
+        if (!item) throw HarnessError("the sheet has no Cancel item");
+        item->tap();
+    } else {
+        throw HarnessError("nothing to cancel");
+    }
+    idle();
+}
+
+void Session::date(const std::string& localMoment) {
+    int y, m, d, h, mi;
+    if (!sim::parseLocalMoment(localMoment, y, m, d, h, mi)) throw HarnessError("not a moment: " + localMoment);
+    if (host_->overlays().empty()) throw HarnessError("no date or time picker is shown");
+    auto root = host_->overlays().back().root;
+    bool set = false;
+    if (auto* picker = findInOverlay<ios::DatePicker>(*root)) {
+        picker->choose(y, m, d, h, mi);
+        set = true;
+    }
+    if (auto* dp = findInOverlay<android::DatePicker>(*root)) {
+        dp->updateDate(y, m - 1, d);
+        set = true;
+    }
+    if (auto* tp = findInOverlay<android::TimePicker>(*root)) {
+        tp->setCurrentHour(h);
+        tp->setCurrentMinute(mi);
+        set = true;
+    }
+    if (!set) throw HarnessError("no date or time picker is shown");
+    idle();
+}
+
+void Session::members(const Json& members) {
+    if (!members.is_array()) throw HarnessError("members: not a JSON array");
+    if (!host_->answerMemberPicker(members)) throw HarnessError("no member picker is open");
+    idle();
+}
+
+void Session::membersNone() { members(Json::array()); }
+
+void Session::location(const std::string& address, double latitude, double longitude) {
+    host_->deliverLocation(address, latitude, longitude);
+    idle();
+}
+
+void Session::locationWithoutAddress(double latitude, double longitude) {
+    host_->deliverLocation(std::nullopt, latitude, longitude);
+    idle();
+}
+
+void Session::locationNone() {
+    host_->deliverNoFix();
+    idle();
+}
+
+void Session::command(int id, const std::optional<std::string>& param1, const Json& param2) {
+    if (host_->os() != sim::Os::Android) throw HarnessError("commands are Android's");
+    if (!host_->topActivity()) throw HarnessError("no screen is open");
+    android::Intent intent;
+    bool hasIntent = param2.is_object();
+    if (hasIntent)
+        for (auto& [k, v] : param2.items()) intent.putExtra(k, v.is_string() ? v.get<std::string>() : v.dump());
+    android::CommandParam p1 = param1 ? android::CommandParam(*param1) : android::CommandParam();
+    host_->deliverCommandToTop(id, p1, hasIntent ? &intent : nullptr);
+    idle();
+}
+
+// ---- reading
+
+const std::vector<sim::RequestRecord>& Session::requests() const {
+    static const std::vector<sim::RequestRecord> none;
+    auto* s = host_->scriptedServer();
+    return s ? s->requests() : none;
+}
+
+const sim::RequestRecord& Session::lastRequest() const {
+    if (requests().empty()) throw HarnessError("no request was sent");
+    return requests().back();
+}
+
+void Session::clearEvents() { host_->events().clear(); }
+
+int Session::topPlugin() const { return host_->screens().empty() ? 0 : host_->screens().back().pluginId; }
+
+}  // namespace vm::harness

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "host/sim/Host.h"
+
+namespace vm::harness {
+
+// A step of a session that cannot be carried out (no widget with that text, no sheet shown).
+class HarnessError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Sets the process's time zone (a POSIX TZ text such as "CST-8" needs no zone files).
+void setTimeZone(const std::string& tz);
+// The package the build writes (VM_PACKAGE in the environment overrides it).
+std::string defaultPackagePath();
+
+// A user's session with one host: set the user, clock and server answers, open a plugin,
+// tap, type and choose, then read what the screen shows and what was sent. Every step runs
+// the main loop until it is idle.
+class Session {
+public:
+    explicit Session(sim::Os os, const std::string& packagePath = defaultPackagePath());
+    ~Session();
+    Session(Session&&) = default;
+    Session& operator=(Session&&) = default;
+
+    sim::Host& host() { return *host_; }
+    sim::ScriptedServer& server();
+
+    // Set-up.
+    Session& user(const std::string& userid, const std::string& nickname);
+    Session& ticket(const std::string& t);
+    Session& company(const std::string& id);
+    Session& now(const std::string& localMoment);   // "yyyy-MM-dd HH:mm"
+    Session& now(long long seconds);
+    Session& iosVersion(double v);
+    Session& density(double d);
+    Session& rows(const std::string& function, long long category, const Json& rows);
+    Session& counts(const std::string& function, long long category, const Json& counts);
+    Session& record(const std::string& function, long long itemId, const Json& record);
+    Session& reply(const std::string& text);
+    Session& replyFail();
+
+    // Steps.
+    void open(int pluginId, const Json& column = Json::object(), const std::optional<std::string>& title = std::nullopt);
+    void idle();
+    void tap(const std::string& text);
+    void tapRow(int n);
+    void tapTag(int tag);
+    void tapBar(bool right);
+    void tapWidget(ui::Widget* widget);
+    void type(const std::string& text);
+    void fill(const std::string& caption, const std::string& text);
+    void back();
+    void choose(int n);
+    void done();
+    void cancel();
+    void date(const std::string& localMoment);
+    void members(const Json& members);
+    void membersNone();
+    void location(const std::string& address, double latitude, double longitude);
+    void locationWithoutAddress(double latitude, double longitude);
+    void locationNone();
+    void command(int id, const std::optional<std::string>& param1 = std::nullopt, const Json& param2 = nullptr);
+    void scrollList(int rows);
+
+    // Reading.
+    // The topmost shown widget showing exactly the text, in any layer; null when none.
+    ui::Widget* find(const std::string& text) const;
+    ui::Widget& get(const std::string& text) const;
+    bool shows(const std::string& text) const { return find(text) != nullptr; }
+    ui::Widget* findTag(int tag) const;
+    template <class T>
+    std::vector<T*> findAll() const {
+        std::vector<T*> out;
+        for (ui::Widget* layer : host_->layers())
+            ui::forEachInTree(*layer, [&](ui::Widget& w) {
+                if (auto* t = dynamic_cast<T*>(&w)) out.push_back(t);
+            });
+        return out;
+    }
+    template <class T>
+    T* first() const {
+        auto all = findAll<T>();
+        return all.empty() ? nullptr : all.front();
+    }
+    std::string dump() const { return host_->dumpScreen(); }
+
+    const std::vector<sim::RequestRecord>& requests() const;
+    const sim::RequestRecord& lastRequest() const;
+    std::vector<std::string> requestLines() const { return lines(sim::Event::Kind::Request); }
+    std::vector<std::string> alerts() const { return lines(sim::Event::Kind::Alert); }
+    std::vector<std::string> toasts() const { return lines(sim::Event::Kind::Toast); }
+    std::vector<std::string> opens() const { return lines(sim::Event::Kind::Open); }
+    std::vector<std::string> closes() const { return lines(sim::Event::Kind::Close); }
+    std::vector<std::string> notifications() const { return lines(sim::Event::Kind::Notify); }
+    std::vector<std::string> listLoads() const { return lines(sim::Event::Kind::LoadList); }
+    std::vector<std::string> detailLoads() const { return lines(sim::Event::Kind::LoadDetail); }
+    std::vector<std::string> lines(sim::Event::Kind kind) const { return host_->events().lines(kind); }
+    // Forgets the events so far (the checks that follow see only what comes next).
+    void clearEvents();
+
+    int screenCount() const { return static_cast<int>(host_->screens().size()); }
+    int topPlugin() const;
+
+private:
+    ui::Widget* findIn(const std::vector<ui::Widget*>& layers, const std::string& text) const;
+    ui::Widget* editableTarget() const;
+    void typeInto(ui::Widget* field, const std::string& text);
+    std::unique_ptr<sim::Host> host_;
+    std::size_t requestBase_ = 0;
+};
+
+}  // namespace vm::harness

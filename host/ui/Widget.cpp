@@ -1,0 +1,154 @@
+#include "host/ui/Widget.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace vm::ui {
+
+namespace {
+Widget* g_focused = nullptr;
+}
+
+Widget::Widget(std::string kind) : kind_(std::move(kind)) {}
+
+Widget::~Widget() {
+    if (g_focused == this) g_focused = nullptr;
+    for (auto& child : children_) child->parent_ = nullptr;
+}
+
+void Widget::addChild(const std::shared_ptr<Widget>& child) { insertChild(children_.size(), child); }
+
+void Widget::insertChild(std::size_t index, const std::shared_ptr<Widget>& child) {
+    if (!child || child.get() == this) return;
+    std::shared_ptr<Widget> keep = child;  // the old parent may hold the last reference
+    if (keep->parent_) keep->removeFromParent();
+    if (index > children_.size()) index = children_.size();
+    keep->parent_ = this;
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
+}
+
+void Widget::removeFromParent() {
+    Widget* p = parent_;
+    if (!p) return;
+    auto it = std::find_if(p->children_.begin(), p->children_.end(),
+                           [this](const std::shared_ptr<Widget>& c) { return c.get() == this; });
+    parent_ = nullptr;
+    if (it != p->children_.end()) {
+        std::shared_ptr<Widget> keep = *it;  // stays alive until the caller's references go
+        p->children_.erase(it);
+        clearFocusWithin(keep.get());
+    }
+}
+
+void Widget::removeAllChildren() {
+    auto old = std::move(children_);
+    children_.clear();
+    for (auto& child : old) {
+        child->parent_ = nullptr;
+        clearFocusWithin(child.get());
+    }
+}
+
+std::size_t Widget::indexInParent() const {
+    if (!parent_) return 0;
+    for (std::size_t i = 0; i < parent_->children_.size(); ++i)
+        if (parent_->children_[i].get() == this) return i;
+    return 0;
+}
+
+bool Widget::isDescendantOf(const Widget* ancestor) const {
+    for (const Widget* w = this; w; w = w->parent_)
+        if (w == ancestor) return true;
+    return false;
+}
+
+bool Widget::isShown() const {
+    for (const Widget* w = this; w; w = w->parent_)
+        if (w->hiddenSelf()) return false;
+    return true;
+}
+
+bool Widget::isFocused() const { return g_focused == this; }
+
+void Widget::describe(std::vector<std::string>& props) const {
+    if (hiddenSelf()) props.emplace_back("hidden");
+    if (tag != 0) props.push_back("tag=" + std::to_string(tag));
+    if (isFocused()) props.emplace_back("focused");
+}
+
+void Widget::clearHandlersInTree() {
+    clearHandlers();
+    for (auto& child : children_) child->clearHandlersInTree();
+}
+
+std::string quoteText(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\n') out += "\\n";
+        else if (c == '"') out += "\\\"";
+        else if (c == '\\') out += "\\\\";
+        else out += c;
+    }
+    out += '"';
+    return out;
+}
+
+std::string formatNumber(double value) {
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
+        return std::to_string(static_cast<long long>(value));
+    }
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", value);
+    return buf;
+}
+
+Widget* focusedWidget() { return g_focused; }
+void setFocusedWidget(Widget* widget) { g_focused = widget; }
+void clearFocusWithin(const Widget* root) {
+    if (g_focused && root && g_focused->isDescendantOf(root)) g_focused = nullptr;
+}
+
+void forEachInTree(Widget& root, const std::function<void(Widget&)>& visit) {
+    visit(root);
+    // Copy: a visitor may change the tree.
+    auto children = root.children();
+    for (auto& child : children) forEachInTree(*child, visit);
+}
+
+std::vector<Widget*> collect(Widget& root, const std::function<bool(Widget&)>& match) {
+    std::vector<Widget*> out;
+    forEachInTree(root, [&](Widget& w) {
+        if (match(w)) out.push_back(&w);
+    });
+    return out;
+}
+
+Widget* findTopmostByText(Widget& root, const std::string& text) {
+    Widget* found = nullptr;
+    forEachInTree(root, [&](Widget& w) {
+        if (w.showsText() && w.shownText() == text && w.isShown()) found = &w;
+    });
+    return found;
+}
+
+Widget* tapTarget(Widget* widget) {
+    for (Widget* w = widget; w; w = w->parent())
+        if (w->reactsToTaps()) return w;
+    return nullptr;
+}
+
+std::string dumpTree(const Widget& root, int depth) {
+    std::ostringstream out;
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << root.kind();
+    if (root.showsText()) out << ' ' << quoteText(root.shownText());
+    std::vector<std::string> props;
+    root.describe(props);
+    for (auto& p : props) out << ' ' << p;
+    out << '\n';
+    for (auto& child : root.children()) out << dumpTree(*child, depth + 1);
+    return out.str();
+}
+
+}  // namespace vm::ui

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vm::ui {
+
+// The headless widget core shared by both front-ends. A parent holds its children; a screen
+// keeps plain or shared pointers to the widgets it fills later. Nothing is drawn: every
+// property a screen sets is kept so that a test, or the text dump, can read it.
+class Widget : public std::enable_shared_from_this<Widget> {
+public:
+    explicit Widget(std::string kind);
+    virtual ~Widget();
+    Widget(const Widget&) = delete;
+    Widget& operator=(const Widget&) = delete;
+
+    const std::string& kind() const { return kind_; }
+
+    // Tree.
+    void addChild(const std::shared_ptr<Widget>& child);
+    void insertChild(std::size_t index, const std::shared_ptr<Widget>& child);
+    void removeFromParent();
+    void removeAllChildren();
+    Widget* parent() const { return parent_; }
+    const std::vector<std::shared_ptr<Widget>>& children() const { return children_; }
+    std::size_t indexInParent() const;
+    bool isDescendantOf(const Widget* ancestor) const;
+
+    // The text the widget shows (a label's text, a button's title, a field's content).
+    virtual bool showsText() const { return false; }
+    virtual std::string shownText() const { return {}; }
+
+    // Hidden by its own setting (iOS hidden, Android visibility other than 0).
+    virtual bool hiddenSelf() const { return false; }
+    // Shown: neither it nor an ancestor is hidden.
+    bool isShown() const;
+
+    // Taps. A widget that reacts to taps handles them itself; the harness delivers a tap
+    // to the widget or to its nearest ancestor that reacts.
+    virtual bool reactsToTaps() const { return false; }
+    virtual void tap() {}
+
+    // Text input: editable fields take the focus and accept typed text.
+    virtual bool isEditable() const { return false; }
+    virtual void replaceTextAsTyped(const std::string&) {}
+    virtual bool isFocused() const;
+    // A field that takes the focus when tapped (iOS text field or area, Android edit text).
+    virtual bool takesFocus() const { return false; }
+
+    // The properties that the text dump prints after the kind and the text.
+    virtual void describe(std::vector<std::string>& props) const;
+
+    // Drops every event handler of this widget (the host calls it on the whole tree of a
+    // screen that closes, so that no handler outlives its screen).
+    virtual void clearHandlers() {}
+    void clearHandlersInTree();
+
+    // Free-form integer tag (iOS viewWithTag, Android setTag with a number).
+    int tag = 0;
+
+private:
+    std::string kind_;
+    Widget* parent_ = nullptr;
+    std::vector<std::shared_ptr<Widget>> children_;
+};
+
+using WidgetPtr = std::shared_ptr<Widget>;
+
+// The field that has the keyboard. One per host; the host resets it when a screen closes.
+Widget* focusedWidget();
+void setFocusedWidget(Widget* widget);
+void clearFocusWithin(const Widget* root);
+
+// Tree walks.
+void forEachInTree(Widget& root, const std::function<void(Widget&)>& visit);
+std::vector<Widget*> collect(Widget& root, const std::function<bool(Widget&)>& match);
+// The last widget in tree order (the topmost) that is shown and shows exactly `text`.
+Widget* findTopmostByText(Widget& root, const std::string& text);
+// The widget or its nearest ancestor that reacts to taps.
+Widget* tapTarget(Widget* widget);
+
+// Text in double quotes with \n, \" and \\ escaped; numbers without a needless fraction.
+std::string quoteText(const std::string& text);
+std::string formatNumber(double value);
+
+// One line per widget, indented two blanks per depth: the kind, the text in double quotes
+// where the widget shows one, then the properties of describe().
+std::string dumpTree(const Widget& root, int depth = 0);
+
+}  // namespace vm::ui

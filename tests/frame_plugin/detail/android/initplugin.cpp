@@ -1,0 +1,94 @@
+#include "android/initplugin.h"
+
+#include "common/DateFormat.h"
+#include "host/android/VMPlugin.h"
+
+using namespace vm::android;
+namespace common = vm::common;
+
+namespace frame_detail {
+
+namespace {
+ButtonPtr button(const LinearLayoutPtr& into, const std::string& text, std::function<void()> onClick) {
+    auto b = VMPlugin::createButton();
+    b->setText(text);
+    b->setOnClickListener(delegateUtil::createOnClick({std::move(onClick)}));
+    into->addView(b);
+    return b;
+}
+}  // namespace
+
+ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
+    auto view = VMPlugin::createFunctionEmpty();
+    view->setFunctionName("framelist");
+    view->getTitleBar()->title()->setText("框架详情");
+    auto content = view->getContentView();
+    for (auto* t : {&title_, &level_, &when_, &members_, &address_}) {
+        *t = VMPlugin::createTextView();
+        content->addView(*t);
+    }
+    dateTime_ = std::make_unique<common::DateTimeDialog>(common::DateTimeDialog::Seeding::Field, common::now());
+    FunctionEmptyView* raw = view.get();
+    button(content, "保存", [this, raw] {
+        auto task = VMPlugin::createAPITask();
+        auto db = VMPlugin::createDBUtil();
+        task->setAction("item_edit");
+        task->addPostParam("func", "framelist");
+        task->addPostParam("ticket", db->checkTicket());
+        task->setCompanyId(db->getCompanyId());
+        task->addPostParam("title", title_->getText());
+        task->setCommand(10006, 1, 1);
+        task->setColumnView(raw);
+        task->showProgress("", "提交中");
+        task->executeTask();
+    });
+    button(content, "快存", [this, raw] {
+        auto task = VMPlugin::createAPITask();
+        task->setAction("item_add");
+        task->addPostParam("func", "framelist");
+        task->addPostParam("title", title_->getText());
+        task->setColumnView(raw);
+        task->executeTask();
+        raw->getContext()->finish();
+    });
+    button(content, "级别", [this] {
+        common::showItemDialog("请选择级别", {"低", "中", "高"}, level_code_, true, [this](int i) {
+            level_code_ = i;
+            level_->setText(std::vector<std::string>{"低", "中", "高"}[static_cast<std::size_t>(i)]);
+        });
+    });
+    button(content, "输入", [this] {
+        common::showInputDialog("请输入标题", title_->getText(), true, [this](const std::string& t) { title_->setText(t); });
+    });
+    button(content, "日期", [this] { dateTime_->open(when_); });
+    button(content, "删除", [] { common::showConfirmDialog("确定删除吗？", [] { common::toast("deleted"); }); });
+    button(content, "成员", [act] { common::openMemberPicker(act, true); });
+    button(content, "定位", [raw] {
+        auto task = VMPlugin::createLocationTask();
+        task->setColumnView(raw);
+        task->executeTask();
+    });
+    view->setDelegate(delegateUtil::createFunctionDetailDelegate({[this](JSONObject& r) {
+        title_->setText(r.getString("title"));
+        members_->setText(r.getString("pcatid"));
+    }}));
+    view->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
+        [this, raw](int cmd, const CommandParam& p1, const Intent* p2) {
+            if (cmd == 10006) raw->getContext()->finish();
+            if (cmd == 690) {
+                auto r = common::readMemberPickerResult(p1, p2);
+                if (r.confirmed) members_->setText(r.ids + "|" + r.names);
+            }
+            if (cmd == 740) {
+                auto* app = &raw->getContext()->getApplication();
+                address_->setText((p1.isNil() ? std::string("no address") : p1.text()) + " " +
+                                  std::to_string(app->getLatitude()));
+            }
+            return 0;
+        },
+        nullptr,
+    }));
+    return view;
+}
+
+}  // namespace frame_detail

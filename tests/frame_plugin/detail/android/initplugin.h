@@ -1,0 +1,19 @@
+#pragma once
+
+#include "common/android/Dialogs.h"
+#include "host/android/Module.h"
+#include "host/android/TextView.h"
+
+namespace frame_detail {
+
+class InitPlugin : public vm::android::Module {
+public:
+    vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
+
+private:
+    vm::android::TextViewPtr title_, level_, when_, members_, address_;
+    std::unique_ptr<vm::common::DateTimeDialog> dateTime_;
+    int level_code_ = -1;
+};
+
+}  // namespace frame_detail

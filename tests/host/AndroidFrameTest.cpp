@@ -1,0 +1,231 @@
+// The Android host contract, driven through the frame test plugins 10008 (list) and 10010 (detail).
+#include "TestSupport.h"
+#include "host/android/Activity.h"
+#include "host/android/AlertDialog.h"
+#include "host/android/ColumnView.h"
+
+using namespace vm;
+using namespace vm::harness;
+
+namespace {
+
+const Json kRows = Json::array({{{"id", 1}, {"title", "甲"}}, {{"id", 2}, {"title", "乙"}}, {{"id", 3}, {"title", "丙"}}});
+
+android::FunctionListView* listView(Session& s) {
+    return dynamic_cast<android::FunctionListView*>(s.host().topActivity()->columnView().get());
+}
+
+TEST(AndroidOpening, AListOpenedWithACategoryLoadsThatCategoryAlthoughItsModuleSetsAnother) {
+    Session s = frameSession(sim::Os::Android);
+    s.rows("framelist", 0, kRows);
+    s.rows("framelist", 42, Json::array({{{"id", 9}, {"title", "项目九"}}}));
+    s.open(10008, Json{{"category", 42}});
+    EXPECT_EQ(s.listLoads(), (std::vector<std::string>{"load list framelist 42 "}));
+    EXPECT_TRUE(s.shows("项目九"));
+    s.command(110);
+    EXPECT_EQ(s.listLoads().back(), "load list framelist 42 ");
+    listView(s)->setCategoryId(0);  // a tab chosen later counts
+    listView(s)->reloadData(true);
+    s.idle();
+    EXPECT_EQ(s.listLoads().back(), "load list framelist 0 ");
+}
+
+TEST(AndroidRows, HoldersAreReusedAndFilledByPosition) {
+    Session s = frameSession(sim::Os::Android);
+    Json rows = Json::array();
+    for (int i = 1; i <= 30; ++i) rows.push_back({{"id", i}, {"title", "行" + std::to_string(i)}});
+    s.rows("framelist", 0, rows);
+    s.host().settings().pageSize = 0;
+    s.open(10008);
+    auto list = listView(s)->getListView();
+    EXPECT_EQ(list->holdersCreated(), 10);
+    for (int i = 0; i < 30; ++i) s.scrollList(i);
+    EXPECT_EQ(list->holdersCreated(), 10);
+    EXPECT_EQ(list->rowsBound(), 30);
+    EXPECT_TRUE(s.shows("行30"));
+}
+
+TEST(AndroidRows, ATapOpensTheDetailWithTheRecordFetchedAnew) {
+    Session s = frameSession(sim::Os::Android);
+    s.rows("framelist", 0, kRows);
+    s.record("framelist", 2, Json{{"title", "乙一"}});
+    s.open(10008);
+    s.tapRow(1);
+    EXPECT_EQ(s.opens().back(), R"(open 10010 "" {"category":1,"contentId":2,"function":0,"functionExt":10010})");
+    EXPECT_TRUE(s.shows("乙一"));
+    EXPECT_TRUE(s.shows("1"));  // the opening category comes back as "pcatid"
+    s.back();
+    s.record("framelist", 2, Json{{"title", "乙二"}});
+    s.tapRow(1);  // the list drops the cached record first
+    EXPECT_TRUE(s.shows("乙二"));
+    EXPECT_EQ(s.detailLoads().size(), 2u);
+}
+
+TEST(AndroidDetail, AnOpeningWithoutTheDropShowsTheCachedRecord) {
+    Session s = frameSession(sim::Os::Android);
+    s.record("framelist", 5, Json{{"title", "一"}});
+    s.open(10010, Json{{"contentId", 5}});
+    s.back();
+    s.record("framelist", 5, Json{{"title", "二"}});
+    s.open(10010, Json{{"contentId", 5}});
+    EXPECT_TRUE(s.shows("一"));
+    EXPECT_EQ(s.detailLoads().size(), 1u);
+}
+
+TEST(AndroidTitleBar, TitleAndAddButton) {
+    Session s = frameSession(sim::Os::Android);
+    s.open(10008);
+    auto bar = listView(s)->getTitleBar();
+    EXPECT_EQ(bar->title()->getText(), "框架列表");
+    EXPECT_EQ(bar->right()->getVisibility(), 0);
+    EXPECT_TRUE(bar->rightIsAdd());
+    s.tapBar(true);
+    EXPECT_EQ(s.topPlugin(), 10010);
+}
+
+TEST(AndroidCategory, TheFilterGetsTheCategoryRecordOfEveryLoadThatBringsOne) {
+    Session s = frameSession(sim::Os::Android);
+    s.rows("framelist", 0, kRows);
+    s.counts("framelist", 0, Json{{"setTotal", 4}, {"getTotal", 2}, {"endTotal", 1}});
+    s.open(10008);
+    EXPECT_EQ(listView(s)->getTitleBar()->title()->getText(), "框架列表 4");
+}
+
+TEST(AndroidTasks, TheCompletionCommandReachesTheScreenAndTheProgressGoes) {
+    Session s = frameSession(sim::Os::Android);
+    s.open(10010, Json{{"contentId", 5}});
+    s.tap("保存");
+    EXPECT_EQ(s.requestLines(), (std::vector<std::string>{"request item_edit - func=framelist&ticket=***&title="}));
+    EXPECT_EQ(s.lastRequest().companyId, "1");
+    EXPECT_EQ(s.lastRequest().command, 10006);
+    EXPECT_EQ(s.closes(), (std::vector<std::string>{"close 10010"}));  // 10006 finishes the screen
+    EXPECT_TRUE(s.toasts().empty());
+}
+
+TEST(AndroidTasks, ATaskCompletesAfterItsScreenHasGoneAndNoFailureIsSilent) {
+    struct Case {
+        const char* name;
+        bool fail;
+        const char* reply;
+        std::vector<std::string> toasts;
+    } cases[] = {
+        {"success", false, R"({"status":1})", {}},
+        {"failed", true, "", {R"(toast "网络错误，请检查连接后重试")"}},
+        {"refused", false, R"({"status":0,"message":"已归档"})", {R"(toast "已归档")"}},
+    };
+    for (auto& c : cases) {
+        Session s = frameSession(sim::Os::Android);
+        s.open(10008);
+        s.open(10010);
+        if (c.fail) {
+            s.replyFail();
+        } else {
+            s.reply(c.reply);
+        }
+        s.tap("快存");  // sends, then finishes its screen at once
+        EXPECT_EQ(s.topPlugin(), 10008) << c.name;
+        EXPECT_EQ(s.toasts(), c.toasts) << c.name;
+        EXPECT_EQ(s.requests().size(), 1u) << c.name;
+    }
+}
+
+TEST(AndroidCommands, TheScreenBeneathGetsTheRefreshWhenTheUpperOneCloses) {
+    Session s = frameSession(sim::Os::Android);
+    s.rows("framelist", 0, kRows);
+    s.open(10008);
+    s.tapRow(0);
+    s.back();
+    EXPECT_EQ(s.listLoads().size(), 2u);  // 110 reloads the list
+}
+
+TEST(AndroidMemberPicker, Command690CarriesTheNamesAndTheIds) {
+    Session s = frameSession(sim::Os::Android);
+    s.open(10010);
+    s.tap("成员");
+    ASSERT_TRUE(s.host().androidPicker());
+    EXPECT_EQ(s.host().androidPicker()->mode, 1);
+    EXPECT_EQ(s.opens().back(), R"(open 105 "" {"function":105,"mode":1})");
+    s.members(Json::array({{{"userid", 7}, {"nickname", "李四"}}, {{"userid", 9}, {"nickname", "王五"}}}));
+    EXPECT_TRUE(s.shows("7,9,|李四,王五"));
+    s.tap("成员");
+    s.membersNone();  // result code 0 keeps the previous selection
+    EXPECT_TRUE(s.shows("7,9,|李四,王五"));
+}
+
+TEST(AndroidDialogs, ItemInputAndConfirmDialogs) {
+    Session s = frameSession(sim::Os::Android);
+    s.open(10010);
+    s.tap("级别");
+    auto* dialog = s.first<android::AlertDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->title(), "请选择级别");
+    EXPECT_EQ(dialog->checkedItem(), -1);
+    s.choose(2);
+    EXPECT_TRUE(s.shows("高"));
+    s.tap("级别");
+    EXPECT_EQ(s.first<android::AlertDialog>()->checkedItem(), 2);
+    s.cancel();
+    s.tap("输入");
+    s.type("标题一");
+    s.done();
+    EXPECT_TRUE(s.shows("标题一"));
+    s.tap("删除");
+    s.cancel();
+    EXPECT_TRUE(s.toasts().empty());
+    s.tap("删除");
+    s.tap("确定");
+    EXPECT_EQ(s.toasts(), (std::vector<std::string>{R"(toast "deleted")"}));
+}
+
+TEST(AndroidDialogs, DateTimeDialogFieldSeededStartsNowAndStoresTheSeconds) {
+    Session s = frameSession(sim::Os::Android);
+    s.open(10010);
+    s.tap("删除");
+    s.cancel();
+    s.tap("日期");
+    auto* dp = s.first<android::DatePicker>();
+    auto* tp = s.first<android::TimePicker>();
+    ASSERT_TRUE(dp && tp);
+    EXPECT_EQ(dp->getYear(), 2015);
+    EXPECT_EQ(dp->getMonth(), 2);
+    EXPECT_EQ(dp->getDayOfMonth(), 5);
+    EXPECT_EQ(tp->getCurrentHour(), 9);
+    EXPECT_TRUE(tp->is24HourView());
+    s.date("2015-03-05 09:05");
+    s.done();
+    auto* field = dynamic_cast<android::TextView*>(s.find("2015-03-05 09:05"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->getTag(), Json(1425517500));
+    EXPECT_THROW(s.tap("2015-03-05 09:05"), HarnessError);  // the field has no listener
+    s.tap("日期");
+    EXPECT_EQ(s.first<android::TimePicker>()->getCurrentMinute(), 5);  // seeded from the field
+    s.back();
+    EXPECT_TRUE(s.host().overlays().empty());
+}
+
+TEST(AndroidLocation, Command740WithAndWithoutAnAddress) {
+    Session s = frameSession(sim::Os::Android);
+    s.open(10010);
+    s.tap("定位");
+    s.location("上海市浦东新区", 31.2, 121.5);
+    EXPECT_TRUE(s.shows("上海市浦东新区 31.200000"));
+    s.tap("定位");
+    s.locationWithoutAddress(30.5, 120.1);
+    EXPECT_TRUE(s.shows("no address 30.500000"));
+    s.tap("定位");
+    s.locationNone();  // no fix: no command
+    EXPECT_TRUE(s.shows("no address 30.500000"));
+    s.location("迟到的结果", 1, 1);  // nothing pending any more
+    EXPECT_FALSE(s.shows("迟到的结果 1.000000"));
+}
+
+TEST(AndroidModules, ModuleValuesLiveAsLongAsTheHost) {
+    Session s = frameSession(sim::Os::Android);
+    s.open(10008);
+    s.back();
+    s.open(10008);
+    EXPECT_EQ(s.host().screens().size(), 1u);
+    EXPECT_EQ(s.host().screens().back().activity->pluginId(), 10008);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "host/sim/Host.h"
+#include "host/sim/Package.h"
+
+using namespace vm;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kListModule = std::string(VM_MODULE_DIR) + "/testpackage/10008/module.so";
+const std::string kDetailModule = std::string(VM_MODULE_DIR) + "/testpackage/10010/module.so";
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct Entry {
+    std::string name;
+    std::string data;           // empty with a trailing "/" name: a folder
+    unsigned mode = 0100644;
+};
+
+// Writes a zip of the entries into a fresh temporary folder and returns its path.
+class ZipFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("vmpkgtest-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string write(const std::vector<Entry>& entries) {
+        std::string path = (dir_ / ("p" + std::to_string(++n_) + ".zip")).string();
+        int err = 0;
+        zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+        for (auto& e : entries) {
+            zip_int64_t index;
+            if (!e.name.empty() && e.name.back() == '/') {
+                index = zip_dir_add(z, e.name.c_str(), 0);
+            } else {
+                char* copy = static_cast<char*>(malloc(e.data.size() + 1));
+                memcpy(copy, e.data.data(), e.data.size());
+                zip_source_t* src = zip_source_buffer(z, copy, e.data.size(), 1);
+                index = zip_file_add(z, e.name.c_str(), src, ZIP_FL_OVERWRITE);
+            }
+            zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX, e.mode << 16);
+        }
+        zip_close(z);
+        return path;
+    }
+
+    std::string png() { return readFile(std::string(VM_SOURCE_DIR) + "/tests/frame_plugin/list/images/row.png"); }
+
+    fs::path dir_;
+    int n_ = 0;
+};
+
+TEST_F(ZipFixture, AGoodPackageLoadsItsModulesAndServesEachPluginItsOwnImages) {
+    auto path = write({{"plugin/", ""},
+                       {"plugin/10008/", ""},
+                       {"plugin/10008/module.so", readFile(kListModule)},
+                       {"plugin/10008/images/row.png", png()},
+                       {"plugin/10010/module.so", readFile(kDetailModule)}});
+    auto pkg = sim::Package::load(path);
+    EXPECT_EQ(pkg->pluginIds(), (std::vector<int>{10008, 10010}));
+    EXPECT_STREQ(pkg->plugin(10008)->descriptor->iosEntryClass, "FrameList");
+    auto image = pkg->image(10008, "row.png");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width, 20);
+    EXPECT_EQ(pkg->image(10010, "row.png"), nullptr);  // not its folder
+    EXPECT_EQ(pkg->image(10008, "../10008/row.png"), nullptr);
+    EXPECT_EQ(pkg->image(10008, ".."), nullptr);
+    // The modules were extracted into the host's own cache folder, private to the user.
+    struct stat st;
+    ASSERT_EQ(::stat(sim::Package::cacheFolder().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+struct Refusal {
+    const char* name;
+    std::vector<Entry> entries;
+    const char* entryNamed;
+};
+
+class PackageRefusals : public ZipFixture, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(PackageRefusals, AreRefusedWithAnErrorNamingTheEntry) {
+    std::vector<Entry> entries = GetParam().entries;
+    for (auto& e : entries)
+        if (e.data == "LIST") e.data = readFile(kListModule);
+        else if (e.data == "DETAIL") e.data = readFile(kDetailModule);
+        else if (e.data == "PNG") e.data = png();
+    auto path = write(entries);
+    try {
+        sim::Package::load(path);
+        FAIL() << "loaded";
+    } catch (const sim::PackageError& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().entryNamed), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "evil.so"));
+    EXPECT_FALSE(fs::exists(fs::temp_directory_path() / "evil.so"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PackageRefusals,
+    ::testing::Values(
+        Refusal{"dotdot", {{"plugin/10008/module.so", "LIST"}, {"plugin/10008/../../evil.so", "LIST"}}, "plugin/10008/../../evil.so"},
+        Refusal{"absolute", {{"/plugin/10008/module.so", "LIST"}}, "/plugin/10008/module.so"},
+        Refusal{"link", {{"plugin/10008/module.so", "/etc/passwd", 0120777}}, "plugin/10008/module.so"},
+        Refusal{"notAnId", {{"plugin/abc/module.so", "LIST"}}, "plugin/abc/module.so"},
+        Refusal{"idOutsideTheRange", {{"plugin/10020/module.so", "LIST"}}, "plugin/10020/module.so"},
+        Refusal{"leadingZero", {{"plugin/010008/module.so", "LIST"}}, "plugin/010008/module.so"},
+        Refusal{"outsidePlugin", {{"plugin/10008/module.so", "LIST"}, {"readme.txt", "hello"}}, "readme.txt"},
+        Refusal{"unexpectedFile", {{"plugin/10008/module.so", "LIST"}, {"plugin/10008/notes.txt", "x"}}, "plugin/10008/notes.txt"},
+        Refusal{"missingModule", {{"plugin/10008/images/row.png", "PNG"}}, "plugin/10008/"},
+        Refusal{"brokenModule", {{"plugin/10008/module.so", "not a shared object"}}, "plugin/10008/module.so"},
+        Refusal{"anotherPluginsModule", {{"plugin/10009/module.so", "DETAIL"}}, "plugin/10009/module.so"},
+        Refusal{"notAnImage", {{"plugin/10008/module.so", "LIST"}, {"plugin/10008/images/x.png", "text"}}, "plugin/10008/images/x.png"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Package, AMissingFileIsRefused) {
+    EXPECT_THROW(sim::Package::load("/nonexistent/pluginpackage.zip"), sim::PackageError);
+}
+
+TEST(Package, TheHostServesImagesThroughThePackage) {
+    sim::Host host(sim::Os::Ios);
+    host.loadPackage(VM_TEST_PACKAGE);
+    EXPECT_TRUE(host.hasPlugin(10008));
+    EXPECT_FALSE(host.hasPlugin(10002));
+    EXPECT_EQ(host.iosEntryClass(10010), "FrameDetail");
+    EXPECT_NE(host.pluginImage(10010, "back.png"), nullptr);
+    EXPECT_EQ(host.pluginImage(10010, "missing.png"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "host/testing/Session.h"
+#include "tools/plugin-host/ScenarioRunner.h"
+
+using namespace vm;
+
+namespace {
+
+struct ScenarioOutput {
+    bool ok;
+    std::string out;
+};
+
+ScenarioOutput run(const std::string& text, std::vector<std::string> serverFiles = {}) {
+    harness::setTimeZone("CST-8");
+    std::ostringstream out;
+    tool::ScenarioRunner runner(VM_TEST_PACKAGE, std::move(serverFiles), out);
+    bool ok = runner.runText(text);
+    return ScenarioOutput{ok, out.str()};
+}
+
+TEST(Scenario, PrintsOpensLoadsRequestsAndNotifications) {
+    ScenarioOutput r = run(R"(
+# a comment
+os ios
+now 2015-03-05 09:00
+rows framelist 0 [{"id":1,"title":"甲"},{"id":2,"title":"乙"}]
+record framelist 2 {"title":"乙","members":""}
+open 10008
+tap-row 1
+tap 保存
+)");
+    EXPECT_TRUE(r.ok) << r.out;
+    EXPECT_EQ(r.out,
+              "os ios\n"
+              "open 10008 \"\" {\"function\":0,\"functionExt\":10008}\n"
+              "load list framelist 0 &ask=1\n"
+              "open 10010 \"详情\" {\"contentId\":2,\"function\":0,\"functionExt\":10010,\"pcatid\":0}\n"
+              "load detail framelist 2\n"
+              "request item_edit func=framelist itemid=2&title=乙&members=\n"
+              "close 10010\n"
+              "notify framelist\n"
+              "load list framelist 0 &ask=2\n");
+}
+
+TEST(Scenario, ServerFilesAnswerLoadsAndAlertsAndToastsArePrinted) {
+    ScenarioOutput r = run(R"(
+os android
+open 10010 {"contentId":3}
+reply {"status":0,"message":"不行"}
+tap 保存
+)",
+                {R"({"records":[{"function":"framelist","itemid":3,"record":{"title":"三"}}]})"});
+    EXPECT_TRUE(r.ok) << r.out;
+    EXPECT_NE(r.out.find("load detail framelist 3\n"), std::string::npos);
+    EXPECT_NE(r.out.find("request item_edit - func=framelist&ticket=***&title=三\n"), std::string::npos);
+    EXPECT_NE(r.out.find("toast \"不行\"\n"), std::string::npos);
+}
+
+TEST(Scenario, ShowPrintsTheScreen) {
+    ScenarioOutput r = run("os android\nopen 10010\ntap 定位\nlocation 上海 市 31.2 121.5\nshow\n");
+    EXPECT_TRUE(r.ok) << r.out;
+    EXPECT_NE(r.out.find("screen 10010"), std::string::npos);
+    EXPECT_NE(r.out.find("TextView \"上海 市 31.200000\""), std::string::npos);
+    EXPECT_NE(r.out.find("Button \"保存\""), std::string::npos);
+}
+
+TEST(Scenario, ErrorsNameTheLineAndStopTheRun) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"os ios\nfly away\nshow\n", "error 2: unknown command fly"},
+        {"os ios\nrows framelist 0 [{\"id\":1\n", "error 2: bad JSON for rows"},
+        {"os ios\nrecord framelist x {}\n", "error 2: not a number for record: x"},
+        {"os ios\nopen 10008\ntap 没有\n", "error 3: no widget shows \"没有\""},
+        {"os ios\nopen 99999\n", "error 2: no plugin 99999 in the package"},
+        {"os ios\nmembers []\n", "error 2: no member picker is open"},
+        {"os ios\nchoose 1\n", "error 2: no alert, sheet or dialog is shown"},
+        {"os ios\nopen 10010\ncommand 110\n", "error 3: commands are Android's"},
+        {"os mac\n", "error 1: os ios|android"},
+    };
+    for (auto& c : cases) {
+        ScenarioOutput r = run(c.text);
+        EXPECT_FALSE(r.ok) << c.text;
+        EXPECT_NE(r.out.find(c.error), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("screen "), std::string::npos) << "ran past the error: " << r.out;
+    }
+}
+
+TEST(Scenario, MalformedServerDataDoesNotStopTheHost) {
+    ScenarioOutput r = run("os ios\nrows framelist 0 [1, \"x\", null, {\"id\":\"abc\"}]\nopen 10008\nshow\n",
+                {"not json", R"({"rows":[{"function":5}],"records":"x"})"});
+    EXPECT_TRUE(r.ok) << r.out;
+}
+
+}  // namespace

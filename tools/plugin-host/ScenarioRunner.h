@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "host/testing/Session.h"
+
+namespace vm::tool {
+
+// A scenario line that cannot be carried out.
+struct ScenarioError {
+    int line;
+    std::string reason;
+};
+
+// Runs scenario commands, one a line, and prints for each step what the screen shows and
+// every request sent (the output lines of the command-line host).
+class ScenarioRunner {
+public:
+    // serverFiles: JSON texts of the demo server ({"rows": [...], "counts": [...],
+    // "records": [...]}), loaded into the server of every new host.
+    ScenarioRunner(std::string packagePath, std::vector<std::string> serverFiles, std::ostream& out);
+    ~ScenarioRunner();
+
+    // Runs one line; throws ScenarioError.
+    void runLine(const std::string& line, int number);
+    // Runs a whole text; returns false after printing "error <line>: <reason>".
+    bool runText(const std::string& text);
+    // Runs lines as they come (standard input); errors are printed and the run goes on.
+    void runInteractive(std::istream& in);
+
+private:
+    harness::Session& session();
+    void newSession(sim::Os os);
+    void loadServerFiles(harness::Session& s);
+    void dispatch(const std::string& command, const std::string& rest);
+
+    std::string packagePath_;
+    std::vector<std::string> serverFiles_;
+    std::ostream& out_;
+    std::unique_ptr<harness::Session> session_;
+    int line_ = 0;
+};
+
+}  // namespace vm::tool
