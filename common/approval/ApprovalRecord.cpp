@@ -1,0 +1,100 @@
+#include "common/approval/ApprovalRecord.h"
+
+#include <cstdlib>
+
+#include "common/IdList.h"
+#include "host/android/JSONObject.h"
+#include "host/ios/Record.h"
+
+namespace vm::common::approval {
+
+namespace {
+const StatusLook kStatus[] = {
+    {"未提交", "ED8158", "F9B89C"}, {"待审批", "44E53D", "3FC638"}, {"审批中", "83CE6E", "5FD137"},
+    {"已通过", "B5B5B5", "666666"}, {"未通过", "E13C3C", "FF4040"}, {"已撤回", "48BAE7", "666666"},
+};
+const std::vector<std::string> kIosTypes = {"事假", "病假", "调休", "年休", "婚假", "生育假", "丧假", "其他"};
+const std::vector<std::string> kAndroidTypes = {"事假", "病假", "调休假", "年休假", "婚假", "生育假", "丧假", "其他"};
+
+int codeIndex(const Json& code, int count) {
+    std::string text = codeText(code);
+    for (int i = 0; i < count; ++i)
+        if (text == std::to_string(i)) return i;
+    return -1;
+}
+}  // namespace
+
+std::string codeText(const Json& code) {
+    if (code.is_string()) return code.get<std::string>();
+    if (code.is_number_integer()) return std::to_string(code.get<long long>());
+    if (code.is_number_float()) return ios::stringValue(code);
+    return {};
+}
+
+const StatusLook* statusLook(int code) { return code >= 0 && code <= 5 ? &kStatus[code] : nullptr; }
+
+std::string statusLabel(const Json& code) {
+    int i = codeIndex(code, 6);
+    return i < 0 ? std::string() : kStatus[i].label;
+}
+
+std::string statusColour(const Json& code, sim::Os os) {
+    int i = codeIndex(code, 6);
+    if (i < 0) return {};
+    return os == sim::Os::Ios ? kStatus[i].iosColour : kStatus[i].androidColour;
+}
+
+const std::vector<std::string>& leaveTypeLabels(sim::Os os) { return os == sim::Os::Ios ? kIosTypes : kAndroidTypes; }
+
+std::string leaveTypeLabel(const Json& code, sim::Os os) {
+    int i = codeIndex(code, 8);
+    return i < 0 ? std::string() : leaveTypeLabels(os)[static_cast<std::size_t>(i)];
+}
+
+const char* tabCaption(int tab) {
+    switch (tab) {
+        case kSent: return "我发起的";
+        case kReceived: return "我收到的";
+        case kArchived: return "归档";
+        default: return "";
+    }
+}
+
+const char* tabCountKey(int tab) {
+    switch (tab) {
+        case kSent: return "setTotal";
+        case kReceived: return "getTotal";
+        case kArchived: return "endTotal";
+        default: return "";
+    }
+}
+
+bool isCopyToPerson(const Json& role) { return codeText(role) == "2"; }
+
+bool isOwnRequest(const Json& proposerId, const Json& loginUserId, sim::Os os) {
+    if (os == sim::Os::Ios) {
+        if (ios::isObjectNull(proposerId) || ios::isObjectNull(loginUserId)) return false;
+        return ios::stringValue(proposerId) == ios::stringValue(loginUserId);
+    }
+    if (proposerId.is_null() || loginUserId.is_null()) return false;
+    return android::jsonInteger(proposerId) == android::jsonInteger(loginUserId) && android::jsonInteger(loginUserId) != 0;
+}
+
+bool isDraftStatus(const Json& status) {
+    std::string t = codeText(status);
+    return t == "0" || t == "5";
+}
+
+int getCharNums(const std::string& text, const std::string& ch) { return countOccurrences(text, ch); }
+
+std::vector<std::string> androidListEntries(const std::string& text) {
+    if (text == "null") return {};
+    auto pieces = split(text, ",");
+    int n = getCharNums(text, ",");
+    if (static_cast<int>(pieces.size()) > n) pieces.resize(static_cast<std::size_t>(n));
+    return pieces;
+}
+
+std::vector<std::string> iosListEntries(const Json& value) { return split_strName_strChar(value, ","); }
+
+}  // namespace vm::common::approval

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/sim/Events.h"
+#include "host/sim/Json.h"
+
+namespace vm::common::approval {
+
+// The approval request record that the approval family shares (leave requests, business
+// trips, project applications and, in part, service traces). Each feature reads it under its
+// own keys; these helpers take the values.
+
+// Approval status 0 to 5: label and colour (six hex digits) per front-end; any other code
+// gives an empty label.
+struct StatusLook {
+    const char* label;
+    const char* iosColour;
+    const char* androidColour;
+};
+const StatusLook* statusLook(int code);
+std::string statusLabel(const Json& code);                 // by the text form "0" to "5"
+std::string statusColour(const Json& code, sim::Os os);    // empty for an unknown code
+
+// Leave type 0 to 7, per front-end (iOS "调休" / "年休", Android "调休假" / "年休假").
+std::string leaveTypeLabel(const Json& code, sim::Os os);  // by the text form "0" to "7"
+const std::vector<std::string>& leaveTypeLabels(sim::Os os);
+
+// List tabs and their counts in the category record.
+enum Tab { kSent = 0, kReceived = 1, kArchived = 2 };
+const char* tabCaption(int tab);                           // "我发起的", "我收到的", "归档"
+const char* tabCountKey(int tab);                          // "setTotal", "getTotal", "endTotal"
+
+// Viewer role: "1" approver, "2" copy-to person; "0" (archived rows) counts as an approver.
+bool isCopyToPerson(const Json& role);
+
+// The own-request test: iOS compares the text forms, Android the numbers.
+bool isOwnRequest(const Json& proposerId, const Json& loginUserId, sim::Os os);
+// Status 0 (a stored draft) or 5 (recalled).
+bool isDraftStatus(const Json& status);
+
+// The text form of a code as the lists compare it ("3" for 3 or "3").
+std::string codeText(const Json& code);
+
+// Android readers of an id or name list: split keeping empty pieces, and take as many
+// entries as the text holds commas (getCharNums), so the piece behind the last comma is never
+// read ("12,34" gives one entry).
+int getCharNums(const std::string& text, const std::string& ch);
+std::vector<std::string> androidListEntries(const std::string& text);
+// iOS readers: split at commas, empty pieces dropped, the null object giving none.
+std::vector<std::string> iosListEntries(const Json& value);
+
+}  // namespace vm::common::approval

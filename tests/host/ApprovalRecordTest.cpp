@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "common/approval/ApprovalRecord.h"
+
+using namespace vm;
+using namespace vm::common::approval;
+
+namespace {
+
+TEST(ApprovalRecord, StatusLabelsAndColoursPerFrontEnd) {
+    struct Case {
+        Json code;
+        const char* label;
+        const char* ios;
+        const char* android;
+    } cases[] = {
+        {0, "未提交", "ED8158", "F9B89C"}, {"1", "待审批", "44E53D", "3FC638"}, {2, "审批中", "83CE6E", "5FD137"},
+        {3, "已通过", "B5B5B5", "666666"}, {4, "未通过", "E13C3C", "FF4040"},  {"5", "已撤回", "48BAE7", "666666"},
+        {6, "", "", ""},                   {-1, "", "", ""},                     {nullptr, "", "", ""},
+        {"x", "", "", ""},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(statusLabel(c.code), c.label) << c.code;
+        EXPECT_EQ(statusColour(c.code, sim::Os::Ios), c.ios) << c.code;
+        EXPECT_EQ(statusColour(c.code, sim::Os::Android), c.android) << c.code;
+    }
+}
+
+TEST(ApprovalRecord, LeaveTypesDifferInTwoLabels) {
+    EXPECT_EQ(leaveTypeLabel(2, sim::Os::Ios), "调休");
+    EXPECT_EQ(leaveTypeLabel(2, sim::Os::Android), "调休假");
+    EXPECT_EQ(leaveTypeLabel("3", sim::Os::Ios), "年休");
+    EXPECT_EQ(leaveTypeLabel(3, sim::Os::Android), "年休假");
+    EXPECT_EQ(leaveTypeLabel(7, sim::Os::Android), "其他");
+    EXPECT_EQ(leaveTypeLabel(8, sim::Os::Ios), "");
+}
+
+TEST(ApprovalRecord, TabsAndCounts) {
+    EXPECT_STREQ(tabCaption(kSent), "我发起的");
+    EXPECT_STREQ(tabCaption(kReceived), "我收到的");
+    EXPECT_STREQ(tabCaption(kArchived), "归档");
+    EXPECT_STREQ(tabCountKey(kSent), "setTotal");
+    EXPECT_STREQ(tabCountKey(kReceived), "getTotal");
+    EXPECT_STREQ(tabCountKey(kArchived), "endTotal");
+    EXPECT_TRUE(isCopyToPerson("2"));
+    EXPECT_FALSE(isCopyToPerson(0));
+}
+
+TEST(ApprovalRecord, OwnRequestComparesTextOnIosAndNumbersOnAndroid) {
+    EXPECT_TRUE(isOwnRequest(12, "12", sim::Os::Ios));
+    EXPECT_TRUE(isOwnRequest(12, "12", sim::Os::Android));
+    EXPECT_FALSE(isOwnRequest("012", "12", sim::Os::Ios));
+    EXPECT_TRUE(isOwnRequest("012", 12, sim::Os::Android));
+    EXPECT_FALSE(isOwnRequest(nullptr, "12", sim::Os::Ios));
+    EXPECT_FALSE(isOwnRequest(13, "12", sim::Os::Android));
+}
+
+TEST(ApprovalRecord, IdListsReadDifferentlyPerFrontEnd) {
+    EXPECT_EQ(iosListEntries(Json("12,34,")), (std::vector<std::string>{"12", "34"}));
+    EXPECT_EQ(iosListEntries(Json("12,34")), (std::vector<std::string>{"12", "34"}));
+    EXPECT_TRUE(iosListEntries(Json(nullptr)).empty());
+    EXPECT_EQ(androidListEntries("12,34,"), (std::vector<std::string>{"12", "34"}));
+    EXPECT_EQ(androidListEntries("12,34"), (std::vector<std::string>{"12"}));
+    EXPECT_TRUE(androidListEntries("null").empty());
+    EXPECT_TRUE(androidListEntries("").empty());
+    EXPECT_TRUE(isDraftStatus(0));
+    EXPECT_TRUE(isDraftStatus("5"));
+    EXPECT_FALSE(isDraftStatus(4));
+}
+
+}  // namespace
