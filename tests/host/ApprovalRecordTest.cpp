@@ -69,3 +69,22 @@ TEST(ApprovalRecord, IdListsReadDifferentlyPerFrontEnd) {
 }
 
 }  // namespace
+
+#include "common/approval/PickRules.h"
+
+namespace {
+
+TEST(PickRules, MemberOrderAndRuleOrderFindDifferentFirstRefusals) {
+    std::vector<PickRule> rules = {
+        {[](const std::string& id) { return id == "1"; }, "不可向自己发送请假申请！"},
+        {[](const std::string& id) { return listHolds("7,8,", id); }, "该审批人已存在！"},
+    };
+    EXPECT_EQ(firstRefusalByMember({"8", "1"}, rules), "该审批人已存在！");
+    EXPECT_EQ(firstRefusalByRule({"8", "1"}, rules), "不可向自己发送请假申请！");
+    EXPECT_FALSE(firstRefusalByMember({"9"}, rules));
+    EXPECT_TRUE(listHolds("12,34,", "34"));
+    EXPECT_FALSE(listHolds("12,34,", "3"));
+    EXPECT_FALSE(listHolds("12,34,", ""));
+}
+
+}  // namespace
