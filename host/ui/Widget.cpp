@@ -9,9 +9,12 @@ namespace vm::ui {
 
 namespace {
 Widget* g_focused = nullptr;
-}
+long long g_created = 0;
+}  // namespace
 
-Widget::Widget(std::string kind) : kind_(std::move(kind)) {}
+Widget::Widget(std::string kind) : kind_(std::move(kind)) { ++g_created; }
+
+long long Widget::createdCount() { return g_created; }
 
 Widget::~Widget() {
     if (g_focused == this) g_focused = nullptr;

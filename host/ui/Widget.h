@@ -61,6 +61,9 @@ public:
     // Free-form integer tag (iOS viewWithTag, Android setTag with a number).
     int tag = 0;
 
+    // How many widgets this process has made so far (the list benchmark reads it).
+    static long long createdCount();
+
 private:
     std::string kind_;
     Widget* parent_ = nullptr;
