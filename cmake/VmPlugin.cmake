@@ -4,6 +4,18 @@
 # ios/ and android/ subfolders and its plugin.cpp are compiled. BORROW names sources of
 # another folder of the same feature that this module compiles in. The module and the
 # folder's images/ go into the package named by PACKAGE (default: pluginpackage).
+# The headers every module includes, compiled once for all of them.
+function(vm_plugin_pch_target)
+  add_library(vm_plugin_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
+  target_link_libraries(vm_plugin_pch PRIVATE vmcommon vmhost)
+  set_target_properties(vm_plugin_pch PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_precompile_headers(vm_plugin_pch PRIVATE
+    <functional> <map> <memory> <string> <vector>
+    ${CMAKE_SOURCE_DIR}/host/sim/Json.h
+    ${CMAKE_SOURCE_DIR}/host/ios/VMViewController.h
+    ${CMAKE_SOURCE_DIR}/host/android/VMPlugin.h)
+endfunction()
+
 function(vm_add_plugin id)
   cmake_parse_arguments(ARG "" "PACKAGE;DIR;TARGET" "SOURCES;BORROW" ${ARGN})
   if(NOT ARG_PACKAGE)
@@ -28,6 +40,7 @@ function(vm_add_plugin id)
     LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/modules/${ARG_PACKAGE}/${id}
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
+  target_precompile_headers(${ARG_TARGET} REUSE_FROM vm_plugin_pch)
   file(GLOB images CONFIGURE_DEPENDS ${ARG_DIR}/images/*)
   set_property(GLOBAL APPEND PROPERTY VM_PACKAGE_${ARG_PACKAGE}_ITEMS "${id}|$<TARGET_FILE:${ARG_TARGET}>|${ARG_DIR}/images")
   set_property(GLOBAL APPEND PROPERTY VM_PACKAGE_${ARG_PACKAGE}_DEPENDS ${ARG_TARGET} ${images})

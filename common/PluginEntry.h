@@ -19,4 +19,5 @@
     extern "C" __attribute__((visibility("default"))) const ::vm::sim::PluginDescriptor*              \
     vm_plugin_describe() {                                                                             \
         return &vmDescriptor;                                                                          \
-    }
+    }                                                                                                  \
+    extern "C" __attribute__((visibility("hidden"))) int vm_this_plugin_id() { return VM_PLUGIN_ID; }

@@ -9,6 +9,9 @@
 #include "host/android/Layouts.h"
 #include "host/android/TextView.h"
 
+// Defined once in every plugin module by its entry (common/PluginEntry.h): the module's id.
+extern "C" int vm_this_plugin_id();
+
 namespace vm::android {
 
 namespace detail {
@@ -51,9 +54,7 @@ struct VMPlugin {
     static APITaskPtr createAPITask() { return std::make_shared<APITask>(); }
     static DBUtilPtr createDBUtil() { return std::make_shared<DBUtil>(); }
     static LocationTaskPtr createLocationTask() { return std::make_shared<LocationTask>(); }
-#ifdef VM_PLUGIN_ID
-    static DrawablePtr pluginImage(const std::string& name) { return detail::pluginImageOf(VM_PLUGIN_ID, name); }
-#endif
+    static DrawablePtr pluginImage(const std::string& name) { return detail::pluginImageOf(vm_this_plugin_id(), name); }
 };
 
 // A short (or long) toast over the screen.
