@@ -18,7 +18,7 @@ namespace {
 const ChoiceField* const kFields[4] = {&kPriority, &kRemindWay, &kRemindTime, &kRepeat};
 constexpr std::uint32_t kGrey = 0xFF999999;
 constexpr std::uint32_t kBlue = 0xFF3399FF;
-constexpr int kContentRowTag = 3;   // the third row, as the command-line host's tap-tag finds it
+constexpr int kContentRowTag = 3;   // the content row shows no text while empty: it is found by its tag
 
 std::string weekdayOfDate(const std::string& date) {
     auto seconds = common::secondsOfLocalText(date + " 12:00");

@@ -22,13 +22,13 @@ public:
     std::string time;      // HH:mm
     std::string weekday;
     std::string content;
-    std::string codes[4];  // priority, reminder way, reminder time, repeat, as kept and posted
+    std::string codes[4] = {"0", "0", "0", "0"};  // priority, reminder way, reminder time, repeat
     std::string sharedUsers;
     std::string sharedUserId;
 
 private:
     struct ChoiceRow {
-        const ChoiceField* field;
+        const ChoiceField* field = nullptr;
         vm::android::EditTextPtr row;
     };
     vm::android::EditTextPtr addRow(std::function<void()> onClick, bool valueImage = true);

@@ -261,22 +261,17 @@ void CompanyUserScheduleEdit::onRemindWaySelected(long long row) { storeCode(kRe
 void CompanyUserScheduleEdit::onRemindTimeSelected(long long row) { storeCode(kRemindTime, row); }
 void CompanyUserScheduleEdit::onRepeatSelected(long long row) { storeCode(kRepeat, row); }
 
-void CompanyUserScheduleEdit::onPriorityClicked() {
-    common::ListPickerSheet::present(std::make_shared<VMKEmergentPicker>(), this, kPriority.iosSheetTitle,
-                                     objectForKey(detailData, kPriority.key));
+void CompanyUserScheduleEdit::openPickerSheet(const std::shared_ptr<common::ListPickerSheet>& picker,
+                                              const ChoiceField& field) {
+    common::ListPickerSheet::present(picker, this, field.iosSheetTitle, objectForKey(detailData, field.key));
 }
-void CompanyUserScheduleEdit::onRemindWayClicked() {
-    common::ListPickerSheet::present(std::make_shared<VMKRemindWayPicker>(), this, kRemindWay.iosSheetTitle,
-                                     objectForKey(detailData, kRemindWay.key));
-}
+
+void CompanyUserScheduleEdit::onPriorityClicked() { openPickerSheet(std::make_shared<VMKEmergentPicker>(), kPriority); }
+void CompanyUserScheduleEdit::onRemindWayClicked() { openPickerSheet(std::make_shared<VMKRemindWayPicker>(), kRemindWay); }
 void CompanyUserScheduleEdit::onRemindTimeClicked() {
-    common::ListPickerSheet::present(std::make_shared<VMKRemindTimePicker>(), this, kRemindTime.iosSheetTitle,
-                                     objectForKey(detailData, kRemindTime.key));
+    openPickerSheet(std::make_shared<VMKRemindTimePicker>(), kRemindTime);
 }
-void CompanyUserScheduleEdit::onRepeatClicked() {
-    common::ListPickerSheet::present(std::make_shared<VMKRepeatPicker>(), this, kRepeat.iosSheetTitle,
-                                     objectForKey(detailData, kRepeat.key));
-}
+void CompanyUserScheduleEdit::onRepeatClicked() { openPickerSheet(std::make_shared<VMKRepeatPicker>(), kRepeat); }
 
 void CompanyUserScheduleEdit::onContentClicked() {
     placeholder_->setHidden(true);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ScheduleItem.h"
+#include "common/ios/PickerSheets.h"
 #include "host/ios/Button.h"
 #include "host/ios/FunctionDetailEmptyController.h"
 #include "host/ios/ImageView.h"
@@ -62,13 +63,14 @@ public:
 
 private:
     struct ChoiceRow {
-        const ChoiceField* field;
+        const ChoiceField* field = nullptr;
         vm::ios::ViewPtr row;
         vm::ios::LabelPtr value;
     };
     vm::ios::ViewPtr addRow(std::function<void()> onTap, bool valueImage = true);
     ChoiceRow addChoiceRow(const ChoiceField& field, std::function<void()> onIOS8, std::function<void()> below8);
     void openChoiceSheet(const ChoiceField& field, std::function<void(long long)> handler);
+    void openPickerSheet(const std::shared_ptr<vm::common::ListPickerSheet>& picker, const ChoiceField& field);
     void storeCode(const ChoiceField& field, long long row);
     void layoutRows();
     void makeReadOnly();
