@@ -176,6 +176,16 @@ TEST(DayRows, DrawTimeContentPriorityAndReminder) {
     }
 }
 
+TEST(DayRows, RowsThatAreNoRecordsDrawEmpty) {
+    for (Os os : kBoth) {
+        Session s = session(os);
+        s.rows(kFunction, 0, Json::array({1, "x", nullptr, Json::array()}));
+        s.open(10002);
+        EXPECT_TRUE(s.shows("1970-01-01")) << vm::sim::osName(os);
+        EXPECT_TRUE(s.shows("2015-03-05\n星期四")) << vm::sim::osName(os);
+    }
+}
+
 TEST(DayRows, IosDrawsEarlierItemsAsPast) {
     struct Case {
         const char* time;
