@@ -1,0 +1,28 @@
+#pragma once
+
+#include "host/android/Module.h"
+
+namespace plugin_10002 {
+
+// The day schedule on Android: a function list view of one day's items with a header that
+// steps a day back or forward.
+class InitPlugin : public vm::android::Module {
+public:
+    vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
+    void createFilter(vm::android::FunctionListView* view);
+
+    // Module-level values: the days between today and the day shown, and the last shown
+    // moment computed (the default start of a new item).
+    int dayOffset = 0;
+    long long shownMoment = 0;
+
+private:
+    void bindItemView(vm::android::JSONObject& js, vm::android::RowHolder& holder);
+    void stepDay(int days, vm::android::FunctionListView* view, vm::android::TextView* label);
+    vm::android::ViewPtr buildHeader(vm::android::Activity* act, vm::android::FunctionListView* view);
+
+    vm::android::Activity* act_ = nullptr;
+    vm::android::DrawablePtr priorityImages_[3];
+};
+
+}  // namespace plugin_10002

@@ -1,0 +1,16 @@
+#include "ios/ScheduleCodePicker.h"
+
+#include "ios/CompanyUserScheduleEdit.h"
+
+namespace plugin_10003 {
+
+ScheduleCodePicker::ScheduleCodePicker(const ChoiceField& field) : ListPickerSheet(field.rows), field_(field) {}
+
+void ScheduleCodePicker::store(int code) {
+    auto* owner = static_cast<CompanyUserScheduleEdit*>(viewController());
+    if (!owner || !owner->isAlive()) return;
+    owner->detailData[field_.key] = code;
+    owner->updateViewData();
+}
+
+}  // namespace plugin_10003

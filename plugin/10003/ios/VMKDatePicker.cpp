@@ -1,0 +1,14 @@
+#include "ios/VMKDatePicker.h"
+
+#include "ios/CompanyUserScheduleEdit.h"
+
+namespace plugin_10003 {
+
+void VMKDatePicker::store(long long seconds) {
+    auto* owner = static_cast<CompanyUserScheduleEdit*>(viewController());
+    if (!owner || !owner->isAlive()) return;
+    owner->detailData["beginTime"] = seconds;
+    owner->updateViewData();
+}
+
+}  // namespace plugin_10003

@@ -1,0 +1,7 @@
+#include "ios/VMKRemindWayPicker.h"
+
+namespace plugin_10003 {
+
+VMKRemindWayPicker::VMKRemindWayPicker() : ScheduleCodePicker(kRemindWay) {}
+
+}  // namespace plugin_10003
