@@ -15,7 +15,7 @@ build-sanitize: deps
 	cmake --build --preset sanitize -j $(JOBS)
 
 demo: build
-	./build/default/tools/plugin-host/plugin-host --package build/default/pluginpackage.zip
+	TZ=$${TZ:-CST-8} ./build/default/tools/plugin-host/plugin-host --package build/default/pluginpackage.zip
 
 test: build build-sanitize
 	ctest --preset default
