@@ -8,17 +8,15 @@
 
 namespace vm::common {
 
+std::string zeroPadded(int value, int width) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%0*d", width, value);
+    return buf;
+}
+
 namespace {
-std::string two(int v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", v);
-    return buf;
-}
-std::string four(int v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d", v);
-    return buf;
-}
+std::string two(int v) { return zeroPadded(v, 2); }
+std::string four(int v) { return zeroPadded(v, 4); }
 }  // namespace
 
 std::string formatTime(long long seconds, const std::string& pattern) {

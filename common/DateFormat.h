@@ -26,6 +26,9 @@ std::optional<long long> secondsOfLocalText(const std::string& text);
 std::string weekdayName(int weekday, sim::Os os);
 int weekdayOf(long long seconds);
 
+// A number with leading zeros to the width ("05", "2015").
+std::string zeroPadded(int value, int width);
+
 // Characters [from, from + count) of a text, counted from 1 in characters (not bytes), as
 // screens cut fixed positions out of a formatted date.
 std::string cut(const std::string& text, int from, int count);

@@ -12,16 +12,8 @@ namespace vm::common {
 
 namespace {
 int number(const std::string& s, int from, int count) { return std::atoi(cut(s, from, count).c_str()); }
-std::string pad2(int v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", v);
-    return buf;
-}
-std::string pad4(int v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d", v);
-    return buf;
-}
+std::string pad2(int v) { return zeroPadded(v, 2); }
+std::string pad4(int v) { return zeroPadded(v, 4); }
 }  // namespace
 
 int getDpValue(const android::Activity* act, double value) {

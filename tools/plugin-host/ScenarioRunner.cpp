@@ -245,34 +245,29 @@ void ScenarioRunner::runLine(const std::string& raw, int number) {
     }
 }
 
-bool ScenarioRunner::runText(const std::string& text) {
-    std::istringstream in(text);
+bool ScenarioRunner::runStream(std::istream& in, bool stopAtError) {
     std::string line;
     int number = 0;
+    bool ok = true;
     while (std::getline(in, line)) {
         ++number;
         try {
             runLine(line, number);
         } catch (const ScenarioError& e) {
             out_ << "error " << e.line << ": " << e.reason << "\n";
-            return false;
-        }
-    }
-    return true;
-}
-
-void ScenarioRunner::runInteractive(std::istream& in) {
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        try {
-            runLine(line, number);
-        } catch (const ScenarioError& e) {
-            out_ << "error " << e.line << ": " << e.reason << "\n";
+            ok = false;
+            if (stopAtError) return false;
         }
         out_.flush();
     }
+    return ok;
 }
+
+bool ScenarioRunner::runText(const std::string& text) {
+    std::istringstream in(text);
+    return runStream(in, true);
+}
+
+void ScenarioRunner::runInteractive(std::istream& in) { runStream(in, false); }
 
 }  // namespace vm::tool

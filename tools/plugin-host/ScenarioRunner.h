@@ -33,6 +33,7 @@ public:
     void runInteractive(std::istream& in);
 
 private:
+    bool runStream(std::istream& in, bool stopAtError);
     harness::Session& session();
     void newSession(sim::Os os);
     void loadServerFiles(harness::Session& s);
