@@ -18,7 +18,7 @@ std::string withBlanks(std::string text) {
 }
 }  // namespace
 
-void AndroidApprovalAdditions::reset(ApproverSlots* slots, android::TextView* approverValue,
+void AndroidApprovalAdditions::reset(AndroidApproverRows* slots, android::TextView* approverValue,
                                      android::TextView* copyToValue, const std::string& copyToIds, long long proposerId,
                                      long long loginUserId) {
     slots_ = slots;
@@ -56,14 +56,14 @@ void AndroidApprovalAdditions::addApprover(const std::string& id, const std::str
     if (!slots_) return;
     long long login = loginUserId_;
     long long proposer = proposerId_;
-    const ApproverSlots* slots = slots_;
+    const AndroidApproverRows* slots = slots_;
     std::string copyTo = copyToIds_;
     auto refusal = firstRefusalByMember(
         {id}, {
                   {[login](const std::string& p) { return login != 0 && idNumber(p) == login; }, texts_.approverIsSelf},
                   {[proposer](const std::string& p) { return proposer != 0 && idNumber(p) == proposer; },
                    texts_.approverIsProposer},
-                  {[slots](const std::string& p) { return slots->holds(p); }, texts_.approverExists},
+                  {[slots](const std::string& p) { return slots->holds(p + ","); }, texts_.approverExists},
                   {[copyTo](const std::string& p) { return listHolds(copyTo, p); }, texts_.approverIsCopyTo},
               });
     if (refusal) {
@@ -71,7 +71,8 @@ void AndroidApprovalAdditions::addApprover(const std::string& id, const std::str
         return;
     }
     if (approverValue_) approverValue_->setText(approverValue_->getText() + " " + name);
-    slots_->add(id);
+    // The slot only: the chain's member rows belong to the draft form, which is not shown here.
+    slots_->arr[slots_->index++] = id + ",";
 }
 
 void AndroidApprovalAdditions::addCopyTo(const std::string& ids, const std::string& names) {
@@ -81,11 +82,11 @@ void AndroidApprovalAdditions::addCopyTo(const std::string& ids, const std::stri
                                                 texts_.copyToExists}});
     if (!refusal) {
         long long login = loginUserId_;
-        const ApproverSlots* slots = slots_;
+        const AndroidApproverRows* slots = slots_;
         refusal = firstRefusalByMember(
             picked, {
                         {[login](const std::string& p) { return login != 0 && idNumber(p) == login; }, texts_.copyToIsSelf},
-                        {[slots](const std::string& p) { return slots && slots->holds(p); }, texts_.copyToIsApprover},
+                        {[slots](const std::string& p) { return slots && slots->holds(p + ","); }, texts_.copyToIsApprover},
                     });
     }
     if (refusal) {

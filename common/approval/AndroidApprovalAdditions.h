@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "common/approval/ApproverSlots.h"
+#include "common/approval/AndroidApproverRows.h"
 #include "host/android/Activity.h"
 #include "host/android/ColumnViewMethodFilter.h"
 #include "host/android/TextView.h"
@@ -30,7 +30,7 @@ public:
 
     // A load of the record: the chain slots filled from the record, the copy-to id list and the
     // two values shown; the proposer and the signed-in user as the checks compare them.
-    void reset(ApproverSlots* slots, android::TextView* approverValue, android::TextView* copyToValue,
+    void reset(AndroidApproverRows* slots, android::TextView* approverValue, android::TextView* copyToValue,
                const std::string& copyToIds, long long proposerId, long long loginUserId);
     void setAllowed(bool on) { allowed_ = on; }
     bool allowed() const { return allowed_; }
@@ -50,7 +50,7 @@ private:
 
     android::Activity* act_;
     AdditionTexts texts_;
-    ApproverSlots* slots_ = nullptr;
+    AndroidApproverRows* slots_ = nullptr;
     android::TextView* approverValue_ = nullptr;
     android::TextView* copyToValue_ = nullptr;
     std::string copyToIds_;

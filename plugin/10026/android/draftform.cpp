@@ -83,6 +83,11 @@ void InitPlugin::buildDraftForm() {
     memberRows_ = VMPlugin::createLinearLayout();
     memberRows_->setOrientation(1);
     draft_->addView(memberRows_);
+    slots_.setLook({"审批人", VMPlugin::pluginImage("img_delete.png"), act_});
+    slots_.attach(memberRows_);
+    slots_.onDeleted = [this](int) {
+        if (slots_.allEmpty()) addRow_->setText("审批人");
+    };
     auto add = VMPlugin::createLinearLayout();
     add->setOrientation(0);
     add->setPadding(common::getDpValue(act_, 10), common::getDpValue(act_, 8), common::getDpValue(act_, 10),
@@ -122,7 +127,6 @@ void InitPlugin::buildDraftForm() {
 }
 
 void InitPlugin::fillDraftForm(const JSONObject& r) {
-    memberRows_->removeAllViews();
     slots_.clear();
     std::string names = r.getString("approverName");
     int n = approval::getCharNums(names, ",");
@@ -134,7 +138,7 @@ void InitPlugin::fillDraftForm(const JSONObject& r) {
         std::string id = at < idList.size() ? idList[at] : "";
         // A member without an id would post an empty entry in the chain: it is left out.
         if (name == "null" || id.empty()) continue;
-        addMemberRow(name, slots_.add(id));
+        slots_.add(id + ",", name);
     }
     addRow_->setText(names != "null" && !names.empty() ? "继续添加" : "审批人");
 
@@ -159,34 +163,6 @@ void InitPlugin::fillDraftForm(const JSONObject& r) {
     }
 }
 
-void InitPlugin::addMemberRow(const std::string& name, int slot) {
-    auto row = VMPlugin::createLinearLayout();
-    row->setOrientation(0);
-    row->setPadding(common::getDpValue(act_, 10), common::getDpValue(act_, 8), common::getDpValue(act_, 10),
-                    common::getDpValue(act_, 8));
-    auto caption = VMPlugin::createTextView();
-    caption->setText("审批人");
-    caption->setTextColor(kCaption);
-    row->addView(caption);
-    auto value = VMPlugin::createTextView();
-    value->setText(name);
-    auto lp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
-    VMPlugin::setValue(lp, "weight", 1);
-    value->setLayoutParams(lp);
-    row->addView(value);
-    auto remove = VMPlugin::createButton();
-    auto image = VMPlugin::pluginImage("img_delete.png");
-    remove->setBackgroundDrawable(image);
-    remove->setTag(vm::Json(slot));
-    LinearLayout* rawRow = row.get();
-    remove->setOnClickListener(delegateUtil::createOnClick({[this, rawRow, slot] {
-        memberRows_->removeView(rawRow);
-        slots_.empty(slot);
-        if (slots_.allEmpty()) addRow_->setText("审批人");
-    }}));
-    row->addView(remove);
-    memberRows_->addView(row);
-}
 
 void InitPlugin::onDraftPick(const CommandParam& p1, const Intent* p2) {
     auto result = common::readMemberPickerResult(p1, p2);
@@ -196,7 +172,7 @@ void InitPlugin::onDraftPick(const CommandParam& p1, const Intent* p2) {
     std::string login = std::to_string(loginUserId_);
     std::string copyTo = draftCopyToIds_;
     auto isSelf = [login](const std::string& id) { return id == login; };
-    auto inChain = [this](const std::string& id) { return slots_.holds(id); };
+    auto inChain = [this](const std::string& id) { return slots_.holds(id + ","); };
     if (pickTarget_ == 2) {
         auto refusal = approval::firstRefusalByMember(
             {ids.front()}, {{isSelf, "审批人不能为本人！"},
@@ -206,7 +182,7 @@ void InitPlugin::onDraftPick(const CommandParam& p1, const Intent* p2) {
             common::toast(*refusal);
             return;
         }
-        addMemberRow(withoutCommas(result.names), slots_.add(ids.front()));
+        slots_.add(ids.front() + ",", withoutCommas(result.names));
         addRow_->setText("继续添加");
         return;
     }

@@ -51,7 +51,6 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     view->setFunctionName(common::server::kLeave);
     itemId_.clear();
     viewerTab_ = 0;
-    slots_.clear();
     additionFilter_ = false;
     typeCode_.assign(1, '0');
     draftCopyToIds_.clear();

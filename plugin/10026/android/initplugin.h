@@ -6,7 +6,7 @@
 #include "common/android/Dialogs.h"
 #include "common/approval/AndroidApprovalAdditions.h"
 #include "common/approval/AndroidCommentArea.h"
-#include "common/approval/ApproverSlots.h"
+#include "common/approval/AndroidApproverRows.h"
 #include "host/android/APITask.h"
 #include "host/android/Module.h"
 #include "host/android/TextView.h"
@@ -47,7 +47,6 @@ private:
     // The draft form (draftform.cpp).
     void buildDraftForm();
     void fillDraftForm(const vm::android::JSONObject& r);
-    void addMemberRow(const std::string& name, int slot);
     void onDraftPick(const vm::android::CommandParam& p1, const vm::android::Intent* p2);
     bool checkForm();
     void postForm(bool withItemId, bool asDraft);
@@ -57,7 +56,7 @@ private:
     std::string itemId_;
     int viewerTab_ = 0;
     long long loginUserId_ = 0;
-    vm::common::approval::ApproverSlots slots_;
+    vm::common::approval::AndroidApproverRows slots_;
     std::unique_ptr<vm::common::approval::AndroidApprovalAdditions> additions_;
     std::unique_ptr<vm::common::approval::AndroidCommentArea> comments_;
     bool additionFilter_ = false;
