@@ -183,11 +183,10 @@ void InitPlugin::buildReadOnlyView() {
     agreeRow_ = buttonRow(makeButton("同意", [this] { decide(true); }), makeButton("不同意", [this] { decide(false); }));
     agreeRow_->setVisibility(GONE);
     readOnly_->addView(agreeRow_);
-    auto reapplyDelete =
+    reapplyDeleteRow_ =
         buttonRow(makeButton("重新申请", [this] { reapply(); }), makeButton("删除", [this] { deleteRequest(); }));
-    reapplyDelete->setVisibility(GONE);
-    reapplyDelete->setTag(vm::Json("reapply"));
-    readOnly_->addView(reapplyDelete);
+    reapplyDeleteRow_->setVisibility(GONE);
+    readOnly_->addView(reapplyDeleteRow_);
 }
 
 void InitPlugin::setTitleBarStep(const std::string& text, std::function<void()> step) {
@@ -286,9 +285,7 @@ void InitPlugin::showButtons(const JSONObject& r, int status) {
             break;
         case 4:
             if (own) {
-                for (auto& child : readOnly_->children())
-                    if (auto* v = dynamic_cast<View*>(child.get()); v && v->getTag() == vm::Json("reapply"))
-                        v->setVisibility(VISIBLE);
+                reapplyDeleteRow_->setVisibility(VISIBLE);
             } else if (approval::isCopyToPerson(role)) {
                 setTitleBarStep("归档", archiveStep);
             }

@@ -64,7 +64,7 @@ private:
     // Screen widgets.
     TextViewPtr loading_;
     vm::android::ScrollViewPtr scroll_;
-    LinearLayoutPtr container_, readOnly_, trail_, agreeRow_, reapplyRow_;
+    LinearLayoutPtr container_, readOnly_, trail_, agreeRow_, reapplyDeleteRow_, reapplyRow_;
     vm::android::ImageViewPtr portrait_;
     TextViewPtr name_, status_, type_, submitTime_, days_, begin_, end_, handover_, reason_;
     TextViewPtr approverCaption_, approverValue_, copyToCaption_, copyToValue_;
