@@ -1,23 +1,14 @@
 #include "common/approval/AndroidTextEntryDialog.h"
 
-#include "host/android/VMPlugin.h"
+#include "common/android/Dialogs.h"
+#include "host/android/TextView.h"
 
 namespace vm::common::approval {
 
 android::AlertDialogPtr showTextEntryDialog(const std::string& title, const std::string& hint,
                                             std::function<void(const std::string&)> onConfirm) {
-    auto field = android::VMPlugin::createEditText();
-    field->setHint(hint);
-    android::EditText* raw = field.get();
-    auto b = android::VMPlugin::createAlertDialogBuilder();
-    b->setTitle(title);
-    b->setView(field);
-    b->setPositiveButton("确定", [raw, onConfirm = std::move(onConfirm)] {
-        if (onConfirm) onConfirm(raw->getText());
-    });
-    b->setNegativeButton("取消");
-    auto dialog = b->show();
-    field->requestFocus();
+    auto dialog = showInputDialog(title, "", false, std::move(onConfirm));
+    if (auto field = std::dynamic_pointer_cast<android::EditText>(dialog->contentView())) field->setHint(hint);
     return dialog;
 }
 

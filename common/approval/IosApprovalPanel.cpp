@@ -26,21 +26,16 @@ IosApprovalPanel::IosApprovalPanel(double width) : ios::View(ios::Rect{10, 195, 
         if (onCancel) onCancel();
     });
     addSubview(cancel);
-    const ios::Rect confirm{20 + (w - 30) / 2, 140, (w - 30) / 2, 40};
-    agree_ = ios::Button::create(confirm);
-    agree_->setTitle("确定");
-    agree_->setBackgroundColor(ios::colorWithHexString("44A0E5"));
-    agree_->addTarget([this] {
-        if (onAgree) onAgree();
-    });
-    addSubview(agree_);
-    disagree_ = ios::Button::create(confirm);
-    disagree_->setTitle("确定");
-    disagree_->setBackgroundColor(ios::colorWithHexString("44A0E5"));
-    disagree_->addTarget([this] {
-        if (onDisagree) onDisagree();
-    });
-    addSubview(disagree_);
+    // The two "确定" in one place, the disagree one above.
+    for (auto [button, action] : {std::pair{&agree_, &onAgree}, std::pair{&disagree_, &onDisagree}}) {
+        *button = ios::Button::create(ios::Rect{20 + (w - 30) / 2, 140, (w - 30) / 2, 40});
+        (*button)->setTitle("确定");
+        (*button)->setBackgroundColor(ios::colorWithHexString("44A0E5"));
+        (*button)->addTarget([action] {
+            if (*action) (*action)();
+        });
+        addSubview(*button);
+    }
 }
 
 void IosApprovalPanel::open(bool agree, double viewHeight) {

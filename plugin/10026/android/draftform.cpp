@@ -18,7 +18,6 @@ namespace approval = vm::common::approval;
 namespace plugin_10026 {
 
 namespace {
-const Color kCaption = Color::fromHex("888888");
 
 
 std::string withoutCommas(const std::string& text) {
@@ -52,20 +51,8 @@ void InitPlugin::buildDraftForm() {
         draft_->addView(row);
     };
     auto inputRow = [&](const std::string& caption, EditTextPtr& input) {
-        auto row = VMPlugin::createLinearLayout();
-        row->setOrientation(0);
-        row->setPadding(common::getDpValue(act_, 10), common::getDpValue(act_, 8), common::getDpValue(act_, 10),
-                        common::getDpValue(act_, 8));
-        auto c = VMPlugin::createTextView();
-        c->setText(caption);
-        c->setTextColor(kCaption);
-        row->addView(c);
         input = VMPlugin::createEditText();
-        auto lp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
-        VMPlugin::setValue(lp, "weight", 1);
-        input->setLayoutParams(lp);
-        row->addView(input);
-        draft_->addView(row);
+        draft_->addView(captionRow(caption, TextViewPtr(input)));
     };
 
     valueRow("请假类型", typeValue_, [this] {

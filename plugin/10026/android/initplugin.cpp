@@ -110,7 +110,7 @@ void InitPlugin::installAdditionFilter() {
     }));
 }
 
-LinearLayoutPtr InitPlugin::captionRow(const std::string& caption, TextViewPtr& value, TextViewPtr* captionView) {
+LinearLayoutPtr InitPlugin::captionRow(const std::string& caption, const TextViewPtr& value, TextViewPtr* captionView) {
     auto row = VMPlugin::createLinearLayout();
     row->setOrientation(0);
     row->setPadding(common::getDpValue(act_, 10), common::getDpValue(act_, 8), common::getDpValue(act_, 10),
@@ -120,12 +120,16 @@ LinearLayoutPtr InitPlugin::captionRow(const std::string& caption, TextViewPtr& 
     c->setTextColor(kCaption);
     row->addView(c);
     if (captionView) *captionView = c;
-    value = VMPlugin::createTextView();
     auto lp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
     VMPlugin::setValue(lp, "weight", 1);
     value->setLayoutParams(lp);
     row->addView(value);
     return row;
+}
+
+LinearLayoutPtr InitPlugin::captionRow(const std::string& caption, TextViewPtr& value, TextViewPtr* captionView) {
+    value = VMPlugin::createTextView();
+    return captionRow(caption, static_cast<const TextViewPtr&>(value), captionView);
 }
 
 void InitPlugin::buildReadOnlyView() {
@@ -146,20 +150,16 @@ void InitPlugin::buildReadOnlyView() {
     auto linesLp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
     VMPlugin::setValue(linesLp, "weight", 1);
     lines->setLayoutParams(linesLp);
-    auto first = VMPlugin::createLinearLayout();
-    name_ = VMPlugin::createTextView();
-    status_ = VMPlugin::createTextView();
-    status_->setGravity(gravity::RIGHT);
-    first->addView(name_);
-    first->addView(status_);
-    auto second = VMPlugin::createLinearLayout();
-    type_ = VMPlugin::createTextView();
-    submitTime_ = VMPlugin::createTextView();
-    submitTime_->setGravity(gravity::RIGHT);
-    second->addView(type_);
-    second->addView(submitTime_);
-    lines->addView(first);
-    lines->addView(second);
+    // Two lines, each a text at the left and one at the right.
+    for (auto [left, right] : {std::pair{&name_, &status_}, std::pair{&type_, &submitTime_}}) {
+        auto line = VMPlugin::createLinearLayout();
+        *left = VMPlugin::createTextView();
+        *right = VMPlugin::createTextView();
+        (*right)->setGravity(gravity::RIGHT);
+        line->addView(*left);
+        line->addView(*right);
+        lines->addView(line);
+    }
     header->addView(lines);
     readOnly_->addView(header);
 

@@ -33,6 +33,8 @@ private:
     void buildReadOnlyView();
     void showButtons(const vm::android::JSONObject& r, int status);
     void setTitleBarStep(const std::string& text, std::function<void()> step);
+    // A row of the caption and the value after it; the second form makes the value a text.
+    LinearLayoutPtr captionRow(const std::string& caption, const TextViewPtr& value, TextViewPtr* captionView = nullptr);
     LinearLayoutPtr captionRow(const std::string& caption, TextViewPtr& value, TextViewPtr* captionView = nullptr);
 
     // Workflow steps.

@@ -90,6 +90,14 @@ void showMoment(const Json& moment, Label& date, Label& time, Label& week) {
 }
 
 std::string loginUserId() { return stringForKey(CompanyModel::sharedModel().getLoginInfo(), "userid"); }
+
+// Asks the question of a confirmation dialog of the detail.
+template <class Dialog>
+void ask(VMViewController* owner) {
+    auto alert = std::make_shared<Dialog>();
+    alert->setViewController(owner);
+    alert->show();
+}
 }  // namespace
 
 void CompanyAskForVacationDetail::init() {
@@ -486,9 +494,7 @@ void CompanyAskForVacationDetail::sendStep(const char* action, const std::string
 
 void CompanyAskForVacationDetail::onRecallVacationClick() {
     checkClick = 1;
-    auto alert = std::make_shared<VMVacationRecallAlertView>();
-    alert->setViewController(this);
-    alert->show();
+    ask<VMVacationRecallAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::onRecallVacationApproveClick() {
@@ -511,9 +517,7 @@ void CompanyAskForVacationDetail::onCcPeopleArchiveClick() {
 
 void CompanyAskForVacationDetail::onDeleteVacationApproveClick() {
     checkClick = 1;
-    auto alert = std::make_shared<VMVacationDeleteAlertView>();
-    alert->setViewController(this);
-    alert->show();
+    ask<VMVacationDeleteAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::DeleteVacationApprove() {
@@ -685,9 +689,7 @@ void CompanyAskForVacationDetail::onSendDraftApproveClick() {
         showAlert_alertText(common::kNoticeTitle, problem);
         return;
     }
-    auto alert = std::make_shared<VMVacationSendAgainAlertView>();
-    alert->setViewController(this);
-    alert->show();
+    ask<VMVacationSendAgainAlertView>(this);
 }
 
 std::vector<common::PostField> CompanyAskForVacationDetail::draftFields() const {
@@ -710,9 +712,7 @@ void CompanyAskForVacationDetail::onDoConfirmSendAgainClick() {
 
 void CompanyAskForVacationDetail::onDeleteDraftsClick() {
     checkClick = 1;
-    auto alert = std::make_shared<VMVacationDeleteDraftsAlertView>();
-    alert->setViewController(this);
-    alert->show();
+    ask<VMVacationDeleteDraftsAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::doneDeleteVacationDraft() {
@@ -722,9 +722,7 @@ void CompanyAskForVacationDetail::doneDeleteVacationDraft() {
 
 void CompanyAskForVacationDetail::onSendAgainApproveClick() {
     checkClick = 1;
-    auto alert = std::make_shared<VMVacationAgainSendAppAlertView>();
-    alert->setViewController(this);
-    alert->show();
+    ask<VMVacationAgainSendAppAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::doAgainSendApproveData() {
@@ -734,9 +732,7 @@ void CompanyAskForVacationDetail::doAgainSendApproveData() {
 
 void CompanyAskForVacationDetail::onReSaveDraftsClick() {
     checkClick = 1;
-    auto alert = std::make_shared<VMVacationReSaveDraftsAlertView>();
-    alert->setViewController(this);
-    alert->show();
+    ask<VMVacationReSaveDraftsAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::onDoConfirmReSaveDraftsClick() {
