@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/DateFormat.h"
 #include "common/IdList.h"
 #include "host/android/JSONObject.h"
 #include "host/ios/Record.h"
@@ -29,6 +30,12 @@ std::string codeText(const Json& code) {
     if (code.is_number_integer()) return std::to_string(code.get<long long>());
     if (code.is_number_float()) return ios::stringValue(code);
     return {};
+}
+
+std::string timeOfKey(const Json& record, const std::string& key, const std::string& pattern) {
+    Json t = ios::objectForKey(record, key);
+    if (ios::isObjectNull(t) || ios::stringValue(t).empty()) return {};
+    return formatTime(ios::integerValue(t), pattern);
 }
 
 const StatusLook* statusLook(int code) { return code >= 0 && code <= 5 ? &kStatus[code] : nullptr; }
@@ -83,6 +90,12 @@ bool isOwnRequest(const Json& proposerId, const Json& loginUserId, sim::Os os) {
 bool isDraftStatus(const Json& status) {
     std::string t = codeText(status);
     return t == "0" || t == "5";
+}
+
+std::string iosDetailTitle(const Json& row, const Json& loginUserId, const DetailTitles& titles) {
+    if (isOwnRequest(ios::objectForKey(row, titles.proposerKey), loginUserId, sim::Os::Ios))
+        return isDraftStatus(ios::objectForKey(row, titles.statusKey)) ? titles.draft : titles.own;
+    return ios::stringForKey(row, titles.nameKey) + titles.otherSuffix;
 }
 
 int getCharNums(const std::string& text, const std::string& ch) { return countOccurrences(text, ch); }

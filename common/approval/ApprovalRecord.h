@@ -40,6 +40,23 @@ bool isOwnRequest(const Json& proposerId, const Json& loginUserId, sim::Os os);
 // Status 0 (a stored draft) or 5 (recalled).
 bool isDraftStatus(const Json& status);
 
+// The title with which an iOS list opens the detail of a row: the draft title for the user's
+// own request in status 0 or 5, the own title for the user's own request in any other status,
+// and the proposer's name followed by the suffix for anyone else's.
+struct DetailTitles {
+    std::string draft;        // "请假条"
+    std::string own;          // "我的请假审批"
+    std::string otherSuffix;  // "的请假条"
+    std::string statusKey = "applystatus";
+    std::string proposerKey = "proposerID";
+    std::string nameKey = "proposerName";
+};
+std::string iosDetailTitle(const Json& row, const Json& loginUserId, const DetailTitles& titles);
+
+// A time key of a row or record (whole seconds) formatted in local time with the pattern; the
+// empty text when the key is missing, null or empty.
+std::string timeOfKey(const Json& record, const std::string& key, const std::string& pattern);
+
 // The text form of a code as the lists compare it ("3" for 3 or "3").
 std::string codeText(const Json& code);
 

@@ -1,0 +1,100 @@
+#include "common/approval/AndroidApprovalAdditions.h"
+
+#include "common/IdList.h"
+#include "common/android/Dialogs.h"
+#include "common/approval/PickRules.h"
+#include "host/android/JSONObject.h"
+
+namespace vm::common::approval {
+
+namespace {
+// A user id as Android compares it: as a number; 0 for a text that is none.
+long long idNumber(const std::string& id) { return android::jsonInteger(Json(id)); }
+
+std::string withBlanks(std::string text) {
+    for (char& c : text)
+        if (c == ',') c = ' ';
+    return text;
+}
+}  // namespace
+
+void AndroidApprovalAdditions::reset(AndroidApproverRows* slots, android::TextView* approverValue,
+                                     android::TextView* copyToValue, const std::string& copyToIds, long long proposerId,
+                                     long long loginUserId) {
+    slots_ = slots;
+    approverValue_ = approverValue;
+    copyToValue_ = copyToValue;
+    copyToIds_ = normalizeIdList(Json(copyToIds));
+    proposerId_ = proposerId;
+    loginUserId_ = loginUserId;
+}
+
+void AndroidApprovalAdditions::pickApprover(const std::function<void()>& installFilter) {
+    if (!allowed_) return;
+    openMemberPicker(act_, false);
+    mode_ = 2;
+    if (installFilter) installFilter();
+}
+
+void AndroidApprovalAdditions::pickCopyTo(const std::function<void()>& installFilter) {
+    if (!allowed_) return;
+    openMemberPicker(act_, true);
+    mode_ = 1;
+    if (installFilter) installFilter();
+}
+
+void AndroidApprovalAdditions::onPickerResult(const android::CommandParam& param1, const android::Intent* param2) {
+    PickerResult r = readMemberPickerResult(param1, param2);
+    if (!r.confirmed) return;
+    auto ids = split_strName_strChar(r.ids, ",");
+    if (ids.empty()) return;
+    if (mode_ == 2) addApprover(ids.front(), withBlanks(r.names));
+    else if (mode_ == 1) addCopyTo(joinIdList(ids), withBlanks(r.names));
+}
+
+void AndroidApprovalAdditions::addApprover(const std::string& id, const std::string& name) {
+    if (!slots_) return;
+    long long login = loginUserId_;
+    long long proposer = proposerId_;
+    const AndroidApproverRows* slots = slots_;
+    std::string copyTo = copyToIds_;
+    auto refusal = firstRefusalByMember(
+        {id}, {
+                  {[login](const std::string& p) { return login != 0 && idNumber(p) == login; }, texts_.approverIsSelf},
+                  {[proposer](const std::string& p) { return proposer != 0 && idNumber(p) == proposer; },
+                   texts_.approverIsProposer},
+                  {[slots](const std::string& p) { return slots->holds(p + ","); }, texts_.approverExists},
+                  {[copyTo](const std::string& p) { return listHolds(copyTo, p); }, texts_.approverIsCopyTo},
+              });
+    if (refusal) {
+        toast(*refusal);
+        return;
+    }
+    if (approverValue_) approverValue_->setText(approverValue_->getText() + " " + name);
+    // The slot only: the chain's member rows belong to the draft form, which is not shown here.
+    slots_->arr[slots_->index++] = id + ",";
+}
+
+void AndroidApprovalAdditions::addCopyTo(const std::string& ids, const std::string& names) {
+    auto picked = split_strName_strChar(ids, ",");
+    std::string current = copyToIds_;
+    auto refusal = firstRefusalByRule(picked, {{[current](const std::string& p) { return listHolds(current, p); },
+                                                texts_.copyToExists}});
+    if (!refusal) {
+        long long login = loginUserId_;
+        const AndroidApproverRows* slots = slots_;
+        refusal = firstRefusalByMember(
+            picked, {
+                        {[login](const std::string& p) { return login != 0 && idNumber(p) == login; }, texts_.copyToIsSelf},
+                        {[slots](const std::string& p) { return slots && slots->holds(p + ","); }, texts_.copyToIsApprover},
+                    });
+    }
+    if (refusal) {
+        toast(*refusal);
+        return;
+    }
+    if (copyToValue_) copyToValue_->setText(copyToValue_->getText() + " " + names);
+    copyToIds_ += ids;
+}
+
+}  // namespace vm::common::approval

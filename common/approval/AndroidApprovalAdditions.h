@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "common/approval/AndroidApproverRows.h"
+#include "host/android/Activity.h"
+#include "host/android/ColumnViewMethodFilter.h"
+#include "host/android/TextView.h"
+
+namespace vm::common::approval {
+
+// The refusal texts of an approver's additions, per feature.
+struct AdditionTexts {
+    std::string approverIsSelf;       // the approver pick is the signed-in user
+    std::string approverIsProposer;   // the approver pick is the proposer
+    std::string approverExists;       // already in an approver slot
+    std::string approverIsCopyTo;     // already a copy-to person
+    std::string copyToExists;         // a copy-to pick already in the copy-to list
+    std::string copyToIsSelf;         // a copy-to pick is the signed-in user
+    std::string copyToIsApprover;     // a copy-to pick stands in an approver slot
+};
+
+// What an approver adds on Android before agreeing: approvers (one at a time, appended after
+// the stored chain) and copy-to people (added to the list), each checked before it is kept.
+// The additions live with the screen until the next load resets them.
+class AndroidApprovalAdditions {
+public:
+    AndroidApprovalAdditions(android::Activity* act, AdditionTexts texts) : act_(act), texts_(std::move(texts)) {}
+
+    // A load of the record: the chain slots filled from the record, the copy-to id list and the
+    // two values shown; the proposer and the signed-in user as the checks compare them.
+    void reset(AndroidApproverRows* slots, android::TextView* approverValue, android::TextView* copyToValue,
+               const std::string& copyToIds, long long proposerId, long long loginUserId);
+    void setAllowed(bool on) { allowed_ = on; }
+    bool allowed() const { return allowed_; }
+
+    // Taps on the approver value and the copy-to value: open the member picker (one member or
+    // several) and have the screen install the addition filter (installFilter).
+    void pickApprover(const std::function<void()>& installFilter);
+    void pickCopyTo(const std::function<void()>& installFilter);
+    // The member-picker result command 690 while the addition filter stands.
+    void onPickerResult(const android::CommandParam& param1, const android::Intent* param2);
+
+    const std::string& copyToIds() const { return copyToIds_; }
+
+private:
+    void addApprover(const std::string& id, const std::string& name);
+    void addCopyTo(const std::string& ids, const std::string& names);
+
+    android::Activity* act_;
+    AdditionTexts texts_;
+    AndroidApproverRows* slots_ = nullptr;
+    android::TextView* approverValue_ = nullptr;
+    android::TextView* copyToValue_ = nullptr;
+    std::string copyToIds_;
+    long long proposerId_ = 0;
+    long long loginUserId_ = 0;
+    bool allowed_ = false;
+    int mode_ = 0;   // 2 approver, 1 copy-to, 0 none
+};
+
+}  // namespace vm::common::approval

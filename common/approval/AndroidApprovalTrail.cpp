@@ -1,0 +1,90 @@
+#include "common/approval/AndroidApprovalTrail.h"
+
+#include "common/DateFormat.h"
+#include "common/IdList.h"
+#include "common/Portrait.h"
+#include "common/android/Dialogs.h"
+#include "common/approval/ApprovalRecord.h"
+#include "host/android/VMPlugin.h"
+
+namespace vm::common::approval {
+
+using namespace android;
+
+namespace {
+const Color kLine = Color::fromHex("E5E5E5");
+const Color kGrey = Color::fromHex("999999");
+
+std::string pieceAt(const std::vector<std::string>& pieces, std::size_t i) { return i < pieces.size() ? pieces[i] : ""; }
+// A text of the record, a null showing as nothing.
+std::string textOf(const JSONObject& r, const std::string& key) { return r.isNull(key) ? std::string() : r.getString(key); }
+}  // namespace
+
+void buildAndroidApprovalTrail(LinearLayout& container, const JSONObject& record, const AndroidTrailImages& images,
+                               const Activity* act) {
+    container.removeAllViews();
+    std::string names = record.getString("approverName");
+    if (names == "null") return;
+    int count = getCharNums(names, ",");
+    auto nameList = split(names, ",");
+    auto idList = split(record.getString("approverID"), ",");
+    JSONArray replies = record.getJSONArray("replylist");
+    for (int i = 0; i < count; ++i) {
+        auto line = std::make_shared<View>();
+        line->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, 1));
+        line->setBackgroundColor(kLine);
+        container.addView(line);
+
+        auto row = VMPlugin::createLinearLayout();
+        row->setOrientation(0);
+        row->setPadding(getDpValue(act, 10), getDpValue(act, 8), getDpValue(act, 10), getDpValue(act, 8));
+        row->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+        auto portrait = VMPlugin::createImageView();
+        portrait->setLayoutParams(VMPlugin::createLinearLP(getDpValue(act, 40), getDpValue(act, 40)));
+        portrait->setImageDrawable(images.portrait);
+        SmartImageView::loadImageUrl(portrait, userPortraitUrl(pieceAt(idList, static_cast<std::size_t>(i))));
+        row->addView(portrait);
+
+        JSONObject entry;
+        bool decided = false;
+        if (i < replies.length()) {
+            entry = replies.getJSONObject(i);
+            std::string status = entry.getString("replystatus");
+            decided = status == "1" || status == "0";
+        }
+        auto middle = VMPlugin::createLinearLayout();
+        middle->setOrientation(1);
+        auto middleLp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
+        VMPlugin::setValue(middleLp, "weight", 1);
+        middle->setLayoutParams(middleLp);
+        auto firstLine = VMPlugin::createLinearLayout();
+        firstLine->setOrientation(0);
+        auto name = VMPlugin::createTextView();
+        firstLine->addView(name);
+        middle->addView(firstLine);
+        row->addView(middle);
+        if (!decided) {
+            name->setText(pieceAt(nameList, static_cast<std::size_t>(i)));
+            auto pending = VMPlugin::createTextView();
+            pending->setText("待审批");
+            pending->setTextColor(kGrey);
+            row->addView(pending);
+        } else {
+            name->setText(textOf(entry, "userName") + " ");
+            auto time = VMPlugin::createTextView();
+            time->setText(formatTime(entry.getLong("replytime"), "yyyy年MM月dd日 HH:mm"));
+            time->setTextColor(kGrey);
+            firstLine->addView(time);
+            auto opinion = VMPlugin::createTextView();
+            opinion->setText(textOf(entry, "replyBody"));
+            middle->addView(opinion);
+            auto stamp = VMPlugin::createImageView();
+            stamp->setLayoutParams(VMPlugin::createLinearLP(getDpValue(act, 48), getDpValue(act, 48)));
+            stamp->setImageDrawable(entry.getString("replystatus") == "1" ? images.agree : images.disagree);
+            row->addView(stamp);
+        }
+        container.addView(row);
+    }
+}
+
+}  // namespace vm::common::approval

@@ -1,0 +1,93 @@
+#include "common/approval/AndroidApproverRows.h"
+
+#include "common/android/Dialogs.h"
+#include "host/android/Delegates.h"
+#include "host/android/VMPlugin.h"
+
+namespace vm::common::approval {
+
+using namespace vm::android;
+
+void AndroidApproverRows::attach(const LinearLayoutPtr& container) {
+    container_ = container.get();
+    rows_.clear();
+    arr.clear();
+    index = 1;
+}
+
+void AndroidApproverRows::add(const std::string& idWithComma, const std::string& name) {
+    int slot = index++;
+    arr[slot] = idWithComma;
+    if (!container_) return;
+    int dp10 = getDpValue(look_.act, 10);
+    auto row = VMPlugin::createLinearLayout();
+    row->setOrientation(0);
+    row->setGravity(gravity::CENTER_VERTICAL);
+    row->setPadding(dp10, 0, dp10, 0);
+    row->setLayoutParams(VMPlugin::createLinearLP(-1, getDpValue(look_.act, 45)));
+    auto caption = VMPlugin::createTextView();
+    caption->setText(look_.caption);
+    caption->setTextSize(16);
+    caption->setTextColor(0xFF666666u);
+    row->addView(caption, VMPlugin::createLinearLP(-2, -2));
+    auto nameText = VMPlugin::createTextView();
+    nameText->setText(name);
+    nameText->setTextSize(16);
+    auto nameLp = VMPlugin::createLinearLP(0, -2);
+    VMPlugin::setValue(nameLp, "weight", 1);
+    row->addView(nameText, nameLp);
+    auto del = VMPlugin::createButton();
+    del->setBackgroundDrawable(look_.deleteImage);
+    del->setTag(Json(slot));
+    del->setOnClickListener(delegateUtil::createOnClick({[this, slot] {
+        remove(slot);
+        if (onDeleted) onDeleted(slot);
+    }}));
+    row->addView(del, VMPlugin::createLinearLP(getDpValue(look_.act, 25), getDpValue(look_.act, 25)));
+    auto line = VMPlugin::createLinearLayout();
+    line->setBackgroundColor(0xFFDDDDDDu);
+    line->setLayoutParams(VMPlugin::createLinearLP(-1, 1));
+    rows_[slot] = RowWidgets{row.get(), line.get()};
+    container_->addView(row);
+    container_->addView(line);
+}
+
+void AndroidApproverRows::remove(int slot) {
+    auto it = arr.find(slot);
+    if (it == arr.end()) return;
+    it->second.clear();
+    auto r = rows_.find(slot);
+    if (r == rows_.end()) return;
+    RowWidgets w = r->second;
+    rows_.erase(r);
+    if (container_) {
+        container_->removeView(w.line);
+        container_->removeView(w.row);
+    }
+}
+
+void AndroidApproverRows::clear() {
+    if (container_)
+        for (auto& [slot, w] : rows_) {
+            container_->removeView(w.line);
+            container_->removeView(w.row);
+        }
+    rows_.clear();
+    arr.clear();
+    index = 1;
+}
+
+std::string AndroidApproverRows::joined() const {
+    std::string out;
+    for (auto& [slot, id] : arr) out += id;
+    return out;
+}
+
+bool AndroidApproverRows::holds(const std::string& idWithComma) const {
+    if (idWithComma.empty()) return false;
+    for (auto& [slot, id] : arr)
+        if (id == idWithComma) return true;
+    return false;
+}
+
+}  // namespace vm::common::approval

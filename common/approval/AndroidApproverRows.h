@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "host/android/Activity.h"
+#include "host/android/Layouts.h"
+
+namespace vm::common::approval {
+
+// How an Android screen draws its approver member rows: the caption and the name on one
+// line, a delete button with the plugin's picture, and a separator line under each row.
+struct AndroidApproverRowLook {
+    std::string caption = "审批人       ";
+    android::DrawablePtr deleteImage;   // the plugin's "img_delete.png"
+    android::Activity* act = nullptr;   // for the sizes
+};
+
+// The approver slots of an Android approval screen and their member rows. Slot n (from 1)
+// holds one approver's user id followed by a comma, or the empty text once its row has been
+// deleted; slots are never removed or renumbered, and `index` is the next slot. The chain is
+// every slot joined in slot order, the deleted ones giving nothing.
+class AndroidApproverRows {
+public:
+    std::map<int, std::string> arr;
+    int index = 1;
+
+    void setLook(AndroidApproverRowLook look) { look_ = std::move(look); }
+    // The container the member rows are appended to, in a newly built screen: no slot yet,
+    // the next slot is 1 (nothing of an earlier container is touched).
+    void attach(const android::LinearLayoutPtr& container);
+
+    // Stores the id (followed by its comma) in slot `index`, appends its member row with a
+    // delete button that carries the slot number, and raises `index`.
+    void add(const std::string& idWithComma, const std::string& name);
+    // Removes the row and the line of the slot and empties the slot.
+    void remove(int slot);
+    // Removes every row and slot; the next slot is 1 again.
+    void clear();
+
+    std::string joined() const;
+    // Whether some slot holds exactly this text (an emptied slot never does).
+    bool holds(const std::string& idWithComma) const;
+    bool allEmpty() const { return joined().empty(); }
+
+    // After a delete button has removed its row.
+    std::function<void(int slot)> onDeleted;
+
+private:
+    struct RowWidgets {
+        android::View* row = nullptr;
+        android::View* line = nullptr;
+    };
+    AndroidApproverRowLook look_;
+    android::LinearLayout* container_ = nullptr;
+    std::map<int, RowWidgets> rows_;
+};
+
+}  // namespace vm::common::approval

@@ -1,0 +1,175 @@
+#include "common/approval/AndroidCommentArea.h"
+
+#include "common/DateFormat.h"
+#include "common/ItemRequests.h"
+#include "common/Portrait.h"
+#include "common/android/Dialogs.h"
+#include "common/approval/AndroidTextEntryDialog.h"
+#include "host/android/VMPlugin.h"
+
+namespace vm::common::approval {
+
+using namespace android;
+
+namespace {
+const Color kLine = Color::fromHex("E5E5E5");
+const Color kGrey = Color::fromHex("999999");
+constexpr int kDoneCommand = 10006;
+
+std::string textOf(const JSONObject& r, const std::string& key) { return r.isNull(key) ? std::string() : r.getString(key); }
+}  // namespace
+
+AndroidCommentArea::AndroidCommentArea(Activity* act, ColumnView* view, std::string function, CommentAreaTexts texts,
+                                       CommentAreaImages images)
+    : act_(act), view_(view), function_(std::move(function)), texts_(std::move(texts)), images_(std::move(images)) {
+    root_ = VMPlugin::createLinearLayout();
+    root_->setOrientation(1);
+    root_->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+
+    auto inputRow = VMPlugin::createLinearLayout();
+    inputRow->setOrientation(0);
+    inputRow->setPadding(getDpValue(act_, 10), getDpValue(act_, 6), getDpValue(act_, 10), getDpValue(act_, 6));
+    input_ = VMPlugin::createEditText();
+    input_->setHint(texts_.inputHint);
+    input_->setBackgroundColor(Color::fromHex("FFFFFF"));
+    auto inputLp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
+    VMPlugin::setValue(inputLp, "weight", 1);
+    input_->setLayoutParams(inputLp);
+    input_->addTextChangedListener([this](const std::string&) {
+        count_->setVisibility(GONE);
+        send_->setVisibility(VISIBLE);
+    });
+    inputRow->addView(input_);
+    count_ = VMPlugin::createTextView();
+    count_->setText(" 评论(0)");
+    auto icon = images_.countIcon;
+    if (icon) icon->setBounds(0, 0, getDpValue(act_, 16), getDpValue(act_, 16));
+    count_->setCompoundDrawables(icon, nullptr, nullptr, nullptr);
+    inputRow->addView(count_);
+    send_ = VMPlugin::createButton();
+    send_->setText("发表");
+    send_->setVisibility(GONE);
+    send_->setOnClickListener(delegateUtil::createOnClick({[this] { onSendClicked(); }}));
+    inputRow->addView(send_);
+    root_->addView(inputRow);
+
+    rows_ = VMPlugin::createLinearLayout();
+    rows_->setOrientation(1);
+    root_->addView(rows_);
+}
+
+void AndroidCommentArea::fill(const JSONObject& record, const std::string& itemId) {
+    itemId_ = itemId;
+    JSONArray messages = record.getJSONArray("messagelist");
+    count_->setText(" 评论(" + std::to_string(messages.length()) + ")");
+    rows_->removeAllViews();
+    for (int i = 0; i < messages.length(); ++i) {
+        JSONObject m = messages.getJSONObject(i);
+        std::string author = textOf(m, "messageUserName");
+        std::string messageId = m.getString("messageid");
+        auto row = messageRow(m.getString("messageUserID"), author, m.getLong("messagetime"), textOf(m, "messageBody"));
+        row->setOnClickListener(
+            delegateUtil::createOnClick({[this, messageId, author] { openReplyDialog(messageId, author); }}));
+        JSONArray comments = m.getJSONArray("commentlist");
+        for (int k = 0; k < comments.length(); ++k) {
+            JSONObject c = comments.getJSONObject(k);
+            std::string replier = textOf(c, "commentUserName");
+            auto crow = messageRow(c.getString("commentUserID"), replier, c.getLong("commentTime"),
+                                   "回复 " + author + "：" + textOf(c, "commentbody"));
+            crow->setOnClickListener(
+                delegateUtil::createOnClick({[this, messageId, replier] { openReplyDialog(messageId, replier); }}));
+        }
+    }
+}
+
+LinearLayoutPtr AndroidCommentArea::messageRow(const std::string& userId, const std::string& name, long long time,
+                                              const std::string& text) {
+    auto line = std::make_shared<View>();
+    line->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, 1));
+    line->setBackgroundColor(kLine);
+    rows_->addView(line);
+    auto row = VMPlugin::createLinearLayout();
+    row->setOrientation(0);
+    row->setPadding(getDpValue(act_, 10), getDpValue(act_, 6), getDpValue(act_, 10), getDpValue(act_, 6));
+    auto portrait = VMPlugin::createImageView();
+    portrait->setLayoutParams(VMPlugin::createLinearLP(getDpValue(act_, 36), getDpValue(act_, 36)));
+    portrait->setImageDrawable(images_.portrait);
+    SmartImageView::loadImageUrl(portrait, userPortraitUrl(userId));
+    row->addView(portrait);
+    auto body = VMPlugin::createLinearLayout();
+    body->setOrientation(1);
+    auto head = VMPlugin::createLinearLayout();
+    head->setOrientation(0);
+    auto author = VMPlugin::createTextView();
+    author->setText(name + " ");
+    head->addView(author);
+    auto when = VMPlugin::createTextView();
+    when->setText(formatTime(time, "MM-dd HH:mm"));
+    when->setTextColor(kGrey);
+    head->addView(when);
+    body->addView(head);
+    auto content = VMPlugin::createTextView();
+    content->setText(text);
+    body->addView(content);
+    row->addView(body);
+    rows_->addView(row);
+    return row;
+}
+
+void AndroidCommentArea::onSendClicked() {
+    std::string text = input_->getText();
+    if (text.empty()) {
+        toast(texts_.emptyMessage);
+        return;
+    }
+    if (act_) act_->getSystemService().hideSoftInputFromWindow();
+    send(opinion::kReply, text, itemId_);
+    input_->setText("");
+    send_->setVisibility(GONE);
+    count_->setVisibility(VISIBLE);
+    showProgress();
+}
+
+void AndroidCommentArea::openReplyDialog(const std::string& messageId, const std::string& toName) {
+    showTextEntryDialog(texts_.replyTitle, "回复" + toName + "：", [this, messageId](const std::string& text) {
+        if (text.empty()) {
+            toast(texts_.emptyReply);
+            return;
+        }
+        if (act_) act_->getSystemService().hideSoftInputFromWindow();
+        send(opinion::kComment, text, messageId);
+        showProgress();
+    });
+}
+
+void AndroidCommentArea::send(const std::string& opinion, const std::string& text, const std::string& itemId) {
+    auto db = VMPlugin::createDBUtil();
+    auto task = VMPlugin::createAPITask();
+    task->setCompanyId(db->getCompanyId());
+    task->setAction(action::kEdit);
+    task->addPostParam("func", function_);
+    task->addPostParam("ticket", db->checkTicket());
+    task->addPostParam("opinion", opinion);
+    task->addPostParam("replyBody", text);
+    task->addPostParam("category", "0");
+    task->addPostParam("itemid", itemId);
+    task->setCommand(kDoneCommand, 1, 1);
+    task->setColumnView(view_);
+    task->executeTask();
+}
+
+void AndroidCommentArea::showProgress() {
+    auto b = VMPlugin::createAlertDialogBuilder();
+    b->setTitle(texts_.progressTitle);
+    b->setView(std::make_shared<View>());
+    progress_ = b->create();
+    progress_->setCanceledOnTouchOutside(false);
+    progress_->show();
+}
+
+void AndroidCommentArea::dismissProgress() {
+    if (progress_) progress_->dismiss();
+    progress_.reset();
+}
+
+}  // namespace vm::common::approval

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "host/android/AlertDialog.h"
+
+namespace vm::common::approval {
+
+// An alert dialog titled with the question that holds one new, empty text field with the
+// hint; "确定" hands back the text as typed (empty included), "取消" only closes it.
+android::AlertDialogPtr showTextEntryDialog(const std::string& title, const std::string& hint,
+                                            std::function<void(const std::string&)> onConfirm);
+
+}  // namespace vm::common::approval

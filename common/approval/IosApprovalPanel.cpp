@@ -1,0 +1,60 @@
+#include "common/approval/IosApprovalPanel.h"
+
+#include "common/Text.h"
+
+namespace vm::common::approval {
+
+IosApprovalPanel::IosApprovalPanel(double width) : ios::View(ios::Rect{10, 195, width - 20, 190}) {
+    setBackgroundColor(ios::colors::white());
+    setBorder(1, ios::colors::lightGray());
+    setCornerRadius(6);
+    setHidden(true);
+    const double w = width - 20;
+    text_ = ios::TextView::create(ios::Rect{10, 10, w - 20, 120});
+    text_->setBorder(1, ios::colors::lightGray());
+    text_->setFont(ios::systemFontOfSize(15));
+    addSubview(text_);
+    hint_ = ios::Label::create(ios::Rect{15, 15, w - 40, 20});
+    hint_->setText("输入批复意见");
+    hint_->setTextColor(ios::colors::lightGray());
+    hint_->setUserInteractionEnabled(false);
+    addSubview(hint_);
+    auto cancel = ios::Button::create(ios::Rect{10, 140, (w - 30) / 2, 40});
+    cancel->setTitle("取消");
+    cancel->setBackgroundColor(ios::colors::gray());
+    cancel->addTarget([this] {
+        if (onCancel) onCancel();
+    });
+    addSubview(cancel);
+    // The two "确定" in one place, the disagree one above.
+    for (auto [button, action] : {std::pair{&agree_, &onAgree}, std::pair{&disagree_, &onDisagree}}) {
+        *button = ios::Button::create(ios::Rect{20 + (w - 30) / 2, 140, (w - 30) / 2, 40});
+        (*button)->setTitle("确定");
+        (*button)->setBackgroundColor(ios::colorWithHexString("44A0E5"));
+        (*button)->addTarget([action] {
+            if (*action) (*action)();
+        });
+        addSubview(*button);
+    }
+}
+
+void IosApprovalPanel::open(bool agree, double viewHeight) {
+    ios::Rect f = frame();
+    f.y = viewHeight < 504 ? 103 : 195;
+    setFrame(f);
+    setHidden(false);
+    text_->setText("");
+    text_->becomeFirstResponder();
+    updateHint();
+    agree_->setHidden(!agree);
+    disagree_->setHidden(agree);
+}
+
+void IosApprovalPanel::close() {
+    setHidden(true);
+    text_->resignFirstResponder();
+}
+
+void IosApprovalPanel::updateHint() { hint_->setHidden(byteLength(text_->text()) != 0); }
+
+}  // namespace vm::common::approval

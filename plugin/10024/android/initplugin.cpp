@@ -1,0 +1,176 @@
+#include "android/initplugin.h"
+
+#include "common/DateFormat.h"
+#include "common/FunctionIds.h"
+#include "common/Portrait.h"
+#include "common/ServerFunctions.h"
+#include "common/android/Dialogs.h"
+#include "common/approval/ApprovalRecord.h"
+#include "host/android/VMPlugin.h"
+
+using namespace vm::android;
+namespace common = vm::common;
+namespace approval = vm::common::approval;
+
+namespace plugin_10024 {
+
+namespace {
+// The row holder's objects, by position.
+enum Part {
+    kSentLayout, kSentTitle, kSentStatus, kSentReason, kSentTime,
+    kOtherLayout, kPortrait, kName, kCopyToMark, kOtherStatus, kType, kOtherTime,
+};
+
+TextViewPtr text(double size) {
+    auto t = VMPlugin::createTextView();
+    t->setTextSize(size);
+    return t;
+}
+
+LayoutParamsPtr weighted(int height = -2) {
+    auto lp = VMPlugin::createLinearLP(0, height);
+    VMPlugin::setValue(lp, "weight", 1);
+    return lp;
+}
+
+LinearLayoutPtr line(int orientation) {
+    auto l = VMPlugin::createLinearLayout();
+    l->setOrientation(orientation);
+    return l;
+}
+
+// Both layouts of a row, built once per row holder.
+void buildRow(Activity* act, RowHolder& holder) {
+    auto& o = holder.getObjects();
+    int pad = common::getDpValue(act, 10);
+    auto sent = line(1);
+    sent->setPadding(pad, pad, pad, pad);
+    auto sentTop = line(0);
+    auto title = text(18);
+    auto status = text(15);
+    status->setGravity(gravity::RIGHT);
+    sentTop->addView(title, weighted());
+    sentTop->addView(status, VMPlugin::createLinearLP(-2, -2));
+    auto sentBottom = line(0);
+    auto reason = text(14);
+    reason->setSingleLine(true);
+    reason->setTextColor(0xFF666666u);
+    auto sentTime = text(13);
+    sentTime->setGravity(gravity::RIGHT);
+    sentBottom->addView(reason, VMPlugin::createLinearLP(common::getDpValue(act, 200), -2));
+    sentBottom->addView(sentTime, weighted());
+    sent->addView(sentTop, VMPlugin::createLinearLP(-1, -2));
+    sent->addView(sentBottom, VMPlugin::createLinearLP(-1, -2));
+
+    auto other = line(0);
+    other->setPadding(pad, pad, pad, pad);
+    other->setGravity(gravity::CENTER_VERTICAL);
+    auto portrait = VMPlugin::createImageView();
+    portrait->setScaleType(2);
+    portrait->setBackgroundDrawable(VMPlugin::pluginImage("manHead.png"));
+    int side = common::getDpValue(act, 45);
+    other->addView(portrait, VMPlugin::createLinearLP(side, side));
+    auto column = line(1);
+    column->setPadding(pad, 0, 0, 0);
+    auto otherTop = line(0);
+    otherTop->setGravity(gravity::CENTER_VERTICAL);
+    auto name = text(16);
+    auto mark = VMPlugin::createImageView();
+    mark->setImageDrawable(VMPlugin::pluginImage("at.png"));
+    int markSide = common::getDpValue(act, 15);
+    auto otherStatus = text(14);
+    otherTop->addView(name, VMPlugin::createLinearLP(-2, -2));
+    otherTop->addView(mark, VMPlugin::createLinearLP(markSide, markSide));
+    otherTop->addView(otherStatus, VMPlugin::createLinearLP(-2, -2));
+    auto otherBottom = line(0);
+    auto type = text(14);
+    auto otherTime = text(13);
+    otherTime->setGravity(gravity::RIGHT);
+    otherBottom->addView(type, VMPlugin::createLinearLP(common::getDpValue(act, 150), -2));
+    otherBottom->addView(otherTime, weighted());
+    column->addView(otherTop, VMPlugin::createLinearLP(-1, -2));
+    column->addView(otherBottom, VMPlugin::createLinearLP(-1, -2));
+    other->addView(column, weighted());
+
+    holder.getLayout()->addView(sent, VMPlugin::createLinearLP(-1, -2));
+    holder.getLayout()->addView(other, VMPlugin::createLinearLP(-1, -2));
+    for (ViewPtr v : std::initializer_list<ViewPtr>{sent, title, status, reason, sentTime, other, portrait, name, mark,
+                                                    otherStatus, type, otherTime})
+        o.add(v);
+}
+}  // namespace
+
+ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
+    auto view = tabs.build(act, common::server::kLeave, "请假审批",
+                           [act] { act->startFunctionActivity(0, common::fn::kNewLeave, 0, 0); });
+    view->getListView()->setDelegate(delegateUtil::createFunctionListDelegate({
+        [this, act](JSONObject& js, RowHolder& holder) { bindItemView(act, js, holder); },
+        [this, act](RowHolder& holder) { onItemSelected(act, holder); },
+    }));
+    createFilter(*view);
+    return view;
+}
+
+void InitPlugin::createFilter(FunctionListView& view) {
+    view.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
+        [this](int cmdId, const CommandParam&, const Intent*) { return tabs.preCommand(cmdId); },
+        [this](JSONObject& js) { return tabs.doCategory(js); },
+    }));
+}
+
+void InitPlugin::bindItemView(Activity* act, JSONObject& js, RowHolder& holder) {
+    tabs.rowBound();
+    std::string typeLabel = approval::leaveTypeLabel(js.getString("type"), vm::sim::Os::Android);
+    vm::Json code = js.getString("applystatus");
+    std::string statusLabel = approval::statusLabel(code);
+    std::string statusColour = approval::statusColour(code, vm::sim::Os::Android);
+    std::string time = common::formatTime(js.getLong("submitTime"), "MM月dd日 HH:mm");
+    if (holder.getObjects().isEmpty()) buildRow(act, holder);
+    holder.setItemData(js);
+    auto& o = holder.getObjects();
+    auto setStatus = [&](const TextViewPtr& label) {
+        label->setText(statusLabel);
+        if (!statusColour.empty()) label->setTextColor(vm::ui::Color::fromHex(statusColour));
+    };
+    bool sent = tabs.img_true == approval::kSent;
+    o.get(kSentLayout)->setVisibility(sent ? VISIBLE : GONE);
+    o.get(kOtherLayout)->setVisibility(sent ? GONE : VISIBLE);
+    if (sent) {
+        o.getAs<TextView>(kSentTitle)->setText(typeLabel);
+        setStatus(o.getAs<TextView>(kSentStatus));
+        o.getAs<TextView>(kSentReason)->setText(js.getString("reason"));
+        o.getAs<TextView>(kSentTime)->setText(time);
+        return;
+    }
+    SmartImageView::loadImageUrl(o.getAs<ImageView>(kPortrait), common::userPortraitUrl(js.getString("proposerID")));
+    o.getAs<TextView>(kName)->setText(js.getString("proposerName"));
+    // The status place, after the name: emptied, then the copy-to mark of a copy-to person, or
+    // (archived rows) the status.
+    auto mark = o.get(kCopyToMark);
+    auto status = o.getAs<TextView>(kOtherStatus);
+    mark->setVisibility(GONE);
+    status->setVisibility(GONE);
+    bool copyTo = js.getString("personType") == "2";
+    std::string category = js.getString("category");
+    if (category == "1" && copyTo) {
+        mark->setVisibility(VISIBLE);
+    } else if (category == "2") {
+        if (copyTo) {
+            mark->setVisibility(VISIBLE);
+        } else {
+            setStatus(status);
+            status->setVisibility(VISIBLE);
+        }
+    }
+    o.getAs<TextView>(kType)->setText(typeLabel);
+    o.getAs<TextView>(kOtherTime)->setText(time);
+}
+
+void InitPlugin::onItemSelected(Activity* act, RowHolder& holder) {
+    long long id = holder.getItemId();
+    long long category = holder.getItemData().getLong("category");
+    VMPlugin::createDBUtil()->deleteFunctionItemDetail(common::server::kLeave, id);
+    act->startFunctionActivity(0, common::fn::kLeaveDetail, category, id);
+}
+
+}  // namespace plugin_10024

@@ -1,0 +1,42 @@
+#include "ios/VMKMySendApprove.h"
+
+#include "common/approval/ApprovalRecord.h"
+#include "host/ios/Record.h"
+
+using namespace vm::ios;
+namespace approval = vm::common::approval;
+
+namespace plugin_10024 {
+
+void VMKMySendApprove::applyData(const vm::Json& row) {
+    double w = frame().width;
+    if (!title_) {
+        title_ = Label::create(Rect{15, 10, w - 130, 25});
+        title_->setFont(boldSystemFontOfSize(17));
+        status_ = Label::create(Rect{w - 110, 10, 95, 25});
+        status_->setFont(systemFontOfSize(15));
+        status_->setTextAlignment(TextAlignment::Right);
+        reason_ = Label::create(Rect{15, 40, w - 130, 40});
+        reason_->setFont(systemFontOfSize(14));
+        reason_->setTextColor(colors::darkGray());
+        reason_->setNumberOfLines(2);
+        date_ = Label::create(Rect{w - 110, 40, 95, 20});
+        time_ = Label::create(Rect{w - 110, 60, 95, 20});
+        for (auto& l : {date_, time_}) {
+            l->setFont(systemFontOfSize(13));
+            l->setTextColor(colors::gray());
+            l->setTextAlignment(TextAlignment::Right);
+        }
+        for (auto& l : {title_, status_, reason_, date_, time_}) addSubview(l);
+    }
+    vm::Json code = objectForKey(row, "applystatus");
+    title_->setText(approval::leaveTypeLabel(objectForKey(row, "type"), vm::sim::Os::Ios));
+    status_->setText(approval::statusLabel(code));
+    std::string colour = approval::statusColour(code, vm::sim::Os::Ios);
+    if (!colour.empty()) status_->setTextColor(colorWithHexString(colour));
+    reason_->setText(stringForKey(row, "reason"));
+    date_->setText(approval::timeOfKey(row, "submitTime", "%m月%d日"));
+    time_->setText(approval::timeOfKey(row, "submitTime", "%H:%M"));
+}
+
+}  // namespace plugin_10024

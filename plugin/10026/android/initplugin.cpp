@@ -1,0 +1,372 @@
+#include "android/initplugin.h"
+
+#include "android/LeaveTexts.h"
+
+#include "common/DateFormat.h"
+#include "common/IdList.h"
+#include "common/ItemRequests.h"
+#include "common/Portrait.h"
+#include "common/ServerFunctions.h"
+#include "common/approval/AndroidApprovalTrail.h"
+#include "common/approval/AndroidTextEntryDialog.h"
+#include "common/approval/ApprovalRecord.h"
+#include "host/android/VMPlugin.h"
+
+using namespace vm::android;
+namespace common = vm::common;
+namespace approval = vm::common::approval;
+
+namespace plugin_10026 {
+
+namespace {
+constexpr int kDoneCommand = 10006;
+const Color kCaption = Color::fromHex("888888");
+
+
+
+ButtonPtr makeButton(const std::string& text, std::function<void()> onClick) {
+    auto b = VMPlugin::createButton();
+    b->setText(text);
+    auto lp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
+    VMPlugin::setValue(lp, "weight", 1);
+    b->setLayoutParams(lp);
+    b->setOnClickListener(delegateUtil::createOnClick({std::move(onClick)}));
+    return b;
+}
+
+LinearLayoutPtr buttonRow(ButtonPtr left, ButtonPtr right) {
+    auto row = VMPlugin::createLinearLayout();
+    row->setOrientation(0);
+    row->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+    row->addView(left);
+    row->addView(right);
+    return row;
+}
+}  // namespace
+
+ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
+    act_ = act;
+    auto view = VMPlugin::createFunctionEmpty();
+    view_ = view.get();
+    view->setFunctionName(common::server::kLeave);
+    itemId_.clear();
+    viewerTab_ = 0;
+    additionFilter_ = false;
+    typeCode_.assign(1, '0');
+    draftCopyToIds_.clear();
+    pickTarget_ = 2;
+    dateTime_ = std::make_unique<common::DateTimeDialog>(common::DateTimeDialog::Seeding::Field, common::now());
+    additions_ = std::make_unique<approval::AndroidApprovalAdditions>(
+        act, approval::AdditionTexts{"审批人不能为本人！", "不可将发起人设为审批人！", "该审批人已存在！",
+                                     "该用户已是抄送人！", "抄送人已存在！", "抄送人不能为本人！",
+                                     "审批人已存在，不能添加为抄送人！"});
+    comments_ = std::make_unique<approval::AndroidCommentArea>(
+        act, view_, common::server::kLeave,
+        approval::CommentAreaTexts{"我来说两句：", "评论内容不能为空！", "评论内容不能为空", "请输入评论内容",
+                                   "提交评论中..."},
+        approval::CommentAreaImages{VMPlugin::pluginImage("manHeadImg.png"), VMPlugin::pluginImage("commentImage1.png")});
+
+    buildReadOnlyView();
+    buildDraftForm();
+    auto content = view->getContentView();
+    loading_ = VMPlugin::createTextView();
+    loading_->setText("正在加载数据...");
+    content->addView(loading_);
+    scroll_ = VMPlugin::createScrollView();
+    scroll_->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
+    container_ = VMPlugin::createLinearLayout();
+    container_->setOrientation(1);
+    scroll_->addView(container_);
+    content->addView(scroll_);
+
+    loginUserId_ = VMPlugin::createDBUtil()->getLoginInfo().getLong("userid");
+    view->setDelegate(delegateUtil::createFunctionDetailDelegate({[this](JSONObject& r) { showResult(r); }}));
+    createFilter(view_);
+    return view;
+}
+
+void InitPlugin::createFilter(ColumnView* cv) {
+    cv->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
+        [this](int cmd, const CommandParam& p1, const Intent* p2) {
+            if (cmd == 690) onDraftPick(p1, p2);
+            if (cmd == kDoneCommand) view_->reloadData(true);
+            return 0;
+        },
+        nullptr,
+    }));
+}
+
+// addApproval: from the first addition on, the picker results are the approver's additions.
+void InitPlugin::installAdditionFilter() {
+    if (additionFilter_) return;
+    additionFilter_ = true;
+    view_->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
+        [this](int cmd, const CommandParam& p1, const Intent* p2) {
+            if (cmd == 690) additions_->onPickerResult(p1, p2);
+            if (cmd == kDoneCommand) view_->reloadData(true);
+            return 0;
+        },
+        nullptr,
+    }));
+}
+
+LinearLayoutPtr InitPlugin::captionRow(const std::string& caption, const TextViewPtr& value, TextViewPtr* captionView) {
+    auto row = VMPlugin::createLinearLayout();
+    row->setOrientation(0);
+    row->setPadding(common::getDpValue(act_, 10), common::getDpValue(act_, 8), common::getDpValue(act_, 10),
+                    common::getDpValue(act_, 8));
+    auto c = VMPlugin::createTextView();
+    c->setText(caption);
+    c->setTextColor(kCaption);
+    row->addView(c);
+    if (captionView) *captionView = c;
+    auto lp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
+    VMPlugin::setValue(lp, "weight", 1);
+    value->setLayoutParams(lp);
+    row->addView(value);
+    return row;
+}
+
+LinearLayoutPtr InitPlugin::captionRow(const std::string& caption, TextViewPtr& value, TextViewPtr* captionView) {
+    value = VMPlugin::createTextView();
+    return captionRow(caption, static_cast<const TextViewPtr&>(value), captionView);
+}
+
+void InitPlugin::buildReadOnlyView() {
+    readOnly_ = VMPlugin::createLinearLayout();
+    readOnly_->setOrientation(1);
+    readOnly_->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+
+    auto header = VMPlugin::createLinearLayout();
+    header->setOrientation(0);
+    header->setPadding(common::getDpValue(act_, 10), common::getDpValue(act_, 10), common::getDpValue(act_, 10),
+                       common::getDpValue(act_, 10));
+    portrait_ = VMPlugin::createImageView();
+    portrait_->setLayoutParams(VMPlugin::createLinearLP(common::getDpValue(act_, 50), common::getDpValue(act_, 50)));
+    portrait_->setImageDrawable(VMPlugin::pluginImage("manHeadImg.png"));
+    header->addView(portrait_);
+    auto lines = VMPlugin::createLinearLayout();
+    lines->setOrientation(1);
+    auto linesLp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
+    VMPlugin::setValue(linesLp, "weight", 1);
+    lines->setLayoutParams(linesLp);
+    // Two lines, each a text at the left and one at the right.
+    for (auto [left, right] : {std::pair{&name_, &status_}, std::pair{&type_, &submitTime_}}) {
+        auto line = VMPlugin::createLinearLayout();
+        *left = VMPlugin::createTextView();
+        *right = VMPlugin::createTextView();
+        (*right)->setGravity(gravity::RIGHT);
+        line->addView(*left);
+        line->addView(*right);
+        lines->addView(line);
+    }
+    header->addView(lines);
+    readOnly_->addView(header);
+
+    readOnly_->addView(captionRow("请假时长：", days_));
+    readOnly_->addView(captionRow("开始时间    ", begin_));
+    readOnly_->addView(captionRow("结束时间    ", end_));
+    readOnly_->addView(captionRow("工作交接：", handover_));
+    readOnly_->addView(captionRow("请假事由：", reason_));
+    readOnly_->addView(captionRow("审批人：    ", approverValue_, &approverCaption_));
+    readOnly_->addView(captionRow("抄送人：    ", copyToValue_, &copyToCaption_));
+    approverValue_->setOnClickListener(delegateUtil::createOnClick(
+        {[this] { additions_->pickApprover([this] { installAdditionFilter(); }); }}));
+    copyToValue_->setOnClickListener(delegateUtil::createOnClick(
+        {[this] { additions_->pickCopyTo([this] { installAdditionFilter(); }); }}));
+
+    trail_ = VMPlugin::createLinearLayout();
+    trail_->setOrientation(1);
+    readOnly_->addView(trail_);
+    readOnly_->addView(comments_->view());
+
+    agreeRow_ = buttonRow(makeButton("同意", [this] { decide(true); }), makeButton("不同意", [this] { decide(false); }));
+    agreeRow_->setVisibility(GONE);
+    readOnly_->addView(agreeRow_);
+    reapplyDeleteRow_ =
+        buttonRow(makeButton("重新申请", [this] { reapply(); }), makeButton("删除", [this] { deleteRequest(); }));
+    reapplyDeleteRow_->setVisibility(GONE);
+    readOnly_->addView(reapplyDeleteRow_);
+}
+
+void InitPlugin::setTitleBarStep(const std::string& text, std::function<void()> step) {
+    auto right = view_->getTitleBar()->right();
+    right->setText(text);
+    right->setVisibility(VISIBLE);
+    right->setOnClickListener(delegateUtil::createOnClick({std::move(step)}));
+}
+
+void InitPlugin::showResult(JSONObject& r) {
+    itemId_ = r.getString("itemid");
+    viewerTab_ = r.getInt("pcatid");
+    loading_->setVisibility(GONE);
+    comments_->dismissProgress();
+
+    std::string proposer = r.getString("proposerID");
+    SmartImageView::loadImageUrl(portrait_, common::userPortraitUrl(proposer));
+    name_->setText(r.getString("proposerName"));
+    container_->removeAllViews();
+
+    const vm::Json& json = r.json();
+    bool own = approval::isOwnRequest(json.contains("proposerID") ? json["proposerID"] : vm::Json(), vm::Json(loginUserId_),
+                                      vm::sim::Os::Android);
+    auto title = view_->getTitleBar()->title();
+    title->setText(own ? "我的请假申请" : r.getString("proposerName") + "的请假申请");
+
+    std::string statusText = r.getString("applystatus");
+    int status = -1;
+    for (int s = 0; s <= 5; ++s)
+        if (statusText == std::to_string(s)) status = s;
+    if (status == 0 || status == 5) title->setText("请假条");
+    if ((status == 0 || status == 5) && own) {
+        container_->addView(draft_);
+    } else if (status >= 0) {
+        container_->addView(readOnly_);
+        status_->setText(approval::statusLabel(statusText));
+        status_->setTextColor(Color::fromHex(approval::statusColour(statusText, vm::sim::Os::Android)));
+        showButtons(r, status);
+    }
+
+    type_->setText(approval::leaveTypeLabel(r.getString("type"), vm::sim::Os::Android));
+    submitTime_->setText(common::formatTime(r.getLong("submittime"), "MM月dd日 HH:mm"));
+    reason_->setText(r.getString("reason"));
+    handover_->setText(r.getString("workConnect"));
+    begin_->setText(momentText(r.getLong("begintime")));
+    end_->setText(momentText(r.getLong("endtime")));
+    if (r.getString("days") != "null") days_->setText(r.getString("days"));
+    std::string names = r.getString("approverName");
+    approverValue_->setText(names == "null" ? std::string() : blanksForCommas(names));
+    std::string ccNames = r.getString("CCName");
+    copyToValue_->setText(ccNames == "null" ? std::string() : blanksForCommas(ccNames));
+    std::string cc = r.getString("CC");
+
+    comments_->fill(r, itemId_);
+    approval::buildAndroidApprovalTrail(*trail_, r,
+                                        {VMPlugin::pluginImage("manHeadImg.png"), VMPlugin::pluginImage("agree.png"),
+                                         VMPlugin::pluginImage("disagree.png")},
+                                        act_);
+    fillDraftForm(r);
+    additions_->reset(&slots_, approverValue_.get(), copyToValue_.get(), cc == "null" ? std::string() : cc,
+                      r.getLong("proposerID"), loginUserId_);
+}
+
+void InitPlugin::showButtons(const JSONObject& r, int status) {
+    const vm::Json& json = r.json();
+    bool own = approval::isOwnRequest(json.contains("proposerID") ? json["proposerID"] : vm::Json(), vm::Json(loginUserId_),
+                                      vm::sim::Os::Android);
+    std::string role = r.getString("personType");
+    bool sent = viewerTab_ == approval::kSent, received = viewerTab_ == approval::kReceived;
+    if (!sent && !received) return;
+    auto archiveStep = [this] {
+        common::showConfirmDialog("确定归档吗？", [this] { archive(); });
+    };
+    switch (status) {
+        case 1:
+        case 2:
+            if (sent && status == 1) {
+                setTitleBarStep("撤回", [this] { common::showConfirmDialog("确定撤回吗？", [this] { recall(); }); });
+            } else if (received && role == "1") {
+                agreeRow_->setVisibility(VISIBLE);
+                additions_->setAllowed(true);
+                auto chevron = VMPlugin::pluginImage("rightImg3.png");
+                if (chevron) chevron->setBounds(0, 0, common::getDpValue(act_, 8), common::getDpValue(act_, 14));
+                approverValue_->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
+                copyToValue_->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
+                if (status == 1) {
+                    approverCaption_->setText("审批人        ");
+                    copyToCaption_->setText("抄送人       ");
+                }
+            } else if (received && approval::isCopyToPerson(role)) {
+                setTitleBarStep("归档", archiveStep);
+            }
+            break;
+        case 3:
+            setTitleBarStep("归档", archiveStep);
+            break;
+        case 4:
+            if (own) {
+                reapplyDeleteRow_->setVisibility(VISIBLE);
+            } else if (approval::isCopyToPerson(role)) {
+                setTitleBarStep("归档", archiveStep);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+APITaskPtr InitPlugin::newTask(const std::string& action) {
+    auto db = VMPlugin::createDBUtil();
+    auto task = VMPlugin::createAPITask();
+    task->setCompanyId(db->getCompanyId());
+    task->setAction(action);
+    task->addPostParam("func", common::server::kLeave);
+    task->addPostParam("ticket", db->checkTicket());
+    return task;
+}
+
+void InitPlugin::startAndClose(const APITaskPtr& task) {
+    task->setColumnView(view_);
+    task->executeTask();
+    if (view_->getContext()) view_->getContext()->finish();
+}
+
+void InitPlugin::recall() {
+    auto task = newTask(common::action::kEdit);
+    task->addPostParam("opinion", common::opinion::kRecall);
+    task->addPostParam("replyBody", "");
+    task->addPostParam("category", 0);
+    task->addPostParam("itemid", itemId_);
+    startAndClose(task);
+}
+
+void InitPlugin::archive() {
+    auto task = newTask(common::action::kEdit);
+    task->addPostParam("opinion", common::opinion::kArchive);
+    task->addPostParam("category", viewerTab_);
+    task->addPostParam("itemid", itemId_);
+    startAndClose(task);
+}
+
+void InitPlugin::deleteRequest() {
+    common::showConfirmDialog("确定删除吗？", [this] {
+        auto task = newTask(common::action::kDelete);
+        task->addPostParam("itemid", itemId_);
+        startAndClose(task);
+    });
+}
+
+void InitPlugin::decide(bool agree) {
+    approval::showTextEntryDialog(agree ? "确定同意吗？" : "确定不同意吗？", "输入批复意见", [this, agree](const std::string& text) {
+        auto task = newTask(common::action::kEdit);
+        task->addPostParam("opinion", agree ? common::opinion::kYes : common::opinion::kNo);
+        task->addPostParam("replyBody", text);
+        task->addPostParam("category", 0);
+        task->addPostParam("itemid", itemId_);
+        if (agree) {
+            task->addPostParam("approverID", slots_.joined());
+            task->addPostParam("CC", additions_->copyToIds());
+        }
+        startAndClose(task);
+    });
+}
+
+void InitPlugin::reapply() {
+    if (!reapplyRow_) {
+        reapplyRow_ = buttonRow(makeButton("提交申请",
+                                           [this] {
+                                               if (!checkForm()) return;
+                                               common::showConfirmDialog("确定提交吗？", [this] { postForm(false, false); });
+                                           }),
+                                makeButton("保存草稿", [this] {
+                                    common::showConfirmDialog("确定保存吗？", [this] { postForm(false, true); });
+                                }));
+        draft_->addView(reapplyRow_);
+    }
+    readOnly_->setVisibility(GONE);
+    draftButtons_->setVisibility(GONE);
+    if (!draft_->parent()) container_->addView(draft_);
+    view_->getTitleBar()->title()->setText("请假条");
+}
+
+}  // namespace plugin_10026

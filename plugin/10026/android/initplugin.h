@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "common/android/Dialogs.h"
+#include "common/approval/AndroidApprovalAdditions.h"
+#include "common/approval/AndroidCommentArea.h"
+#include "common/approval/AndroidApproverRows.h"
+#include "host/android/APITask.h"
+#include "host/android/Module.h"
+#include "host/android/TextView.h"
+
+namespace plugin_10026 {
+
+// The Android leave request detail: the read-only view of a request in approval, with its
+// approval trail, comment area and the steps of the viewer's role, or the draft form of the
+// viewer's own draft or recalled request. The fields are the screen state of one opening;
+// doColumnView starts them afresh.
+class InitPlugin : public vm::android::Module {
+public:
+    vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
+
+private:
+    using TextViewPtr = vm::android::TextViewPtr;
+    using EditTextPtr = vm::android::EditTextPtr;
+    using ButtonPtr = vm::android::ButtonPtr;
+    using LinearLayoutPtr = vm::android::LinearLayoutPtr;
+
+    void createFilter(vm::android::ColumnView* cv);
+    void installAdditionFilter();
+    void showResult(vm::android::JSONObject& r);
+    void buildReadOnlyView();
+    void showButtons(const vm::android::JSONObject& r, int status);
+    void setTitleBarStep(const std::string& text, std::function<void()> step);
+    // A row of the caption and the value after it; the second form makes the value a text.
+    LinearLayoutPtr captionRow(const std::string& caption, const TextViewPtr& value, TextViewPtr* captionView = nullptr);
+    LinearLayoutPtr captionRow(const std::string& caption, TextViewPtr& value, TextViewPtr* captionView = nullptr);
+
+    // Workflow steps.
+    void recall();
+    void archive();
+    void deleteRequest();
+    void reapply();
+    void decide(bool agree);
+    vm::android::APITaskPtr newTask(const std::string& action);
+    void startAndClose(const vm::android::APITaskPtr& task);
+
+    // The draft form (draftform.cpp).
+    void buildDraftForm();
+    void fillDraftForm(const vm::android::JSONObject& r);
+    void onDraftPick(const vm::android::CommandParam& p1, const vm::android::Intent* p2);
+    bool checkForm();
+    void postForm(bool withItemId, bool asDraft);
+
+    vm::android::Activity* act_ = nullptr;
+    vm::android::FunctionEmptyView* view_ = nullptr;
+    std::string itemId_;
+    int viewerTab_ = 0;
+    long long loginUserId_ = 0;
+    vm::common::approval::AndroidApproverRows slots_;
+    std::unique_ptr<vm::common::approval::AndroidApprovalAdditions> additions_;
+    std::unique_ptr<vm::common::approval::AndroidCommentArea> comments_;
+    bool additionFilter_ = false;
+
+    // Screen widgets.
+    TextViewPtr loading_;
+    vm::android::ScrollViewPtr scroll_;
+    LinearLayoutPtr container_, readOnly_, trail_, agreeRow_, reapplyDeleteRow_, reapplyRow_;
+    vm::android::ImageViewPtr portrait_;
+    TextViewPtr name_, status_, type_, submitTime_, days_, begin_, end_, handover_, reason_;
+    TextViewPtr approverCaption_, approverValue_, copyToCaption_, copyToValue_;
+
+    // Draft form widgets and values.
+    LinearLayoutPtr draft_, memberRows_, draftButtons_;
+    TextViewPtr typeValue_, startValue_, endValue_, addRow_, draftCopyTo_;
+    EditTextPtr daysInput_, reasonInput_, handoverInput_;
+    std::string typeCode_ = "0";
+    std::string draftCopyToIds_;
+    int pickTarget_ = 2;   // 2 approver chain, 1 copy-to list
+    std::unique_ptr<vm::common::DateTimeDialog> dateTime_;
+};
+
+}  // namespace plugin_10026

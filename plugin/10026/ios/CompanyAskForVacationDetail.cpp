@@ -1,0 +1,771 @@
+#include "ios/CompanyAskForVacationDetail.h"
+
+#include "common/DateFormat.h"
+#include "common/FunctionIds.h"
+#include "common/IdList.h"
+#include "common/ItemRequests.h"
+#include "common/Portrait.h"
+#include "common/ServerFunctions.h"
+#include "common/Text.h"
+#include "common/approval/ApprovalRecord.h"
+#include "common/approval/IosApprovalTrail.h"
+#include "common/ios/MemberPickers.h"
+#include "common/ios/Sheets.h"
+#include "host/ios/CompanyModel.h"
+#include "host/ios/Record.h"
+#include "host/ios/VMPlugin.h"
+#include "ios/VMKDraftVacationHandoverEdit.h"
+#include "ios/VMKDraftVacationReasonEdit.h"
+#include "ios/VMKVacationDraftFinishDatePicker.h"
+#include "ios/VMKVacationDraftPicker.h"
+#include "ios/VMKVacationDraftStartDatePicker.h"
+#include "ios/VMVacationAgainSendAppAlertView.h"
+#include "ios/VMVacationDeleteAlertView.h"
+#include "ios/VMVacationDeleteDraftsAlertView.h"
+#include "ios/VMVacationReSaveDraftsAlertView.h"
+#include "ios/VMVacationRecallAlertView.h"
+#include "ios/VMVacationSendAgainAlertView.h"
+
+using namespace vm::ios;
+namespace common = vm::common;
+namespace approval = vm::common::approval;
+using vm::Json;
+
+namespace plugin_10026 {
+
+namespace {
+constexpr double kRow = 50;        // a form row
+constexpr double kHeader = 70;
+constexpr double kBar = 50;        // the action bar at the bottom
+const char* const kLeave = common::server::kLeave;
+
+// A decision value of the record: a whole number, or a text of one; -1 for anything else.
+long long decisionValue(const Json& value) {
+    if (value.is_number_integer()) return value.get<long long>();
+    if (value.is_string() && common::isInteger(value.get<std::string>())) return integerValue(value);
+    return -1;
+}
+
+LabelPtr label(const ViewPtr& into, Rect frame, const std::string& text = "", double size = 15) {
+    auto l = Label::create(frame);
+    l->setText(text);
+    l->setFont(systemFontOfSize(size));
+    into->addSubview(l);
+    return l;
+}
+
+LabelPtr caption(const ViewPtr& into, Rect frame, const std::string& text) {
+    auto l = label(into, frame, text);
+    l->setTextColor(colors::gray());
+    return l;
+}
+
+ViewPtr rowPanel(const ViewPtr& into, double y, double width, double height = kRow) {
+    auto row = View::create(Rect{0, y, width, height});
+    row->setBackgroundColor(colors::white());
+    row->setBorder(0.5, colorWithHexString("DDDDDD"));
+    into->addSubview(row);
+    return row;
+}
+
+ImageViewPtr chevron(const ViewPtr& into, double width) {
+    auto arrow = ImageView::create(Rect{width - 20, 18, 8, 14});
+    arrow->setImage(VMPlugin::pluginImage("rightImg3.png"));
+    into->addSubview(arrow);
+    return arrow;
+}
+
+// The date, the time and the weekday of a moment; nothing for a moment the record lacks.
+void showMoment(const Json& moment, Label& date, Label& time, Label& week) {
+    if (isObjectNull(moment)) {
+        date.setText("");
+        time.setText("");
+        week.setText("");
+        return;
+    }
+    long long s = integerValue(moment);
+    date.setText(common::formatTime(s, "%Y-%m-%d"));
+    time.setText(common::formatTime(s, "%H:%M"));
+    week.setText(common::weekdayName(std::atoi(common::formatTime(s, "%w").c_str()), vm::sim::Os::Ios));
+}
+
+std::string loginUserId() { return stringForKey(CompanyModel::sharedModel().getLoginInfo(), "userid"); }
+
+// Asks the question of a confirmation dialog of the detail.
+template <class Dialog>
+void ask(VMViewController* owner) {
+    auto alert = std::make_shared<Dialog>();
+    alert->setViewController(owner);
+    alert->show();
+}
+}  // namespace
+
+void CompanyAskForVacationDetail::init() {
+    FunctionDetailEmptyController::init();
+    setFunctionName(kLeave);
+}
+
+bool CompanyAskForVacationDetail::isCurrentApprover() const {
+    return pcatid == approval::kReceived && personType == 1 && (applystatus == 1 || applystatus == 2);
+}
+
+bool CompanyAskForVacationDetail::showsDraftPage() const {
+    return pcatid == approval::kSent && (applystatus == 0 || applystatus == 5);
+}
+
+// ---- building
+
+void CompanyAskForVacationDetail::viewDidLoad() {
+    FunctionDetailEmptyController::viewDidLoad();
+    hostSheet_ = common::usesHostSheet();
+    buildRecordPage();
+    buildDraftPage();
+    buildActionBar();
+    panel_ = std::make_shared<approval::IosApprovalPanel>(vmViewWidth());
+    panel_->onAgree = [this] { onApprovalAgreenTapClicked(); };
+    panel_->onDisagree = [this] { onApprovalNoagreenTapClicked(); };
+    panel_->onCancel = [this] { onApprovalDisagreenTapClicked(); };
+    panel_->textView()->didChange = [this] { textViewDidChange(); };
+    view()->addSubview(panel_);
+    detailData = Json{{"replyBody", ""}};
+    reloadData(true);
+}
+
+void CompanyAskForVacationDetail::buildRecordPage() {
+    const double w = vmViewWidth();
+    recordPage_ = ScrollView::create(Rect{0, topY(), w, vmViewHeight()});
+    recordPage_->setHidden(true);
+    recordPage_->addTapGesture([this] { onResignKeyboardTapClicked(); });
+    view()->addSubview(recordPage_);
+
+    auto header = rowPanel(recordPage_, 0, w, kHeader);
+    portrait_ = ImageView::create(Rect{10, 10, 50, 50});
+    portrait_->setCornerRadius(25);
+    portrait_->setImage(VMPlugin::pluginImage("manHeadImg.png"));
+    header->addSubview(portrait_);
+    name_ = label(header, Rect{70, 12, 140, 22}, "", 16);
+    type_ = label(header, Rect{70, 38, 140, 20}, "", 14);
+    status_ = label(header, Rect{w - 110, 12, 100, 22}, "", 15);
+    status_->setTextAlignment(TextAlignment::Right);
+    submitDay_ = label(header, Rect{w - 110, 38, 55, 20}, "", 13);
+    submitTime_ = label(header, Rect{w - 50, 38, 40, 20}, "", 13);
+
+    auto daysRow = rowPanel(recordPage_, kHeader, w);
+    caption(daysRow, Rect{10, 0, 90, kRow}, "请假时长：");
+    days_ = label(daysRow, Rect{100, 0, w - 110, kRow});
+    auto beginRow = rowPanel(recordPage_, kHeader + kRow, w);
+    caption(beginRow, Rect{10, 0, 80, kRow}, "开始时间");
+    beginDate_ = label(beginRow, Rect{90, 0, 95, kRow});
+    beginTime_ = label(beginRow, Rect{185, 0, 50, kRow});
+    beginWeek_ = label(beginRow, Rect{240, 0, 70, kRow});
+    auto endRow = rowPanel(recordPage_, kHeader + 2 * kRow, w);
+    caption(endRow, Rect{10, 0, 80, kRow}, "结束时间");
+    endDate_ = label(endRow, Rect{90, 0, 95, kRow});
+    endTime_ = label(endRow, Rect{185, 0, 50, kRow});
+    endWeek_ = label(endRow, Rect{240, 0, 70, kRow});
+    handoverRow_ = rowPanel(recordPage_, kHeader + 3 * kRow, w);
+    caption(handoverRow_, Rect{10, 0, 90, kRow}, "工作交接：");
+    handover_ = label(handoverRow_, Rect{100, 10, w - 110, kRow - 20});
+    handover_->setNumberOfLines(0);
+    reasonRow_ = rowPanel(recordPage_, kHeader + 4 * kRow, w);
+    caption(reasonRow_, Rect{10, 0, 90, kRow}, "请假事由：");
+    reason_ = label(reasonRow_, Rect{100, 10, w - 110, kRow - 20});
+    reason_->setNumberOfLines(0);
+
+    addCheckRow_ = rowPanel(recordPage_, 0, w);
+    addCheckRow_->setHidden(true);
+    addCheckLabel_ = caption(addCheckRow_, Rect{10, 0, 120, kRow}, "审批人");
+    chevron(addCheckRow_, w);
+    addCheckRow_->addTapGesture([this] { onAddCheckPersonClicked(); });
+
+    copyRow_ = rowPanel(recordPage_, 0, w);
+    caption(copyRow_, Rect{10, 0, 80, kRow}, "抄 送 人");
+    copyNames_ = label(copyRow_, Rect{90, 0, w - 140, kRow});
+    addCopyMark_ = Button::create(Rect{w - 40, 14, 22, 22});
+    addCopyMark_->setImage(VMPlugin::pluginImage("add.png"));
+    addCopyMark_->setHidden(true);
+    addCopyMark_->addTarget([this] { onAddCopyPersonClicked(); });
+    copyRow_->addSubview(addCopyMark_);
+
+    trailPanel_ = View::create(Rect{0, 0, w, 0});
+    trailPanel_->setBackgroundColor(colors::white());
+    recordPage_->addSubview(trailPanel_);
+}
+
+void CompanyAskForVacationDetail::buildDraftPage() {
+    const double w = vmViewWidth();
+    draftPage_ = ScrollView::create(Rect{0, topY(), w, vmViewHeight()});
+    draftPage_->setHidden(true);
+    view()->addSubview(draftPage_);
+
+    auto typeRow = rowPanel(draftPage_, 0, w);
+    caption(typeRow, Rect{10, 0, 80, kRow}, "请假类型");
+    draftType_ = label(typeRow, Rect{100, 0, w - 130, kRow});
+    draftType_->addTapGesture([this] { hostSheet_ ? onAddTypeTapClickedIOS8() : onAddTypeTapClicked(); });
+    chevron(typeRow, w);
+
+    auto daysRow = rowPanel(draftPage_, kRow, w);
+    caption(daysRow, Rect{10, 0, 90, kRow}, "请假时长：");
+    daysText_ = TextView::create(Rect{100, 8, w - 160, kRow - 16});
+    daysText_->setFont(systemFontOfSize(15));
+    daysText_->addTapGesture([this] { onDaysTextTapClicked(); });
+    daysText_->didChange = [this] { textViewDidChange(); };
+    daysRow->addSubview(daysText_);
+    daysHint_ = caption(daysRow, Rect{w - 50, 0, 40, kRow}, "必填");
+    daysHint_->setTextColor(colors::lightGray());
+
+    auto momentRow = [&](double y, const char* text, LabelPtr& date, LabelPtr& time, LabelPtr& week, bool start) {
+        auto row = rowPanel(draftPage_, y, w);
+        caption(row, Rect{10, 0, 80, kRow}, text);
+        date = label(row, Rect{90, 0, 95, kRow});
+        time = label(row, Rect{185, 0, 50, kRow});
+        week = label(row, Rect{240, 0, 55, kRow});
+        date->addTapGesture([this, start] {
+            if (hostSheet_) start ? onSelectStartDateTapClickedIOS8() : onSelectFinishDateTapClickedIOS8();
+            else start ? onSelectStartDateTapClicked() : onSelectFinishDateTapClicked();
+        });
+        time->addTapGesture([this, start] {
+            if (hostSheet_) start ? onSelectStartTimeTapClickedIOS8() : onSelectFinishTimeTapClickedIOS8();
+            else start ? onSelectStartTimeTapClicked() : onSelectFinishTimeTapClicked();
+        });
+        chevron(row, w);
+    };
+    momentRow(2 * kRow, "开始时间", draftStartDate_, draftStartTime_, draftStartWeek_, true);
+    momentRow(3 * kRow, "结束时间", draftEndDate_, draftEndTime_, draftEndWeek_, false);
+
+    auto handoverRow = rowPanel(draftPage_, 4 * kRow, w);
+    caption(handoverRow, Rect{10, 0, 90, kRow}, "工作交接：");
+    draftHandover_ = label(handoverRow, Rect{100, 0, w - 110, kRow});
+    draftHandover_->addTapGesture([this] { onHandoverContentTapClicked(); });
+    auto reasonRow = rowPanel(draftPage_, 5 * kRow, w);
+    caption(reasonRow, Rect{10, 0, 90, kRow}, "请假事由：");
+    draftReason_ = label(reasonRow, Rect{100, 0, w - 160, kRow});
+    draftReason_->addTapGesture([this] { onReasonContentTapClicked(); });
+    reasonHint_ = caption(reasonRow, Rect{w - 50, 0, 40, kRow}, "必填");
+    reasonHint_->setTextColor(colors::lightGray());
+
+    addApproverRow_ = rowPanel(draftPage_, 6 * kRow, w);
+    addApproverLabel_ = caption(addApproverRow_, Rect{10, 0, 120, kRow}, "审 批 人");
+    addApproverHint_ = caption(addApproverRow_, Rect{w - 70, 0, 40, kRow}, "必填");
+    addApproverHint_->setTextColor(colors::lightGray());
+    chevron(addApproverRow_, w);
+    addApproverRow_->addTapGesture([this] { onAddApproverTapClicked(); });
+    draftCopyRow_ = rowPanel(draftPage_, 7 * kRow, w);
+    caption(draftCopyRow_, Rect{10, 0, 80, kRow}, "抄 送 人");
+    draftCopyNames_ = label(draftCopyRow_, Rect{90, 0, w - 120, kRow});
+    chevron(draftCopyRow_, w);
+    draftCopyRow_->addTapGesture([this] { onAddCopyManTapClicked(); });
+}
+
+void CompanyAskForVacationDetail::buildActionBar() {
+    const double w = vmViewWidth();
+    const double y = topY() + vmViewHeight() - kBar + 3;
+    const double half = (w - 30) / 2;
+    auto make = [&](const char* title, double x, const char* colour, std::function<void()> action) {
+        auto b = Button::create(Rect{x, y, half, 44});
+        b->setTitle(title);
+        b->setBackgroundColor(colorWithHexString(colour));
+        b->setHidden(true);
+        b->addTarget(std::move(action));
+        view()->addSubview(b);
+        return b;
+    };
+    agreeButton_ = make("同意", 10, "44A0E5", [this] { onVacationSavaDataClick(); });
+    disagreeButton_ = make("不同意", 20 + half, "E13C3C", [this] { onVacationDisagreenDataClick(); });
+    deleteButton_ = make("删除", 10, "E13C3C", [this] { onDeleteVacationApproveClick(); });
+    reapplyButton_ = make("重新申请", 20 + half, "44A0E5", [this] { onAgainSendApproveDataClick(); });
+    submitDraftButton_ = make("提交申请", 10, "44A0E5", [this] { onSendDraftApproveClick(); });
+    deleteDraftButton_ = make("删除草稿", 20 + half, "E13C3C", [this] { onDeleteDraftsClick(); });
+}
+
+// ---- loading and drawing
+
+void CompanyAskForVacationDetail::updateDataViews() {
+    const Json& loaded = getItemDetailData();
+    detailData = loaded.is_object() ? loaded : Json::object();
+    loaded_ = true;
+    rows.load(objectForKey(detailData, "approverID"), objectForKey(detailData, "approverName"));
+    yhgt = 2;
+    applyData();
+    applyData2();
+    applyData3();
+    applyData4();
+    applyData5();
+    rebuildApproverListView();
+    showApproveListView();
+}
+
+void CompanyAskForVacationDetail::applyData() {
+    pcatid = decisionValue(objectForKey(detailData, "pcatid"));
+    applystatus = decisionValue(objectForKey(detailData, "applystatus"));
+    personType = decisionValue(objectForKey(detailData, "personType"));
+
+    portrait_->setImageWithURL(common::userPortraitUrl(stringForKey(detailData, "proposerID")));
+    name_->setText(stringForKey(detailData, "proposerName"));
+    const Json type = objectForKey(detailData, "type");
+    type_->setText(type.is_number() ? approval::leaveTypeLabel(type, vm::sim::Os::Ios) : std::string());
+    const Json status = objectForKey(detailData, "applystatus");
+    status_->setText(approval::statusLabel(status));
+    std::string colour = approval::statusColour(status, vm::sim::Os::Ios);
+    if (!colour.empty()) status_->setTextColor(colorWithHexString(colour));
+    long long submitted = integerForKey(detailData, "submittime");
+    submitDay_->setText(common::formatTime(submitted, "%m月%d日"));
+    submitTime_->setText(common::formatTime(submitted, "%H:%M"));
+    const Json days = objectForKey(detailData, "days");
+    days_->setText(isObjectNull(days) ? "0" : stringValue(days));
+    showMoment(objectForKey(detailData, "begintime"), *beginDate_, *beginTime_, *beginWeek_);
+    showMoment(objectForKey(detailData, "endtime"), *endDate_, *endTime_, *endWeek_);
+    std::string handover = stringForKey(detailData, "workConnect");
+    handover_->setText(handover.empty() ? "<无>" : handover);
+    std::string reason = stringForKey(detailData, "reason");
+    reason_->setText(reason.empty() ? "<无>" : reason);
+    copyNames_->setText(stringForKey(detailData, "CC").empty() ? "<无>" : stringForKey(detailData, "CCName"));
+
+    bool draft = showsDraftPage();
+    recordPage_->setHidden(draft);
+    draftPage_->setHidden(!draft);
+    submitDraftButton_->setHidden(!draft);
+    deleteDraftButton_->setHidden(!draft);
+    deleteDraftButton_->setTitle(applystatus == 5 ? "删除" : "删除草稿");
+
+    bool approver = isCurrentApprover();
+    agreeButton_->setHidden(!approver);
+    disagreeButton_->setHidden(!approver);
+    addCheckRow_->setHidden(!approver);
+    addCopyMark_->setHidden(!approver);
+    bool rejectedOwn = pcatid == approval::kSent && applystatus == 4;
+    deleteButton_->setHidden(!rejectedOwn);
+    reapplyButton_->setHidden(!rejectedOwn);
+
+    auto right = addRightBarButton(-1);
+    if (pcatid == approval::kSent && applystatus == 1) {
+        right->setTitle("撤回");
+        right->addTarget([this] { onRecallVacationClick(); });
+    } else if (pcatid == approval::kSent && applystatus == 3) {
+        right->setTitle("归档");
+        right->addTarget([this] { onArchiveVacationDataClick(); });
+    } else if (pcatid == approval::kReceived && personType == 2 && (applystatus == 3 || applystatus == 4)) {
+        right->setTitle("归档");
+        right->addTarget([this] { onCcPeopleArchiveClick(); });
+    }
+}
+
+void CompanyAskForVacationDetail::applyData2() {
+    std::string reason = stringForKey(detailData, "reason");
+    draftHandover_->setText(stringForKey(detailData, "workConnect"));
+    draftReason_->setText(reason);
+    reasonHint_->setHidden(!reason.empty());
+}
+
+void CompanyAskForVacationDetail::applyData3() {
+    draftCopyNames_->setText(stringForKey(detailData, "CC").empty() ? std::string() : stringForKey(detailData, "CCName"));
+}
+
+void CompanyAskForVacationDetail::applyData4() {
+    draftType_->setText(approval::leaveTypeLabel(objectForKey(detailData, "type"), vm::sim::Os::Ios));
+    showMoment(objectForKey(detailData, "begintime"), *draftStartDate_, *draftStartTime_, *draftStartWeek_);
+    showMoment(objectForKey(detailData, "endtime"), *draftEndDate_, *draftEndTime_, *draftEndWeek_);
+}
+
+void CompanyAskForVacationDetail::applyData5() {
+    const Json days = objectForKey(detailData, "days");
+    daysText_->setText(isObjectNull(days) ? "0" : stringValue(days));
+}
+
+void CompanyAskForVacationDetail::rebuildApproverListView() {
+    if (!loaded_) return;
+    const double w = vmViewWidth();
+    approval::ApproverRowLook look;
+    look.deleteImage = VMPlugin::pluginImage("img_delete.png");
+    look.width = w;
+    look.step = 49;
+    look.rowHeight = kRow;
+    rows.setLook(look);
+    bool draft = showsDraftPage();
+    if (draft) {
+        rows.place(draftPage_.get(), 6 * kRow);
+        rows.deletable = nullptr;
+    } else {
+        rows.place(recordPage_.get(), reasonRow_->frame().bottom());
+        // An approver may take back only the approvers added in this visit: a row whose id is
+        // not the record's own at that position.
+        auto stored = approval::iosListEntries(objectForKey(detailData, "approverID"));
+        bool approverViewer = pcatid == approval::kReceived && personType == 1;
+        rows.deletable = [this, stored, approverViewer](int position) {
+            auto i = static_cast<std::size_t>(position - 1);
+            return approverViewer && (i >= stored.size() || i >= rows.approverIdTab.size() || rows.approverIdTab[i] != stored[i]);
+        };
+    }
+    rows.onDeleteApproverTapClicked = [this](int position) { onDeleteApproverTapClicked(position); };
+    rows.rebuildApproverListView();
+    if (draft) layoutDraftPage();
+    else layoutRecordPage();
+}
+
+void CompanyAskForVacationDetail::layoutDraftPage() {
+    const double w = vmViewWidth();
+    double y = rows.bottom();
+    addApproverRow_->setFrame(Rect{0, y, w, kRow});
+    addApproverLabel_->setText(rows.cc > 0 ? "继续添加" : "审 批 人");
+    addApproverHint_->setHidden(rows.cc > 0);
+    draftCopyRow_->setFrame(Rect{0, y + kRow, w, kRow});
+    draftPage_->setContentSize(Size{w, y + 2 * kRow + kBar});
+}
+
+void CompanyAskForVacationDetail::layoutRecordPage() {
+    const double w = vmViewWidth();
+    // The handover and the reason rows grow with their texts; what follows moves down.
+    double y = handoverRow_->frame().y;
+    for (auto [row, text] : {std::pair{handoverRow_, handover_}, std::pair{reasonRow_, reason_}}) {
+        double needed = heightForText(text->text(), text->font(), text->frame().width);
+        double height = needed + 20 > kRow ? needed + 20 : kRow;
+        row->setFrame(Rect{0, y, w, height});
+        text->setFrame(Rect{text->frame().x, 10, text->frame().width, height - 20});
+        y += height;
+    }
+    if (rows.top() != y) {
+        rows.place(recordPage_.get(), y);
+        rows.rebuildApproverListView();
+    }
+    y = rows.bottom();
+    addCheckLabel_->setText(rows.cc > 0 ? "继续添加" : "审批人");
+    addCheckRow_->setFrame(Rect{0, y, w, kRow});
+    if (!addCheckRow_->isHidden()) y += kRow;
+    copyRow_->setFrame(Rect{0, y, w, kRow});
+    Rect trail = trailPanel_->frame();
+    trailPanel_->setFrame(Rect{0, y + kRow + 10, w, trail.height});
+    double end = trailPanel_->frame().y + (trailPanel_->isHidden() ? 0 : trail.height);
+    bool roomForBar = (pcatid == approval::kSent && applystatus == 4) || (pcatid == approval::kReceived && personType != 2);
+    if (pcatid >= 0 && pcatid <= 2) recordPage_->setContentSize(Size{w, end + (roomForBar ? kBar : 0)});
+}
+
+void CompanyAskForVacationDetail::showApproveListView() {
+    if (!loaded_) return;
+    auto ids = approval::iosListEntries(objectForKey(detailData, "approverID"));
+    auto names = approval::iosListEntries(objectForKey(detailData, "approverName"));
+    yhgt = 2;
+    yhgt += approval::buildIosApprovalTrail(*trailPanel_, ids, names, objectForKey(detailData, "replylist"),
+                                            {VMPlugin::pluginImage("agree.png"), VMPlugin::pluginImage("disagree.png")},
+                                            yhgt);
+    Rect f = trailPanel_->frame();
+    trailPanel_->setFrame(Rect{f.x, f.y, f.width, yhgt});
+    trailPanel_->setHidden(applystatus == 5);
+    layoutRecordPage();
+}
+
+// ---- the approval panel
+
+void CompanyAskForVacationDetail::onVacationSavaDataClick() { panel_->open(true, vmViewHeight()); }
+
+void CompanyAskForVacationDetail::onVacationDisagreenDataClick() { panel_->open(false, vmViewHeight()); }
+
+void CompanyAskForVacationDetail::onApprovalAgreenTapClicked() {
+    checkClick = 1;
+    sendStep(common::action::kEdit, common::functionQuery(kLeave),
+             {{"itemid", stringForKey(detailData, "itemid")},
+              {"opinion", common::opinion::kYes},
+              {"replyBody", panel_->opinion()},
+              {"approverID", rows.approverIds()},
+              {"CC", common::normalizeIdList(objectForKey(detailData, "CC"))}});
+}
+
+void CompanyAskForVacationDetail::onApprovalNoagreenTapClicked() {
+    checkClick = 1;
+    sendStep(common::action::kEdit, common::functionQuery(kLeave),
+             {{"itemid", stringForKey(detailData, "itemid")},
+              {"opinion", common::opinion::kNo},
+              {"replyBody", panel_->opinion()}});
+}
+
+void CompanyAskForVacationDetail::onApprovalDisagreenTapClicked() { panel_->close(); }
+
+void CompanyAskForVacationDetail::textViewDidChange() { panel_->updateHint(); }
+
+void CompanyAskForVacationDetail::onResignKeyboardTapClicked() {
+    recordPage_->setFrame(Rect{0, topY(), vmViewWidth(), vmViewHeight()});
+}
+
+// ---- workflow steps
+
+void CompanyAskForVacationDetail::sendStep(const char* action, const std::string& query,
+                                           std::vector<common::PostField> fields, bool progress) {
+    common::sendItemRequest(*this, action, query, fields, progress);
+}
+
+void CompanyAskForVacationDetail::onRecallVacationClick() {
+    checkClick = 1;
+    ask<VMVacationRecallAlertView>(this);
+}
+
+void CompanyAskForVacationDetail::onRecallVacationApproveClick() {
+    checkClick = 1;
+    sendStep(common::action::kEdit, common::functionQuery(kLeave),
+             {{"itemid", stringForKey(detailData, "itemid")}, {"opinion", common::opinion::kRecall}, {"replyBody", "撤回"}});
+}
+
+void CompanyAskForVacationDetail::onArchiveVacationDataClick() {
+    checkClick = 1;
+    sendStep(common::action::kEdit, common::functionQuery(kLeave),
+             {{"itemid", stringForKey(detailData, "itemid")}, {"opinion", common::opinion::kArchive}, {"category", "0"}});
+}
+
+void CompanyAskForVacationDetail::onCcPeopleArchiveClick() {
+    checkClick = 1;
+    sendStep(common::action::kEdit, common::functionQuery(kLeave),
+             {{"itemid", stringForKey(detailData, "itemid")}, {"opinion", common::opinion::kArchive}, {"category", "1"}});
+}
+
+void CompanyAskForVacationDetail::onDeleteVacationApproveClick() {
+    checkClick = 1;
+    ask<VMVacationDeleteAlertView>(this);
+}
+
+void CompanyAskForVacationDetail::DeleteVacationApprove() {
+    checkClick = 1;
+    sendStep(common::action::kDelete, common::functionQuery(kLeave, integerForKey(detailData, "itemid")), {}, false);
+}
+
+void CompanyAskForVacationDetail::onAgainSendApproveDataClick() {
+    Json column{{"functionExt", common::fn::kNewLeave},
+                {"function", 0},
+                {"contentId", integerForKey(detailData, "itemid")}};
+    doVelmorController_columnJSON_titleText(0, column, "请假条");
+}
+
+void CompanyAskForVacationDetail::onAddCopyPersonClicked() {
+    checkNumber = 1;
+    common::openMemberPicker(*this, *this, true, objectForKey(detailData, "CC"));
+}
+
+void CompanyAskForVacationDetail::onAddCheckPersonClicked() {
+    recordPage_->setFrame(Rect{0, topY(), vmViewWidth(), vmViewHeight()});
+    common::openMemberPicker(*this, *this, false);
+}
+
+void CompanyAskForVacationDetail::onAddApproverTapClicked() {
+    draftPage_->setFrame(Rect{0, topY(), vmViewWidth(), vmViewHeight()});
+    common::openMemberPicker(*this, *this, false);
+}
+
+void CompanyAskForVacationDetail::memberSelected_userName_nickName(const std::string& userId, const std::string&,
+                                                                   const std::string& nickName) {
+    dismissModalViewControllerAnimated(true);
+    std::string self = loginUserId();
+    std::string proposer = stringForKey(detailData, "proposerID");
+    auto refusal = rows.add(userId, nickName,
+                            {{[self](const std::string& id) { return id == self; }, "你已是审批人！"},
+                             {[proposer](const std::string& id) { return !proposer.empty() && id == proposer; },
+                              "不可将发起人设为审批人！"}});
+    if (refusal) {
+        showAlert_alertText(common::kNoticeTitle, *refusal);
+        return;
+    }
+    rebuildApproverListView();
+}
+
+void CompanyAskForVacationDetail::onDeleteApproverTapClicked(int position) {
+    rows.removeAt(position);
+    rebuildApproverListView();
+}
+
+void CompanyAskForVacationDetail::memberCheckedSelectedEx(const Json& records) {
+    dismissModalViewControllerAnimated(true);
+    auto selection = common::memberSelection(records);
+    if (selection.ids.empty()) {
+        detailData["CC"] = "";
+        if (checkNumber == 1) copyNames_->setText("<无>");
+        else draftCopyNames_->setText("");
+        return;
+    }
+    std::vector<std::string> picked;
+    for (auto& r : records) picked.push_back(stringForKey(r, "userid"));
+    std::string self = loginUserId();
+    std::string proposer = stringForKey(detailData, "proposerID");
+    auto isSelf = [self](const std::string& id) { return id == self; };
+    std::optional<std::string> refusal;
+    if (checkNumber == 1) {
+        refusal = approval::firstRefusalByRule(
+            picked, {{isSelf, "你已是审批人！"},
+                     {[proposer](const std::string& id) { return !proposer.empty() && id == proposer; },
+                      "不可将发起人设为抄送人！"}});
+    } else {
+        refusal = approval::firstRefusalByRule(picked, {{isSelf, "不可抄送给自己。"}});
+    }
+    if (refusal) {
+        showAlert_alertText(common::kNoticeTitle, *refusal);
+        return;
+    }
+    (checkNumber == 1 ? copyNames_ : draftCopyNames_)->setText(selection.names);
+    detailData["CC"] = selection.ids;
+}
+
+// ---- the draft page
+
+void CompanyAskForVacationDetail::onAddTypeTapClickedIOS8() {
+    sheet_ = common::presentChoiceSheet(this, approval::leaveTypeLabels(vm::sim::Os::Ios), objectForKey(detailData, "type"),
+                                        [this](long long row) { onVacationTypeSelected(row); });
+}
+
+void CompanyAskForVacationDetail::onAddTypeTapClicked() {
+    common::ListPickerSheet::present(std::make_shared<VMKVacationDraftPicker>(), this, "选择事假类型",
+                                     objectForKey(detailData, "type"));
+}
+
+void CompanyAskForVacationDetail::onVacationTypeSelected(long long row) {
+    detailData["type"] = row;
+    applyData4();
+}
+
+void CompanyAskForVacationDetail::openDateChooser(bool start, int mode) {
+    long long moment = integerForKey(detailData, start ? "begintime" : "endtime");
+    if (hostSheet_) {
+        sheet_ = common::presentDateSheet(this, mode, moment, [this, start](long long seconds) {
+            start ? didStartDateSelected(seconds) : didFinishDateSelected(seconds);
+        });
+    } else if (start) {
+        common::DatePickerSheet::present(std::make_shared<VMKVacationDraftStartDatePicker>(), this, mode, moment);
+    } else {
+        common::DatePickerSheet::present(std::make_shared<VMKVacationDraftFinishDatePicker>(), this, mode, moment);
+    }
+}
+
+void CompanyAskForVacationDetail::onSelectStartDateTapClickedIOS8() { openDateChooser(true, 1); }
+void CompanyAskForVacationDetail::onSelectStartTimeTapClickedIOS8() { openDateChooser(true, 0); }
+void CompanyAskForVacationDetail::onSelectFinishDateTapClickedIOS8() { openDateChooser(false, 1); }
+void CompanyAskForVacationDetail::onSelectFinishTimeTapClickedIOS8() { openDateChooser(false, 0); }
+void CompanyAskForVacationDetail::onSelectStartDateTapClicked() { openDateChooser(true, 1); }
+void CompanyAskForVacationDetail::onSelectStartTimeTapClicked() { openDateChooser(true, 0); }
+void CompanyAskForVacationDetail::onSelectFinishDateTapClicked() { openDateChooser(false, 1); }
+void CompanyAskForVacationDetail::onSelectFinishTimeTapClicked() { openDateChooser(false, 0); }
+
+void CompanyAskForVacationDetail::didStartDateSelected(long long seconds) {
+    detailData["begintime"] = seconds;
+    applyData4();
+}
+
+void CompanyAskForVacationDetail::didFinishDateSelected(long long seconds) {
+    detailData["endtime"] = seconds;
+    applyData4();
+}
+
+void CompanyAskForVacationDetail::onDaysTextTapClicked() {
+    daysHintGone_ = true;
+    daysHint_->setHidden(true);
+    daysText_->setInputAccessoryView(common::makeKeyboardToolbar([this] { dismissKeyBoard(); }));
+    daysText_->becomeFirstResponder();
+}
+
+void CompanyAskForVacationDetail::dismissKeyBoard() {
+    draftPage_->setFrame(Rect{0, topY(), vmViewWidth(), vmViewHeight()});
+    daysText_->resignFirstResponder();
+}
+
+void CompanyAskForVacationDetail::onHandoverContentTapClicked() {
+    auto editor = std::make_shared<VMKDraftVacationHandoverEdit>();
+    editor->contentText = stringForKey(detailData, "workConnect");
+    editor->setViewController(this);
+    presentModalViewController_animated(editor, true);
+}
+
+void CompanyAskForVacationDetail::onReasonContentTapClicked() {
+    auto editor = std::make_shared<VMKDraftVacationReasonEdit>();
+    editor->contentText = stringForKey(detailData, "reason");
+    editor->setViewController(this);
+    presentModalViewController_animated(editor, true);
+}
+
+void CompanyAskForVacationDetail::onAddCopyManTapClicked() {
+    checkNumber = 2;
+    common::openMemberPicker(*this, *this, true, objectForKey(detailData, "CC"));
+}
+
+void CompanyAskForVacationDetail::onSendDraftApproveClick() {
+    checkClick = 1;
+    const char* problem = nullptr;
+    if (daysText_->text().empty()) problem = "请填写请假时长！";
+    else if (draftReason_->text().empty()) problem = "请填写请假事由！";
+    else if (rows.cc == 0) problem = "审批人不能为空";
+    if (problem) {
+        showAlert_alertText(common::kNoticeTitle, problem);
+        return;
+    }
+    ask<VMVacationSendAgainAlertView>(this);
+}
+
+std::vector<common::PostField> CompanyAskForVacationDetail::draftFields() const {
+    return {{"type", stringForKey(detailData, "type")},
+            {"beginTime", stringForKey(detailData, "begintime")},
+            {"endTime", stringForKey(detailData, "endtime")},
+            {"days", daysText_->text()},
+            {"reason", draftReason_->text()},
+            {"workConnect", draftHandover_->text()},
+            {"approverID", rows.approverIds()},
+            {"CC", common::normalizeIdList(objectForKey(detailData, "CC"))}};
+}
+
+void CompanyAskForVacationDetail::onDoConfirmSendAgainClick() {
+    checkClick = 1;
+    auto fields = draftFields();
+    fields.insert(fields.begin(), {"itemid", stringForKey(detailData, "itemid")});
+    sendStep(common::action::kAdd, common::functionQuery(kLeave), fields);
+}
+
+void CompanyAskForVacationDetail::onDeleteDraftsClick() {
+    checkClick = 1;
+    ask<VMVacationDeleteDraftsAlertView>(this);
+}
+
+void CompanyAskForVacationDetail::doneDeleteVacationDraft() {
+    checkClick = 1;
+    sendStep(common::action::kDelete, common::functionQuery(kLeave, integerForKey(detailData, "itemid")), {}, false);
+}
+
+void CompanyAskForVacationDetail::onSendAgainApproveClick() {
+    checkClick = 1;
+    ask<VMVacationAgainSendAppAlertView>(this);
+}
+
+void CompanyAskForVacationDetail::doAgainSendApproveData() {
+    checkClick = 1;
+    sendStep(common::action::kAdd, common::functionQuery(kLeave), draftFields());
+}
+
+void CompanyAskForVacationDetail::onReSaveDraftsClick() {
+    checkClick = 1;
+    ask<VMVacationReSaveDraftsAlertView>(this);
+}
+
+void CompanyAskForVacationDetail::onDoConfirmReSaveDraftsClick() {
+    checkClick = 1;
+    auto fields = draftFields();
+    fields.push_back({"status", "0"});
+    sendStep(common::action::kAdd, common::functionQuery(kLeave), fields);
+}
+
+// ---- messages, replies and the completion
+
+void CompanyAskForVacationDetail::sendMessage() {
+    checkClick = 2;
+    sendStep(common::action::kEdit, common::functionQuery(kLeave),
+             {{"itemid", stringForKey(detailData, "itemid")},
+              {"replyBody", stringForKey(detailData, "messageBody")},
+              {"opinion", common::opinion::kReply}});
+}
+
+void CompanyAskForVacationDetail::sendReply(const std::string& messageId) {
+    checkClick = 2;
+    sendStep(common::action::kEdit, common::functionQuery(kLeave),
+             {{"itemid", messageId}, {"replyBody", stringForKey(detailData, "commentbody")}, {"opinion", common::opinion::kComment}});
+}
+
+void CompanyAskForVacationDetail::confirmRequestFinished_request(bool finished, FormRequest& request) {
+    if (checkClick == 2) {
+        reloadData(true);
+        common::finishItemRequest(*this, finished, request, common::kNetworkError, nullptr);
+        return;
+    }
+    common::finishItemRequest(*this, finished, request, common::kSubmitFailed,
+                              [] { common::closeAndNotify(common::server::kLeave); });
+}
+
+}  // namespace plugin_10026

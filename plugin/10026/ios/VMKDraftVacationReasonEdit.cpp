@@ -1,0 +1,17 @@
+#include "ios/VMKDraftVacationReasonEdit.h"
+
+#include "ios/CompanyAskForVacationDetail.h"
+#include "host/ios/VMPlugin.h"
+
+namespace plugin_10026 {
+
+VMKDraftVacationReasonEdit::VMKDraftVacationReasonEdit() : ModalTextEditor(Layout::DoneBar, "请假事由", vm::ios::VMPlugin::pluginImage("back.png")) {}
+
+void VMKDraftVacationReasonEdit::store(const std::string& text) {
+    auto* owner = static_cast<CompanyAskForVacationDetail*>(viewController());
+    if (!owner) return;
+    owner->detailData["reason"] = text;
+    owner->applyData2();
+}
+
+}  // namespace plugin_10026

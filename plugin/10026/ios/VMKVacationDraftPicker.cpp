@@ -1,0 +1,18 @@
+#include "ios/VMKVacationDraftPicker.h"
+
+#include "common/approval/ApprovalRecord.h"
+#include "ios/CompanyAskForVacationDetail.h"
+
+namespace plugin_10026 {
+
+VMKVacationDraftPicker::VMKVacationDraftPicker()
+    : ListPickerSheet(vm::common::approval::leaveTypeLabels(vm::sim::Os::Ios)) {}
+
+void VMKVacationDraftPicker::store(int code) {
+    auto* owner = static_cast<CompanyAskForVacationDetail*>(viewController());
+    if (!owner) return;
+    owner->detailData["type"] = code;
+    owner->applyData4();
+}
+
+}  // namespace plugin_10026

@@ -1,0 +1,11 @@
+#include "ios/VMVacationAgainSendAppAlertView.h"
+
+#include "ios/CompanyAskForVacationDetail.h"
+
+namespace plugin_10026 {
+
+VMVacationAgainSendAppAlertView::VMVacationAgainSendAppAlertView() : ConfirmAlertView("你确定提交吗？") {}
+
+void VMVacationAgainSendAppAlertView::confirm() { static_cast<CompanyAskForVacationDetail*>(viewController())->doAgainSendApproveData(); }
+
+}  // namespace plugin_10026

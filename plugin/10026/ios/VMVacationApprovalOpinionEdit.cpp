@@ -1,0 +1,16 @@
+#include "ios/VMVacationApprovalOpinionEdit.h"
+
+#include "ios/CompanyAskForVacationDetail.h"
+
+namespace plugin_10026 {
+
+VMVacationApprovalOpinionEdit::VMVacationApprovalOpinionEdit() : ModalTextEditor(Layout::Buttons, "") {}
+
+void VMVacationApprovalOpinionEdit::store(const std::string& text) {
+    auto* owner = static_cast<CompanyAskForVacationDetail*>(viewController());
+    if (!owner) return;
+    owner->detailData["replyBody"] = text;
+    owner->applyData3();
+}
+
+}  // namespace plugin_10026

@@ -1,0 +1,11 @@
+#include "ios/VMVacationDeleteDraftsAlertView.h"
+
+#include "ios/CompanyAskForVacationDetail.h"
+
+namespace plugin_10026 {
+
+VMVacationDeleteDraftsAlertView::VMVacationDeleteDraftsAlertView() : ConfirmAlertView("你确定要删除草稿吗？") {}
+
+void VMVacationDeleteDraftsAlertView::confirm() { static_cast<CompanyAskForVacationDetail*>(viewController())->doneDeleteVacationDraft(); }
+
+}  // namespace plugin_10026

@@ -1,0 +1,11 @@
+#include "ios/VMVacationRecallAlertView.h"
+
+#include "ios/CompanyAskForVacationDetail.h"
+
+namespace plugin_10026 {
+
+VMVacationRecallAlertView::VMVacationRecallAlertView() : ConfirmAlertView("你确定撤回吗？") {}
+
+void VMVacationRecallAlertView::confirm() { static_cast<CompanyAskForVacationDetail*>(viewController())->onRecallVacationApproveClick(); }
+
+}  // namespace plugin_10026
