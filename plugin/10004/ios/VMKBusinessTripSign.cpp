@@ -1,0 +1,9 @@
+#include "ios/VMKBusinessTripSign.h"
+
+namespace plugin_10004 {
+
+void VMKBusinessTripSign::Appear() { startWatch(); }
+
+void VMKBusinessTripSign::Disappear() { stopWatch(); }
+
+}  // namespace plugin_10004
