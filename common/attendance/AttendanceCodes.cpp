@@ -9,8 +9,6 @@ namespace vm::common::attendance {
 
 namespace {
 
-const char* const kSignTypes[] = {"上班", "下班", "其他", "出差"};
-
 // One row per status code of the employee list: iOS start, iOS end, Android start, Android end.
 struct StatusLook {
     int code;
@@ -64,7 +62,7 @@ std::optional<int> signTypeCode(const Json& workType) {
 std::optional<std::string> signTypeText(const Json& workType) {
     auto code = signTypeCode(workType);
     if (!code) return std::nullopt;
-    return std::string(kSignTypes[*code - 1]);
+    return std::string(kSignTypeLooks[*code - 1].text);
 }
 
 std::optional<int> statusCode(const Json& value) {

@@ -14,6 +14,22 @@ inline constexpr const char* kRed = "fb5b47";
 inline constexpr const char* kLightGrey = "999999";
 inline constexpr const char* kDark = "333333";
 
+// The attendance tabs, left to right: the caption and the "type" of their list loads.
+struct AttendanceTab {
+    const char* caption;
+    const char* type;
+};
+inline constexpr AttendanceTab kAttendanceTabs[] = {
+    {"我的考勤", "personal"}, {"员工考勤", "employee"}, {"员工列表", "employeelist"}};
+
+// The sign types 1 to 4, in the chooser's order: their text and their icon.
+struct SignTypeLook {
+    const char* text;
+    const char* icon;
+};
+inline constexpr SignTypeLook kSignTypeLooks[] = {
+    {"上班", "startWork.png"}, {"下班", "overWork.png"}, {"其他", "otherWork.png"}, {"出差", "travelWork.png"}};
+
 // Sign types 1 "上班", 2 "下班", 3 "其他", 4 "出差"; a record's "workType" is compared as text (a
 // number is turned into its text first). Nothing for any other value.
 std::optional<std::string> signTypeText(const Json& workType);

@@ -18,23 +18,7 @@ namespace plugin_10004 {
 
 namespace {
 
-struct Tab {
-    const char* caption;
-    const char* moreParams;
-};
-const Tab kTabs[] = {{"我的考勤", "&type=personal"}, {"员工考勤", "&type=employee"}, {"员工列表", "&type=employeelist"}};
-
-struct SignType {
-    const char* caption;   // in the chooser
-    const char* title;     // of the sign form
-    const char* icon;
-};
-const SignType kSignTypes[] = {
-    {"  上班", " 上班", "startWork.png"},
-    {"  下班", " 下班", "overWork.png"},
-    {"  其他", " 其他", "otherWork.png"},
-    {"  出差", " 出差", "travelWork.png"},
-};
+std::string moreParamsOf(int tab) { return std::string("&type=") + attendance::kAttendanceTabs[tab - 1].type; }
 
 // The completion command of the sign-in.
 constexpr int kSignInDone = 10004;
@@ -121,7 +105,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     view->setFunctionName(common::server::kAttendance);
     view->setCategoryId(0);
     view->getListView()->setListMode(0);
-    view->setMoreParams(kTabs[0].moreParams);
+    view->setMoreParams(moreParamsOf(1));
     cvvv = view.get();
     buildHeader();
     view->getListView()->setDelegate(delegateUtil::createFunctionListDelegate({
@@ -142,7 +126,7 @@ void InitPlugin::buildHeader() {
                                      &InitPlugin::textOtherOnClick_1};
     for (int i = 0; i < 3; ++i) {
         captions_[i] = text(20);
-        captions_[i]->setText(kTabs[i].caption);
+        captions_[i]->setText(attendance::kAttendanceTabs[i].caption);
         captions_[i]->setGravity(gravity::CENTER);
         captions_[i]->setTextColor(hex(i == 0 ? kSelected : kUnselected));
         auto tap = taps[i];
@@ -189,13 +173,13 @@ void InitPlugin::buildOverlay() {
         VMPlugin::setValue(cells->getLayoutParams(), "weight", 1);
         for (int col = 0; col < 2; ++col) {
             int type = row * 2 + col + 1;
-            const SignType& t = kSignTypes[type - 1];
+            const attendance::SignTypeLook& look = attendance::kSignTypeLooks[type - 1];
             auto cell = VMPlugin::createLinearLayout();
             cell->setGravity(gravity::CENTER);
             auto caption = text(22);
-            caption->setText(t.caption);
+            caption->setText(std::string("  ") + look.text);
             caption->setTextColor(hex("FFFFFF"));
-            caption->setCompoundDrawables(icon(t.icon, dp(30)), nullptr, nullptr, nullptr);
+            caption->setCompoundDrawables(icon(look.icon, dp(30)), nullptr, nullptr, nullptr);
             cell->addView(caption);
             cell->setOnClickListener(delegateUtil::createOnClick({[this, type] { chooseSignType(type); }}));
             cell->tag = kChoiceTag + type;
@@ -275,7 +259,7 @@ void InitPlugin::selectTab(int tab, bool always) {
         underlines_[i]->setBackgroundColor(i + 1 == tab ? hex(kSelected) : hex("FFFFFF"));
     }
     boo = tab;
-    cvvv->setMoreParams(kTabs[tab - 1].moreParams);
+    cvvv->setMoreParams(moreParamsOf(tab));
     VMPlugin::createDBUtil()->clearFunctionItemList(common::server::kAttendance, 0);
     cvvv->reloadData(true);
     int count = tab == 1 ? total1 : tab == 2 ? total2 : total3;
@@ -411,7 +395,7 @@ void InitPlugin::chooseSignType(int type) {
     signForm_->setVisibility(VISIBLE);
     signButton_->setVisibility(GONE);
     overlay_->setBackgroundColor(Color::rgb(0x2D, 0x2D, 0x2D, 200));
-    formTitle_->setText(kSignTypes[type - 1].title);
+    formTitle_->setText(std::string(" ") + attendance::kSignTypeLooks[type - 1].text);
     remark_->setText("");
     clockID = type;
     layout0_VISIBLE = 1;

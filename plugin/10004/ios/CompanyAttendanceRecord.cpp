@@ -2,6 +2,7 @@
 
 #include "common/FunctionIds.h"
 #include "common/ServerFunctions.h"
+#include "common/attendance/AttendanceCodes.h"
 #include "common/attendance/IosRecordRow.h"
 #include "host/ios/CompanyModel.h"
 #include "host/ios/ImageView.h"
@@ -24,12 +25,6 @@ namespace attendance = vm::common::attendance;
 namespace plugin_10004 {
 
 namespace {
-
-struct Tab {
-    const char* caption;
-    const char* userType;
-};
-const Tab kTabs[] = {{"我的考勤", "personal"}, {"员工考勤", "employee"}, {"员工列表", "employeelist"}};
 
 // The tag of the chooser's free area, by which a scenario reaches it.
 constexpr int kOverlayTag = 400;
@@ -85,7 +80,7 @@ void CompanyAttendanceRecord::buildHeader() {
                                                  &CompanyAttendanceRecord::onEmpWorkClick};
     for (int i = 0; i < 3; ++i) {
         auto caption = Label::create(Rect{w * i, 0, w, 41});
-        caption->setText(kTabs[i].caption);
+        caption->setText(attendance::kAttendanceTabs[i].caption);
         caption->setFont(boldSystemFontOfSize(18));
         caption->setTextAlignment(TextAlignment::Center);
         auto tap = taps[i];
@@ -114,25 +109,17 @@ void CompanyAttendanceRecord::buildChooser() {
     auto background = ImageView::create(Rect{0, 0, width_ - 20, 200});
     background->setImage(VMPlugin::pluginImage("registerImg.png"));
     panel->addSubview(background);
-    struct Choice {
-        const char* caption;
-        const char* icon;
-        void (CompanyAttendanceRecord::*action)();
-    };
-    const Choice choices[] = {
-        {"上班", "startWork.png", &CompanyAttendanceRecord::onStartWorkClicked},
-        {"下班", "overWork.png", &CompanyAttendanceRecord::onGetOffWorkClicked},
-        {"其他", "otherWork.png", &CompanyAttendanceRecord::onOtherWorkClicked},
-        {"出差", "travelWork.png", &CompanyAttendanceRecord::onBusinessTripClicked},
-    };
+    void (CompanyAttendanceRecord::*actions[])() = {
+        &CompanyAttendanceRecord::onStartWorkClicked, &CompanyAttendanceRecord::onGetOffWorkClicked,
+        &CompanyAttendanceRecord::onOtherWorkClicked, &CompanyAttendanceRecord::onBusinessTripClicked};
     double cell = (width_ - 20) / 2;
     for (int i = 0; i < 4; ++i) {
         auto button = Button::create(Rect{cell * (i % 2) + 10, 100.0 * (i / 2) + 20, cell - 20, 60});
-        button->setTitle(choices[i].caption);
+        button->setTitle(attendance::kSignTypeLooks[i].text);
         button->setFont(boldSystemFontOfSize(18));
         button->setTitleColor(colorWithHexString("EEEEEE"));
-        button->setImage(VMPlugin::pluginImage(choices[i].icon));
-        auto action = choices[i].action;
+        button->setImage(VMPlugin::pluginImage(attendance::kSignTypeLooks[i].icon));
+        auto action = actions[i];
         button->addTarget([this, action] { (this->*action)(); });
         panel->addSubview(button);
     }
@@ -146,7 +133,7 @@ void CompanyAttendanceRecord::buildChooser() {
 void CompanyAttendanceRecord::viewDidAppear() { reloadData(true); }
 
 void CompanyAttendanceRecord::selectTab(int index) {
-    userType = kTabs[index].userType;
+    userType = attendance::kAttendanceTabs[index].type;
     setCategoryId(index);
     for (int i = 0; i < 3; ++i) {
         captions_[i]->setTextColor(colorWithHexString(i == index ? kSelected : kUnselected));
@@ -219,7 +206,10 @@ void CompanyAttendanceRecord::onBackClicked() {
 void CompanyAttendanceRecord::openSignView(const std::shared_ptr<SignView>& view) {
     overlay_->setHidden(true);
     // A closed sign view is never shown again.
-    if (signView_) signView_->removeFromParent();
+    if (signView_) {
+        vm::ui::clearFocusWithin(signView_.get());
+        signView_->removeFromParent();
+    }
     Rect frame = systemVersion_ >= 8.0 ? Rect{0, 0, width_, height_ + 64} : Rect{0, topY_, width_, height_};
     signView_ = view;
     this->view()->addSubview(view);

@@ -3,6 +3,7 @@
 #include "common/DateFormat.h"
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
+#include "common/attendance/AttendanceCodes.h"
 #include "common/ios/RequestCompletion.h"
 #include "host/ios/AppDelegate.h"
 #include "host/ios/CompanyModel.h"
@@ -15,6 +16,7 @@
 
 using namespace vm::ios;
 namespace common = vm::common;
+namespace attendance = vm::common::attendance;
 
 namespace plugin_10004 {
 
@@ -49,10 +51,11 @@ ButtonPtr addButton(View& into, Rect frame, const char* title, std::function<voi
 void SignView::initWithFrame(Rect frame) {
     setFrame(frame);
     addImage(*this, Rect{0, 0, frame.width, frame.height}, "alpha.png");
-    addImage(*this, Rect{40, 100, 30, 30}, kind_.icon);
+    const attendance::SignTypeLook& look = attendance::kSignTypeLooks[kind_.code - 1];
+    addImage(*this, Rect{40, 100, 30, 30}, look.icon);
     auto title = addLabel(*this, Rect{80, 100, 200, 30}, 20);
     title->setFont(boldSystemFontOfSize(20));
-    title->setText(kind_.title);
+    title->setText(look.text);
     addImage(*this, Rect{40, 150, 16, 16}, "clock.png");
     date_ = addLabel(*this, Rect{64, 146, 110, 24}, 16);
     time_ = addLabel(*this, Rect{180, 146, 100, 24}, 16);

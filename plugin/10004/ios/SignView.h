@@ -18,9 +18,7 @@ namespace plugin_10004 {
 class SignView : public vm::ios::View {
 public:
     struct Kind {
-        int code;                  // the "type" posted
-        const char* title;
-        const char* icon;
+        int code;                  // the "type" posted, 1 to 4
         bool showsOpeningMoment;   // the date and time shown stay those of the opening
         bool watchBeforeRefresh;   // the opening starts the watch before the first refresh
     };

@@ -7,7 +7,7 @@ namespace plugin_10004 {
 // The sign view of the end of work (sign type 2).
 class VMKGetOffWorkSign : public SignView {
 public:
-    VMKGetOffWorkSign() : SignView(Kind{2, "下班", "overWork.png", false, false}) {}
+    VMKGetOffWorkSign() : SignView(Kind{2, false, false}) {}
     // The location watch: start and stop.
     void Appear();
     void Disappear();

@@ -7,7 +7,7 @@ namespace plugin_10004 {
 // The sign view of other work (sign type 3).
 class VMKOtherWorkSign : public SignView {
 public:
-    VMKOtherWorkSign() : SignView(Kind{3, "其他", "otherWork.png", false, false}) {}
+    VMKOtherWorkSign() : SignView(Kind{3, false, false}) {}
     // The location watch: start and stop.
     void Appear();
     void Disappear();

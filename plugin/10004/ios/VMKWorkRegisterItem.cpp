@@ -1,5 +1,6 @@
 #include "ios/VMKWorkRegisterItem.h"
 
+#include "common/attendance/AttendanceCodes.h"
 #include "host/ios/Button.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/VMPlugin.h"
@@ -9,6 +10,7 @@
 #include "ios/VMKStartWorkSign.h"
 
 using namespace vm::ios;
+namespace attendance = vm::common::attendance;
 
 namespace plugin_10004 {
 
@@ -17,26 +19,22 @@ void VMKWorkRegisterItem::initWithFrame(Rect frame) {
     auto background = ImageView::create(Rect{0, 0, frame.width, frame.height});
     background->setImage(VMPlugin::pluginImage("registerImg.png"));
     addSubview(background);
-    struct Choice {
-        const char* caption;
-        const char* icon;
-        std::shared_ptr<SignView> (*make)();
-    };
-    const Choice choices[] = {
-        {"上班", "startWork.png", [] { return std::shared_ptr<SignView>(std::make_shared<VMKStartWorkSign>()); }},
-        {"下班", "overWork.png", [] { return std::shared_ptr<SignView>(std::make_shared<VMKGetOffWorkSign>()); }},
-        {"其他", "otherWork.png", [] { return std::shared_ptr<SignView>(std::make_shared<VMKOtherWorkSign>()); }},
-        {"出差", "travelWork.png", [] { return std::shared_ptr<SignView>(std::make_shared<VMKBusinessTripSign>()); }},
+    using Make = std::shared_ptr<SignView> (*)();
+    const Make makers[] = {
+        [] { return std::shared_ptr<SignView>(std::make_shared<VMKStartWorkSign>()); },
+        [] { return std::shared_ptr<SignView>(std::make_shared<VMKGetOffWorkSign>()); },
+        [] { return std::shared_ptr<SignView>(std::make_shared<VMKOtherWorkSign>()); },
+        [] { return std::shared_ptr<SignView>(std::make_shared<VMKBusinessTripSign>()); },
     };
     double cell = frame.width / 2;
     for (int i = 0; i < 4; ++i) {
         Rect place{cell * (i % 2) + 10, 100.0 * (i / 2) + 20, cell - 20, 60};
         auto button = Button::create(place);
-        button->setTitle(choices[i].caption);
+        button->setTitle(attendance::kSignTypeLooks[i].text);
         button->setFont(boldSystemFontOfSize(24));
         button->setTitleColor(colorWithHexString("EEEEEE"));
-        button->setImage(VMPlugin::pluginImage(choices[i].icon));
-        auto make = choices[i].make;
+        button->setImage(VMPlugin::pluginImage(attendance::kSignTypeLooks[i].icon));
+        auto make = makers[i];
         button->addTarget([this, make] { present(make()); });
         auto glow = ImageView::create(Rect{0, 0, place.width, place.height});
         glow->setImage(VMPlugin::pluginImage("gaoliang.png"));

@@ -20,11 +20,8 @@ namespace {
 // The completion command of the sign-in.
 constexpr int kSignInDone = 10006;
 
-struct SignType {
-    const char* caption;
-    const char* title;
-};
-const SignType kSignTypes[] = {{" 上班", "上班打卡"}, {" 下班", "下班打卡"}, {" 其他", "其他"}, {" 出差", "出差"}};
+// The title bar of the sign types 1 to 4.
+const char* const kTitles[] = {"上班打卡", "下班打卡", "其他", "出差"};
 
 TextViewPtr line(const LinearLayoutPtr& into, const char* iconName, int iconSize, const std::string& text) {
     auto t = VMPlugin::createTextView();
@@ -73,8 +70,8 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
 
     type_ = json.getLong("contentId");
     if (type_ >= 1 && type_ <= 4) {
-        caption->setText(kSignTypes[type_ - 1].caption);
-        view->getTitleBar()->title()->setText(kSignTypes[type_ - 1].title);
+        caption->setText(std::string(" ") + attendance::kSignTypeLooks[type_ - 1].text);
+        view->getTitleBar()->title()->setText(kTitles[type_ - 1]);
     }
     latitude_.clear();
     longitude_.clear();
