@@ -1,20 +1,13 @@
 #pragma once
 
-#include "ios/SignView.h"
+#include "ios/AppearingSignView.h"
 
 namespace plugin_10004 {
 
 // The sign view of a business trip (sign type 4).
-class VMKBusinessTripSign : public SignView {
+class VMKBusinessTripSign : public AppearingSignView {
 public:
-    VMKBusinessTripSign() : SignView(Kind{4, true, false}) {}
-    // The location watch: start and stop.
-    void Appear();
-    void Disappear();
-
-protected:
-    void startLocationWatch() override { Appear(); }
-    void stopLocationWatch() override { Disappear(); }
+    VMKBusinessTripSign() : AppearingSignView(Kind{4, true, false}) {}
 };
 
 }  // namespace plugin_10004

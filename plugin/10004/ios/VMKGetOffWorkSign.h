@@ -1,20 +1,13 @@
 #pragma once
 
-#include "ios/SignView.h"
+#include "ios/AppearingSignView.h"
 
 namespace plugin_10004 {
 
 // The sign view of the end of work (sign type 2).
-class VMKGetOffWorkSign : public SignView {
+class VMKGetOffWorkSign : public AppearingSignView {
 public:
-    VMKGetOffWorkSign() : SignView(Kind{2, false, false}) {}
-    // The location watch: start and stop.
-    void Appear();
-    void Disappear();
-
-protected:
-    void startLocationWatch() override { Appear(); }
-    void stopLocationWatch() override { Disappear(); }
+    VMKGetOffWorkSign() : AppearingSignView(Kind{2, false, false}) {}
 };
 
 }  // namespace plugin_10004

@@ -1,20 +1,13 @@
 #pragma once
 
-#include "ios/SignView.h"
+#include "ios/AppearingSignView.h"
 
 namespace plugin_10004 {
 
 // The sign view of other work (sign type 3).
-class VMKOtherWorkSign : public SignView {
+class VMKOtherWorkSign : public AppearingSignView {
 public:
-    VMKOtherWorkSign() : SignView(Kind{3, false, false}) {}
-    // The location watch: start and stop.
-    void Appear();
-    void Disappear();
-
-protected:
-    void startLocationWatch() override { Appear(); }
-    void stopLocationWatch() override { Disappear(); }
+    VMKOtherWorkSign() : AppearingSignView(Kind{3, false, false}) {}
 };
 
 }  // namespace plugin_10004

@@ -1,9 +1,0 @@
-#include "ios/VMKBusinessTripSign.h"
-
-namespace plugin_10004 {
-
-void VMKBusinessTripSign::Appear() { startWatch(); }
-
-void VMKBusinessTripSign::Disappear() { stopWatch(); }
-
-}  // namespace plugin_10004

@@ -1,9 +1,0 @@
-#include "ios/VMKGetOffWorkSign.h"
-
-namespace plugin_10004 {
-
-void VMKGetOffWorkSign::Appear() { startWatch(); }
-
-void VMKGetOffWorkSign::Disappear() { stopWatch(); }
-
-}  // namespace plugin_10004
