@@ -1,0 +1,44 @@
+#include "common/attendance/AndroidSignIn.h"
+
+#include "common/ItemRequests.h"
+#include "common/ServerFunctions.h"
+#include "common/attendance/AttendanceCodes.h"
+#include "host/android/VMPlugin.h"
+
+namespace vm::common::attendance {
+
+SignLocation readLocationResult(const android::CommandParam& address, const android::HostApplication& app) {
+    SignLocation fix;
+    fix.shownAddress = address.isNil() ? "no address" : address.text();
+    fix.sentAddress = address.isNil() ? "" : address.text();
+    fix.latitude = coordinateText(app.getLatitude());
+    fix.longitude = coordinateText(app.getLongitude());
+    return fix;
+}
+
+void requestLocation(android::ColumnView* view) {
+    auto task = android::VMPlugin::createLocationTask();
+    task->setColumnView(view);
+    task->executeTask();
+}
+
+void sendSignIn(android::ColumnView* view, const SignIn& signIn, int completionCommand) {
+    auto db = android::VMPlugin::createDBUtil();
+    auto task = android::VMPlugin::createAPITask();
+    task->setCompanyId(db->getCompanyId());
+    task->setAction(action::kAdd);
+    task->addPostParam("ticket", db->checkTicket());
+    task->addPostParam("func", server::kAttendance);
+    task->addPostParam("type", signIn.type);
+    task->addPostParam("address", signIn.address);
+    task->addPostParam("remark", signIn.remark);
+    task->addPostParam("latitude", signIn.latitude);
+    task->addPostParam("longitude", signIn.longitude);
+    if (signIn.submitTime) task->addPostParam("submitTime", *signIn.submitTime);
+    task->setCommand(completionCommand, 1, 1);
+    task->setColumnView(view);
+    task->showProgress("提示", "提交打卡信息");
+    task->executeTask();
+}
+
+}  // namespace vm::common::attendance

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "host/android/Activity.h"
+#include "host/android/ColumnView.h"
+#include "host/android/ColumnViewMethodFilter.h"
+
+namespace vm::common::attendance {
+
+// What an Android sign screen keeps of a location result (command 740): the address line
+// shows the street address or "no address"; the address posted is the street address, empty
+// when the fix brought none; the coordinates are the host application's, as decimal texts.
+struct SignLocation {
+    std::string shownAddress;
+    std::string sentAddress;
+    std::string latitude;
+    std::string longitude;
+};
+SignLocation readLocationResult(const android::CommandParam& address, const android::HostApplication& app);
+
+// Starts a location task whose result comes to the view's command filter as command 740.
+void requestLocation(android::ColumnView* view);
+
+// The sign-in of an Android sign screen: "item_add" with "ticket", "func", "type", "address",
+// "remark", "latitude", "longitude" and, where given, "submitTime", in this order; the company
+// id, the completion command and the progress "提示" / "提交打卡信息".
+struct SignIn {
+    int type = 1;
+    std::string address;
+    std::string remark;
+    std::string latitude;
+    std::string longitude;
+    std::optional<std::string> submitTime;
+};
+void sendSignIn(android::ColumnView* view, const SignIn& signIn, int completionCommand);
+
+}  // namespace vm::common::attendance

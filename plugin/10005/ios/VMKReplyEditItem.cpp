@@ -1,0 +1,15 @@
+#include "ios/VMKReplyEditItem.h"
+
+#include "ios/CompanyAttendanceRecordDetail.h"
+
+namespace plugin_10005 {
+
+void VMKReplyEditItem::store(const std::string& text) {
+    auto* detail = dynamic_cast<CompanyAttendanceRecordDetail*>(viewController());
+    if (!detail) return;
+    detail->detailData["descr"] = text;
+    detail->replyViewData();
+    detail->sendComment(text);
+}
+
+}  // namespace plugin_10005

@@ -1,0 +1,118 @@
+#include "android/initplugin.h"
+
+#include "common/DateFormat.h"
+#include "common/FunctionIds.h"
+#include "common/ServerFunctions.h"
+#include "common/android/Dialogs.h"
+#include "common/attendance/AndroidSignIn.h"
+#include "common/attendance/AttendanceCodes.h"
+#include "host/android/VMPlugin.h"
+#include "host/sim/Host.h"
+
+using namespace vm::android;
+namespace common = vm::common;
+namespace attendance = vm::common::attendance;
+
+namespace plugin_10006 {
+
+namespace {
+
+// The completion command of the sign-in.
+constexpr int kSignInDone = 10006;
+
+// The title bar of the sign types 1 to 4.
+const char* const kTitles[] = {"上班打卡", "下班打卡", "其他", "出差"};
+
+TextViewPtr line(const LinearLayoutPtr& into, const char* iconName, int iconSize, const std::string& text) {
+    auto t = VMPlugin::createTextView();
+    t->setText(text);
+    t->setTextSize(16);
+    auto icon = VMPlugin::pluginImage(iconName);
+    if (icon) icon->setBounds(0, 0, iconSize, iconSize);
+    t->setCompoundDrawables(icon, nullptr, nullptr, nullptr);
+    into->addView(t, VMPlugin::createLinearLP(-2, -2));
+    return t;
+}
+
+}  // namespace
+
+ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
+    std::string opened = common::formatNow("yyyy-MM-dd HH:mm:ss");
+    act_ = act;
+    auto view = VMPlugin::createFunctionEmpty();
+    view->setFunctionName(common::server::kAttendance);
+    view_ = view.get();
+    int icon = common::getDpValue(act, 20);
+
+    auto scroll = VMPlugin::createScrollView();
+    scroll->setLayoutParams(VMPlugin::createLinearLP(-1, -1));
+    auto column = VMPlugin::createLinearLayout();
+    column->setOrientation(1);
+    column->setGravity(gravity::CENTER_HORIZONTAL);
+    auto caption = line(column, "work.png", icon, " 上班");
+    line(column, "clock.png", icon, "  " + opened);
+    addressLine_ = line(column, "map.png", icon, "  ");
+    auto frame = VMPlugin::createLinearLayout();
+    frame->setBackgroundDrawable(VMPlugin::pluginImage("roundrectangle.9.png"));
+    remark_ = VMPlugin::createEditText();
+    remark_->setHint("备注:");
+    frame->addView(remark_, VMPlugin::createLinearLP(-1, -2));
+    column->addView(frame, VMPlugin::createLinearLP(-1, common::getDpValue(act, 80)));
+    auto ok = VMPlugin::createButton();
+    ok->setText("确定");
+    ok->setOnClickListener(delegateUtil::createOnClick({[this] { onConfirmClick(); }}));
+    column->addView(ok, VMPlugin::createLinearLP(-1, -2));
+    map_ = VMPlugin::createImageView();
+    map_->setVisibility(GONE);
+    column->addView(map_);
+    scroll->addView(column);
+    view->getContentView()->addView(scroll);
+
+    type_ = json.getLong("contentId");
+    if (type_ >= 1 && type_ <= 4) {
+        caption->setText(std::string(" ") + attendance::kSignTypeLooks[type_ - 1].text);
+        view->getTitleBar()->title()->setText(kTitles[type_ - 1]);
+    }
+    latitude_.clear();
+    longitude_.clear();
+    sentAddress_.clear();
+
+    view->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
+        [this](int cmdId, const CommandParam& param1, const Intent*) {
+            if (cmdId == common::cmd::kLocationResult) {
+                onLocationResult(param1);
+            } else if (cmdId == kSignInDone) {
+                act_->getActivity()->hideProgress();
+                act_->finish();
+            }
+            return 0;
+        },
+        nullptr,
+    }));
+    attendance::requestLocation(view_);
+    return view;
+}
+
+void InitPlugin::onLocationResult(const CommandParam& address) {
+    auto fix = attendance::readLocationResult(address, act_->getApplication());
+    addressLine_->setText("  " + fix.shownAddress);
+    sentAddress_ = fix.sentAddress;
+    latitude_ = fix.latitude;
+    longitude_ = fix.longitude;
+    SmartImageView::loadImageUrl(map_, vm::sim::Host::current().settings().mapBase + "staticimage?center=" + longitude_ +
+                                           "," + latitude_ + "&width=200&height=120&zoom=14");
+}
+
+void InitPlugin::onConfirmClick() {
+    // Only the four sign types are sent.
+    if (type_ < 1 || type_ > 4) return;
+    attendance::SignIn signIn;
+    signIn.type = static_cast<int>(type_);
+    signIn.address = sentAddress_;
+    signIn.remark = remark_->getText();
+    signIn.latitude = latitude_;
+    signIn.longitude = longitude_;
+    attendance::sendSignIn(view_, signIn, kSignInDone);
+}
+
+}  // namespace plugin_10006
