@@ -174,6 +174,13 @@ TEST(LeaveListsIos, ARowTapOpensTheDetailWithTheItemAndTheTab) {
     }
 }
 
+TEST(LeaveListsIos, TheAddButtonOpensTheNewForm) {
+    Session s = leaveSession(sim::Os::Ios);
+    s.open(10024);
+    s.tapBar(true);
+    EXPECT_EQ(s.opens().back(), R"(open 10025 "新建请假条" {"function":0,"functionExt":10025})");
+}
+
 // ---- Android
 
 TEST(LeaveListsAndroid, HeaderCaptionsCarryTheCountsOfTheLastLoad) {
@@ -268,6 +275,18 @@ TEST(LeaveListsAndroid, ARowTapDropsTheCachedDetailAndOpensItWithTheRowsCategory
     } else {
         EXPECT_EQ(s.lines(sim::Event::Kind::Info), (std::vector<std::string>{"info no plugin 10026"}));
     }
+}
+
+TEST(LeaveListsAndroid, TheAddButtonOpensTheNewFormAndOnlyTheRefreshReloads) {
+    Session s = leaveSession(sim::Os::Android);
+    s.open(10024);
+    s.tap("归档()");
+    s.command(740);
+    s.command(110);
+    EXPECT_EQ(s.listLoads(), (std::vector<std::string>{"load list companyleaveapply 0 ", "load list companyleaveapply 2 ",
+                                                       "load list companyleaveapply 2 "}));
+    s.tapBar(true);
+    EXPECT_EQ(s.opens().back(), R"(open 10025 "" {"category":0,"contentId":0,"function":0,"functionExt":10025})");
 }
 
 }  // namespace
