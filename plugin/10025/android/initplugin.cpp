@@ -20,6 +20,8 @@ namespace plugin_10025 {
 
 namespace {
 const char* kAddApproverFirst = "审批人       必填";
+// The copy-to value, found by this number while it shows no names yet.
+constexpr int kCopyToTag = 603;
 
 LinearLayoutPtr rowOf(Activity* act, LinearLayout& into) {
     auto row = VMPlugin::createLinearLayout();
@@ -150,6 +152,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     caption(*copyRow, "抄送人       ");
     copyTo_ = value(*copyRow);
     copyTo_->setTag(vm::Json(""));
+    copyTo_->tag = kCopyToTag;
     onClick(*copyTo_, [this, act] {
         oneOrTwo = 1;
         common::openMemberPicker(act, true);

@@ -36,6 +36,9 @@ constexpr double kStep = 49;
 // The six field rows; the member rows begin where the add-approver row stands without them.
 constexpr double kMemberTop = kStep * 6;
 constexpr double kButtonHeight = 50;
+// Tags of the handover and reason values (the member rows and delete marks use 3001... and 1...).
+constexpr int kHandoverTag = 601;
+constexpr int kReasonTag = 602;
 
 const char* kSelfApprover = "不可向自己发送请假申请！";
 const char* kApproverTwice = "该审批人已存在！";
@@ -143,12 +146,14 @@ void VMKNewVacationOfApproveView::buildRows() {
     auto handoverRow = rowPanel(kStep * 4, w);
     label(*handoverRow, Rect{10, 0, 90, kRowHeight}, "工作交接：");
     handover_ = label(*handoverRow, Rect{100, 0, w - 130, kRowHeight});
+    handover_->setTag(kHandoverTag);
     handover_->addTapGesture([this] { onHandoverContentTapClicked(); });
     scroll_->addSubview(handoverRow);
 
     auto reasonRow = rowPanel(kStep * 5, w);
     label(*reasonRow, Rect{10, 0, 90, kRowHeight}, "请假事由：");
     reason_ = label(*reasonRow, Rect{100, 0, w - 170, kRowHeight});
+    reason_->setTag(kReasonTag);
     reason_->addTapGesture([this] { onReasonContentTapClicked(); });
     reasonHint_ = hint(*reasonRow, w);
     scroll_->addSubview(reasonRow);
