@@ -367,6 +367,7 @@ TEST(LeaveFormIos, ReApplyStartsFromTheRequestAndSubmitsANewOne) {
     EXPECT_EQ(shownTexts(*s.get("开始时间").parent()), "开始时间|2015-03-06|09:00|星期五");
     EXPECT_EQ(shownTexts(*s.get("结束时间").parent()), "结束时间|2015-03-06|18:00|星期五");
     EXPECT_EQ(s.first<ios::TextField>()->text(), "1");
+    EXPECT_FALSE(hintShownAfter(s, "请假时长："));
     EXPECT_TRUE(s.shows("无"));
     EXPECT_TRUE(s.shows("王五,"));
     EXPECT_EQ(memberRows(s), (std::vector<std::string>{"审 批 人  |李四", "审 批 人  |赵六"}));

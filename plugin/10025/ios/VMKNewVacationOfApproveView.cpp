@@ -239,6 +239,7 @@ void VMKNewVacationOfApproveView::applyData3() {
     if (!detailData.is_object() || !days_) return;
     std::string days = stringForKey(detailData, "days");
     days_->setText(days == "0" ? std::string() : days);
+    daysChanged();
 }
 
 void VMKNewVacationOfApproveView::showMoment(const char* key, Label* date, Label* time, Label* weekday) {
