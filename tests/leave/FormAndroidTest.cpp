@@ -122,9 +122,11 @@ TEST(LeaveFormAndroid, ApproverPicksAreRefusedInTheirOrder) {
         else rows.push_back(std::string("审批人       |") + c.name);
         EXPECT_EQ(memberRows(s), rows);
     }
-    // A picker left without a pick changes nothing.
+    // A picker left without a pick, or a confirmed result naming nobody, changes nothing.
     s.tap("继续添加");
     s.membersNone();
+    EXPECT_EQ(memberRows(s), rows);
+    s.command(690, "1", Json{{"usernamelist", ""}, {"userlist", ""}});
     EXPECT_EQ(memberRows(s), rows);
 }
 
