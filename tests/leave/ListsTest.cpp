@@ -174,6 +174,13 @@ TEST(LeaveListsIos, ARowTapOpensTheDetailWithTheItemAndTheTab) {
     }
 }
 
+TEST(LeaveListsIos, TheAddButtonOpensTheNewForm) {
+    Session s = leaveSession(sim::Os::Ios);
+    s.open(10024);
+    s.tapBar(true);
+    EXPECT_EQ(s.opens().back(), R"(open 10025 "新建请假条" {"function":0,"functionExt":10025})");
+}
+
 // ---- Android
 
 TEST(LeaveListsAndroid, HeaderCaptionsCarryTheCountsOfTheLastLoad) {
@@ -254,6 +261,19 @@ TEST(LeaveListsAndroid, RowsOfEachTab) {
     }
 }
 
+TEST(LeaveListsAndroid, AReusedRowShowsNothingOfTheRowBefore) {
+    Session s = leaveSession(sim::Os::Android);
+    s.rows(kLeave, 2, Json::array({row({{"category", 2}, {"applystatus", 3}})}));
+    s.open(10024);
+    s.tap("归档()");
+    EXPECT_EQ(shownTexts(*androidRow(s, 0)), "李四|已通过|事假|03月04日 14:30");
+    // A row listed under no tab that has a status place of its own shows neither mark nor status.
+    s.rows(kLeave, 2, Json::array({row({{"category", 0}, {"applystatus", 1}, {"personType", "2"}, {"proposerName", "王五"}})}));
+    s.command(110);
+    EXPECT_EQ(shownTexts(*androidRow(s, 0)), "王五|事假|03月04日 14:30");
+    EXPECT_FALSE(showsImage(*androidRow(s, 0), "at.png"));
+}
+
 TEST(LeaveListsAndroid, ARowTapDropsTheCachedDetailAndOpensItWithTheRowsCategory) {
     Session s = leaveSession(sim::Os::Android);
     s.rows(kLeave, 2, Json::array({row({{"id", 42}, {"category", 2}})}));
@@ -268,6 +288,18 @@ TEST(LeaveListsAndroid, ARowTapDropsTheCachedDetailAndOpensItWithTheRowsCategory
     } else {
         EXPECT_EQ(s.lines(sim::Event::Kind::Info), (std::vector<std::string>{"info no plugin 10026"}));
     }
+}
+
+TEST(LeaveListsAndroid, TheAddButtonOpensTheNewFormAndOnlyTheRefreshReloads) {
+    Session s = leaveSession(sim::Os::Android);
+    s.open(10024);
+    s.tap("归档()");
+    s.command(740);
+    s.command(110);
+    EXPECT_EQ(s.listLoads(), (std::vector<std::string>{"load list companyleaveapply 0 ", "load list companyleaveapply 2 ",
+                                                       "load list companyleaveapply 2 "}));
+    s.tapBar(true);
+    EXPECT_EQ(s.opens().back(), R"(open 10025 "" {"category":0,"contentId":0,"function":0,"functionExt":10025})");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "common/approval/ApprovalRecord.h"
 #include "host/ios/Record.h"
 #include "host/ios/VMPlugin.h"
+#include "ios/RowTimeLabels.h"
 
 using namespace vm::ios;
 namespace approval = vm::common::approval;
@@ -19,15 +20,9 @@ void VMKMyReceiveApprove::buildLabels() {
     type_ = Label::create(Rect{75, 48, w - 190, 25});
     type_->setFont(systemFontOfSize(15));
     type_->setTextColor(colors::darkGray());
-    date_ = Label::create(Rect{w - 110, 40, 95, 20});
-    time_ = Label::create(Rect{w - 110, 60, 95, 20});
-    for (auto& l : {date_, time_}) {
-        l->setFont(systemFontOfSize(13));
-        l->setTextColor(colors::gray());
-        l->setTextAlignment(TextAlignment::Right);
-    }
     addSubview(portrait_);
-    for (auto& l : {name_, type_, date_, time_}) addSubview(l);
+    for (auto& l : {name_, type_}) addSubview(l);
+    addTimeLabels(*this, date_, time_);
 }
 
 void VMKMyReceiveApprove::applyData(const vm::Json& row) {
@@ -36,8 +31,7 @@ void VMKMyReceiveApprove::applyData(const vm::Json& row) {
     portrait_->setImageWithURL(vm::common::userPortraitUrl(stringForKey(row, "proposerID")));
     name_->setText(stringForKey(row, "proposerName"));
     type_->setText(approval::leaveTypeLabel(objectForKey(row, "type"), vm::sim::Os::Ios));
-    date_->setText(approval::timeOfKey(row, "submitTime", "%m月%d日"));
-    time_->setText(approval::timeOfKey(row, "submitTime", "%H:%M"));
+    showSubmitTime(row, *date_, *time_);
 }
 
 }  // namespace plugin_10024

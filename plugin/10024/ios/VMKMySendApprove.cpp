@@ -2,6 +2,7 @@
 
 #include "common/approval/ApprovalRecord.h"
 #include "host/ios/Record.h"
+#include "ios/RowTimeLabels.h"
 
 using namespace vm::ios;
 namespace approval = vm::common::approval;
@@ -20,14 +21,8 @@ void VMKMySendApprove::applyData(const vm::Json& row) {
         reason_->setFont(systemFontOfSize(14));
         reason_->setTextColor(colors::darkGray());
         reason_->setNumberOfLines(2);
-        date_ = Label::create(Rect{w - 110, 40, 95, 20});
-        time_ = Label::create(Rect{w - 110, 60, 95, 20});
-        for (auto& l : {date_, time_}) {
-            l->setFont(systemFontOfSize(13));
-            l->setTextColor(colors::gray());
-            l->setTextAlignment(TextAlignment::Right);
-        }
-        for (auto& l : {title_, status_, reason_, date_, time_}) addSubview(l);
+        for (auto& l : {title_, status_, reason_}) addSubview(l);
+        addTimeLabels(*this, date_, time_);
     }
     vm::Json code = objectForKey(row, "applystatus");
     title_->setText(approval::leaveTypeLabel(objectForKey(row, "type"), vm::sim::Os::Ios));
@@ -35,8 +30,7 @@ void VMKMySendApprove::applyData(const vm::Json& row) {
     std::string colour = approval::statusColour(code, vm::sim::Os::Ios);
     if (!colour.empty()) status_->setTextColor(colorWithHexString(colour));
     reason_->setText(stringForKey(row, "reason"));
-    date_->setText(approval::timeOfKey(row, "submitTime", "%m月%d日"));
-    time_->setText(approval::timeOfKey(row, "submitTime", "%H:%M"));
+    showSubmitTime(row, *date_, *time_);
 }
 
 }  // namespace plugin_10024

@@ -1,0 +1,17 @@
+#include "ios/VMKNewVacationHandoverEdit.h"
+
+#include "host/ios/VMPlugin.h"
+#include "ios/VMKNewVacationOfApproveView.h"
+
+namespace plugin_10025 {
+
+VMKNewVacationHandoverEdit::VMKNewVacationHandoverEdit() : ModalTextEditor(Layout::DoneBar, "工作交接", vm::ios::VMPlugin::pluginImage("back.png")) {}
+
+void VMKNewVacationHandoverEdit::store(const std::string& text) {
+    auto* owner = dynamic_cast<VMKNewVacationOfApproveView*>(viewController());
+    if (!owner) return;
+    owner->detailData["workConnect"] = text;
+    owner->applyData();
+}
+
+}  // namespace plugin_10025

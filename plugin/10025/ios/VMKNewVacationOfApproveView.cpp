@@ -1,0 +1,455 @@
+#include "ios/VMKNewVacationOfApproveView.h"
+
+#include <cstdlib>
+
+#include "common/DateFormat.h"
+#include "common/IdList.h"
+#include "common/ItemRequests.h"
+#include "common/ServerFunctions.h"
+#include "common/approval/ApprovalRecord.h"
+#include "common/ios/MemberPickers.h"
+#include "common/ios/PickerSheets.h"
+#include "common/ios/RequestCompletion.h"
+#include "common/ios/Sheets.h"
+#include "host/ios/CompanyModel.h"
+#include "host/ios/FormRequest.h"
+#include "host/ios/Record.h"
+#include "host/ios/VMPlugin.h"
+#include "ios/VMKNewVacationHandoverEdit.h"
+#include "ios/VMKNewVacationReasonEdit.h"
+#include "ios/VMKVacationFinishDatePicker.h"
+#include "ios/VMKVacationPicker.h"
+#include "ios/VMKVacationStartDatePicker.h"
+#include "ios/VMVacationSaveDraftsAlertView.h"
+#include "ios/VMVacationSendAlertView.h"
+
+using namespace vm::ios;
+namespace common = vm::common;
+namespace approval = vm::common::approval;
+
+namespace plugin_10025 {
+
+namespace {
+// Rows are 50 points high and 49 apart.
+constexpr double kRowHeight = 50;
+constexpr double kStep = 49;
+// The six field rows; the member rows begin where the add-approver row stands without them.
+constexpr double kMemberTop = kStep * 6;
+constexpr double kButtonHeight = 50;
+// Tags of the handover and reason values (the member rows and delete marks use 3001... and 1...).
+constexpr int kHandoverTag = 601;
+constexpr int kReasonTag = 602;
+
+const char* kSelfApprover = "不可向自己发送请假申请！";
+const char* kApproverTwice = "该审批人已存在！";
+const char* kSelfCopyTo = "不可向自己抄送请假申请！";
+
+std::string loginUserId() { return stringForKey(CompanyModel::sharedModel().getLoginInfo(), "userid"); }
+
+ViewPtr rowPanel(double y, double width) {
+    auto row = View::create(Rect{0, y, width, kRowHeight});
+    row->setBackgroundColor(colors::white());
+    row->setBorder(0.5, colorWithHexString("DDDDDD"));
+    return row;
+}
+
+LabelPtr label(View& into, Rect frame, const std::string& text = "", double size = 15) {
+    auto l = Label::create(frame);
+    l->setText(text);
+    l->setFont(systemFontOfSize(size));
+    into.addSubview(l);
+    return l;
+}
+
+LabelPtr hint(View& into, double width) {
+    auto h = label(into, Rect{width - 60, 0, 36, kRowHeight}, "必填", 14);
+    h->setTextColor(colors::lightGray());
+    h->setTextAlignment(TextAlignment::Right);
+    return h;
+}
+
+void chevron(View& into, double width) {
+    auto c = ImageView::create(Rect{width - 20, (kRowHeight - 14) / 2, 8, 14});
+    c->setImage(VMPlugin::pluginImage("rightImg2.png"));
+    into.addSubview(c);
+}
+}  // namespace
+
+void VMKNewVacationOfApproveView::init() {
+    FunctionDetailEmptyController::init();
+    setFunctionName(common::server::kLeave);
+}
+
+void VMKNewVacationOfApproveView::viewDidLoad() {
+    FunctionDetailEmptyController::viewDidLoad();
+    buildRows();
+    bindChoosers(common::usesHostSheet());
+    if (itemId() == 0) {
+        newRecord();
+        applyData();
+        applyData2();
+        applyData3();
+    } else {
+        reloadData(true);
+    }
+}
+
+void VMKNewVacationOfApproveView::newRecord() {
+    long long now = common::now();
+    detailData = vm::Json{{"type", 0},  {"begintime", now},  {"endtime", now},   {"days", 0},
+                          {"reason", ""}, {"workConnect", ""}, {"approverID", ""}, {"CC", ""}};
+}
+
+void VMKNewVacationOfApproveView::buildRows() {
+    double w = vmViewWidth();
+    scroll_ = ScrollView::create(Rect{0, topY(), w, vmViewHeight() - kButtonHeight});
+    scroll_->setBackgroundColor(colorWithHexString("EEEEEE"));
+    view()->addSubview(scroll_);
+
+    auto typeRow = rowPanel(0, w);
+    label(*typeRow, Rect{10, 0, 90, kRowHeight}, "请假类型");
+    typeValue_ = View::create(Rect{100, 0, w - 100, kRowHeight});
+    type_ = label(*typeValue_, Rect{0, 0, w - 130, kRowHeight});
+    chevron(*typeValue_, w - 100);
+    typeRow->addSubview(typeValue_);
+    scroll_->addSubview(typeRow);
+
+    auto daysRow = rowPanel(kStep, w);
+    label(*daysRow, Rect{10, 0, 90, kRowHeight}, "请假时长：");
+    days_ = TextField::create(Rect{100, 5, w - 170, kRowHeight - 10});
+    days_->setFont(systemFontOfSize(15));
+    days_->addTapGesture([this] { onDaysTextTapClicked(); });
+    days_->didChange = [this] { daysChanged(); };
+    daysRow->addSubview(days_);
+    daysHint_ = hint(*daysRow, w);
+    scroll_->addSubview(daysRow);
+
+    struct MomentRow {
+        const char* caption;
+        LabelPtr* date;
+        LabelPtr* time;
+        LabelPtr* weekday;
+    } moments[] = {{"开始时间", &startDate_, &startTime_, &startWeekday_},
+                   {"结束时间", &finishDate_, &finishTime_, &finishWeekday_}};
+    double y = kStep * 2;
+    for (auto& m : moments) {
+        auto row = rowPanel(y, w);
+        label(*row, Rect{10, 0, 90, kRowHeight}, m.caption);
+        *m.date = label(*row, Rect{100, 0, 88, kRowHeight});
+        *m.time = label(*row, Rect{190, 0, 45, kRowHeight});
+        *m.weekday = label(*row, Rect{237, 0, 55, kRowHeight});
+        chevron(*row, w);
+        scroll_->addSubview(row);
+        y += kStep;
+    }
+
+    auto handoverRow = rowPanel(kStep * 4, w);
+    label(*handoverRow, Rect{10, 0, 90, kRowHeight}, "工作交接：");
+    handover_ = label(*handoverRow, Rect{100, 0, w - 130, kRowHeight});
+    handover_->setTag(kHandoverTag);
+    handover_->addTapGesture([this] { onHandoverContentTapClicked(); });
+    scroll_->addSubview(handoverRow);
+
+    auto reasonRow = rowPanel(kStep * 5, w);
+    label(*reasonRow, Rect{10, 0, 90, kRowHeight}, "请假事由：");
+    reason_ = label(*reasonRow, Rect{100, 0, w - 170, kRowHeight});
+    reason_->setTag(kReasonTag);
+    reason_->addTapGesture([this] { onReasonContentTapClicked(); });
+    reasonHint_ = hint(*reasonRow, w);
+    scroll_->addSubview(reasonRow);
+
+    addApproverRow_ = rowPanel(kMemberTop, w);
+    addApproverCaption_ = label(*addApproverRow_, Rect{10, 0, 90, kRowHeight}, "审 批 人");
+    addApproverHint_ = hint(*addApproverRow_, w);
+    chevron(*addApproverRow_, w);
+    addApproverRow_->addTapGesture([this] { onAddApproverTapClicked(); });
+    scroll_->addSubview(addApproverRow_);
+
+    copyToRow_ = rowPanel(kMemberTop + kStep, w);
+    label(*copyToRow_, Rect{10, 0, 90, kRowHeight}, "抄 送 人");
+    copyToNames_ = label(*copyToRow_, Rect{100, 0, w - 130, kRowHeight});
+    chevron(*copyToRow_, w);
+    copyToRow_->addTapGesture([this] { onAddCopyManTapClicked(); });
+    scroll_->addSubview(copyToRow_);
+    scroll_->setContentSize(Size{w, kMemberTop + kStep * 2 + 20});
+
+    approvers.setLook(approval::ApproverRowLook{"审 批 人  ", VMPlugin::pluginImage("img_delete.png"), 0, w,
+                                                kRowHeight, kStep});
+    approvers.place(scroll_.get(), kMemberTop);
+    approvers.onDeleteApproverTapClicked = [this](int position) { onDeleteApproverTapClicked(position); };
+
+    double buttonsY = topY() + vmViewHeight() - kButtonHeight;
+    auto send = Button::create(Rect{0, buttonsY, w / 2, kButtonHeight});
+    send->setTitle("提交申请");
+    send->setBackgroundColor(colorWithHexString("45BDE4"));
+    send->addTarget([this] { onSendApproveClick(); });
+    view()->addSubview(send);
+    auto draft = Button::create(Rect{w / 2, buttonsY, w / 2, kButtonHeight});
+    draft->setTitle("保存草稿");
+    draft->setBackgroundColor(colorWithHexString("F9B89C"));
+    draft->addTarget([this] { onSaveDraftsClick(); });
+    view()->addSubview(draft);
+}
+
+void VMKNewVacationOfApproveView::bindChoosers(bool hostSheet) {
+    if (hostSheet) {
+        typeValue_->addTapGesture([this] { onAddTypeTapClickedIOS8(); });
+        startDate_->addTapGesture([this] { onSelectStartDateTapClickedIOS8(); });
+        startTime_->addTapGesture([this] { onSelectStartTimeTapClickedIOS8(); });
+        finishDate_->addTapGesture([this] { onSelectFinishDateTapClickedIOS8(); });
+        finishTime_->addTapGesture([this] { onSelectFinishTimeTapClickedIOS8(); });
+    } else {
+        typeValue_->addTapGesture([this] { onAddTypeTapClicked(); });
+        startDate_->addTapGesture([this] { onSelectStartDateTapClicked(); });
+        startTime_->addTapGesture([this] { onSelectStartTimeTapClicked(); });
+        finishDate_->addTapGesture([this] { onSelectFinishDateTapClicked(); });
+        finishTime_->addTapGesture([this] { onSelectFinishTimeTapClicked(); });
+    }
+}
+
+void VMKNewVacationOfApproveView::updateDataViews() {
+    detailData = getItemDetailData();
+    if (!detailData.is_object()) detailData = vm::Json::object();
+    approvers.load(objectForKey(detailData, "approverID"), objectForKey(detailData, "approverName"));
+    applyData();
+    applyData2();
+    applyData3();
+    rebuildApproverListView();
+}
+
+// ---- the refreshes
+
+void VMKNewVacationOfApproveView::applyData() {
+    if (!detailData.is_object() || !copyToNames_ || !reason_ || !handover_) return;
+    copyToNames_->setText(stringForKey(detailData, "CCName"));
+    reason_->setText(stringForKey(detailData, "reason"));
+    reasonHint_->setHidden(!reason_->text().empty());
+    handover_->setText(stringForKey(detailData, "workConnect"));
+}
+
+void VMKNewVacationOfApproveView::applyData2() {
+    if (!detailData.is_object() || !type_ || !startDate_ || !finishDate_) return;
+    std::string type = approval::leaveTypeLabel(objectForKey(detailData, "type"), vm::sim::Os::Ios);
+    if (!type.empty()) type_->setText(type);
+    showMoment("begintime", startDate_.get(), startTime_.get(), startWeekday_.get());
+    showMoment("endtime", finishDate_.get(), finishTime_.get(), finishWeekday_.get());
+}
+
+void VMKNewVacationOfApproveView::applyData3() {
+    if (!detailData.is_object() || !days_) return;
+    std::string days = stringForKey(detailData, "days");
+    days_->setText(days == "0" ? std::string() : days);
+    daysChanged();
+}
+
+void VMKNewVacationOfApproveView::showMoment(const char* key, Label* date, Label* time, Label* weekday) {
+    vm::Json t = objectForKey(detailData, key);
+    if (isObjectNull(t) || stringValue(t).empty()) {
+        date->setText("");
+        time->setText("");
+        weekday->setText("");
+        return;
+    }
+    long long s = integerValue(t);
+    date->setText(common::formatTime(s, "%Y-%m-%d"));
+    time->setText(common::formatTime(s, "%H:%M"));
+    weekday->setText(common::weekdayName(std::atoi(common::formatTime(s, "%w").c_str()), vm::sim::Os::Ios));
+}
+
+long long VMKNewVacationOfApproveView::momentOf(const char* key) const {
+    vm::Json t = objectForKey(detailData, key);
+    if (isObjectNull(t) || stringValue(t).empty()) return common::now();
+    return integerValue(t);
+}
+
+// ---- type, start and end
+
+void VMKNewVacationOfApproveView::onAddTypeTapClickedIOS8() {
+    common::presentChoiceSheet(this, approval::leaveTypeLabels(vm::sim::Os::Ios), objectForKey(detailData, "type"),
+                               [this](long long index) { onVacationTypeSelected(index); });
+}
+
+void VMKNewVacationOfApproveView::onVacationTypeSelected(long long index) {
+    detailData["type"] = index;
+    applyData2();
+}
+
+void VMKNewVacationOfApproveView::onAddTypeTapClicked() {
+    common::ListPickerSheet::present(std::make_shared<VMKVacationPicker>(), this, "选择事假类型",
+                                     objectForKey(detailData, "type"));
+}
+
+void VMKNewVacationOfApproveView::onSelectStartDateTapClickedIOS8() {
+    common::presentDateSheet(this, 1, momentOf("begintime"), [this](long long s) { didStartDateSelected(s); });
+}
+void VMKNewVacationOfApproveView::onSelectStartTimeTapClickedIOS8() {
+    common::presentDateSheet(this, 0, momentOf("begintime"), [this](long long s) { didStartDateSelected(s); });
+}
+void VMKNewVacationOfApproveView::onSelectFinishDateTapClickedIOS8() {
+    common::presentDateSheet(this, 1, momentOf("endtime"), [this](long long s) { didFinishDateSelected(s); });
+}
+void VMKNewVacationOfApproveView::onSelectFinishTimeTapClickedIOS8() {
+    common::presentDateSheet(this, 0, momentOf("endtime"), [this](long long s) { didFinishDateSelected(s); });
+}
+
+void VMKNewVacationOfApproveView::onSelectStartDateTapClicked() {
+    common::DatePickerSheet::present(std::make_shared<VMKVacationStartDatePicker>(), this, 1, momentOf("begintime"));
+}
+void VMKNewVacationOfApproveView::onSelectStartTimeTapClicked() {
+    common::DatePickerSheet::present(std::make_shared<VMKVacationStartDatePicker>(), this, 0, momentOf("begintime"));
+}
+void VMKNewVacationOfApproveView::onSelectFinishDateTapClicked() {
+    common::DatePickerSheet::present(std::make_shared<VMKVacationFinishDatePicker>(), this, 1, momentOf("endtime"));
+}
+void VMKNewVacationOfApproveView::onSelectFinishTimeTapClicked() {
+    common::DatePickerSheet::present(std::make_shared<VMKVacationFinishDatePicker>(), this, 0, momentOf("endtime"));
+}
+
+void VMKNewVacationOfApproveView::didStartDateSelected(long long seconds) {
+    detailData["begintime"] = seconds;
+    applyData2();
+}
+
+void VMKNewVacationOfApproveView::didFinishDateSelected(long long seconds) {
+    detailData["endtime"] = seconds;
+    applyData2();
+}
+
+// ---- days, handover and reason
+
+void VMKNewVacationOfApproveView::onDaysTextTapClicked() {
+    days_->setInputAccessoryView(common::makeKeyboardToolbar([this] { dismissKeyBoard(); }));
+    days_->becomeFirstResponder();
+}
+
+void VMKNewVacationOfApproveView::daysChanged() { daysHint_->setHidden(!days_->text().empty()); }
+
+void VMKNewVacationOfApproveView::dismissKeyBoard() {
+    days_->resignFirstResponder();
+    daysChanged();
+}
+
+void VMKNewVacationOfApproveView::onHandoverContentTapClicked() {
+    auto editor = std::make_shared<VMKNewVacationHandoverEdit>();
+    editor->init();
+    editor->contentText = stringForKey(detailData, "workConnect");
+    editor->setViewController(this);
+    presentModalViewController_animated(editor, true);
+}
+
+void VMKNewVacationOfApproveView::onReasonContentTapClicked() {
+    auto editor = std::make_shared<VMKNewVacationReasonEdit>();
+    editor->init();
+    editor->contentText = stringForKey(detailData, "reason");
+    editor->setViewController(this);
+    presentModalViewController_animated(editor, true);
+}
+
+// ---- approvers and copy-to people
+
+void VMKNewVacationOfApproveView::rebuildApproverListView() {
+    approvers.rebuildApproverListView();
+    detailData["approverID"] = approvers.approverIds();
+    double below = approvers.bottom();
+    auto frame = addApproverRow_->frame();
+    addApproverRow_->setFrame(Rect{frame.x, below, frame.width, frame.height});
+    frame = copyToRow_->frame();
+    copyToRow_->setFrame(Rect{frame.x, below + kStep, frame.width, frame.height});
+    scroll_->setContentSize(Size{scroll_->frame().width, below + kStep * 2 + 20});
+    addApproverCaption_->setText(approvers.cc > 0 ? "继续添加" : "审 批 人");
+    addApproverHint_->setHidden(approvers.cc > 0);
+}
+
+void VMKNewVacationOfApproveView::onDeleteApproverTapClicked(int position) {
+    approvers.removeAt(position);
+    rebuildApproverListView();
+}
+
+void VMKNewVacationOfApproveView::onAddApproverTapClicked() { common::openMemberPicker(*this, *this, false); }
+
+void VMKNewVacationOfApproveView::memberSelected_userName_nickName(const std::string& userId, const std::string&,
+                                                                    const std::string& nickName) {
+    dismissModalViewControllerAnimated(true);
+    if (!detailData.is_object()) detailData = vm::Json::object();
+    std::string self = loginUserId();
+    auto refusal = approvers.add(userId, nickName,
+                                 {{[&](const std::string& id) { return id == self; }, kSelfApprover},
+                                  {[this](const std::string& id) { return approvers.holds(id); }, kApproverTwice}});
+    if (refusal) {
+        showAlert_alertText(common::kNoticeTitle, *refusal);
+        return;
+    }
+    rebuildApproverListView();
+}
+
+void VMKNewVacationOfApproveView::onAddCopyManTapClicked() {
+    common::openMemberPicker(*this, *this, true, objectForKey(detailData, "CC"));
+}
+
+void VMKNewVacationOfApproveView::memberCheckedSelectedEx(const vm::Json& records) {
+    dismissModalViewControllerAnimated(true);
+    if (!detailData.is_object()) detailData = vm::Json::object();
+    if (isObjectNull(records)) {
+        copyToNames_->setText("");
+        detailData["CC"] = "";
+        detailData["CCName"] = "";
+        return;
+    }
+    auto selection = common::memberSelection(records);
+    std::string self = loginUserId();
+    if (approval::firstRefusalByMember(common::split_strName_strChar(selection.ids, ","),
+                                       {{[&](const std::string& id) { return id == self; }, kSelfCopyTo}})) {
+        showAlert_alertText(common::kNoticeTitle, kSelfCopyTo);
+        return;
+    }
+    copyToNames_->setText(selection.names);
+    detailData["CCName"] = selection.names;
+    detailData["CC"] = selection.ids;
+}
+
+// ---- submission
+
+void VMKNewVacationOfApproveView::onSendApproveClick() {
+    const char* failure = nullptr;
+    if (days_->text().empty()) failure = "请填写请假时长！";
+    else if (reason_->text().empty()) failure = "请填写请假事由！";
+    else if (approvers.cc == 0) failure = "审批人不能为空";
+    if (failure) {
+        showAlert_alertText(common::kNoticeTitle, failure);
+        return;
+    }
+    auto alert = std::make_shared<VMVacationSendAlertView>();
+    alert->setViewController(this);
+    alert->show();
+}
+
+void VMKNewVacationOfApproveView::onSaveDraftsClick() {
+    auto alert = std::make_shared<VMVacationSaveDraftsAlertView>();
+    alert->setViewController(this);
+    alert->show();
+}
+
+void VMKNewVacationOfApproveView::onDoConfirmSendClick() { send(false); }
+void VMKNewVacationOfApproveView::onDoConfirmSaveDraftsClick() { send(true); }
+
+void VMKNewVacationOfApproveView::send(bool draft) {
+    std::vector<common::PostField> fields = {
+        {"type", postText(objectForKey(detailData, "type"))},
+        {"beginTime", postText(objectForKey(detailData, "begintime"))},
+        {"endTime", postText(objectForKey(detailData, "endtime"))},
+        {"days", days_->text()},
+        {"reason", reason_->text()},
+        {"workConnect", handover_->text()},
+        {"approverID", postText(objectForKey(detailData, "approverID"))},
+        {"CC", postText(objectForKey(detailData, "CC"))},
+    };
+    if (draft) fields.push_back({"status", "0"});
+    common::sendItemRequest(*this, common::action::kAdd, common::functionQuery(common::server::kLeave), fields);
+}
+
+void VMKNewVacationOfApproveView::confirmRequestFinished_request(bool finished, FormRequest& request) {
+    common::finishItemRequest(*this, finished, request, common::kSubmitFailed,
+                              [] { common::closeAndNotify(common::server::kLeave); });
+}
+
+}  // namespace plugin_10025

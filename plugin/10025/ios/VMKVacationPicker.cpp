@@ -1,0 +1,18 @@
+#include "ios/VMKVacationPicker.h"
+
+#include "common/approval/ApprovalRecord.h"
+#include "ios/VMKNewVacationOfApproveView.h"
+
+namespace plugin_10025 {
+
+VMKVacationPicker::VMKVacationPicker()
+    : ListPickerSheet(vm::common::approval::leaveTypeLabels(vm::sim::Os::Ios)) {}
+
+void VMKVacationPicker::store(int code) {
+    auto* owner = dynamic_cast<VMKNewVacationOfApproveView*>(viewController());
+    if (!owner) return;
+    owner->detailData["type"] = code;
+    owner->applyData2();
+}
+
+}  // namespace plugin_10025

@@ -1,0 +1,11 @@
+#include "ios/VMVacationSaveDraftsAlertView.h"
+
+#include "ios/VMKNewVacationOfApproveView.h"
+
+namespace plugin_10025 {
+
+void VMVacationSaveDraftsAlertView::confirm() {
+    if (auto* owner = dynamic_cast<VMKNewVacationOfApproveView*>(viewController())) owner->onDoConfirmSaveDraftsClick();
+}
+
+}  // namespace plugin_10025

@@ -1,0 +1,11 @@
+#include "ios/VMVacationSendAlertView.h"
+
+#include "ios/VMKNewVacationOfApproveView.h"
+
+namespace plugin_10025 {
+
+void VMVacationSendAlertView::confirm() {
+    if (auto* owner = dynamic_cast<VMKNewVacationOfApproveView*>(viewController())) owner->onDoConfirmSendClick();
+}
+
+}  // namespace plugin_10025
