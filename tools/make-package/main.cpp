@@ -48,13 +48,13 @@ int main(int argc, char** argv) {
         if (a == "--output" && i + 1 < argc) {
             output = argv[++i];
         } else if (a == "--plugin" && i + 1 < argc) {
-            std::string spec = argv[++i];
-            auto p1 = spec.find('|'), p2 = spec.find('|', p1 + 1);
+            std::string item = argv[++i];
+            auto p1 = item.find('|'), p2 = item.find('|', p1 + 1);
             if (p1 == std::string::npos || p2 == std::string::npos) {
-                std::fprintf(stderr, "make-package: bad --plugin %s\n", spec.c_str());
+                std::fprintf(stderr, "make-package: bad --plugin %s\n", item.c_str());
                 return 2;
             }
-            items.push_back(Item{spec.substr(0, p1), spec.substr(p1 + 1, p2 - p1 - 1), spec.substr(p2 + 1)});
+            items.push_back(Item{item.substr(0, p1), item.substr(p1 + 1, p2 - p1 - 1), item.substr(p2 + 1)});
         } else {
             std::fprintf(stderr, "make-package: unknown argument %s\n", a.c_str());
             return 2;
