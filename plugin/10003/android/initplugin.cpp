@@ -111,7 +111,7 @@ void InitPlugin::buildAdvancedRow() {
     advanced->setGravity(gravity::CENTER_VERTICAL);
     auto line = [&] {
         auto l = VMPlugin::createTextView();
-        l->setText("- - - - - - - -");
+        l->setText(kDottedLine);
         l->setTextColor(kGrey);
         l->setGravity(gravity::CENTER);
         auto lp = VMPlugin::createLinearLP(0, -2);

@@ -98,15 +98,17 @@ void CompanyUserScheduleEdit::viewDidLoad() {
     priority_ = addChoiceRow(kPriority, [this] { onPriorityClickedIOS8(); }, [this] { onPriorityClicked(); });
 
     advancedRow_ = View::create(Rect{0, 0, w, kRowHeight});
-    for (double x : {10.0, w / 2 + 50}) {
-        auto line = View::create(Rect{x, 22, w / 2 - 60, 1});
-        line->setBorder(1, colors::gray());
-        advancedRow_->addSubview(line);
-    }
+    auto dottedLine = [&](double x) {
+        auto line = addLabel(*advancedRow_, kDottedLine, Rect{x, 12, w / 2 - 60, 20}, 15);
+        line->setTextColor(colors::gray());
+        line->setTextAlignment(TextAlignment::Center);
+    };
+    dottedLine(10);
     auto advancedText = addLabel(*advancedRow_, "高级选项", Rect{w / 2 - 45, 12, 70, 20}, 15);
     advancedText->setTextAlignment(TextAlignment::Center);
     advancedImage_ = ImageView::create(Rect{w / 2 + 27, 14, 16, 16});
     advancedRow_->addSubview(advancedImage_);
+    dottedLine(w / 2 + 50);
     advancedRow_->addTapGesture([this] { onAdvancedClicked(); });
     scroll_->addSubview(advancedRow_);
 
