@@ -349,6 +349,7 @@ TEST(IosEditor, AMalformedRecordShowsWhatItCanAndSavesToTheItemOpened) {
         {"itemIdAsText", "12", "itemid=12"},
         {"itemIdNotANumber", "abc", "itemid=7"},
         {"itemIdNull", nullptr, "itemid=7"},
+        {"itemIdZero", 0, "itemid=7"},
     };
     for (auto& c : cases) {
         Json record{{"beginTime", std::to_string(at("2015-03-05 08:30"))},

@@ -304,10 +304,11 @@ void CompanyUserScheduleEdit::onAdvancedClicked() {
 // ---- save and delete
 
 long long CompanyUserScheduleEdit::recordItemId() const {
-    // The record's id, as an integer; a record without a usable one stands for the item opened.
+    // The record's id, as an integer; a record without a usable one (a whole number above 0)
+    // stands for the item opened.
     vm::Json id = objectForKey(detailData, "itemid");
-    if (id.is_number() || (id.is_string() && common::isInteger(id.get<std::string>()))) return integerValue(id);
-    return itemId();
+    bool whole = id.is_number() || (id.is_string() && common::isInteger(id.get<std::string>()));
+    return whole && integerValue(id) > 0 ? integerValue(id) : itemId();
 }
 
 void CompanyUserScheduleEdit::send(const std::string& action, const std::string& query, bool withFields) {
