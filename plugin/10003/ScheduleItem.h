@@ -16,6 +16,9 @@ struct ChoiceField {
     const char* androidDialog;
 };
 
+// Each side of "高级选项" on its row: a dotted line.
+inline constexpr const char* kDottedLine = "- - - - - - - -";
+
 inline const ChoiceField kPriority{
     "priority", {"普通", "重要", "紧急"}, "优先级：", "选择优先级", "优先级  :  ", "请选择优先级"};
 inline const ChoiceField kRemindWay{

@@ -229,7 +229,9 @@ TEST(AndroidEditor, AnotherUsersItemOpensReadOnlyWithItsCreator) {
 }
 
 TEST(AndroidEditor, AMalformedRecordShowsWhatItCanAndSavesToTheItemOpened) {
-    Json record{{"beginTime", std::to_string(at("2015-03-05 08:30"))},
+    // An item id of 0 is no usable id: the change goes to the item opened, not to a new one.
+    Json record{{"itemid", 0},
+                {"beginTime", std::to_string(at("2015-03-05 08:30"))},
                 {"content", "早会"},
                 {"priority", "9"},
                 {"remindWay", nullptr},

@@ -50,11 +50,12 @@ std::string valueBeside(const Session& s, const std::string& caption) {
 }
 
 const char* kSave = "request item_edit func=companyuserschedule&itemid=7 ";
+const char* kDots = "- - - - - - - -";  // each side of "高级选项"
 
 TEST(IosEditor, ShowsTheRowsInOrderAndTogglesTheAdvancedGroup) {
     Session s = openItem(item(7, "2015-03-05 08:30", "早会"));
     EXPECT_EQ(s.host().topIosController()->title(), "编辑日程");
-    const std::vector<std::string> basic = {"2015-03-05  星期四", "08:30", "早会", "优先级：", "重要", "高级选项"};
+    const std::vector<std::string> basic = {"2015-03-05  星期四", "08:30", "早会", "优先级：", "重要", kDots, "高级选项", kDots};
     EXPECT_EQ(labels(s), basic);
     EXPECT_EQ(buttons(s), (std::vector<std::string>{"删除", "确定"}));
     EXPECT_EQ(imageOf(s, "高级选项"), "shrink.png");
@@ -81,7 +82,8 @@ TEST(IosEditor, ANewItemStartsAtTheShownMomentAndSavesUnchanged) {
     long long start = at("2015-03-08 09:00") + 17;  // a Sunday, seconds included
     Session s = openNew(start);
     EXPECT_TRUE(s.detailLoads().empty());
-    EXPECT_EQ(labels(s), (std::vector<std::string>{"2015-03-08  星期天", "09:00", "", "日程说明：", "优先级：", "普通", "高级选项"}));
+    EXPECT_EQ(labels(s), (std::vector<std::string>{"2015-03-08  星期天", "09:00", "", "日程说明：", "优先级：", "普通",
+                                                 kDots, "高级选项", kDots}));
     EXPECT_EQ(buttons(s), (std::vector<std::string>{"取消", "增加"}));
     s.tap("增加");
     EXPECT_EQ(s.requestLines(), (std::vector<std::string>{
@@ -347,6 +349,7 @@ TEST(IosEditor, AMalformedRecordShowsWhatItCanAndSavesToTheItemOpened) {
         {"itemIdAsText", "12", "itemid=12"},
         {"itemIdNotANumber", "abc", "itemid=7"},
         {"itemIdNull", nullptr, "itemid=7"},
+        {"itemIdZero", 0, "itemid=7"},
     };
     for (auto& c : cases) {
         Json record{{"beginTime", std::to_string(at("2015-03-05 08:30"))},
@@ -361,8 +364,8 @@ TEST(IosEditor, AMalformedRecordShowsWhatItCanAndSavesToTheItemOpened) {
         if (!c.itemid.is_discarded()) record["itemid"] = c.itemid;
         Session s = openItem(record);
         s.tap("高级选项");
-        EXPECT_EQ(labels(s), (std::vector<std::string>{"2015-03-05  星期四", "08:30", "", "优先级：", "", "高级选项",
-                                                       "提醒方式：", "", "提醒规则：", "提前10分钟", "重复规则：",
+        EXPECT_EQ(labels(s), (std::vector<std::string>{"2015-03-05  星期四", "08:30", "", "优先级：", "", kDots, "高级选项",
+                                                       kDots, "提醒方式：", "", "提醒规则：", "提前10分钟", "重复规则：",
                                                        "每10分钟", "共享用户：", ""}))
             << c.name;
         s.tap("优先级：");

@@ -111,7 +111,7 @@ void InitPlugin::buildAdvancedRow() {
     advanced->setGravity(gravity::CENTER_VERTICAL);
     auto line = [&] {
         auto l = VMPlugin::createTextView();
-        l->setText("- - - - - - - -");
+        l->setText(kDottedLine);
         l->setTextColor(kGrey);
         l->setGravity(gravity::CENTER);
         auto lp = VMPlugin::createLinearLP(0, -2);
@@ -189,9 +189,10 @@ void InitPlugin::showAdvanced(bool shown) {
 }
 
 void InitPlugin::showResult(JSONObject& record) {
-    // The record's id where it is a whole number; else the id the editor was opened with.
+    // The record's id where it is a whole number above 0; else the id the editor was opened
+    // with (an id of "0" would make the change a new item).
     std::string id = record.getString("itemid");
-    itemId = common::isInteger(id) ? id : std::to_string(openedId_);
+    itemId = common::isInteger(id) && jsonInteger(vm::Json(id)) > 0 ? id : std::to_string(openedId_);
     std::string moment = common::formatTime(record.getLong("beginTime"), "yyyy-MM-dd HH:mm");
     setDate(common::cut(moment, 1, 10));
     time = common::cut(moment, 12, 5);

@@ -98,15 +98,17 @@ void CompanyUserScheduleEdit::viewDidLoad() {
     priority_ = addChoiceRow(kPriority, [this] { onPriorityClickedIOS8(); }, [this] { onPriorityClicked(); });
 
     advancedRow_ = View::create(Rect{0, 0, w, kRowHeight});
-    for (double x : {10.0, w / 2 + 50}) {
-        auto line = View::create(Rect{x, 22, w / 2 - 60, 1});
-        line->setBorder(1, colors::gray());
-        advancedRow_->addSubview(line);
-    }
+    auto dottedLine = [&](double x) {
+        auto line = addLabel(*advancedRow_, kDottedLine, Rect{x, 12, w / 2 - 60, 20}, 15);
+        line->setTextColor(colors::gray());
+        line->setTextAlignment(TextAlignment::Center);
+    };
+    dottedLine(10);
     auto advancedText = addLabel(*advancedRow_, "高级选项", Rect{w / 2 - 45, 12, 70, 20}, 15);
     advancedText->setTextAlignment(TextAlignment::Center);
     advancedImage_ = ImageView::create(Rect{w / 2 + 27, 14, 16, 16});
     advancedRow_->addSubview(advancedImage_);
+    dottedLine(w / 2 + 50);
     advancedRow_->addTapGesture([this] { onAdvancedClicked(); });
     scroll_->addSubview(advancedRow_);
 
@@ -302,10 +304,11 @@ void CompanyUserScheduleEdit::onAdvancedClicked() {
 // ---- save and delete
 
 long long CompanyUserScheduleEdit::recordItemId() const {
-    // The record's id, as an integer; a record without a usable one stands for the item opened.
+    // The record's id, as an integer; a record without a usable one (a whole number above 0)
+    // stands for the item opened.
     vm::Json id = objectForKey(detailData, "itemid");
-    if (id.is_number() || (id.is_string() && common::isInteger(id.get<std::string>()))) return integerValue(id);
-    return itemId();
+    bool whole = id.is_number() || (id.is_string() && common::isInteger(id.get<std::string>()));
+    return whole && integerValue(id) > 0 ? integerValue(id) : itemId();
 }
 
 void CompanyUserScheduleEdit::send(const std::string& action, const std::string& query, bool withFields) {
