@@ -258,6 +258,12 @@ TEST(LeaveListsAndroid, RowsOfEachTab) {
             std::string status = vm::common::approval::statusLabel(c.fields.value("applystatus", Json(1)));
             EXPECT_EQ(labelColour(s, status), c.statusColour);
         }
+        if (c.tab == 0) {  // the reason stays on one line, cut with an ellipsis at its end
+            auto* reason = dynamic_cast<android::TextView*>(s.find(c.fields["reason"].get<std::string>()));
+            ASSERT_NE(reason, nullptr);
+            EXPECT_TRUE(reason->isSingleLine());
+            EXPECT_EQ(reason->getEllipsize(), android::TruncateAt::End);
+        }
     }
 }
 
