@@ -16,6 +16,9 @@ void TextView::describe(std::vector<std::string>& props) const {
     if (textColor_) props.push_back("color=" + textColor_->hex());
     if (gravity_) props.push_back("gravity=" + std::to_string(gravity_));
     if (!hint_.empty()) props.push_back("hint=" + ui::quoteText(hint_));
+    if (singleLine_) props.emplace_back("single-line");
+    static const char* cuts[4] = {"", "start", "middle", "end"};
+    if (ellipsize_ != TruncateAt::None) props.push_back(std::string("ellipsize=") + cuts[static_cast<int>(ellipsize_)]);
     static const char* sides[4] = {"left", "top", "right", "bottom"};
     for (int i = 0; i < 4; ++i)
         if (drawables_[i]) props.push_back(std::string("icon-") + sides[i] + "=" + drawables_[i]->name());

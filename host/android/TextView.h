@@ -4,6 +4,9 @@
 
 namespace vm::android {
 
+// Where a text too long for its view is cut, with an ellipsis there.
+enum class TruncateAt { None, Start, Middle, End };
+
 class TextView : public View {
 public:
     TextView() : View("TextView") {}
@@ -21,6 +24,9 @@ public:
     const std::string& getHint() const { return hint_; }
     void setHintTextColor(Color c) { hintColor_ = c; }
     void setSingleLine(bool on) { singleLine_ = on; }
+    bool isSingleLine() const { return singleLine_; }
+    void setEllipsize(TruncateAt where) { ellipsize_ = where; }
+    TruncateAt getEllipsize() const { return ellipsize_; }
     void setMaxLines(int n) { maxLines_ = n; }
     void setLines(int n) { lines_ = n; }
     void setBold(bool on) { bold_ = on; }
@@ -45,6 +51,7 @@ private:
     std::string hint_;
     std::optional<Color> hintColor_;
     bool singleLine_ = false;
+    TruncateAt ellipsize_ = TruncateAt::None;
     int maxLines_ = 0;
     int lines_ = 0;
     bool bold_ = false;

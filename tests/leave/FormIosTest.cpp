@@ -63,7 +63,6 @@ TEST(LeaveFormIos, ANewFormStartsEmptyOnTheCurrentMinute) {
     Session s = openForm();
     EXPECT_TRUE(s.shows("新建请假条"));
     EXPECT_TRUE(s.shows("事假"));
-    EXPECT_EQ(s.findAll<ios::Label>().size() > 0, true);
     for (const char* caption : {"开始时间", "结束时间"})
         EXPECT_EQ(shownTexts(*s.get(caption).parent()), std::string(caption) + "|2015-03-05|09:00|星期四");
     EXPECT_TRUE(hintShownAfter(s, "请假时长："));

@@ -159,18 +159,27 @@ TEST(LeaveListsIos, AReusedRowShowsNothingOfTheRowBefore) {
     EXPECT_FALSE(showsImage(*iosCell(s, 0), "at.png"));
 }
 
-TEST(LeaveListsIos, ARowTapOpensTheDetailWithTheItemAndTheTab) {
-    Session s = leaveSession(sim::Os::Ios);
-    s.rows(kLeave, 1, Json::array({row({{"id", 42}, {"category", 1}})}));
-    s.open(10024);
-    s.tap("我收到的");
-    s.clearEvents();
-    s.tapRow(0);
-    if (s.host().hasPlugin(10026)) {
-        EXPECT_EQ(s.opens().front(),
-                  R"(open 10026 "李四的请假条" {"category":1,"contentId":42,"function":0,"functionExt":10026,"pcatid":1})");
-    } else {
-        EXPECT_EQ(s.lines(sim::Event::Kind::Info), (std::vector<std::string>{"info no plugin 10026"}));
+TEST(LeaveListsIos, ARowTapOpensTheDetailWithTheItemTheTabAndATitleByOwnerAndStatus) {
+    struct Case {
+        Json fields;
+        const char* title;
+    } cases[] = {
+        {{{"proposerID", 1002}}, "李四的请假条"},
+        {{{"proposerID", "1001"}, {"applystatus", 5}}, "请假条"},
+        {{{"proposerID", 1001}, {"applystatus", 4}}, "我的请假审批"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        Session s = leaveSession(sim::Os::Ios);
+        Json r = row({{"id", 42}, {"category", 1}});
+        for (auto& [k, v] : c.fields.items()) r[k] = v;
+        s.rows(kLeave, 1, Json::array({r}));
+        s.open(10024);
+        s.tap("我收到的");
+        s.clearEvents();
+        s.tapRow(0);
+        EXPECT_EQ(s.opens().front(), std::string("open 10026 \"") + c.title +
+                                         R"(" {"category":1,"contentId":42,"function":0,"functionExt":10026,"pcatid":1})");
     }
 }
 
@@ -258,6 +267,12 @@ TEST(LeaveListsAndroid, RowsOfEachTab) {
             std::string status = vm::common::approval::statusLabel(c.fields.value("applystatus", Json(1)));
             EXPECT_EQ(labelColour(s, status), c.statusColour);
         }
+        if (c.tab == 0) {  // the reason stays on one line, cut with an ellipsis at its end
+            auto* reason = dynamic_cast<android::TextView*>(s.find(c.fields["reason"].get<std::string>()));
+            ASSERT_NE(reason, nullptr);
+            EXPECT_TRUE(reason->isSingleLine());
+            EXPECT_EQ(reason->getEllipsize(), android::TruncateAt::End);
+        }
     }
 }
 
@@ -283,11 +298,7 @@ TEST(LeaveListsAndroid, ARowTapDropsTheCachedDetailAndOpensItWithTheRowsCategory
     s.clearEvents();
     s.tapRow(0);
     EXPECT_FALSE(s.host().cache().record(kLeave, 42).has_value());
-    if (s.host().hasPlugin(10026)) {
-        EXPECT_EQ(s.opens().front(), R"(open 10026 "" {"category":2,"contentId":42,"function":0,"functionExt":10026})");
-    } else {
-        EXPECT_EQ(s.lines(sim::Event::Kind::Info), (std::vector<std::string>{"info no plugin 10026"}));
-    }
+    EXPECT_EQ(s.opens().front(), R"(open 10026 "" {"category":2,"contentId":42,"function":0,"functionExt":10026})");
 }
 
 TEST(LeaveListsAndroid, TheAddButtonOpensTheNewFormAndOnlyTheRefreshReloads) {

@@ -54,6 +54,7 @@ void buildRow(Activity* act, RowHolder& holder) {
     auto sentBottom = line(0);
     auto reason = text(14);
     reason->setSingleLine(true);
+    reason->setEllipsize(TruncateAt::End);
     reason->setTextColor(0xFF666666u);
     auto sentTime = text(13);
     sentTime->setGravity(gravity::RIGHT);
