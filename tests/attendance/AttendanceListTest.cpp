@@ -73,6 +73,7 @@ TEST(AttendanceTabs, AndroidShowsTheLoadingRowForATabWithACountUntilARowIsBound)
     EXPECT_FALSE(s.shows(" 加载数据..."));
     s.tap("员工考勤");  // a count, but the load brings no row
     EXPECT_TRUE(s.shows(" 加载数据..."));
+    EXPECT_NE(s.dump().find("ProgressBar"), std::string::npos);
     s.tap("员工列表");  // no count
     EXPECT_FALSE(s.shows(" 加载数据..."));
 
