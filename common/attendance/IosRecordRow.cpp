@@ -54,13 +54,13 @@ ios::View* subviewWithTag(ios::View& parent, int tag) {
     return nullptr;
 }
 
-void buildIosRecordRow(ios::View& parent, const ios::ImagePtr& messageIcon) {
+void buildIosRecordRow(ios::View& parent, const ios::ImagePtr& messageIcon, int addressLines) {
     const ios::Color grey = ios::colorWithHexString(kLightGrey);
     addLabel(parent, kDate, ios::Rect{10, 6, 50, 16}, 13, grey);
     addLabel(parent, kTime, ios::Rect{10, 24, 50, 16}, 13, grey);
     addLabel(parent, kSignType, ios::Rect{10, 42, 50, 16}, 13, ios::colors::black());
     auto address = addLabel(parent, kAddress, ios::Rect{90, 4, 220, 36}, 14, ios::colors::darkGray());
-    address->setNumberOfLines(2);
+    address->setNumberOfLines(addressLines);
     addImage(parent, kCommentIcon, ios::Rect{206, 45, 16, 14}, messageIcon);
     addLabel(parent, kCommentCaption, ios::Rect{224, 43, 30, 18}, 12, grey)->setText("评论");
     addLabel(parent, kCommentCount, ios::Rect{254, 43, 56, 18}, 12, grey);

@@ -12,8 +12,9 @@ namespace vm::common::attendance {
 // comment icon, "评论" and the count between "(" and ")". The pieces are built once into a
 // reusable view and found again by their tags.
 
-// The labels and the comment icon.
-void buildIosRecordRow(ios::View& parent, const ios::ImagePtr& messageIcon);
+// The labels and the comment icon; the address wraps at words over at most `addressLines`
+// lines (0: as many as it needs).
+void buildIosRecordRow(ios::View& parent, const ios::ImagePtr& messageIcon, int addressLines);
 bool hasIosRecordRow(ios::View& parent);
 // Fills the labels; the sign type text keeps its text for a type outside 1 to 4.
 void fillIosRecordRow(ios::View& parent, const Json& record, const ios::Color& signTypeColour);

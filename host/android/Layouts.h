@@ -53,11 +53,18 @@ public:
     FrameLayout() : View("FrameLayout") {}
 };
 
+// The platform's progress spinner (an indeterminate progress bar).
+class ProgressBar : public View {
+public:
+    ProgressBar() : View("ProgressBar") {}
+};
+
 using ImageViewPtr = std::shared_ptr<ImageView>;
 using LinearLayoutPtr = std::shared_ptr<LinearLayout>;
 using ScrollViewPtr = std::shared_ptr<ScrollView>;
 using RelativeLayoutPtr = std::shared_ptr<RelativeLayout>;
 using FrameLayoutPtr = std::shared_ptr<FrameLayout>;
+using ProgressBarPtr = std::shared_ptr<ProgressBar>;
 
 // Remote image views: load a picture by URL into an image view (recorded, nothing fetched).
 struct SmartImageView {

@@ -53,6 +53,7 @@ void EditText::describe(std::vector<std::string>& props) const {
     TextView::describe(props);
     if (!isFocusable()) props.emplace_back("no-focus");
     if (!typing_) props.emplace_back("no-typing");
+    if (imeOptions_) props.push_back("ime=" + std::to_string(imeOptions_));
 }
 
 void EditText::clearHandlers() {

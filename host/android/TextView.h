@@ -59,6 +59,11 @@ private:
     int drawablePadding_ = 0;
 };
 
+// Actions of the keyboard's action key (setImeOptions).
+namespace ime {
+constexpr int ACTION_DONE = 6;
+}
+
 // A text field. A focusable field takes the keyboard when tapped; one that takes no focus
 // only runs its click listener.
 class EditText : public TextView {
@@ -69,6 +74,8 @@ public:
     void setInputType(int t) { inputType_ = t; }
     int getInputType() const { return inputType_; }
     void setKeyListener(bool typing) { typing_ = typing; }
+    void setImeOptions(int options) { imeOptions_ = options; }
+    int getImeOptions() const { return imeOptions_; }
     bool requestFocus();
     void clearFocus();
 
@@ -84,6 +91,7 @@ private:
     std::vector<std::function<void(const std::string&)>> watchers_;
     int inputType_ = 1;
     bool typing_ = true;
+    int imeOptions_ = 0;
 };
 
 class Button : public TextView {

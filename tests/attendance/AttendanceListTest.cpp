@@ -73,6 +73,7 @@ TEST(AttendanceTabs, AndroidShowsTheLoadingRowForATabWithACountUntilARowIsBound)
     EXPECT_FALSE(s.shows(" 加载数据..."));
     s.tap("员工考勤");  // a count, but the load brings no row
     EXPECT_TRUE(s.shows(" 加载数据..."));
+    EXPECT_NE(s.dump().find("ProgressBar"), std::string::npos);
     s.tap("员工列表");  // no count
     EXPECT_FALSE(s.shows(" 加载数据..."));
 
@@ -171,6 +172,7 @@ TEST(AttendanceRows, IosOwnRecordsShowTypeTodayAndStatusImage) {
     EXPECT_EQ(iosColour(s, "丙地", "17:45"), "#999999");
     EXPECT_NE(inRowOf(s, "甲地", [](const std::string& t) { return t == "(2)"; }), nullptr);
     EXPECT_NE(inRowOf(s, "甲地", [](const std::string& t) { return t == "评论"; }), nullptr);
+    EXPECT_EQ(shownAs<ios::Label>(s, "甲地")->numberOfLines(), 2);  // the address wraps over two lines at most
     // A type outside 1 to 4 leaves the label empty; a row without "id" is not drawn.
     EXPECT_NE(inRowOf(s, "丁地", [](const std::string& t) { return t == "03-03"; }), nullptr);
     EXPECT_FALSE(s.shows("work2"));

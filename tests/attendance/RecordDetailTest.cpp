@@ -196,6 +196,7 @@ TEST(EmployeeRecords, IosLoadsTheEmployeeNamedAsAWholeNumberAndOpensARecord) {
     s.open(10027, Json{{"userid", 1002}, {"type", "someone"}}, std::string("李四的考勤"));
     EXPECT_EQ(s.listLoads(), (std::vector<std::string>{"load list companyattendancerecord 0 &userid=1002&type=someone"}));
     EXPECT_EQ(shownAs<ios::Label>(s, "上班")->textColor().hex(), "#999999");
+    EXPECT_EQ(shownAs<ios::Label>(s, "机场")->numberOfLines(), 0);  // the address takes the lines it needs
     EXPECT_TRUE(s.shows("(3)"));
     EXPECT_TRUE(s.shows("评论"));
     EXPECT_NE(s.dump().find("image=normal.png"), std::string::npos);

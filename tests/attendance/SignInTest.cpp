@@ -211,6 +211,7 @@ TEST(AndroidSignIn, AStartOfWorkIsSentWithTheTicketAndTheScreenClosesWhenItCompl
     s.tap("员工考勤");
     openAndroidForm(s, 1);
     EXPECT_TRUE(s.shows(" 上班"));
+    EXPECT_EQ(s.first<android::EditText>()->getImeOptions(), android::ime::ACTION_DONE);
     s.now("2015-03-05 09:05");
     s.location("上海市徐汇区漕溪北路", 31.2304, 121.4737);
     EXPECT_TRUE(s.shows("  2015-03-05 09:05:00"));
@@ -351,6 +352,7 @@ TEST(StandAloneSignIn, TheLocationFillsTheAddressAndTheMapButNotTheOpeningTime) 
     for (auto* image : s.findAll<android::ImageView>())
         if (!image->imageUrl().empty()) urls.push_back(image->imageUrl());
     EXPECT_EQ(urls, (std::vector<std::string>{"http://10.0.0.3/map/staticimage?center=100.5,20.25&width=200&height=120&zoom=14"}));
+    EXPECT_EQ(s.first<android::EditText>()->getImeOptions(), android::ime::ACTION_DONE);
     s.type("到达");
     s.tap("确定");
     EXPECT_EQ(s.requestLines(),

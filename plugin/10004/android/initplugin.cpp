@@ -208,6 +208,7 @@ void InitPlugin::buildOverlay() {
     remarkBox->setBackgroundDrawable(VMPlugin::pluginImage("roundrectangle.jpg"));
     remark_ = VMPlugin::createEditText();
     remark_->setHint("备注:");
+    remark_->setImeOptions(ime::ACTION_DONE);
     remarkBox->addView(remark_, VMPlugin::createLinearLP(-1, -1));
     signForm_->addView(remarkBox);
     auto buttons = layout(0, -1, -2);
@@ -270,6 +271,7 @@ void InitPlugin::showProgress() {
     hideLoadingRow();
     loadingRow_ = layout(1, -1, -1);
     loadingRow_->setGravity(gravity::CENTER);
+    loadingRow_->addView(std::make_shared<ProgressBar>());
     auto label = text(16);
     label->setText(" 加载数据...");
     label->setGravity(gravity::CENTER);

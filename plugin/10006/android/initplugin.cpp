@@ -56,6 +56,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
     frame->setBackgroundDrawable(VMPlugin::pluginImage("roundrectangle.9.png"));
     remark_ = VMPlugin::createEditText();
     remark_->setHint("备注:");
+    remark_->setImeOptions(ime::ACTION_DONE);
     frame->addView(remark_, VMPlugin::createLinearLP(-1, -2));
     column->addView(frame, VMPlugin::createLinearLP(-1, common::getDpValue(act, 80)));
     auto ok = VMPlugin::createButton();
@@ -77,7 +78,13 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
     longitude_.clear();
     sentAddress_.clear();
 
-    view->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
+    createFilter(view_);
+    attendance::requestLocation(view_);
+    return view;
+}
+
+void InitPlugin::createFilter(FunctionEmptyView* cv) {
+    cv->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
         [this](int cmdId, const CommandParam& param1, const Intent*) {
             if (cmdId == common::cmd::kLocationResult) {
                 onLocationResult(param1);
@@ -89,8 +96,6 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
         },
         nullptr,
     }));
-    attendance::requestLocation(view_);
-    return view;
 }
 
 void InitPlugin::onLocationResult(const CommandParam& address) {

@@ -17,6 +17,7 @@ public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
 
 private:
+    void createFilter(vm::android::FunctionEmptyView* cv);
     void onLocationResult(const vm::android::CommandParam& address);
     void onConfirmClick();
 

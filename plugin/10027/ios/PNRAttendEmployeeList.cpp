@@ -35,7 +35,7 @@ void PNRAttendEmployeeList::commonListSetContentAtIndex_itemIndex(const ViewPtr&
         if (!grayImage_) grayImage_ = VMPlugin::pluginImage("gray.png");
         if (!normalImage_) normalImage_ = VMPlugin::pluginImage("normal.png");
         attendance::buildIosTimeline(*rowView, grayImage_);
-        attendance::buildIosRecordRow(*rowView, VMPlugin::pluginImage("message.png"));
+        attendance::buildIosRecordRow(*rowView, VMPlugin::pluginImage("message.png"), 0);
     }
     attendance::fillIosRecordRow(*rowView, record, colorWithHexString(attendance::kLightGrey));
     attendance::setIosStatusImage(*rowView, record, normalImage_);
