@@ -1,22 +1,12 @@
 // The attendance part of the built-in demo runs through on both front-ends.
-#include <fstream>
-#include <sstream>
-
 #include "Support.h"
-#include "tools/plugin-host/DemoData.h"
-#include "tools/plugin-host/ScenarioRunner.h"
+#include "tests/DemoSupport.h"
 
 namespace {
 
 TEST(AttendanceDemo, SignsInCommentsAndOpensAnEmployeeOnBothFrontEnds) {
-    vm::harness::setTimeZone("CST-8");
-    std::ifstream file(VM_SOURCE_DIR "/demo/40-attendance.scenario");
-    ASSERT_TRUE(file) << "the demo scenario is missing";
-    std::stringstream text;
-    text << file.rdbuf();
-    std::ostringstream out;
-    vm::tool::ScenarioRunner runner(vm::harness::defaultPackagePath(), vm::tool::demoServerFiles(), out);
-    ASSERT_TRUE(runner.runText(text.str())) << out.str();
+    auto run = vm::harness::runDemoPart("40-attendance.scenario");
+    ASSERT_TRUE(run.ok) << run.out;
     for (const char* line : {
              "request item_add func=companyattendancerecord type=1&address=上海市徐汇区漕溪北路88号&latitude=31.2304&"
              "longitude=121.4737&submitTime=1425517200&remark=早会准时\n",
@@ -27,7 +17,7 @@ TEST(AttendanceDemo, SignsInCommentsAndOpensAnEmployeeOnBothFrontEnds) {
              "remark=早会准时&latitude=31.2304&longitude=121.4737&submitTime=1425517200\n",
              "close 10004\n",
          })
-        EXPECT_NE(out.str().find(line), std::string::npos) << line;
+        EXPECT_NE(run.out.find(line), std::string::npos) << line;
 }
 
 }  // namespace
