@@ -171,6 +171,10 @@ TEST(AndroidReapply, SaveDraftChecksNothingAndPostsOnlyTheMomentsSet) {
     Session s = leaveSession(Os::Android);
     s.record("companyleaveapply", 88,
              leaveRecord({{"proposerID", 1001}, {"applystatus", 4}, {"endtime", nullptr}, {"reason", ""}}));
+    // A second opening of the detail gets its own re-apply buttons.
+    s.open(10026, Json{{"contentId", 88}, {"category", 0}});
+    s.tap("重新申请");
+    s.back();
     s.open(10026, Json{{"contentId", 88}, {"category", 0}});
     s.tap("重新申请");
     s.tap("保存草稿");

@@ -52,6 +52,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     itemId_.clear();
     viewerTab_ = 0;
     additionFilter_ = false;
+    reapplyRow_.reset();
     typeCode_.assign(1, '0');
     draftCopyToIds_.clear();
     pickTarget_ = 2;
