@@ -285,10 +285,11 @@ void InitPlugin::showButtons(const JSONObject& r, int status) {
             setTitleBarStep("归档", archiveStep);
             break;
         case 4:
-            if (own) {
-                reapplyDeleteRow_->setVisibility(VISIBLE);
-            } else if (approval::isCopyToPerson(role)) {
+            // A copy-to person archives; only the proposer applies again or deletes.
+            if (approval::isCopyToPerson(role)) {
                 setTitleBarStep("归档", archiveStep);
+            } else if (own) {
+                reapplyDeleteRow_->setVisibility(VISIBLE);
             }
             break;
         default:
