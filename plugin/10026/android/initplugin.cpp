@@ -97,8 +97,9 @@ void InitPlugin::createFilter(ColumnView* cv) {
     }));
 }
 
-// addApproval: from the first addition on, the picker results are the approver's additions.
-void InitPlugin::installAdditionFilter() {
+// Installs the addition filter: from the first addition on, the picker results are the
+// approver's additions.
+void InitPlugin::addApproval() {
     if (additionFilter_) return;
     additionFilter_ = true;
     view_->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
@@ -172,9 +173,9 @@ void InitPlugin::buildReadOnlyView() {
     readOnly_->addView(captionRow("审批人：    ", approverValue_, &approverCaption_));
     readOnly_->addView(captionRow("抄送人：    ", copyToValue_, &copyToCaption_));
     approverValue_->setOnClickListener(delegateUtil::createOnClick(
-        {[this] { additions_->pickApprover([this] { installAdditionFilter(); }); }}));
+        {[this] { additions_->pickApprover([this] { addApproval(); }); }}));
     copyToValue_->setOnClickListener(delegateUtil::createOnClick(
-        {[this] { additions_->pickCopyTo([this] { installAdditionFilter(); }); }}));
+        {[this] { additions_->pickCopyTo([this] { addApproval(); }); }}));
 
     trail_ = VMPlugin::createLinearLayout();
     trail_->setOrientation(1);
