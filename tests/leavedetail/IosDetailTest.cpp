@@ -176,6 +176,8 @@ TEST(IosApproval, AddedApproversCarryADeleteMarkAndGoWithTheAgreement) {
     s.members(Json::array({member("7007", "周九")}));
     s.tap("继续添加");
     s.members(Json::array({member("3003", "王五")}));   // already in the chain: accepted
+    s.tap("继续添加");
+    s.members(Json::array({member("", "无名")}));       // no id: nothing is added
     auto marks = [&] {
         std::vector<int> tags;
         for (auto* b : s.findAll<vm::ios::Button>())

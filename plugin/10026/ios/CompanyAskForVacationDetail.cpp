@@ -550,6 +550,7 @@ void CompanyAskForVacationDetail::onAddApproverTapClicked() {
 void CompanyAskForVacationDetail::memberSelected_userName_nickName(const std::string& userId, const std::string&,
                                                                    const std::string& nickName) {
     dismissModalViewControllerAnimated(true);
+    if (userId.empty()) return;   // a member without an id would post an empty entry in the chain
     std::string self = loginUserId();
     std::string proposer = stringForKey(detailData, "proposerID");
     auto refusal = rows.add(userId, nickName,
