@@ -350,10 +350,7 @@ TEST(IosSteps, ReapplyOpensTheNewFormOnTheRequestAndSendsNothing) {
     Session s = openIos(leaveRecord({{"applystatus", 4}}), 0);
     s.tap("重新申请");
     EXPECT_TRUE(s.requestLines().empty());
-    if (s.host().hasPlugin(10025))
-        EXPECT_EQ(s.opens().back(), R"(open 10025 "请假条" {"contentId":88,"function":0,"functionExt":10025})");
-    else
-        EXPECT_EQ(s.lines(vm::sim::Event::Kind::Info).back(), "info no plugin 10025");
+    EXPECT_EQ(s.opens().back(), R"(open 10025 "请假条" {"contentId":88,"function":0,"functionExt":10025})");
 }
 
 TEST(IosDetail, AMalformedRecordShowsTheRecordPageWithoutControls) {
