@@ -162,7 +162,7 @@ TEST(AndroidApproval, DisagreeSendsNoAdditionsAndAnEmptyOpinionIsSent) {
 }
 
 TEST(AndroidApproval, AddedApproversAndCopyToPeopleGoWithTheAgreement) {
-    Session s = openAndroid(leaveRecord({{"CC", "5005,,"}}), 1);
+    Session s = openAndroid(leaveRecord({{"approverID", "3003,,4004,"}, {"CC", "5005,,"}}), 1);
     s.tap("王五 赵六 ");
     s.members(Json::array({member("6006", "孙八")}));
     EXPECT_TRUE(s.shows("王五 赵六  孙八"));
