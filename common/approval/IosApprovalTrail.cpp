@@ -12,65 +12,60 @@ namespace {
 constexpr double kMargin = 50;   // the room of the first line and the gaps around a row
 }
 
-double buildIosApprovalTrail(ios::View& panel, const std::vector<std::string>& ids, const std::vector<std::string>& names,
-                             const Json& replylist, const IosTrailImages& images, double top) {
-    panel.removeAllChildren();
+double addIosTrailRow(ios::View& panel, const std::string& id, const std::string& name, const Json& entry,
+                      const IosTrailImages& images, double top) {
     const double width = panel.frame().width;
-    double y = top;
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        Json entry = replylist.is_array() && i < replylist.size() ? replylist[i] : Json();
-        bool answered = entry.is_object();
-        std::string opinion = answered ? ios::stringForKey(entry, "replyBody") : std::string();
+    const double y = top;
+    bool answered = entry.is_object();
+    std::string opinion = answered ? ios::stringForKey(entry, "replyBody") : std::string();
 
-        auto opinionLabel = ios::Label::create(ios::Rect{60, y + 32, width - 130, 0});
-        opinionLabel->setFont(ios::systemFontOfSize(14));
-        opinionLabel->setNumberOfLines(0);
-        opinionLabel->setText(opinion);
-        double opinionHeight = opinion.empty() ? 0 : opinionLabel->textHeight();
-        double rowHeight = opinionHeight + kMargin;
-        // Without an opinion line the name (and the time) stand in the middle of the row.
-        double nameY = answered && !opinion.empty() ? y + 8 : y + (rowHeight - 20) / 2;
+    auto opinionLabel = ios::Label::create(ios::Rect{60, y + 32, width - 130, 0});
+    opinionLabel->setFont(ios::systemFontOfSize(14));
+    opinionLabel->setNumberOfLines(0);
+    opinionLabel->setText(opinion);
+    double opinionHeight = opinion.empty() ? 0 : opinionLabel->textHeight();
+    double rowHeight = opinionHeight + kMargin;
+    // Without an opinion line the name (and the time) stand in the middle of the row.
+    double nameY = answered && !opinion.empty() ? y + 8 : y + (rowHeight - 20) / 2;
 
-        auto portrait = ios::ImageView::create(ios::Rect{10, y + (rowHeight - 36) / 2, 36, 36});
-        portrait->setCornerRadius(18);
-        portrait->setImageWithURL(userPortraitUrl(ids[i]));
-        panel.addSubview(portrait);
-        auto name = ios::Label::create(ios::Rect{60, nameY, 90, 20});
-        name->setFont(ios::systemFontOfSize(15));
-        name->setText(i < names.size() ? names[i] : std::string());
-        panel.addSubview(name);
+    auto portrait = ios::ImageView::create(ios::Rect{10, y + (rowHeight - 36) / 2, 36, 36});
+    portrait->setCornerRadius(18);
+    portrait->setImageWithURL(userPortraitUrl(id));
+    panel.addSubview(portrait);
+    auto nameLabel = ios::Label::create(ios::Rect{60, nameY, 90, 20});
+    nameLabel->setFont(ios::systemFontOfSize(15));
+    nameLabel->setText(name);
+    panel.addSubview(nameLabel);
 
-        if (!answered) {
-            auto pending = ios::Label::create(ios::Rect{width - 70, y + (rowHeight - 20) / 2, 60, 20});
-            pending->setFont(ios::systemFontOfSize(14));
-            pending->setTextColor(ios::colors::gray());
-            pending->setText("待审批");
-            panel.addSubview(pending);
-        } else {
-            long long when = ios::integerForKey(entry, "replytime");
-            auto time = ios::Label::create(ios::Rect{150, nameY, width - 220, 20});
-            time->setFont(ios::systemFontOfSize(13));
-            time->setTextColor(ios::colors::gray());
-            time->setText(formatTime(when, "%Y年%m月%d日") + " " + formatTime(when, "%H:%M"));
-            panel.addSubview(time);
-            if (!opinion.empty()) {
-                opinionLabel->setFrame(ios::Rect{60, y + 32, width - 130, opinionHeight});
-                panel.addSubview(opinionLabel);
-            }
-            std::string status = ios::stringForKey(entry, "replystatus");
-            ios::ImagePtr stamp = status == "1" ? images.agree : status == "0" ? images.disagree : nullptr;
-            if (stamp) {
-                auto stampView = ios::ImageView::create(ios::Rect{width - 60, y + (rowHeight - 48) / 2, 48, 48});
-                stampView->setImage(stamp);
-                panel.addSubview(stampView);
-            }
+    if (!answered) {
+        auto pending = ios::Label::create(ios::Rect{width - 70, y + (rowHeight - 20) / 2, 60, 20});
+        pending->setFont(ios::systemFontOfSize(14));
+        pending->setTextColor(ios::colors::gray());
+        pending->setText("待审批");
+        panel.addSubview(pending);
+    } else {
+        long long when = ios::integerForKey(entry, "replytime");
+        auto time = ios::Label::create(ios::Rect{150, nameY, width - 220, 20});
+        time->setFont(ios::systemFontOfSize(13));
+        time->setTextColor(ios::colors::gray());
+        time->setText(formatTime(when, "%Y年%m月%d日") + " " + formatTime(when, "%H:%M"));
+        panel.addSubview(time);
+        if (!opinion.empty()) {
+            opinionLabel->setFrame(ios::Rect{60, y + 32, width - 130, opinionHeight});
+            panel.addSubview(opinionLabel);
         }
-        auto line = ios::View::create(ios::Rect{10, y + rowHeight - 1, width - 20, 0.5});
-        line->setBackgroundColor(ios::colorWithHexString("E5E5E5"));
-        panel.addSubview(line);
-        y += rowHeight;
+        std::string status = ios::stringForKey(entry, "replystatus");
+        ios::ImagePtr stamp = status == "1" ? images.agree : status == "0" ? images.disagree : nullptr;
+        if (stamp) {
+            auto stampView = ios::ImageView::create(ios::Rect{width - 60, y + (rowHeight - 48) / 2, 48, 48});
+            stampView->setImage(stamp);
+            panel.addSubview(stampView);
+        }
     }
-    return y - top;
+    auto line = ios::View::create(ios::Rect{10, y + rowHeight - 1, width - 20, 0.5});
+    line->setBackgroundColor(ios::colorWithHexString("E5E5E5"));
+    panel.addSubview(line);
+    return rowHeight;
 }
 
 }  // namespace vm::common::approval

@@ -67,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         Sight{"ownInApproval", 0, "", 2, 1001, "我的请假申请", "", false, false, false},
         Sight{"ownApproved", 0, "", 3, 1001, "我的请假申请", "归档", false, false, false},
         Sight{"ownRejected", 0, "", 4, 1001, "我的请假申请", "", false, true, false},
+        Sight{"ownRejectedAsCopyToArchives", 0, "2", 4, 1001, "我的请假申请", "归档", false, false, false},
         Sight{"approverWaiting", 1, "1", 1, 2002, "李四的请假申请", "", true, false, false},
         Sight{"approverInApproval", 1, "1", 2, 2002, "李四的请假申请", "", true, false, false},
         Sight{"approverApproved", 1, "1", 3, 2002, "李四的请假申请", "归档", false, false, false},
@@ -161,7 +162,7 @@ TEST(AndroidApproval, DisagreeSendsNoAdditionsAndAnEmptyOpinionIsSent) {
 }
 
 TEST(AndroidApproval, AddedApproversAndCopyToPeopleGoWithTheAgreement) {
-    Session s = openAndroid(leaveRecord({{"CC", "5005,,"}}), 1);
+    Session s = openAndroid(leaveRecord({{"approverID", "3003,,4004,"}, {"CC", "5005,,"}}), 1);
     s.tap("王五 赵六 ");
     s.members(Json::array({member("6006", "孙八")}));
     EXPECT_TRUE(s.shows("王五 赵六  孙八"));

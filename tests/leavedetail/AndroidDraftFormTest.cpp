@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AndroidDraftChecks,
 
 TEST(AndroidDraftForm, ApproverRowsAddAndRemoveAndTheChainKeepsItsOrder) {
     Session s = openDraft({{"approverID", "3003,,4004,"}, {"approverName", "王五,赵六,"}, {"CC", ""}, {"CCName", ""}});
-    // The empty id between the two is left out: the chain never posts an empty entry.
+    // The empty id between the two is dropped: the chain posts no empty entry and keeps 赵六.
     s.tap("继续添加");
     s.members(Json::array({member("6006", "孙八")}));
     auto deletes = [&] {
@@ -78,12 +78,12 @@ TEST(AndroidDraftForm, ApproverRowsAddAndRemoveAndTheChainKeepsItsOrder) {
             if (b->background() && b->background()->name() == "img_delete.png" && b->isShown()) out.push_back(b);
         return out;
     };
-    ASSERT_EQ(deletes().size(), 2u);
+    ASSERT_EQ(deletes().size(), 3u);
     s.tapWidget(deletes()[0]);
     s.tap("提交申请");
     s.done();
     EXPECT_EQ(s.requestLines().back(),
-              kAdd + "reason=看病&workConnect=交给王五&type=1&approverID=6006,&CC=&beginTime=1425862800"
+              kAdd + "reason=看病&workConnect=交给王五&type=1&approverID=4004,6006,&CC=&beginTime=1425862800"
                      "&endTime=1425981600&days=2&itemid=88");
 }
 
@@ -171,6 +171,10 @@ TEST(AndroidReapply, SaveDraftChecksNothingAndPostsOnlyTheMomentsSet) {
     Session s = leaveSession(Os::Android);
     s.record("companyleaveapply", 88,
              leaveRecord({{"proposerID", 1001}, {"applystatus", 4}, {"endtime", nullptr}, {"reason", ""}}));
+    // A second opening of the detail gets its own re-apply buttons.
+    s.open(10026, Json{{"contentId", 88}, {"category", 0}});
+    s.tap("重新申请");
+    s.back();
     s.open(10026, Json{{"contentId", 88}, {"category", 0}});
     s.tap("重新申请");
     s.tap("保存草稿");

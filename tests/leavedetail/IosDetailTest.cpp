@@ -176,6 +176,8 @@ TEST(IosApproval, AddedApproversCarryADeleteMarkAndGoWithTheAgreement) {
     s.members(Json::array({member("7007", "周九")}));
     s.tap("继续添加");
     s.members(Json::array({member("3003", "王五")}));   // already in the chain: accepted
+    s.tap("继续添加");
+    s.members(Json::array({member("", "无名")}));       // no id: nothing is added
     auto marks = [&] {
         std::vector<int> tags;
         for (auto* b : s.findAll<vm::ios::Button>())
@@ -348,10 +350,7 @@ TEST(IosSteps, ReapplyOpensTheNewFormOnTheRequestAndSendsNothing) {
     Session s = openIos(leaveRecord({{"applystatus", 4}}), 0);
     s.tap("重新申请");
     EXPECT_TRUE(s.requestLines().empty());
-    if (s.host().hasPlugin(10025))
-        EXPECT_EQ(s.opens().back(), R"(open 10025 "请假条" {"contentId":88,"function":0,"functionExt":10025})");
-    else
-        EXPECT_EQ(s.lines(vm::sim::Event::Kind::Info).back(), "info no plugin 10025");
+    EXPECT_EQ(s.opens().back(), R"(open 10025 "请假条" {"contentId":88,"function":0,"functionExt":10025})");
 }
 
 TEST(IosDetail, AMalformedRecordShowsTheRecordPageWithoutControls) {

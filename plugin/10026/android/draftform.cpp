@@ -118,12 +118,12 @@ void InitPlugin::fillDraftForm(const JSONObject& r) {
     std::string names = r.getString("approverName");
     int n = approval::getCharNums(names, ",");
     auto nameList = common::split(names, ",");
-    auto idList = common::split(r.getString("approverID"), ",");
+    // The ids with their empty pieces dropped: the chain posts no empty entry and loses no approver.
+    auto idList = common::split_strName_strChar(textOf(r, "approverID"), ",");
     for (int i = 0; i < n; ++i) {
         auto at = static_cast<std::size_t>(i);
         std::string name = at < nameList.size() ? nameList[at] : "";
         std::string id = at < idList.size() ? idList[at] : "";
-        // A member without an id would post an empty entry in the chain: it is left out.
         if (name == "null" || id.empty()) continue;
         slots_.add(id + ",", name);
     }

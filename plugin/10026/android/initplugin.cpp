@@ -52,6 +52,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     itemId_.clear();
     viewerTab_ = 0;
     additionFilter_ = false;
+    reapplyRow_.reset();
     typeCode_.assign(1, '0');
     draftCopyToIds_.clear();
     pickTarget_ = 2;
@@ -96,8 +97,9 @@ void InitPlugin::createFilter(ColumnView* cv) {
     }));
 }
 
-// addApproval: from the first addition on, the picker results are the approver's additions.
-void InitPlugin::installAdditionFilter() {
+// Installs the addition filter: from the first addition on, the picker results are the
+// approver's additions.
+void InitPlugin::addApproval() {
     if (additionFilter_) return;
     additionFilter_ = true;
     view_->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
@@ -171,9 +173,9 @@ void InitPlugin::buildReadOnlyView() {
     readOnly_->addView(captionRow("审批人：    ", approverValue_, &approverCaption_));
     readOnly_->addView(captionRow("抄送人：    ", copyToValue_, &copyToCaption_));
     approverValue_->setOnClickListener(delegateUtil::createOnClick(
-        {[this] { additions_->pickApprover([this] { installAdditionFilter(); }); }}));
+        {[this] { additions_->pickApprover([this] { addApproval(); }); }}));
     copyToValue_->setOnClickListener(delegateUtil::createOnClick(
-        {[this] { additions_->pickCopyTo([this] { installAdditionFilter(); }); }}));
+        {[this] { additions_->pickCopyTo([this] { addApproval(); }); }}));
 
     trail_ = VMPlugin::createLinearLayout();
     trail_->setOrientation(1);
@@ -284,10 +286,11 @@ void InitPlugin::showButtons(const JSONObject& r, int status) {
             setTitleBarStep("归档", archiveStep);
             break;
         case 4:
-            if (own) {
-                reapplyDeleteRow_->setVisibility(VISIBLE);
-            } else if (approval::isCopyToPerson(role)) {
+            // A copy-to person archives; only the proposer applies again or deletes.
+            if (approval::isCopyToPerson(role)) {
                 setTitleBarStep("归档", archiveStep);
+            } else if (own) {
+                reapplyDeleteRow_->setVisibility(VISIBLE);
             }
             break;
         default:

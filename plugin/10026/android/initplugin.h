@@ -28,7 +28,7 @@ private:
     using LinearLayoutPtr = vm::android::LinearLayoutPtr;
 
     void createFilter(vm::android::ColumnView* cv);
-    void installAdditionFilter();
+    void addApproval();
     void showResult(vm::android::JSONObject& r);
     void buildReadOnlyView();
     void showButtons(const vm::android::JSONObject& r, int status);

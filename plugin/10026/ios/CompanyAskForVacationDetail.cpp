@@ -441,16 +441,25 @@ void CompanyAskForVacationDetail::layoutRecordPage() {
 
 void CompanyAskForVacationDetail::showApproveListView() {
     if (!loaded_) return;
-    auto ids = approval::iosListEntries(objectForKey(detailData, "approverID"));
-    auto names = approval::iosListEntries(objectForKey(detailData, "approverName"));
+    trailPanel_->removeAllChildren();
     yhgt = 2;
-    yhgt += approval::buildIosApprovalTrail(*trailPanel_, ids, names, objectForKey(detailData, "replylist"),
-                                            {VMPlugin::pluginImage("agree.png"), VMPlugin::pluginImage("disagree.png")},
-                                            yhgt);
+    auto count = approval::iosListEntries(objectForKey(detailData, "approverID")).size();
+    for (std::size_t i = 1; i <= count; ++i) showApproveLabel(static_cast<int>(i));
     Rect f = trailPanel_->frame();
     trailPanel_->setFrame(Rect{f.x, f.y, f.width, yhgt});
     trailPanel_->setHidden(applystatus == 5);
     layoutRecordPage();
+}
+
+void CompanyAskForVacationDetail::showApproveLabel(int position) {
+    auto i = static_cast<std::size_t>(position - 1);
+    auto ids = approval::iosListEntries(objectForKey(detailData, "approverID"));
+    auto names = approval::iosListEntries(objectForKey(detailData, "approverName"));
+    if (position < 1 || i >= ids.size()) return;
+    const Json replies = objectForKey(detailData, "replylist");
+    Json entry = replies.is_array() && i < replies.size() ? replies[i] : Json();
+    yhgt += approval::addIosTrailRow(*trailPanel_, ids[i], i < names.size() ? names[i] : std::string(), entry,
+                                     {VMPlugin::pluginImage("agree.png"), VMPlugin::pluginImage("disagree.png")}, yhgt);
 }
 
 // ---- the approval panel
@@ -550,6 +559,7 @@ void CompanyAskForVacationDetail::onAddApproverTapClicked() {
 void CompanyAskForVacationDetail::memberSelected_userName_nickName(const std::string& userId, const std::string&,
                                                                    const std::string& nickName) {
     dismissModalViewControllerAnimated(true);
+    if (userId.empty()) return;   // a member without an id would post an empty entry in the chain
     std::string self = loginUserId();
     std::string proposer = stringForKey(detailData, "proposerID");
     auto refusal = rows.add(userId, nickName,

@@ -38,6 +38,7 @@ public:
     void applyData5();
     void rebuildApproverListView();
     void showApproveListView();
+    void showApproveLabel(int position);
 
     // The approval panel.
     void onVacationSavaDataClick();
