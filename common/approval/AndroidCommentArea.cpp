@@ -161,7 +161,7 @@ void AndroidCommentArea::send(const std::string& opinion, const std::string& tex
 void AndroidCommentArea::showProgress() {
     auto b = VMPlugin::createAlertDialogBuilder();
     b->setTitle(texts_.progressTitle);
-    b->setView(std::make_shared<View>());
+    b->setView(std::make_shared<ProgressBar>());
     progress_ = b->create();
     progress_->setCanceledOnTouchOutside(false);
     progress_->show();
