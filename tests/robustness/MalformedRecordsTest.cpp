@@ -1,0 +1,262 @@
+// Every screen of the package, fed rows and records whose values have the wrong type (null, a
+// text, a number, an array, an object, or rows that are no records at all), then every control
+// the user can reach tapped once: nothing may crash, throw or trip the sanitizers.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "host/ios/VMViewController.h"
+#include "host/testing/Session.h"
+#include "tools/plugin-host/DemoData.h"
+
+using namespace vm;
+using namespace vm::harness;
+
+namespace {
+
+using Mutation = std::function<Json(const Json&)>;
+
+// Replaces every value of a record, nested records included, by what `leaf` makes of it.
+Json mapValues(const Json& value, const std::function<Json(const Json&)>& leaf, bool deep) {
+    if (value.is_object()) {
+        Json out = Json::object();
+        for (auto& [k, v] : value.items()) out[k] = (deep && (v.is_object() || v.is_array())) ? mapValues(v, leaf, deep) : leaf(v);
+        return out;
+    }
+    if (value.is_array() && deep) {
+        Json out = Json::array();
+        for (auto& v : value) out.push_back(mapValues(v, leaf, deep));
+        return out;
+    }
+    return leaf(value);
+}
+
+struct Variant {
+    std::string name;
+    Mutation record;   // a record or a row
+    bool rowsAreNoRecords = false;
+};
+
+const std::vector<Variant>& variants() {
+    static const std::vector<Variant> v = {
+        {"nulls", [](const Json& r) { return mapValues(r, [](const Json&) { return Json(nullptr); }, false); }},
+        {"texts", [](const Json& r) { return mapValues(r, [](const Json&) { return Json("x,y,"); }, false); }},
+        {"numbers", [](const Json& r) { return mapValues(r, [](const Json&) { return Json(-7); }, false); }},
+        {"fractions", [](const Json& r) { return mapValues(r, [](const Json&) { return Json(1e300); }, false); }},
+        {"arrays", [](const Json& r) { return mapValues(r, [](const Json&) { return Json::array({1, "a"}); }, false); }},
+        {"objects", [](const Json& r) { return mapValues(r, [](const Json&) { return Json{{"a", 1}}; }, false); }},
+        {"deepNulls", [](const Json& r) { return mapValues(r, [](const Json&) { return Json(nullptr); }, true); }},
+        {"deepTexts", [](const Json& r) { return mapValues(r, [](const Json&) { return Json(""); }, true); }},
+        {"empty", [](const Json&) { return Json::object(); }},
+        {"noRecord", [](const Json&) { return Json::array({3}); }, true},
+    };
+    return v;
+}
+
+struct DemoData {
+    std::vector<std::tuple<std::string, long long, Json>> rows, records, counts;
+};
+
+const DemoData& demoData() {
+    static const DemoData d = [] {
+        DemoData out;
+        for (auto& text : tool::demoServerFiles()) {
+            Json j = parseJson(text);
+            for (const char* kind : {"rows", "records", "counts"}) {
+                if (!j.contains(kind)) continue;
+                for (auto& e : j[kind]) {
+                    std::string fn = e.value("function", "");
+                    if (std::string(kind) == "rows") out.rows.emplace_back(fn, e.value("category", 0LL), e["rows"]);
+                    else if (std::string(kind) == "records") out.records.emplace_back(fn, e.value("itemid", 0LL), e["record"]);
+                    else out.counts.emplace_back(fn, e.value("category", 0LL), e["counts"]);
+                }
+            }
+        }
+        return out;
+    }();
+    return d;
+}
+
+void serveMutated(Session& s, const Variant& v) {
+    for (auto& [fn, cat, rows] : demoData().rows) {
+        Json mutated = Json::array();
+        if (v.rowsAreNoRecords) mutated = Json::array({1, "x", nullptr, Json::array()});
+        else
+            for (auto& r : rows) mutated.push_back(v.record(r));
+        s.rows(fn, cat, mutated);
+    }
+    for (auto& [fn, id, record] : demoData().records) s.record(fn, id, v.record(record));
+    for (auto& [fn, cat, counts] : demoData().counts) s.counts(fn, cat, v.record(counts));
+}
+
+// What a user can reach on the screen now: the texts and tags of widgets that react to taps.
+std::vector<std::pair<std::string, int>> reachable(Session& s) {
+    std::vector<std::pair<std::string, int>> out;
+    std::set<std::string> seen;
+    for (ui::Widget* layer : s.host().interactiveLayers())
+        ui::forEachInTree(*layer, [&](ui::Widget& w) {
+            if (!w.isShown() || !ui::tapTarget(&w)) return;
+            if (w.showsText() && !w.shownText().empty()) {
+                if (seen.insert(w.shownText()).second) out.emplace_back(w.shownText(), 0);
+            } else if (w.tag != 0) {
+                out.emplace_back("", w.tag);
+            }
+        });
+    return out;
+}
+
+// Answers whatever came up (a sheet, an alert, a dialog, a picker) the way that goes furthest:
+// confirm, else the first row, else cancel.
+void answerOverlays(Session& s) {
+    for (int guard = 0; guard < 10 && !s.host().overlays().empty(); ++guard) {
+        std::size_t before = s.host().overlays().size();
+        for (auto step : {+[](Session& x) { x.done(); }, +[](Session& x) { x.choose(0); }, +[](Session& x) { x.cancel(); }}) {
+            try {
+                step(s);
+                break;
+            } catch (const HarnessError&) {
+            }
+        }
+        if (s.host().overlays().size() >= before && !s.host().overlays().empty())
+            s.host().removeOverlay(s.host().overlays().back().root.get());
+    }
+    if (s.host().iosPicker() || s.host().androidPicker())
+        s.members(Json::array({{{"userid", 1002}, {"nickname", nullptr}}, {{"userid", "x"}, {"nickname", 5}}}));
+    if (s.host().iosPicker() || s.host().androidPicker()) s.membersNone();
+}
+
+// Goes back to `depth` screens, dismissing modal screens first.
+void backTo(Session& s, std::size_t depth) {
+    for (int guard = 0; guard < 10 && s.host().screens().size() > depth; ++guard) {
+        answerOverlays(s);
+        auto* top = s.host().topScreen();
+        if (top->controller && !top->modals.empty()) {
+            top->modals.back()->dismissModalViewControllerAnimated(false);
+            s.idle();
+            continue;
+        }
+        try {
+            s.back();
+        } catch (const HarnessError&) {
+            break;
+        }
+    }
+}
+
+// Taps every control of the top screen once; a screen it opens is explored one level deeper.
+void exploreScreen(Session& s, int level) {
+    std::size_t depth = s.host().screens().size();
+    for (auto& [text, tag] : reachable(s)) {
+        if (s.host().screens().size() < depth) return;
+        try {
+            if (!text.empty()) s.tap(text);
+            else s.tapTag(tag);
+        } catch (const HarnessError&) {
+        }
+        answerOverlays(s);
+        s.locationWithoutAddress(1, 2);
+        if (level < 2 && s.host().screens().size() > depth) exploreScreen(s, level + 1);
+        backTo(s, depth);
+        // Leave modal screens (editors) opened by the tap as well.
+        for (int guard = 0; guard < 5; ++guard) {
+            auto* top = s.host().topScreen();
+            if (!top || !top->controller || top->modals.empty()) break;
+            top->modals.back()->dismissModalViewControllerAnimated(false);
+            s.idle();
+        }
+    }
+}
+
+struct Target {
+    int plugin;
+    Json column;
+    const char* function;
+};
+
+void explore(sim::Os os, const Target& t, const Variant& v) {
+    SCOPED_TRACE(std::string(sim::osName(os)) + " " + std::to_string(t.plugin) + " " + t.column.dump() + " " + v.name);
+    setTimeZone("CST-8");
+    Session s(os);
+    s.now("2015-03-05 09:00").user("1001", "张三");
+    serveMutated(s, v);
+    try {
+        s.open(t.plugin, t.column);
+        if (s.host().screens().empty()) return;
+        exploreScreen(s, 1);
+        if (s.host().topActivity()) {
+            for (int cmd : {110, 690, 740, 10004, 10005, 10006}) s.command(cmd, std::string("1"), Json{{"userlist", "x__"}});
+        }
+    } catch (const HarnessError&) {
+        // A step the screen does not offer: not a fault.
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "threw: " << e.what();
+    }
+}
+
+// The keys of a feature's rows and records in the demo data.
+std::set<std::string> keysOf(const std::string& function) {
+    std::set<std::string> keys;
+    auto add = [&](const Json& r) {
+        if (r.is_object())
+            for (auto& [k, v] : r.items()) keys.insert(k);
+    };
+    for (auto& [fn, cat, rows] : demoData().rows)
+        if (fn == function)
+            for (auto& r : rows) add(r);
+    for (auto& [fn, id, record] : demoData().records)
+        if (fn == function) add(record);
+    return keys;
+}
+
+// One key at a time with a value of the wrong kind, everything else as the demo has it.
+std::vector<Variant> singleKeyVariants(const std::string& function) {
+    std::vector<Variant> out;
+    static const std::vector<std::pair<const char*, Json>> bad = {
+        {"null", nullptr}, {"text", "x,,y"}, {"negative", -7}, {"array", Json::array({1})}, {"object", Json{{"a", 1}}}};
+    for (auto& key : keysOf(function))
+        for (auto& [kind, value] : bad) {
+            Json v = value;
+            std::string k = key;
+            out.push_back(Variant{key + "=" + kind, [k, v](const Json& r) {
+                                      if (!r.is_object() || !r.contains(k)) return r;
+                                      Json copy = r;
+                                      copy[k] = v;
+                                      return copy;
+                                  }});
+        }
+    return out;
+}
+
+const std::vector<Target> kTargets = {
+    {10002, Json::object(), "companyuserschedule"},
+    {10003, {{"contentId", 102}}, "companyuserschedule"},
+    {10003, {{"category", 1}, {"contentId", 1425517200}, {"currentTime", 1425517200}}, "companyuserschedule"},
+    {10024, Json::object(), "companyleaveapply"},
+    {10025, Json::object(), "companyleaveapply"},
+    {10025, {{"contentId", 301}}, "companyleaveapply"},
+    {10026, {{"contentId", 301}, {"pcatid", 1}, {"category", 1}}, "companyleaveapply"},
+    {10026, {{"contentId", 302}, {"pcatid", 0}, {"category", 0}}, "companyleaveapply"},
+    {10026, {{"contentId", 303}, {"pcatid", 0}, {"category", 0}}, "companyleaveapply"},
+    {10026, {{"contentId", 304}, {"pcatid", 1}, {"category", 1}}, "companyleaveapply"},
+    {10004, Json::object(), "companyattendancerecord"},
+    {10005, {{"contentId", 11}}, "companyattendancerecord"},
+    {10006, {{"contentId", 1}}, "companyattendancerecord"},
+    {10027, {{"category", 11}, {"userid", 11}, {"type", "someone"}}, "companyattendancerecord"},
+};
+
+class MalformedRecords : public ::testing::TestWithParam<sim::Os> {};
+
+TEST_P(MalformedRecords, NoScreenCrashesOnThem) {
+    const Variant asIs{"asIs", [](const Json& r) { return r; }};
+    for (auto& target : kTargets) {
+        explore(GetParam(), target, asIs);
+        for (auto& v : variants()) explore(GetParam(), target, v);
+        for (auto& v : singleKeyVariants(target.function)) explore(GetParam(), target, v);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontEnds, MalformedRecords, ::testing::Values(sim::Os::Ios, sim::Os::Android),
+                         [](const auto& info) { return std::string(sim::osName(info.param)); });
+
+}  // namespace
