@@ -29,6 +29,13 @@ std::string defaultPackagePath() {
     return VM_DEFAULT_PACKAGE;
 }
 
+Session standardSession(sim::Os os, const std::string& packagePath) {
+    setTimeZone("CST-8");
+    Session s(os, packagePath);
+    s.now("2015-03-05 09:00").user("1001", "张三");
+    return s;
+}
+
 Session::Session(sim::Os os, const std::string& packagePath) : host_(std::make_unique<sim::Host>(os)) {
     if (!packagePath.empty()) host_->loadPackage(packagePath);
 }

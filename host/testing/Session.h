@@ -21,6 +21,11 @@ void setTimeZone(const std::string& tz);
 // The package the build writes (VM_PACKAGE in the environment overrides it).
 std::string defaultPackagePath();
 
+class Session;
+// A session as the tests start one: China Standard Time ("CST-8"), the clock at
+// 2015-03-05 09:00 (a Thursday), signed in as user 1001 张三.
+Session standardSession(sim::Os os, const std::string& packagePath = defaultPackagePath());
+
 // A user's session with one host: set the user, clock and server answers, open a plugin,
 // tap, type and choose, then read what the screen shows and what was sent. Every step runs
 // the main loop until it is idle.

@@ -19,10 +19,7 @@ constexpr const char* kAttendance = "companyattendancerecord";
 // A session on the real package, in China Standard Time, on Thursday 2015-03-05 at 09:00,
 // signed in as 1001 张三.
 inline Session attendanceSession(sim::Os os) {
-    setTimeZone("CST-8");
-    Session s(os);
-    s.now("2015-03-05 09:00").user("1001", "张三");
-    return s;
+    return standardSession(os);
 }
 
 // Seconds of a local moment of March 2015.

@@ -11,10 +11,7 @@ namespace vm::harness {
 // A session on the real package, in China Standard Time, at 2015-03-05 09:00, signed in as
 // user 1001.
 inline Session leaveSession(sim::Os os) {
-    setTimeZone("CST-8");
-    Session s(os);
-    s.now("2015-03-05 09:00").user("1001", "张三");
-    return s;
+    return standardSession(os);
 }
 
 // 2015-03-04 14:30 in China Standard Time.

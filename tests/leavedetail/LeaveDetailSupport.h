@@ -17,10 +17,7 @@ constexpr long long kSunday = 1425776700;      // 2015-03-08 09:05
 
 // A session as user 1001 张三 at 2015-03-05 09:00 in China Standard Time.
 inline Session leaveSession(vm::sim::Os os) {
-    vm::harness::setTimeZone("CST-8");
-    Session s(os);
-    s.now("2015-03-05 09:00").user("1001", "张三");
-    return s;
+    return vm::harness::standardSession(os);
 }
 
 // A leave request of 李四 (2002) with two approvers, one of whom has agreed, and one copy-to

@@ -176,9 +176,7 @@ struct Target {
 
 void explore(sim::Os os, const Target& t, const Variant& v) {
     SCOPED_TRACE(std::string(sim::osName(os)) + " " + std::to_string(t.plugin) + " " + t.column.dump() + " " + v.name);
-    setTimeZone("CST-8");
-    Session s(os);
-    s.now("2015-03-05 09:00").user("1001", "张三");
+    Session s = standardSession(os);
     serveMutated(s, v);
     try {
         s.open(t.plugin, t.column);

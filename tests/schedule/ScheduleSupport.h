@@ -18,9 +18,8 @@ inline constexpr const char* kFunction = "companyuserschedule";
 
 // A user's session on the real package, in China Standard Time, on Thursday 2015-03-05 09:00.
 inline Session session(Os os, const std::string& now = "2015-03-05 09:00") {
-    vm::harness::setTimeZone("CST-8");
-    Session s(os);
-    s.now(now).user("1001", "张三");
+    Session s = vm::harness::standardSession(os);
+    s.now(now);
     return s;
 }
 
