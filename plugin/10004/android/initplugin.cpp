@@ -28,6 +28,11 @@ constexpr int kSignInDone = 10004;
 constexpr int kOverlayTag = 400;
 constexpr int kChoiceTag = 400;
 
+// The tab row: the captions and, beneath them, their underlines; the sign overlay starts
+// below it, so that the tabs stay uncovered.
+constexpr int kTabRowDp = 50;
+constexpr int kUnderlineDp = 3;
+
 const char* const kSelected = "45BDE4";
 const char* const kUnselected = "969696";
 
@@ -120,8 +125,8 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 }
 
 void InitPlugin::buildHeader() {
-    auto captions = layout(0, -1, dp(44));
-    auto lines = layout(0, -1, dp(3));
+    auto captions = layout(0, -1, dp(kTabRowDp - kUnderlineDp));
+    auto lines = layout(0, -1, dp(kUnderlineDp));
     void (InitPlugin::*taps[])() = {&InitPlugin::textMyOnClick, &InitPlugin::textOtherOnClick,
                                      &InitPlugin::textOtherOnClick_1};
     for (int i = 0; i < 3; ++i) {
@@ -158,9 +163,9 @@ void InitPlugin::buildOverlay() {
     signButton_->setOnClickListener(delegateUtil::createOnClick({[this] { ct5OnClick(); }}));
     frame->addView(signButton_);
 
-    // The sign overlay leaves the tab row (50 dp) uncovered.
+    // The sign overlay leaves the tab row uncovered.
     overlay_ = layout(1, -1, -1);
-    overlay_->getLayoutParams()->topMargin = dp(50);
+    overlay_->getLayoutParams()->topMargin = dp(kTabRowDp);
     overlay_->setVisibility(GONE);
     overlay_->tag = kOverlayTag;
     overlay_->setOnClickListener(delegateUtil::createOnClick({[this] { listViewOnClick(); }}));
