@@ -11,7 +11,6 @@ using namespace vm::harness;
 
 namespace {
 
-// (Computed when used: the time zone is set by the session.)
 long long at0900() { return march(5, 9, 0); }
 long long at0905() { return march(5, 9, 5); }
 
@@ -67,6 +66,13 @@ TEST(IosSignIn, TheLocationFlowByWhenAndWhatTheFixBrings) {
          "type=1&address=&latitude=31.5&longitude=121.25&submitTime=" + std::to_string(at0905()), nullptr},
         {"no fix", nullptr, [](Session& s) { s.locationNone(); },
          "type=1&address=&latitude=&longitude=&submitTime=" + std::to_string(at0900()), nullptr},
+        {"a fix, then a notification without one", nullptr,
+         [](Session& s) {
+             s.location("漕溪北路", 31.2304, 121.4737);
+             s.now("2015-03-05 09:10");
+             s.locationNone();
+         },
+         "type=1&address=漕溪北路&latitude=31.2304&longitude=121.4737&submitTime=" + std::to_string(at0905()), "漕溪北路"},
         {"a second fix replaces every value",
          nullptr,
          [](Session& s) {
@@ -284,6 +290,12 @@ TEST(AndroidSignIn, TheOverlayMovesBetweenClosedChoosingAndSigning) {
     auto* overlay = dynamic_cast<android::View*>(tagged(s, 400));
     ASSERT_NE(overlay, nullptr);
     EXPECT_FALSE(overlay->isShown());
+    // The overlay starts below the tab row (the captions and their underlines), which stays uncovered.
+    ui::Widget* list = s.find("我的考勤")->parent()->parent();
+    auto headerHeight = [&](std::size_t i) {
+        return dynamic_cast<android::View&>(*list->children().at(i)).getLayoutParams()->height;
+    };
+    EXPECT_EQ(overlay->getLayoutParams()->topMargin, headerHeight(0) + headerHeight(1));
 
     s.tap("打卡");
     EXPECT_TRUE(s.shows("  出差"));

@@ -22,8 +22,12 @@ inline Session attendanceSession(sim::Os os) {
     return standardSession(os);
 }
 
-// Seconds of a local moment of March 2015.
-inline long long march(int day, int hour, int minute) { return sim::fromLocal(2015, 3, day, hour, minute, 0); }
+// Seconds of a local moment of March 2015, in the sessions' time zone (also when no session
+// has been made yet).
+inline long long march(int day, int hour, int minute) {
+    setTimeZone("CST-8");
+    return sim::fromLocal(2015, 3, day, hour, minute, 0);
+}
 
 // The widget with the tag in any layer, shown or not.
 inline ui::Widget* tagged(Session& s, int tag) {
