@@ -83,7 +83,7 @@ TEST(AttendanceTabs, AndroidShowsTheLoadingRowForATabWithACountUntilARowIsBound)
     EXPECT_TRUE(s.shows("李四"));
 }
 
-// One employee day summary per status code, on the days from Sunday 2015-03-01 on.
+// One employee day summary per status code, on the days from Sunday 2015-03-01 on (nine days).
 const struct StatusCase {
     int code;
     const char* iosStart;
@@ -96,6 +96,8 @@ const struct StatusCase {
     {1, "#92CF67", "#92CF67", "default", "default"},
     {2, "#92CF67", "#FB5B47", "#92CF67", "default"},
     {3, "#92CF67", "#FB5B47", "default", "#92CF67"},
+    {4, "#92CF67", "#FB5B47", "default", "default"},
+    {5, "#92CF67", "#FB5B47", "default", "default"},
     {6, "#92CF67", "#92CF67", "default", "default"},
     {9, "#555555", "#555555", "default", "default"},
 };
@@ -126,8 +128,9 @@ TEST(AttendanceRows, EmployeeListColoursWeekdaysAndTimesOnBothFrontEnds) {
         s.rows(kAttendance, os == sim::Os::Ios ? 2 : 0, daySummaries());
         s.open(10004);
         s.tap("员工列表");
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < static_cast<int>(std::size(kStatusCases)); ++i) {
             const auto& c = kStatusCases[i];
+            if (i == 7) s.scrollList(8);  // the last rows come into view
             std::string name = "员工" + std::to_string(i + 1);
             std::string minute = "0" + std::to_string(i + 1);
             SCOPED_TRACE(std::string(sim::osName(os)) + " status " + std::to_string(c.code));
@@ -135,14 +138,14 @@ TEST(AttendanceRows, EmployeeListColoursWeekdaysAndTimesOnBothFrontEnds) {
             if (os == sim::Os::Ios) {
                 EXPECT_EQ(iosColour(s, name, "上班"), c.iosStart);
                 EXPECT_EQ(iosColour(s, name, "下班"), c.iosEnd);
-                EXPECT_NE(inRowOf(s, name, [&](const std::string& t) { return t == kIosWeekdays[i]; }), nullptr);
+                EXPECT_NE(inRowOf(s, name, [&](const std::string& t) { return t == kIosWeekdays[i % 7]; }), nullptr);
                 if (c.code != -1) {
                     EXPECT_EQ(iosColour(s, name, "08:" + minute), c.iosStart);
                 }
             } else {
                 EXPECT_EQ(androidColour(s, name, "上班 "), c.androidStart);
                 EXPECT_EQ(androidColour(s, name, "下班 "), c.androidEnd);
-                EXPECT_NE(inRowOf(s, name, [&](const std::string& t) { return t == kAndroidWeekdays[i]; }), nullptr);
+                EXPECT_NE(inRowOf(s, name, [&](const std::string& t) { return t == kAndroidWeekdays[i % 7]; }), nullptr);
                 std::string start = c.code == -1 ? "上班 " : "上班 08:" + minute;
                 EXPECT_NE(inRowOf(s, name, [&](const std::string& t) { return t == start; }), nullptr);
             }
