@@ -47,6 +47,9 @@ TEST(IosDraftPage, IsFilledFromTheRecord) {
     EXPECT_TRUE(hintShown(s, "请假时长："));
     EXPECT_TRUE(hintShown(s, "请假事由："));
     EXPECT_FALSE(s.shows("审批中"));
+    // The member rows stand on the draft page alone, not also on the hidden record page.
+    auto rows = s.findAll<vm::ios::Label>();
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](auto* l) { return l->text() == "审 批 人  "; }), 2);
 }
 
 TEST(IosDraftPage, SubmitAsksThenPostsTheFieldsInOrder) {

@@ -448,7 +448,8 @@ void CompanyAskForVacationDetail::showApproveListView() {
     Rect f = trailPanel_->frame();
     trailPanel_->setFrame(Rect{f.x, f.y, f.width, yhgt});
     trailPanel_->setHidden(applystatus == 5);
-    layoutRecordPage();
+    // The draft page holds the member rows then; the record page stays hidden as it was.
+    if (!showsDraftPage()) layoutRecordPage();
 }
 
 void CompanyAskForVacationDetail::showApproveLabel(int position) {
