@@ -7,6 +7,7 @@
 #include "host/ios/MemberPicker.h"
 #include "host/ios/NavigationBar.h"
 #include "host/ios/VMViewController.h"
+#include "host/ui/TextMetric.h"
 
 using namespace leavedetail;
 using vm::sim::Os;
@@ -113,7 +114,9 @@ TEST(IosTrail, RepliesByPositionStampsAndPending) {
     Session s = openIos(leaveRecord({{"approverID", "3003,,4004,6006,"}, {"approverName", "王五,赵六,孙八,"},
                                      {"replylist", replies}, {"applystatus", 2}}),
                         2);
-    EXPECT_TRUE(s.shows("2015年03月08日 09:05"));
+    auto* time = dynamic_cast<vm::ios::Label*>(s.find("2015年03月08日 09:05"));
+    ASSERT_NE(time, nullptr);
+    EXPECT_LE(vm::ui::textWidth(time->text(), time->font()), time->frame().width);   // not cut off
     EXPECT_TRUE(s.shows("人手不足"));
     EXPECT_TRUE(s.shows("2015年03月10日 18:00"));
     EXPECT_TRUE(s.shows("待审批"));   // the third approver
