@@ -771,8 +771,8 @@ void CompanyAskForVacationDetail::sendReply(const std::string& messageId) {
 
 void CompanyAskForVacationDetail::confirmRequestFinished_request(bool finished, FormRequest& request) {
     if (checkClick == 2) {
-        reloadData(true);
         common::finishItemRequest(*this, finished, request, common::kNetworkError, nullptr);
+        reloadData(true);
         return;
     }
     common::finishItemRequest(*this, finished, request, common::kSubmitFailed,
