@@ -150,6 +150,8 @@ TEST(IosApproval, ThePanelOpensEmptyWithItsHintAndSendsTheDecisionThatOpenedIt) 
     s.type("");
     EXPECT_TRUE(s.shows("输入批复意见"));
     s.type("好");
+    s.tap("请假时长：");   // a tap on the record page behind the panel leaves it as it is
+    EXPECT_TRUE(s.shows("好"));
     s.tap("确定");
     EXPECT_EQ(s.requestLines(),
               (std::vector<std::string>{kEdit + "itemid=88&opinion=yes&replyBody=好&approverID=3003,4004,&CC=5005,"}));
