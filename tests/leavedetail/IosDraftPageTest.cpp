@@ -198,6 +198,16 @@ TEST_P(IosDraftChoosers, TypeDateAndTimeKeepTheOtherPart) {
                      "&workConnect=交给王五&approverID=3003,4004,&CC=5005,");
 }
 
+TEST_P(IosDraftChoosers, AMomentTheDraftLacksStartsAtThePresent) {
+    Session s = openDraft({{"begintime", nullptr}}, GetParam());
+    EXPECT_FALSE(s.shows("2015-03-09"));
+    auto& startRow = s.find("开始时间")->parent()->children();
+    s.tapWidget(startRow.at(1).get());   // the empty date
+    s.done();
+    EXPECT_TRUE(s.shows("2015-03-05"));
+    EXPECT_TRUE(s.shows("09:00"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, IosDraftChoosers, ::testing::Values(8.0, 7.1));
 
 TEST(IosDraftPage, AFailedSubmitKeepsEveryChange) {

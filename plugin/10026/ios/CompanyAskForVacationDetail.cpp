@@ -628,7 +628,10 @@ void CompanyAskForVacationDetail::onVacationTypeSelected(long long row) {
 }
 
 void CompanyAskForVacationDetail::openDateChooser(bool start, int mode) {
-    long long moment = integerForKey(detailData, start ? "begintime" : "endtime");
+    // A draft stored without this moment starts the chooser at the present.
+    const Json stored = objectForKey(detailData, start ? "begintime" : "endtime");
+    bool known = stored.is_number() || (stored.is_string() && common::isInteger(stored.get<std::string>()));
+    long long moment = known ? integerValue(stored) : common::now();
     if (hostSheet_) {
         sheet_ = common::presentDateSheet(this, mode, moment, [this, start](long long seconds) {
             start ? didStartDateSelected(seconds) : didFinishDateSelected(seconds);
