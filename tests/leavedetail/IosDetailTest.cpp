@@ -82,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         Sight{"copyToRejected", 1, 2, 4, true, false, "归档", {}, false},
         Sight{"archived", 2, "1", 1, false, false, "", {}, false},
         Sight{"archivedDraft", 2, "1", 0, false, false, "", {}, false},
+        Sight{"otherTab", 7, "1", 1, false, false, "", {}, false},
+        Sight{"copyToRecalled", 1, "2", 5, false, false, "", {}, false},
         Sight{"unknownStatus", 0, "", 9, false, false, "", {}, false},
         Sight{"statusNotANumber", 0, "", "x", false, false, "", {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
