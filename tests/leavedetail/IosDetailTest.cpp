@@ -327,7 +327,10 @@ TEST_P(IosSteps, SendAfterTheirQuestionAndCloseOnSuccess) {
         s.choose(0);
         s.clearEvents();
         press();
-        s.choose(1);
+        dynamic_cast<vm::ios::AlertView*>(s.host().overlays().back().root.get())->press(1);
+        // While the request runs: the busy indicator covers the screen, but not for a deletion.
+        EXPECT_EQ(s.host().topIosController()->isProgressShown(), c.progress);
+        s.idle();
     } else {
         press();
     }
