@@ -32,7 +32,8 @@ double addIosTrailRow(ios::View& panel, const std::string& id, const std::string
     portrait->setCornerRadius(18);
     portrait->setImageWithURL(userPortraitUrl(id));
     panel.addSubview(portrait);
-    auto nameLabel = ios::Label::create(ios::Rect{60, nameY, 90, 20});
+    // The name takes four characters; the time beside it has room for all of its own.
+    auto nameLabel = ios::Label::create(ios::Rect{60, nameY, 64, 20});
     nameLabel->setFont(ios::systemFontOfSize(15));
     nameLabel->setText(name);
     panel.addSubview(nameLabel);
@@ -45,7 +46,7 @@ double addIosTrailRow(ios::View& panel, const std::string& id, const std::string
         panel.addSubview(pending);
     } else {
         long long when = ios::integerForKey(entry, "replytime");
-        auto time = ios::Label::create(ios::Rect{150, nameY, width - 220, 20});
+        auto time = ios::Label::create(ios::Rect{128, nameY, width - 190, 20});
         time->setFont(ios::systemFontOfSize(13));
         time->setTextColor(ios::colors::gray());
         time->setText(formatTime(when, "%Y年%m月%d日") + " " + formatTime(when, "%H:%M"));

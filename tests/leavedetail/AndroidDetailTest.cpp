@@ -175,6 +175,23 @@ TEST(AndroidApproval, AddedApproversAndCopyToPeopleGoWithTheAgreement) {
                                                                   "&approverID=3003,4004,6006,&CC=5005,7007,8008,"}));
 }
 
+TEST(AndroidApproval, AReloadDropsTheAdditionsAndTheNextAdditionStillCounts) {
+    Session s = openAndroid(leaveRecord(), 1);
+    s.tap("王五 赵六 ");
+    s.members(Json::array({member("6006", "孙八")}));
+    s.tap("钱七 ");
+    s.members(Json::array({member("7007", "周九")}));
+    s.type("早日康复");
+    s.tap("发表");   // its completion command reloads the record
+    EXPECT_TRUE(s.shows("王五 赵六 "));
+    EXPECT_TRUE(s.shows("钱七 "));
+    s.tap("王五 赵六 ");
+    s.members(Json::array({member("8008", "吴十")}));
+    s.tap("同意");
+    s.done();
+    EXPECT_EQ(s.requestLines().back(), kHead + "opinion=yes&replyBody=&category=0&itemid=88&approverID=3003,4004,8008,&CC=5005,");
+}
+
 struct Refusal {
     const char* name;
     bool approver;   // the approver value, else the copy-to value

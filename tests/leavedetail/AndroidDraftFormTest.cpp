@@ -167,6 +167,23 @@ TEST(AndroidReapply, SubmitsANewRequestFromTheRejectedOne) {
                                                 "&beginTime=1425862800&endTime=1425981600&days=2"}));
 }
 
+TEST(AndroidReapply, WithoutApproversSubmitIsRefusedAndADraftIsStillStored) {
+    Session s = leaveSession(Os::Android);
+    s.record("companyleaveapply", 88, leaveRecord({{"proposerID", 1001}, {"applystatus", 4}}));
+    s.open(10026, Json{{"contentId", 88}, {"category", 0}});
+    s.tap("重新申请");
+    for (auto* b : s.findAll<vm::android::Button>())
+        if (b->background() && b->background()->name() == "img_delete.png") s.tapWidget(b);
+    s.tap("提交申请");
+    EXPECT_EQ(s.toasts(), (std::vector<std::string>{"toast \"审批人不能为空！\""}));
+    EXPECT_FALSE(s.shows("确定提交吗？"));
+    s.tap("保存草稿");
+    s.done();
+    EXPECT_EQ(s.requestLines(),
+              (std::vector<std::string>{kAdd + "reason=看病&workConnect=交给王五&type=1&approverID=&CC=5005,"
+                                                "&beginTime=1425862800&endTime=1425981600&days=2&status=0"}));
+}
+
 TEST(AndroidReapply, SaveDraftChecksNothingAndPostsOnlyTheMomentsSet) {
     Session s = leaveSession(Os::Android);
     s.record("companyleaveapply", 88,

@@ -7,6 +7,7 @@
 #include "host/ios/MemberPicker.h"
 #include "host/ios/NavigationBar.h"
 #include "host/ios/VMViewController.h"
+#include "host/ui/TextMetric.h"
 
 using namespace leavedetail;
 using vm::sim::Os;
@@ -81,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         Sight{"copyToRejected", 1, 2, 4, true, false, "归档", {}, false},
         Sight{"archived", 2, "1", 1, false, false, "", {}, false},
         Sight{"archivedDraft", 2, "1", 0, false, false, "", {}, false},
+        Sight{"otherTab", 7, "1", 1, false, false, "", {}, false},
+        Sight{"copyToRecalled", 1, "2", 5, false, false, "", {}, false},
         Sight{"unknownStatus", 0, "", 9, false, false, "", {}, false},
         Sight{"statusNotANumber", 0, "", "x", false, false, "", {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -113,7 +116,9 @@ TEST(IosTrail, RepliesByPositionStampsAndPending) {
     Session s = openIos(leaveRecord({{"approverID", "3003,,4004,6006,"}, {"approverName", "王五,赵六,孙八,"},
                                      {"replylist", replies}, {"applystatus", 2}}),
                         2);
-    EXPECT_TRUE(s.shows("2015年03月08日 09:05"));
+    auto* time = dynamic_cast<vm::ios::Label*>(s.find("2015年03月08日 09:05"));
+    ASSERT_NE(time, nullptr);
+    EXPECT_LE(vm::ui::textWidth(time->text(), time->font()), time->frame().width);   // not cut off
     EXPECT_TRUE(s.shows("人手不足"));
     EXPECT_TRUE(s.shows("2015年03月10日 18:00"));
     EXPECT_TRUE(s.shows("待审批"));   // the third approver
@@ -147,6 +152,8 @@ TEST(IosApproval, ThePanelOpensEmptyWithItsHintAndSendsTheDecisionThatOpenedIt) 
     s.type("");
     EXPECT_TRUE(s.shows("输入批复意见"));
     s.type("好");
+    s.tap("请假时长：");   // a tap on the record page behind the panel leaves it as it is
+    EXPECT_TRUE(s.shows("好"));
     s.tap("确定");
     EXPECT_EQ(s.requestLines(),
               (std::vector<std::string>{kEdit + "itemid=88&opinion=yes&replyBody=好&approverID=3003,4004,&CC=5005,"}));
@@ -320,7 +327,10 @@ TEST_P(IosSteps, SendAfterTheirQuestionAndCloseOnSuccess) {
         s.choose(0);
         s.clearEvents();
         press();
-        s.choose(1);
+        dynamic_cast<vm::ios::AlertView*>(s.host().overlays().back().root.get())->press(1);
+        // While the request runs: the busy indicator covers the screen, but not for a deletion.
+        EXPECT_EQ(s.host().topIosController()->isProgressShown(), c.progress);
+        s.idle();
     } else {
         press();
     }

@@ -47,6 +47,9 @@ TEST(IosDraftPage, IsFilledFromTheRecord) {
     EXPECT_TRUE(hintShown(s, "请假时长："));
     EXPECT_TRUE(hintShown(s, "请假事由："));
     EXPECT_FALSE(s.shows("审批中"));
+    // The member rows stand on the draft page alone, not also on the hidden record page.
+    auto rows = s.findAll<vm::ios::Label>();
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](auto* l) { return l->text() == "审 批 人  "; }), 2);
 }
 
 TEST(IosDraftPage, SubmitAsksThenPostsTheFieldsInOrder) {
@@ -193,6 +196,16 @@ TEST_P(IosDraftChoosers, TypeDateAndTimeKeepTheOtherPart) {
     EXPECT_EQ(s.requestLines().back(),
               kAdd + "itemid=88&type=7&beginTime=1426381200&endTime=1425947400&days=2&reason=看病"
                      "&workConnect=交给王五&approverID=3003,4004,&CC=5005,");
+}
+
+TEST_P(IosDraftChoosers, AMomentTheDraftLacksStartsAtThePresent) {
+    Session s = openDraft({{"begintime", nullptr}}, GetParam());
+    EXPECT_FALSE(s.shows("2015-03-09"));
+    auto& startRow = s.find("开始时间")->parent()->children();
+    s.tapWidget(startRow.at(1).get());   // the empty date
+    s.done();
+    EXPECT_TRUE(s.shows("2015-03-05"));
+    EXPECT_TRUE(s.shows("09:00"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, IosDraftChoosers, ::testing::Values(8.0, 7.1));

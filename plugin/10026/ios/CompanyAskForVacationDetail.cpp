@@ -448,7 +448,8 @@ void CompanyAskForVacationDetail::showApproveListView() {
     Rect f = trailPanel_->frame();
     trailPanel_->setFrame(Rect{f.x, f.y, f.width, yhgt});
     trailPanel_->setHidden(applystatus == 5);
-    layoutRecordPage();
+    // The draft page holds the member rows then; the record page stays hidden as it was.
+    if (!showsDraftPage()) layoutRecordPage();
 }
 
 void CompanyAskForVacationDetail::showApproveLabel(int position) {
@@ -627,7 +628,10 @@ void CompanyAskForVacationDetail::onVacationTypeSelected(long long row) {
 }
 
 void CompanyAskForVacationDetail::openDateChooser(bool start, int mode) {
-    long long moment = integerForKey(detailData, start ? "begintime" : "endtime");
+    // A draft stored without this moment starts the chooser at the present.
+    const Json stored = objectForKey(detailData, start ? "begintime" : "endtime");
+    bool known = stored.is_number() || (stored.is_string() && common::isInteger(stored.get<std::string>()));
+    long long moment = known ? integerValue(stored) : common::now();
     if (hostSheet_) {
         sheet_ = common::presentDateSheet(this, mode, moment, [this, start](long long seconds) {
             start ? didStartDateSelected(seconds) : didFinishDateSelected(seconds);
@@ -770,8 +774,8 @@ void CompanyAskForVacationDetail::sendReply(const std::string& messageId) {
 
 void CompanyAskForVacationDetail::confirmRequestFinished_request(bool finished, FormRequest& request) {
     if (checkClick == 2) {
-        reloadData(true);
         common::finishItemRequest(*this, finished, request, common::kNetworkError, nullptr);
+        reloadData(true);
         return;
     }
     common::finishItemRequest(*this, finished, request, common::kSubmitFailed,
