@@ -1,5 +1,8 @@
 #include "host/sim/Json.h"
 
+#include <cmath>
+#include <limits>
+
 namespace vm {
 
 namespace {
@@ -19,6 +22,14 @@ Json parseJson(const std::string& text) {
         false);
     if (tooDeep) return Json(Json::value_t::discarded);
     return j;
+}
+
+long long wholeNumber(double value) {
+    if (!std::isfinite(value)) return 0;
+    // 2^63 is exact as a double; every double below it converts without overflow.
+    if (value >= 9223372036854775808.0) return std::numeric_limits<long long>::max();
+    if (value <= -9223372036854775808.0) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(value);
 }
 
 }  // namespace vm
