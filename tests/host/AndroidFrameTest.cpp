@@ -45,6 +45,19 @@ TEST(AndroidRows, HoldersAreReusedAndFilledByPosition) {
     EXPECT_TRUE(s.shows("行30"));
 }
 
+TEST(AndroidRows, ARefreshWhileAFurtherPageWaitsLoadsPageOne) {
+    Session s = frameSession(sim::Os::Android);
+    Json rows = Json::array();
+    for (int i = 1; i <= 45; ++i) rows.push_back({{"id", i}, {"title", "行" + std::to_string(i)}});
+    s.rows("framelist", 0, rows);
+    s.open(10008);
+    listView(s)->getListView()->scrollToRow(19);  // page two is asked for
+    s.command(110);
+    EXPECT_EQ(s.server().listLoads().back().page, 1);
+    EXPECT_EQ(listView(s)->getListView()->rowCount(), 20);
+    EXPECT_TRUE(s.shows("行1"));
+}
+
 TEST(AndroidRows, ATapOpensTheDetailWithTheRecordFetchedAnew) {
     Session s = frameSession(sim::Os::Android);
     s.rows("framelist", 0, kRows);

@@ -80,6 +80,18 @@ TEST(IosRows, FurtherPagesLoadAsTheUserScrolls) {
     EXPECT_EQ(s.server().listLoads().size(), 3u);
 }
 
+TEST(IosRows, AReloadWhileAFurtherPageWaitsLoadsPageOne) {
+    Session s = frameSession(sim::Os::Ios);
+    s.rows("framelist", 0, manyRows(45));
+    s.open(10008);
+    list(s)->scrollToRow(19);  // page two is asked for
+    list(s)->reloadData(true);
+    s.idle();
+    EXPECT_EQ(s.server().listLoads().back().page, 1);
+    EXPECT_EQ(list(s)->numberOfRows(), 20);
+    EXPECT_TRUE(s.shows("行1"));
+}
+
 TEST(IosTabs, CountsAreNilBeforeTheFirstLoadAndWrittenAfterEachLoadThatBringsThem) {
     Session s = frameSession(sim::Os::Ios);
     s.rows("framelist", 0, kRows);
