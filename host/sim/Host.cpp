@@ -347,7 +347,8 @@ void Host::presentModal(ios::VMViewController* presenter, const std::shared_ptr<
     }
     if (!owner) owner = topScreen();
     if (!owner) return;
-    screen->init();
+    // The presenter made the screen and called its init; the host does so only when it did not.
+    if (!screen->isInitialized()) screen->init();
     screen->setPresenter(presenter);
     owner->modals.push_back(screen);
     if (auto* picker = dynamic_cast<ios::MemberPicker*>(screen.get())) logOpen(105, "", picker->column());

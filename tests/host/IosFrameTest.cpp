@@ -283,6 +283,8 @@ TEST(IosEditor, ConfirmWritesTheTextAndCancelWritesNothing) {
     s.open(10010, Json{{"contentId", 2}});
     s.tap("编辑");
     EXPECT_TRUE(s.shows("标题"));
+    EXPECT_TRUE(s.shows("init 1"));  // presenting it does not run its init again
+    EXPECT_FALSE(s.shows("init 2"));
     s.type("新标题");
     s.tap("返回");
     EXPECT_TRUE(s.shows("乙"));

@@ -42,11 +42,18 @@ public:
 class TitleEdit : public common::ModalTextEditor {
 public:
     TitleEdit() : ModalTextEditor(Layout::DoneBar, "标题", VMPlugin::pluginImage("back.png")) {}
+    void init() override {
+        ModalTextEditor::init();
+        auto label = Label::create(Rect{10, 300, 200, 30});
+        label->setText("init " + std::to_string(++inits));
+        view()->addSubview(label);
+    }
     void store(const std::string& text) override {
         auto* owner = static_cast<FrameDetail*>(viewController());
         owner->detailData["title"] = text;
         owner->applyData();
     }
+    int inits = 0;
 };
 
 class DeleteAlert : public common::ConfirmAlertView {
