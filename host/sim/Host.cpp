@@ -19,17 +19,6 @@ namespace vm::sim {
 
 namespace {
 Host* g_current = nullptr;
-
-bool isEnvelopeRefusal(const std::string& text, std::string& message, bool& valid) {
-    Json j = parseJson(text);
-    valid = j.is_object() && j.contains("status");
-    if (!valid) return false;
-    const Json& status = j["status"];
-    long long s = ios::integerValue(status);
-    bool zero = (status.is_number() && s == 0) || (status.is_string() && status.get<std::string>() == "0");
-    if (zero) message = ios::stringForKey(j, "message");
-    return zero;
-}
 }  // namespace
 
 Host::Host(Os os) : os_(os) {
@@ -485,12 +474,11 @@ void Host::sendAndroidTask(const RequestRecord& request, std::function<void(cons
     events_.add(Event::Kind::Request, requestLine(request));
     ItemReply reply = server_->send(request);
     loop_.post([this, done = std::move(done), reply] {
-        // No failure stays silent, whether or not the screen is still open.
-        std::string message;
-        bool valid = false;
-        if (!reply.finished) toast("网络错误，请检查连接后重试", false);
-        else if (isEnvelopeRefusal(reply.response, message, valid)) toast(message, false);
-        else if (!valid) toast("网络错误，请检查连接后重试", false);
+        // No failure stays silent, whether or not the screen is still open. The reply is read
+        // as the iOS screens read it.
+        Envelope envelope = readEnvelope(reply.response);
+        if (!reply.finished || !envelope.valid) toast("网络错误，请检查连接后重试", false);
+        else if (envelope.refused) toast(envelope.message, false);
         done(reply);
     });
 }

@@ -125,6 +125,7 @@ TEST(AndroidTasks, ATaskCompletesAfterItsScreenHasGoneAndNoFailureIsSilent) {
         {"success", false, R"({"status":1})", {}},
         {"failed", true, "", {R"(toast "网络错误，请检查连接后重试")"}},
         {"refused", false, R"({"status":0,"message":"已归档"})", {R"(toast "已归档")"}},
+        {"statusOfNoKind", false, R"({"status":null,"message":"x"})", {R"(toast "网络错误，请检查连接后重试")"}},
     };
     for (auto& c : cases) {
         Session s = frameSession(sim::Os::Android);
