@@ -484,8 +484,8 @@ void Host::sendAndroidTask(const RequestRecord& request, std::function<void(cons
 }
 
 ListReply Host::loadList(const ListQuery& query) {
-    events_.add(Event::Kind::LoadList, "load list " + query.function + " " + std::to_string(query.category) + " " +
-                                           query.moreParams + (query.page > 1 ? " page=" + std::to_string(query.page) : ""));
+    events_.add(Event::Kind::LoadList,
+                "load list " + query.function + " " + std::to_string(query.category) + " " + query.moreParams);
     ListReply reply = server_->loadList(query);
     if (!reply.rows.is_array()) reply.rows = Json::array();
     if (reply.ok) {

@@ -78,6 +78,8 @@ TEST(IosRows, FurtherPagesLoadAsTheUserScrolls) {
     EXPECT_EQ(list(s)->numberOfRows(), 45);
     s.scrollList(44);
     EXPECT_EQ(s.server().listLoads().size(), 3u);
+    EXPECT_EQ(s.server().listLoads().back().page, 3);
+    EXPECT_EQ(s.listLoads().back(), "load list framelist 0 &ask=3");  // the output line has no page
 }
 
 TEST(IosRows, AReloadWhileAFurtherPageWaitsLoadsPageOne) {
