@@ -5,6 +5,11 @@
 
 namespace vm::android {
 
+JSONObject ImageArray::get(int i) const {
+    if (i < 0 || i >= size()) return JSONObject();
+    return JSONObject(Json{{"image", images_[static_cast<std::size_t>(i)]}});
+}
+
 void ImageTable::removeImage(int index) {
     if (index >= 0 && static_cast<std::size_t>(index) < images_.size())
         images_.erase(images_.begin() + index);

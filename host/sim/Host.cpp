@@ -8,6 +8,7 @@
 #include "host/android/AlertDialog.h"
 #include "host/android/ColumnView.h"
 #include "host/android/Module.h"
+#include "host/ios/FunctionDetailEmptyController.h"
 #include "host/ios/FunctionListController.h"
 #include "host/ios/MemberPicker.h"
 #include "host/ios/NotificationCenter.h"
@@ -45,6 +46,7 @@ Host::~Host() {
     loop_.clear();
     location_.androidPending.clear();
     androidPicker_.reset();
+    pictureRequest_.reset();
     ios::NotificationCenter::defaultCenter().clear();
     ui::setFocusedWidget(nullptr);
     modules_.clear();
@@ -563,8 +565,26 @@ void Host::toast(const std::string& text, bool) {
     events_.add(Event::Kind::Toast, "toast " + ui::quoteText(text));
 }
 
+void Host::requestPicture(ios::FunctionDetailEmptyController* caller) {
+    if (!caller) return;
+    pictureRequest_ = PictureRequest{caller, nullptr, caller->token()};
+    events_.add(Event::Kind::Info, "info picture chooser for " + std::to_string(caller->pluginId()));
+}
+
 void Host::requestPicture(android::Activity* caller) {
-    events_.add(Event::Kind::Info, "info picture chooser for " + std::to_string(caller ? caller->pluginId() : 0));
+    if (!caller) return;
+    pictureRequest_ = PictureRequest{nullptr, caller, caller->token()};
+    events_.add(Event::Kind::Info, "info picture chooser for " + std::to_string(caller->pluginId()));
+}
+
+bool Host::answerPicture(const std::string& filePath) {
+    if (!pictureRequest_) return false;
+    PictureRequest r = *pictureRequest_;
+    pictureRequest_.reset();
+    if (r.owner.expired()) return true;
+    if (r.screen) r.screen->imageSelected(filePath);
+    else deliverCommand(r.activity, 630, android::CommandParam(filePath), nullptr);
+    return true;
 }
 
 // ---- screens and layers

@@ -398,6 +398,11 @@ void Session::command(int id, const std::optional<std::string>& param1, const Js
     idle();
 }
 
+void Session::picture(const std::string& filePath) {
+    if (!host_->answerPicture(filePath)) throw HarnessError("no picture chooser is open");
+    idle();
+}
+
 // ---- reading
 
 const std::vector<sim::RequestRecord>& Session::requests() const {

@@ -3,6 +3,7 @@
 #include "host/android/Activity.h"
 #include "host/android/AlertDialog.h"
 #include "host/android/ColumnView.h"
+#include "host/android/ImageTable.h"
 
 using namespace vm;
 using namespace vm::harness;
@@ -215,6 +216,17 @@ TEST(AndroidDialogs, DateTimeDialogFieldSeededStartsNowAndStoresTheSeconds) {
     EXPECT_EQ(s.first<android::TimePicker>()->getCurrentMinute(), 5);  // seeded from the field
     s.back();
     EXPECT_TRUE(s.host().overlays().empty());
+}
+
+TEST(AndroidPictures, TheChoosersPictureComesAsCommand630AndGoesIntoTheImageTable) {
+    Session s = frameSession(sim::Os::Android);
+    s.open(10010);
+    s.command(620);  // the image request: the screen opens the chooser
+    s.picture("/tmp/photo-1.jpg");
+    auto* table = s.first<android::ImageTable>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->getImageArray().size(), 1);
+    EXPECT_EQ(table->getImageArray().get(0).getString("image"), "/tmp/photo-1.jpg");
 }
 
 TEST(AndroidLocation, Command740WithAndWithoutAnAddress) {

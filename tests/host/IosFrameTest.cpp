@@ -298,6 +298,15 @@ TEST(IosEditor, ConfirmWritesTheTextAndCancelWritesNothing) {
     EXPECT_FALSE(s.shows("标题"));
 }
 
+TEST(IosPictures, TheChoosersPictureReachesTheScreenThatAskedForIt) {
+    Session s = frameSession(sim::Os::Ios);
+    s.open(10010);
+    s.tap("图片");
+    s.picture("/tmp/photo-1.jpg");
+    EXPECT_TRUE(s.shows("picture /tmp/photo-1.jpg"));
+    EXPECT_THROW(s.picture("/tmp/photo-2.jpg"), HarnessError);  // answered once
+}
+
 TEST(IosConfirmation, OnlyConfirmActs) {
     Session s = frameSession(sim::Os::Ios);
     s.open(10010, Json{{"contentId", 4}});

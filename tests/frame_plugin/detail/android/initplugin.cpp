@@ -27,6 +27,12 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
         *t = VMPlugin::createTextView();
         content->addView(*t);
     }
+    images_ = act->createImageTable();
+    images_->setAddButton(true);
+    images_->initAddImage();
+    images_->setCanDelete();
+    images_->setColumnCount(6);
+    content->addView(images_);
     dateTime_ = std::make_unique<common::DateTimeDialog>(common::DateTimeDialog::Seeding::Field, common::now());
     FunctionEmptyView* raw = view.get();
     button(content, "保存", [this, raw] {
@@ -75,6 +81,8 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     view->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
         [this, raw](int cmd, const CommandParam& p1, const Intent* p2) {
             if (cmd == 10006) raw->getContext()->finish();
+            if (cmd == 620) raw->getContext()->doSelectImage();
+            if (cmd == 630) images_->addImageFile(p1.text());
             if (cmd == 690) {
                 auto r = common::readMemberPickerResult(p1, p2);
                 if (r.confirmed) members_->setText(r.ids + "|" + r.names);
