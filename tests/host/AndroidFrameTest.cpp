@@ -229,6 +229,31 @@ TEST(AndroidPictures, TheChoosersPictureComesAsCommand630AndGoesIntoTheImageTabl
     EXPECT_EQ(table->getImageArray().get(0).getString("image"), "/tmp/photo-1.jpg");
 }
 
+TEST(AndroidUploads, TheEndOfAnUploadReachesItsScreenAsACommand) {
+    struct Case {
+        const char* button;
+        bool fail;
+        const char* ended;
+    } cases[] = {
+        {"上传", false, "upload ended 10053"},  // a new trace submitted
+        {"存稿", false, "upload ended 10023"},  // stored as a draft
+        {"重交", false, "upload ended 670"},    // a draft submitted again
+        {"上传", true, "upload ended 670"},     // failed: closed, after the toast
+    };
+    for (auto& c : cases) {
+        Session s = frameSession(sim::Os::Android);
+        s.open(10010);
+        s.command(620);
+        s.picture("/tmp/photo-1.jpg");
+        if (c.fail) s.replyFail();
+        s.tap(c.button);
+        EXPECT_TRUE(s.shows(c.ended)) << c.button;
+        EXPECT_FALSE(s.host().topActivity()->isProgressShown()) << c.button;
+        EXPECT_EQ(s.lastRequest().files, (std::vector<std::string>{"/tmp/photo-1.jpg"})) << c.button;
+        EXPECT_EQ(s.toasts().size(), c.fail ? 1u : 0u) << c.button;
+    }
+}
+
 TEST(AndroidLocation, Command740WithAndWithoutAnAddress) {
     Session s = frameSession(sim::Os::Android);
     s.open(10010);

@@ -74,6 +74,25 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
         task->setColumnView(raw);
         task->executeTask();
     });
+    struct Upload {
+        const char* button;
+        long long boardId;
+        bool draft;
+    };
+    for (Upload u : {Upload{"上传", 0, false}, Upload{"存稿", 0, true}, Upload{"重交", 7, false}}) {
+        button(content, u.button, [this, act, u] {
+            auto uploader = act->createDataUploader();
+            uploader->getItemData().setBoardId(u.boardId);
+            uploader->getItemData().setText(title_->getText());
+            auto images = images_->getImageArray();
+            for (int i = 0; i < images.size(); ++i) uploader->getItemData().addImage(images.get(i).getString("image"));
+            uploader->setServerName("http://10.0.0.2/companyservicetracker.do?cid=");
+            uploader->useFunctionName("servicetracker");
+            if (u.draft) uploader->setPostValue("status", "0");
+            uploader->startUpload();
+            act->showProgress("提示", "提交申请");
+        });
+    }
     view->setDelegate(delegateUtil::createFunctionDetailDelegate({[this](JSONObject& r) {
         title_->setText(r.getString("title"));
         members_->setText(r.getString("pcatid"));
@@ -83,6 +102,10 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
             if (cmd == 10006) raw->getContext()->finish();
             if (cmd == 620) raw->getContext()->doSelectImage();
             if (cmd == 630) images_->addImageFile(p1.text());
+            if (cmd == 10053 || cmd == 10023 || cmd == 670) {
+                raw->getContext()->hideProgress();
+                address_->setText("upload ended " + std::to_string(cmd));
+            }
             if (cmd == 690) {
                 auto r = common::readMemberPickerResult(p1, p2);
                 if (r.confirmed) members_->setText(r.ids + "|" + r.names);
