@@ -173,6 +173,7 @@ void Session::tapRow(int n) {
         if (n < 0 || n >= list->numberOfRows()) throw HarnessError("no row " + std::to_string(n));
         list->selectRow(n);
     } else {
+        if (host_->androidPicker()) throw HarnessError("the list is covered by the member picker");
         auto* list = dynamic_cast<android::FunctionListView*>(s->activity->columnView().get());
         if (!list) throw HarnessError("the screen is not a list");
         if (n < 0 || n >= list->getListView()->rowCount()) throw HarnessError("no row " + std::to_string(n));
@@ -205,7 +206,7 @@ void Session::tapBar(bool right) {
         ios::VMViewController* vc = s->modals.empty() ? s->controller.get() : s->modals.back().get();
         auto b = right ? vc->navigationBar().rightButton() : vc->navigationBar().leftButton();
         if (b && b->isShown()) button = b.get();
-    } else if (right) {
+    } else if (right && !host_->androidPicker()) {
         auto b = s->activity->columnView()->getTitleBar()->right();
         if (b && b->isShown()) button = b.get();
     }
