@@ -96,7 +96,8 @@ TEST(Scenario, ErrorsNameTheLineAndStopTheRun) {
 
 TEST(Scenario, MalformedServerDataDoesNotStopTheHost) {
     ScenarioOutput r = run("os ios\nrows framelist 0 [1, \"x\", null, {\"id\":\"abc\"}]\nopen 10008\nshow\n",
-                {"not json", R"({"rows":[{"function":5}],"records":"x"})"});
+                {"not json", R"({"rows":[{"function":5}],"records":"x"})",
+                 R"({"rows":[{"function":"framelist","category":"x"}],"records":[{"function":"framelist","itemid":null}]})"});
     EXPECT_TRUE(r.ok) << r.out;
 }
 
