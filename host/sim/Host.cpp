@@ -49,6 +49,7 @@ Host::~Host() {
     pictureRequest_.reset();
     ios::NotificationCenter::defaultCenter().clear();
     ui::setFocusedWidget(nullptr);
+    finished_.clear();
     modules_.clear();
     g_current = nullptr;
 }
@@ -293,7 +294,10 @@ void Host::finishActivity(android::Activity* activity) {
             loop_.post([this, beneath] { deliverCommand(beneath, 110, android::CommandParam::number(0), nullptr); },
                        beneath->token());
         }
-        loop_.post([keep = s.activity] {});
+        // A module object serves every opening of its plugin, and its module-level values may
+        // still name this activity: like the platform's, a finished activity stays a valid
+        // object (finishing, its callbacks ended) for as long as the host runs.
+        finished_.push_back(std::move(s.activity));
         return;
     }
 }

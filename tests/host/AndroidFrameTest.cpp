@@ -270,6 +270,15 @@ TEST(AndroidLocation, Command740WithAndWithoutAnAddress) {
     EXPECT_FALSE(s.shows("迟到的结果 1.000000"));
 }
 
+TEST(AndroidModules, AnActivityKeptInModuleValuesStaysValidAfterItsScreenClosed) {
+    Session s = frameSession(sim::Os::Android);
+    s.open(10010);
+    s.open(10010);  // the module now names the second opening's activity
+    s.back();
+    s.tap("尺寸");  // the first screen uses the module's activity, which has finished
+    EXPECT_EQ(s.toasts(), (std::vector<std::string>{R"(toast "10dp 20")"}));
+}
+
 TEST(AndroidModules, ModuleValuesLiveAsLongAsTheHost) {
     Session s = frameSession(sim::Os::Android);
     s.open(10008);

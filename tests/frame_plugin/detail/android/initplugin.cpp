@@ -19,6 +19,7 @@ ButtonPtr button(const LinearLayoutPtr& into, const std::string& text, std::func
 }  // namespace
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
+    act_ = act;
     auto view = VMPlugin::createFunctionEmpty();
     view->setFunctionName("framelist");
     view->getTitleBar()->title()->setText("框架详情");
@@ -69,6 +70,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     button(content, "日期", [this] { dateTime_->open(when_); });
     button(content, "删除", [] { common::showConfirmDialog("确定删除吗？", [] { common::toast("deleted"); }); });
     button(content, "成员", [act] { common::openMemberPicker(act, true); });
+    button(content, "尺寸", [this] { common::toast("10dp " + std::to_string(common::getDpValue(act_, 10))); });
     button(content, "定位", [raw] {
         auto task = VMPlugin::createLocationTask();
         task->setColumnView(raw);

@@ -16,6 +16,7 @@ private:
     std::shared_ptr<vm::android::ImageTable> images_;
     std::unique_ptr<vm::common::DateTimeDialog> dateTime_;
     int level_code_ = -1;
+    vm::android::Activity* act_ = nullptr;  // module-level: the activity of the latest opening
 };
 
 }  // namespace frame_detail
