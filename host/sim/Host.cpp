@@ -198,9 +198,10 @@ bool Host::openAndroid(int pluginId, const Json& column) {
     s.activity = act;
     logOpen(pluginId, "", column);
     android::JSONObject json(column);
+    android::Activity* outer = building_;  // a screen may open another while it is built
     building_ = act.get();
     android::ColumnViewPtr view = m->doColumnView(act.get(), json);
-    building_ = nullptr;
+    building_ = outer;
     if (!view) {
         events_.add(Event::Kind::Info, "info plugin " + std::to_string(pluginId) + " built no screen");
         return false;
