@@ -14,7 +14,7 @@ std::optional<int> choiceCode(const Json& stored, std::size_t rowCount) {
     else if (stored.is_number_float()) {
         double d = stored.get<double>();
         if (d != std::floor(d)) return std::nullopt;
-        code = static_cast<long long>(d);
+        code = wholeNumber(d);
     } else if (stored.is_string() && isInteger(stored.get<std::string>())) {
         errno = 0;
         code = std::strtoll(stored.get<std::string>().c_str(), nullptr, 10);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "host/sim/Server.h"
+
 namespace vm::common {
 
 // Item actions.
@@ -41,12 +43,9 @@ std::string functionQuery(const std::string& function, long long itemId);
 std::string functionQueryEmptyItem(const std::string& function);
 
 // The reply to an item request: "status" 0 refused, any other success; "message" shown on a
-// refusal. A reply that is not a JSON object with a "status" is not an envelope.
-struct Envelope {
-    bool valid = false;
-    bool refused = false;
-    std::string message;
-};
-Envelope readEnvelope(const std::string& reply);
+// refusal. A reply that is not a JSON object with a "status" is not an envelope. The host's
+// reader, so that both front-ends read a reply alike.
+using sim::Envelope;
+using sim::readEnvelope;
 
 }  // namespace vm::common

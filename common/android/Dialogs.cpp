@@ -95,7 +95,7 @@ android::AlertDialogPtr DateTimeDialog::open(const android::TextViewPtr& field, 
     long long seed = last_;
     if (seeding_ == Seeding::Field) {
         const Json& tag = field ? field->getTag() : Json();
-        seed = tag.is_number() ? tag.get<long long>() : now();
+        seed = tag.is_number_integer() ? tag.get<long long>() : tag.is_number() ? wholeNumber(tag.get<double>()) : now();
         if (tag.is_string()) {
             char* end = nullptr;
             long long v = std::strtoll(tag.get<std::string>().c_str(), &end, 10);

@@ -124,6 +124,7 @@ private:
     FrameLayoutPtr overlay_;
     ListViewPtr list_;
     bool loadScheduled_ = false;
+    int scheduledPage_ = 1;
     int pageLoaded_ = 0;
     bool lastPageFull_ = false;
     int pageSize_ = 20;

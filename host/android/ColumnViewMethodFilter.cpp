@@ -1,10 +1,16 @@
 #include "host/android/ColumnViewMethodFilter.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace vm::android {
 
-int CommandParam::toInt() const { return nil_ ? 0 : std::atoi(text_.c_str()); }
+int CommandParam::toInt() const {
+    if (nil_) return 0;
+    long long v = std::strtoll(text_.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 std::string Intent::getStringExtra(const std::string& key) const {
     auto it = extras_.find(key);

@@ -1,9 +1,15 @@
 #include "host/android/ImageTable.h"
 
 #include "host/android/Activity.h"
+#include "host/android/ColumnViewMethodFilter.h"
 #include "host/sim/Host.h"
 
 namespace vm::android {
+
+JSONObject ImageArray::get(int i) const {
+    if (i < 0 || i >= size()) return JSONObject();
+    return JSONObject(Json{{"image", images_[static_cast<std::size_t>(i)]}});
+}
 
 void ImageTable::removeImage(int index) {
     if (index >= 0 && static_cast<std::size_t>(index) < images_.size())
@@ -45,7 +51,23 @@ void DataUploader::startUpload() {
     r.uploadText = item_.value("text");
     r.ticket = item_.value("ticket");
     r.companyId = item_.value("companyId");
-    host.sendAndroidTask(r, [](const sim::ItemReply&) {});
+    // The end reaches the uploading screen as a command, so that its busy indicator goes: a new
+    // trace hears that it was submitted (10053) or stored as a draft (10023); a resubmitted
+    // draft (its item id travels as the board id), a failed transfer and a refusal ask the
+    // screen to close (670), after the host's toast.
+    bool draft = false;
+    for (auto& [k, v] : fields_)
+        if (k == "status" && v == "0") draft = true;
+    bool resubmit = item_.value("boardId") != "" && item_.value("boardId") != "0";
+    Activity* activity = activity_;
+    std::weak_ptr<void> owner = activity ? activity->token() : std::weak_ptr<void>();
+    host.sendAndroidTask(r, [activity, owner, draft, resubmit](const sim::ItemReply& reply) {
+        if (owner.expired()) return;
+        sim::Envelope envelope = sim::readEnvelope(reply.response);
+        bool done = reply.finished && envelope.valid && !envelope.refused;
+        int command = !done || resubmit ? 670 : draft ? 10023 : 10053;
+        sim::Host::current().deliverCommand(activity, command, CommandParam::number(1), nullptr);
+    });
 }
 
 }  // namespace vm::android

@@ -4,12 +4,25 @@
 #include <string>
 #include <vector>
 
+#include "host/android/JSONObject.h"
 #include "host/android/Layouts.h"
 #include "host/sim/Events.h"
 
 namespace vm::android {
 
 class Activity;
+
+// The entries of an image table in table order, counted from 0; each a record whose "image"
+// is the text added.
+class ImageArray {
+public:
+    explicit ImageArray(std::vector<std::string> images) : images_(std::move(images)) {}
+    int size() const { return static_cast<int>(images_.size()); }
+    JSONObject get(int i) const;
+
+private:
+    std::vector<std::string> images_;
+};
 
 // The host's table of pictures (service trace forms): entries whose "image" is a local file
 // path or a web address, exactly as added.
@@ -20,7 +33,8 @@ public:
     void initAddImage() { addPrepared_ = true; }
     void setCanDelete() { canDelete_ = true; }
     void setColumnCount(int n) { columns_ = n; }
-    void addImage(const std::string& image) { images_.push_back(image); }
+    void addImageFile(const std::string& image) { images_.push_back(image); }
+    ImageArray getImageArray() const { return ImageArray(images_); }
     void removeImage(int index);
     const std::vector<std::string>& images() const { return images_; }
     int getCount() const { return static_cast<int>(images_.size()); }
@@ -57,6 +71,7 @@ private:
 };
 
 // The host's data uploader: an upload item, post values and picture files to a page address.
+// Its end comes to the screen of its activity as a command (10053, 10023 or 670).
 class DataUploader : public std::enable_shared_from_this<DataUploader> {
 public:
     explicit DataUploader(Activity* activity) : activity_(activity) {}

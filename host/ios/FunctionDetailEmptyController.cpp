@@ -11,6 +11,10 @@ void FunctionDetailEmptyController::setParams(const Json& column) {
     itemId_ = integerForKey(column, "contentId");
 }
 
+void FunctionDetailEmptyController::addImageButtonPressed(const ui::Widget*) {
+    sim::Host::current().requestPicture(this);
+}
+
 void FunctionDetailEmptyController::reloadData(bool) {
     if (loadScheduled_) return;
     loadScheduled_ = true;

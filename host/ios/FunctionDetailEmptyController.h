@@ -21,6 +21,11 @@ public:
 
     virtual void updateDataViews() {}
 
+    // The picture chooser: the host lets the user take or choose a picture, stores it as a
+    // local file and calls imageSelected with its path (nothing when the user gives none).
+    void addImageButtonPressed(const ui::Widget* sender = nullptr);
+    virtual void imageSelected(const std::string& filePath) { (void)filePath; }
+
 private:
     std::string functionName_;
     long long itemId_ = 0;

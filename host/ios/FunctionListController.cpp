@@ -31,12 +31,17 @@ void FunctionListController::reloadData(bool) {
 }
 
 void FunctionListController::scheduleLoad(int page) {
-    if (loadScheduled_) return;
+    if (loadScheduled_) {
+        // A reload asked for while a further page waits loads page one in its place.
+        if (page == 1) scheduledPage_ = 1;
+        return;
+    }
     loadScheduled_ = true;
+    scheduledPage_ = page;
     sim::Host::current().loop().post(
-        [this, page] {
+        [this] {
             loadScheduled_ = false;
-            performLoad(page);
+            performLoad(scheduledPage_);
         },
         token());
 }

@@ -74,6 +74,7 @@ private:
     std::map<int, std::shared_ptr<TableViewCell>> visible_;
     std::vector<std::shared_ptr<TableViewCell>> pool_;
     bool loadScheduled_ = false;
+    int scheduledPage_ = 1;
     int pageLoaded_ = 0;
     bool lastPageFull_ = false;
     int cellsCreated_ = 0;

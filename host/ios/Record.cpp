@@ -22,8 +22,7 @@ std::string stringForKey(const Json& record, const std::string& key) { return st
 long long integerValue(const Json& value) {
     if (value.is_number_integer()) return value.get<long long>();
     if (value.is_number_float()) {
-        double d = value.get<double>();
-        return std::isfinite(d) ? static_cast<long long>(d) : 0;
+        return wholeNumber(value.get<double>());
     }
     if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
     if (value.is_string()) return std::strtoll(value.get_ref<const std::string&>().c_str(), nullptr, 10);

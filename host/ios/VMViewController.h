@@ -80,6 +80,7 @@ public:
     // Host side.
     int pluginId() const { return pluginId_; }
     void setPluginId(int id) { pluginId_ = id; }
+    bool isInitialized() const { return view_ != nullptr; }
     bool isLoaded() const { return loaded_; }
     void markLoaded() { loaded_ = true; }
     std::weak_ptr<void> token() const { return alive_; }

@@ -27,7 +27,10 @@ Json Cache::row(const std::string& function, long long category, long long itemI
         if (!r.is_object()) continue;
         auto id = r.find("id");
         if (id == r.end()) continue;
-        long long v = id->is_number() ? id->get<long long>() : id->is_string() ? std::atoll(id->get<std::string>().c_str()) : -1;
+        long long v = id->is_number_integer() ? id->get<long long>()
+                      : id->is_number()       ? wholeNumber(id->get<double>())
+                      : id->is_string()       ? std::strtoll(id->get<std::string>().c_str(), nullptr, 10)
+                                              : -1;
         if (v == itemId) return r;
     }
     return nullptr;

@@ -8,6 +8,7 @@
 #include "host/android/AlertDialog.h"
 #include "host/android/ColumnView.h"
 #include "host/android/Module.h"
+#include "host/ios/FunctionDetailEmptyController.h"
 #include "host/ios/FunctionListController.h"
 #include "host/ios/MemberPicker.h"
 #include "host/ios/NotificationCenter.h"
@@ -19,17 +20,6 @@ namespace vm::sim {
 
 namespace {
 Host* g_current = nullptr;
-
-bool isEnvelopeRefusal(const std::string& text, std::string& message, bool& valid) {
-    Json j = parseJson(text);
-    valid = j.is_object() && j.contains("status");
-    if (!valid) return false;
-    const Json& status = j["status"];
-    long long s = ios::integerValue(status);
-    bool zero = (status.is_number() && s == 0) || (status.is_string() && status.get<std::string>() == "0");
-    if (zero) message = ios::stringForKey(j, "message");
-    return zero;
-}
 }  // namespace
 
 Host::Host(Os os) : os_(os) {
@@ -56,8 +46,10 @@ Host::~Host() {
     loop_.clear();
     location_.androidPending.clear();
     androidPicker_.reset();
+    pictureRequest_.reset();
     ios::NotificationCenter::defaultCenter().clear();
     ui::setFocusedWidget(nullptr);
+    finished_.clear();
     modules_.clear();
     g_current = nullptr;
 }
@@ -206,9 +198,10 @@ bool Host::openAndroid(int pluginId, const Json& column) {
     s.activity = act;
     logOpen(pluginId, "", column);
     android::JSONObject json(column);
+    android::Activity* outer = building_;  // a screen may open another while it is built
     building_ = act.get();
     android::ColumnViewPtr view = m->doColumnView(act.get(), json);
-    building_ = nullptr;
+    building_ = outer;
     if (!view) {
         events_.add(Event::Kind::Info, "info plugin " + std::to_string(pluginId) + " built no screen");
         return false;
@@ -302,7 +295,10 @@ void Host::finishActivity(android::Activity* activity) {
             loop_.post([this, beneath] { deliverCommand(beneath, 110, android::CommandParam::number(0), nullptr); },
                        beneath->token());
         }
-        loop_.post([keep = s.activity] {});
+        // A module object serves every opening of its plugin, and its module-level values may
+        // still name this activity: like the platform's, a finished activity stays a valid
+        // object (finishing, its callbacks ended) for as long as the host runs.
+        finished_.push_back(std::move(s.activity));
         return;
     }
 }
@@ -347,7 +343,8 @@ void Host::presentModal(ios::VMViewController* presenter, const std::shared_ptr<
     }
     if (!owner) owner = topScreen();
     if (!owner) return;
-    screen->init();
+    // The presenter made the screen and called its init; the host does so only when it did not.
+    if (!screen->isInitialized()) screen->init();
     screen->setPresenter(presenter);
     owner->modals.push_back(screen);
     if (auto* picker = dynamic_cast<ios::MemberPicker*>(screen.get())) logOpen(105, "", picker->column());
@@ -484,19 +481,18 @@ void Host::sendAndroidTask(const RequestRecord& request, std::function<void(cons
     events_.add(Event::Kind::Request, requestLine(request));
     ItemReply reply = server_->send(request);
     loop_.post([this, done = std::move(done), reply] {
-        // No failure stays silent, whether or not the screen is still open.
-        std::string message;
-        bool valid = false;
-        if (!reply.finished) toast("网络错误，请检查连接后重试", false);
-        else if (isEnvelopeRefusal(reply.response, message, valid)) toast(message, false);
-        else if (!valid) toast("网络错误，请检查连接后重试", false);
+        // No failure stays silent, whether or not the screen is still open. The reply is read
+        // as the iOS screens read it.
+        Envelope envelope = readEnvelope(reply.response);
+        if (!reply.finished || !envelope.valid) toast("网络错误，请检查连接后重试", false);
+        else if (envelope.refused) toast(envelope.message, false);
         done(reply);
     });
 }
 
 ListReply Host::loadList(const ListQuery& query) {
-    events_.add(Event::Kind::LoadList, "load list " + query.function + " " + std::to_string(query.category) + " " +
-                                           query.moreParams + (query.page > 1 ? " page=" + std::to_string(query.page) : ""));
+    events_.add(Event::Kind::LoadList,
+                "load list " + query.function + " " + std::to_string(query.category) + " " + query.moreParams);
     ListReply reply = server_->loadList(query);
     if (!reply.rows.is_array()) reply.rows = Json::array();
     if (reply.ok) {
@@ -574,8 +570,26 @@ void Host::toast(const std::string& text, bool) {
     events_.add(Event::Kind::Toast, "toast " + ui::quoteText(text));
 }
 
+void Host::requestPicture(ios::FunctionDetailEmptyController* caller) {
+    if (!caller) return;
+    pictureRequest_ = PictureRequest{caller, nullptr, caller->token()};
+    events_.add(Event::Kind::Info, "info picture chooser for " + std::to_string(caller->pluginId()));
+}
+
 void Host::requestPicture(android::Activity* caller) {
-    events_.add(Event::Kind::Info, "info picture chooser for " + std::to_string(caller ? caller->pluginId() : 0));
+    if (!caller) return;
+    pictureRequest_ = PictureRequest{nullptr, caller, caller->token()};
+    events_.add(Event::Kind::Info, "info picture chooser for " + std::to_string(caller->pluginId()));
+}
+
+bool Host::answerPicture(const std::string& filePath) {
+    if (!pictureRequest_) return false;
+    PictureRequest r = *pictureRequest_;
+    pictureRequest_.reset();
+    if (r.owner.expired()) return true;
+    if (r.screen) r.screen->imageSelected(filePath);
+    else deliverCommand(r.activity, 630, android::CommandParam(filePath), nullptr);
+    return true;
 }
 
 // ---- screens and layers

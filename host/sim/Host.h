@@ -18,6 +18,7 @@
 
 namespace vm::ios {
 class VMViewController;
+class FunctionDetailEmptyController;
 class MemberPicker;
 }  // namespace vm::ios
 namespace vm::android {
@@ -74,6 +75,13 @@ struct AndroidPicker {
     android::Activity* caller = nullptr;
     std::weak_ptr<void> owner;
     int mode = 1;
+};
+
+// A screen waiting for the picture chooser.
+struct PictureRequest {
+    ios::FunctionDetailEmptyController* screen = nullptr;
+    android::Activity* activity = nullptr;
+    std::weak_ptr<void> owner;
 };
 
 // One screen of the navigation stack.
@@ -173,8 +181,12 @@ public:
     void toast(const std::string& text, bool longDuration);
     const std::vector<std::string>& toasts() const { return toasts_; }
 
-    // The picture chooser (service traces): answered with command 630.
+    // The picture chooser (service traces): the user takes or chooses a picture, stored as a
+    // local file; iOS screens get it through imageSelected, Android screens as command 630.
+    void requestPicture(ios::FunctionDetailEmptyController* caller);
     void requestPicture(android::Activity* caller);
+    // The user's picture; false when no screen waits for one.
+    bool answerPicture(const std::string& filePath);
 
     // While doColumnView runs: the activity being built.
     android::Activity* buildingActivity() const { return building_; }
@@ -215,8 +227,10 @@ private:
     std::shared_ptr<Package> package_;
     std::map<int, std::unique_ptr<android::Module>> modules_;
     std::vector<Screen> screens_;
+    std::vector<std::shared_ptr<android::Activity>> finished_;
     std::vector<Overlay> overlays_;
     std::optional<AndroidPicker> androidPicker_;
+    std::optional<PictureRequest> pictureRequest_;
     std::vector<std::string> toasts_;
     android::Activity* building_ = nullptr;
 };

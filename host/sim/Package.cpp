@@ -68,16 +68,33 @@ struct Zip {
     }
 };
 
-std::string readEntry(zip_t* z, const Entry& e) {
+// No entry of a package comes near this (a module of the sanitizer build is about 10 MiB); a
+// larger one is refused before it is read, so that a forged or inflated entry cannot exhaust
+// the host's memory.
+constexpr zip_uint64_t kMaxEntrySize = zip_uint64_t{256} << 20;
+
+zip_uint64_t entrySize(zip_t* z, const Entry& e) {
     zip_stat_t st;
-    if (zip_stat_index(z, e.index, 0, &st) != 0) throw PackageError(e.name + ": cannot be read");
+    zip_stat_init(&st);
+    if (zip_stat_index(z, e.index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+        throw PackageError(e.name + ": cannot be read");
+    if (st.size > kMaxEntrySize) throw PackageError(e.name + ": too large");
+    return st.size;
+}
+
+std::string readEntry(zip_t* z, const Entry& e) {
+    zip_uint64_t size = entrySize(z, e);
     zip_file_t* f = zip_fopen_index(z, e.index, 0);
     if (!f) throw PackageError(e.name + ": cannot be read");
     std::string data;
-    data.resize(static_cast<std::size_t>(st.size));
+    data.resize(static_cast<std::size_t>(size));
     zip_int64_t got = data.empty() ? 0 : zip_fread(f, data.data(), data.size());
+    // One read past the end: the data must end where the entry says, and libzip checks the
+    // entry's checksum there, so a damaged module is never written or loaded.
+    char extra = 0;
+    zip_int64_t more = zip_fread(f, &extra, 1);
     zip_fclose(f);
-    if (got < 0 || static_cast<zip_uint64_t>(got) != st.size) throw PackageError(e.name + ": cannot be read");
+    if (got < 0 || static_cast<zip_uint64_t>(got) != size || more != 0) throw PackageError(e.name + ": cannot be read");
     return data;
 }
 
@@ -164,6 +181,7 @@ std::shared_ptr<Package> Package::load(const std::string& path) {
         int id = digits ? std::atoi(idText.c_str()) : 0;
         if (!digits || !isPluginId(id) || std::to_string(id) != idText) refuse("folder is not a plugin id");
         Entry e{name, static_cast<zip_uint64_t>(i), directory};
+        if (!directory) entrySize(zip.z, e);
         if (parts.size() == 2) {
             if (!directory) refuse("a plugin id must be a folder");
         } else if (parts.size() == 3 && parts[2] == "module.so" && !directory) {

@@ -24,8 +24,9 @@ struct LoadedPlugin {
 };
 
 // pluginpackage.zip, read with libzip: one folder plugin/<id>/ per plugin holding module.so
-// and images/. Every entry is checked before anything is written; modules are extracted into
-// the host's own cache folder only, then loaded.
+// and images/. Every entry's name, kind and size are checked before anything is written, and
+// its data (checksum included) as it is read; modules are extracted into the host's own cache
+// folder only, then loaded.
 class Package {
 public:
     // Loads a package; a package already loaded by this process from the same unchanged file

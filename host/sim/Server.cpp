@@ -1,6 +1,20 @@
 #include "host/sim/Server.h"
 
+#include "host/ios/Record.h"
+
 namespace vm::sim {
+
+Envelope readEnvelope(const std::string& reply) {
+    Envelope e;
+    Json j = parseJson(reply);
+    if (j.is_discarded() || !j.is_object() || !j.contains("status")) return e;
+    const Json& status = j["status"];
+    if (!status.is_number() && !status.is_string()) return e;
+    e.valid = true;
+    e.refused = status.is_number() ? status.get<double>() == 0 : status.get<std::string>() == "0";
+    e.message = ios::stringForKey(j, "message");
+    return e;
+}
 
 void ScriptedServer::setRows(const std::string& function, long long category, Json rows) {
     rows_[{function, category}] = std::move(rows);

@@ -40,6 +40,16 @@ struct ItemReply {
     std::string response;     // the reply text
 };
 
+// The reply to an item request: "status" (a number, or its text) 0 refused, any other value
+// success; "message" shown on a refusal. A reply that is not a JSON object with such a
+// "status" is not an envelope.
+struct Envelope {
+    bool valid = false;
+    bool refused = false;
+    std::string message;
+};
+Envelope readEnvelope(const std::string& reply);
+
 // The company server as the host reaches it.
 class Server {
 public:

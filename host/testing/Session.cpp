@@ -173,6 +173,7 @@ void Session::tapRow(int n) {
         if (n < 0 || n >= list->numberOfRows()) throw HarnessError("no row " + std::to_string(n));
         list->selectRow(n);
     } else {
+        if (host_->androidPicker()) throw HarnessError("the list is covered by the member picker");
         auto* list = dynamic_cast<android::FunctionListView*>(s->activity->columnView().get());
         if (!list) throw HarnessError("the screen is not a list");
         if (n < 0 || n >= list->getListView()->rowCount()) throw HarnessError("no row " + std::to_string(n));
@@ -205,7 +206,7 @@ void Session::tapBar(bool right) {
         ios::VMViewController* vc = s->modals.empty() ? s->controller.get() : s->modals.back().get();
         auto b = right ? vc->navigationBar().rightButton() : vc->navigationBar().leftButton();
         if (b && b->isShown()) button = b.get();
-    } else if (right) {
+    } else if (right && !host_->androidPicker()) {
         auto b = s->activity->columnView()->getTitleBar()->right();
         if (b && b->isShown()) button = b.get();
     }
@@ -395,6 +396,11 @@ void Session::command(int id, const std::optional<std::string>& param1, const Js
         for (auto& [k, v] : param2.items()) intent.putExtra(k, v.is_string() ? v.get<std::string>() : v.dump());
     android::CommandParam p1 = param1 ? android::CommandParam(*param1) : android::CommandParam();
     host_->deliverCommandToTop(id, p1, hasIntent ? &intent : nullptr);
+    idle();
+}
+
+void Session::picture(const std::string& filePath) {
+    if (!host_->answerPicture(filePath)) throw HarnessError("no picture chooser is open");
     idle();
 }
 

@@ -74,6 +74,8 @@ public:
     void locationWithoutAddress(double latitude, double longitude);
     void locationNone();
     void command(int id, const std::optional<std::string>& param1 = std::nullopt, const Json& param2 = nullptr);
+    // The picture the user takes or chooses in the host's picture chooser (a local file path).
+    void picture(const std::string& filePath);
     void scrollList(int rows);
 
     // Reading.

@@ -3,6 +3,7 @@
 #include "host/android/Activity.h"
 #include "host/android/AlertDialog.h"
 #include "host/android/ColumnView.h"
+#include "host/android/ImageTable.h"
 
 using namespace vm;
 using namespace vm::harness;
@@ -43,6 +44,19 @@ TEST(AndroidRows, HoldersAreReusedAndFilledByPosition) {
     EXPECT_EQ(list->holdersCreated(), 10);
     EXPECT_EQ(list->rowsBound(), 30);
     EXPECT_TRUE(s.shows("行30"));
+}
+
+TEST(AndroidRows, ARefreshWhileAFurtherPageWaitsLoadsPageOne) {
+    Session s = frameSession(sim::Os::Android);
+    Json rows = Json::array();
+    for (int i = 1; i <= 45; ++i) rows.push_back({{"id", i}, {"title", "行" + std::to_string(i)}});
+    s.rows("framelist", 0, rows);
+    s.open(10008);
+    listView(s)->getListView()->scrollToRow(19);  // page two is asked for
+    s.command(110);
+    EXPECT_EQ(s.server().listLoads().back().page, 1);
+    EXPECT_EQ(listView(s)->getListView()->rowCount(), 20);
+    EXPECT_TRUE(s.shows("行1"));
 }
 
 TEST(AndroidRows, ATapOpensTheDetailWithTheRecordFetchedAnew) {
@@ -112,6 +126,7 @@ TEST(AndroidTasks, ATaskCompletesAfterItsScreenHasGoneAndNoFailureIsSilent) {
         {"success", false, R"({"status":1})", {}},
         {"failed", true, "", {R"(toast "网络错误，请检查连接后重试")"}},
         {"refused", false, R"({"status":0,"message":"已归档"})", {R"(toast "已归档")"}},
+        {"statusOfNoKind", false, R"({"status":null,"message":"x"})", {R"(toast "网络错误，请检查连接后重试")"}},
     };
     for (auto& c : cases) {
         Session s = frameSession(sim::Os::Android);
@@ -203,6 +218,42 @@ TEST(AndroidDialogs, DateTimeDialogFieldSeededStartsNowAndStoresTheSeconds) {
     EXPECT_TRUE(s.host().overlays().empty());
 }
 
+TEST(AndroidPictures, TheChoosersPictureComesAsCommand630AndGoesIntoTheImageTable) {
+    Session s = frameSession(sim::Os::Android);
+    s.open(10010);
+    s.command(620);  // the image request: the screen opens the chooser
+    s.picture("/tmp/photo-1.jpg");
+    auto* table = s.first<android::ImageTable>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->getImageArray().size(), 1);
+    EXPECT_EQ(table->getImageArray().get(0).getString("image"), "/tmp/photo-1.jpg");
+}
+
+TEST(AndroidUploads, TheEndOfAnUploadReachesItsScreenAsACommand) {
+    struct Case {
+        const char* button;
+        bool fail;
+        const char* ended;
+    } cases[] = {
+        {"上传", false, "upload ended 10053"},  // a new trace submitted
+        {"存稿", false, "upload ended 10023"},  // stored as a draft
+        {"重交", false, "upload ended 670"},    // a draft submitted again
+        {"上传", true, "upload ended 670"},     // failed: closed, after the toast
+    };
+    for (auto& c : cases) {
+        Session s = frameSession(sim::Os::Android);
+        s.open(10010);
+        s.command(620);
+        s.picture("/tmp/photo-1.jpg");
+        if (c.fail) s.replyFail();
+        s.tap(c.button);
+        EXPECT_TRUE(s.shows(c.ended)) << c.button;
+        EXPECT_FALSE(s.host().topActivity()->isProgressShown()) << c.button;
+        EXPECT_EQ(s.lastRequest().files, (std::vector<std::string>{"/tmp/photo-1.jpg"})) << c.button;
+        EXPECT_EQ(s.toasts().size(), c.fail ? 1u : 0u) << c.button;
+    }
+}
+
 TEST(AndroidLocation, Command740WithAndWithoutAnAddress) {
     Session s = frameSession(sim::Os::Android);
     s.open(10010);
@@ -217,6 +268,15 @@ TEST(AndroidLocation, Command740WithAndWithoutAnAddress) {
     EXPECT_TRUE(s.shows("no address 30.500000"));
     s.location("迟到的结果", 1, 1);  // nothing pending any more
     EXPECT_FALSE(s.shows("迟到的结果 1.000000"));
+}
+
+TEST(AndroidModules, AnActivityKeptInModuleValuesStaysValidAfterItsScreenClosed) {
+    Session s = frameSession(sim::Os::Android);
+    s.open(10010);
+    s.open(10010);  // the module now names the second opening's activity
+    s.back();
+    s.tap("尺寸");  // the first screen uses the module's activity, which has finished
+    EXPECT_EQ(s.toasts(), (std::vector<std::string>{R"(toast "10dp 20")"}));
 }
 
 TEST(AndroidModules, ModuleValuesLiveAsLongAsTheHost) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "common/ChoiceCode.h"
 #include "common/DateFormat.h"
 #include "common/IdList.h"
 #include "common/ItemRequests.h"
 #include "common/Portrait.h"
 #include "common/Text.h"
+#include "host/android/JSONObject.h"
+#include "host/ios/Record.h"
 #include "host/sim/Events.h"
 #include "host/sim/Host.h"
 #include "host/testing/Session.h"
@@ -107,6 +111,16 @@ TEST(Envelope, ReadsStatusAndMessage) {
             EXPECT_EQ(e.message, c.message) << c.reply;
         }
     }
+}
+
+TEST(RecordReaders, ANumberPastTheRangeOfAnIntegerReadsAsItsNearestEnd) {
+    Json record{{"id", 1e300}, {"low", -1e300}};
+    EXPECT_EQ(ios::integerForKey(record, "id"), LLONG_MAX);
+    EXPECT_EQ(ios::integerForKey(record, "low"), LLONG_MIN);
+    android::JSONObject js(record);
+    EXPECT_EQ(js.getLong("id"), LLONG_MAX);
+    EXPECT_EQ(js.getLong("low"), LLONG_MIN);
+    EXPECT_FALSE(choiceCode(Json(1e300), 3));
 }
 
 TEST(FunctionQuery, ItemIdsAreIntegers) {

@@ -78,6 +78,20 @@ TEST(IosRows, FurtherPagesLoadAsTheUserScrolls) {
     EXPECT_EQ(list(s)->numberOfRows(), 45);
     s.scrollList(44);
     EXPECT_EQ(s.server().listLoads().size(), 3u);
+    EXPECT_EQ(s.server().listLoads().back().page, 3);
+    EXPECT_EQ(s.listLoads().back(), "load list framelist 0 &ask=3");  // the output line has no page
+}
+
+TEST(IosRows, AReloadWhileAFurtherPageWaitsLoadsPageOne) {
+    Session s = frameSession(sim::Os::Ios);
+    s.rows("framelist", 0, manyRows(45));
+    s.open(10008);
+    list(s)->scrollToRow(19);  // page two is asked for
+    list(s)->reloadData(true);
+    s.idle();
+    EXPECT_EQ(s.server().listLoads().back().page, 1);
+    EXPECT_EQ(list(s)->numberOfRows(), 20);
+    EXPECT_TRUE(s.shows("行1"));
 }
 
 TEST(IosTabs, CountsAreNilBeforeTheFirstLoadAndWrittenAfterEachLoadThatBringsThem) {
@@ -271,6 +285,8 @@ TEST(IosEditor, ConfirmWritesTheTextAndCancelWritesNothing) {
     s.open(10010, Json{{"contentId", 2}});
     s.tap("编辑");
     EXPECT_TRUE(s.shows("标题"));
+    EXPECT_TRUE(s.shows("init 1"));  // presenting it does not run its init again
+    EXPECT_FALSE(s.shows("init 2"));
     s.type("新标题");
     s.tap("返回");
     EXPECT_TRUE(s.shows("乙"));
@@ -280,6 +296,15 @@ TEST(IosEditor, ConfirmWritesTheTextAndCancelWritesNothing) {
     s.tapBar(true);  // 完成
     EXPECT_FALSE(s.shows("乙"));
     EXPECT_FALSE(s.shows("标题"));
+}
+
+TEST(IosPictures, TheChoosersPictureReachesTheScreenThatAskedForIt) {
+    Session s = frameSession(sim::Os::Ios);
+    s.open(10010);
+    s.tap("图片");
+    s.picture("/tmp/photo-1.jpg");
+    EXPECT_TRUE(s.shows("picture /tmp/photo-1.jpg"));
+    EXPECT_THROW(s.picture("/tmp/photo-2.jpg"), HarnessError);  // answered once
 }
 
 TEST(IosConfirmation, OnlyConfirmActs) {

@@ -25,6 +25,7 @@ struct Entry {
     std::string name;
     std::string data;           // empty with a trailing "/" name: a folder
     unsigned mode = 0100644;
+    bool damaged = false;       // stored uncompressed, its last byte changed after the checksum
 };
 
 // Writes a zip of the entries into a fresh temporary folder and returns its path.
@@ -51,10 +52,18 @@ protected:
                 memcpy(copy, e.data.data(), e.data.size());
                 zip_source_t* src = zip_source_buffer(z, copy, e.data.size(), 1);
                 index = zip_file_add(z, e.name.c_str(), src, ZIP_FL_OVERWRITE);
+                if (e.damaged) zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
             }
             zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX, e.mode << 16);
         }
         zip_close(z);
+        for (auto& e : entries) {
+            if (!e.damaged) continue;
+            std::string bytes = readFile(path);
+            std::size_t at = bytes.find(e.data);
+            bytes[at + e.data.size() - 1] ^= 0x5a;
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        }
         return path;
     }
 
@@ -123,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"unexpectedFile", {{"plugin/10008/module.so", "LIST"}, {"plugin/10008/notes.txt", "x"}}, "plugin/10008/notes.txt"},
         Refusal{"missingModule", {{"plugin/10008/images/row.png", "PNG"}}, "plugin/10008/"},
         Refusal{"brokenModule", {{"plugin/10008/module.so", "not a shared object"}}, "plugin/10008/module.so"},
+        Refusal{"damagedModule", {{"plugin/10008/module.so", "LIST", 0100644, true}}, "plugin/10008/module.so"},
         Refusal{"anotherPluginsModule", {{"plugin/10009/module.so", "DETAIL"}}, "plugin/10009/module.so"},
         Refusal{"notAnImage", {{"plugin/10008/module.so", "LIST"}, {"plugin/10008/images/x.png", "text"}}, "plugin/10008/images/x.png"}),
     [](const auto& info) { return std::string(info.param.name); });

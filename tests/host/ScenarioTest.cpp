@@ -69,8 +69,10 @@ TEST(Scenario, ShowPrintsTheScreen) {
 }
 
 TEST(Scenario, ErrorsNameTheLineAndStopTheRun) {
+    // Nested far deeper than any record: taken as bad JSON, not copied until the stack runs out.
+    std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
     struct Case {
-        const char* text;
+        std::string text;
         const char* error;
     } cases[] = {
         {"os ios\nfly away\nshow\n", "error 2: unknown command fly"},
@@ -82,6 +84,7 @@ TEST(Scenario, ErrorsNameTheLineAndStopTheRun) {
         {"os ios\nchoose 1\n", "error 2: no alert, sheet or dialog is shown"},
         {"os ios\nopen 10010\ncommand 110\n", "error 3: commands are Android's"},
         {"os mac\n", "error 1: os ios|android"},
+        {"os ios\nrecord framelist 1 " + deep + "\n", "error 2: bad JSON for record"},
     };
     for (auto& c : cases) {
         ScenarioOutput r = run(c.text);
@@ -93,7 +96,8 @@ TEST(Scenario, ErrorsNameTheLineAndStopTheRun) {
 
 TEST(Scenario, MalformedServerDataDoesNotStopTheHost) {
     ScenarioOutput r = run("os ios\nrows framelist 0 [1, \"x\", null, {\"id\":\"abc\"}]\nopen 10008\nshow\n",
-                {"not json", R"({"rows":[{"function":5}],"records":"x"})"});
+                {"not json", R"({"rows":[{"function":5}],"records":"x"})",
+                 R"({"rows":[{"function":"framelist","category":"x"}],"records":[{"function":"framelist","itemid":null}]})"});
     EXPECT_TRUE(r.ok) << r.out;
 }
 

@@ -74,21 +74,24 @@ void ScenarioRunner::loadServerFiles(harness::Session& s) {
     for (auto& text : serverFiles_) {
         Json data = parseJson(text);
         if (!data.is_object()) continue;
-        auto each = [&](const char* key, auto apply) {
+        // An entry without a function name, or whose category or item id is not a whole
+        // number, is left out.
+        auto each = [&](const char* key, const char* numberKey, auto apply) {
             if (!data.contains(key) || !data[key].is_array()) return;
             for (auto& e : data[key]) {
                 if (!e.is_object() || !e.contains("function") || !e["function"].is_string()) continue;
-                apply(e);
+                if (e.contains(numberKey) && !e[numberKey].is_number_integer()) continue;
+                apply(e, e.contains(numberKey) ? e[numberKey].get<long long>() : 0LL);
             }
         };
-        each("rows", [&](const Json& e) {
-            s.rows(e["function"], e.value("category", 0LL), e.value("rows", Json::array()));
+        each("rows", "category", [&](const Json& e, long long category) {
+            s.rows(e["function"], category, e.value("rows", Json::array()));
         });
-        each("counts", [&](const Json& e) {
-            s.counts(e["function"], e.value("category", 0LL), e.value("counts", Json::object()));
+        each("counts", "category", [&](const Json& e, long long category) {
+            s.counts(e["function"], category, e.value("counts", Json::object()));
         });
-        each("records", [&](const Json& e) {
-            s.record(e["function"], e.value("itemid", 0LL), e.value("record", Json::object()));
+        each("records", "itemid", [&](const Json& e, long long itemId) {
+            s.record(e["function"], itemId, e.value("record", Json::object()));
         });
     }
 }

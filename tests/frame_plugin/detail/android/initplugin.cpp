@@ -19,6 +19,7 @@ ButtonPtr button(const LinearLayoutPtr& into, const std::string& text, std::func
 }  // namespace
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
+    act_ = act;
     auto view = VMPlugin::createFunctionEmpty();
     view->setFunctionName("framelist");
     view->getTitleBar()->title()->setText("框架详情");
@@ -27,6 +28,12 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
         *t = VMPlugin::createTextView();
         content->addView(*t);
     }
+    images_ = act->createImageTable();
+    images_->setAddButton(true);
+    images_->initAddImage();
+    images_->setCanDelete();
+    images_->setColumnCount(6);
+    content->addView(images_);
     dateTime_ = std::make_unique<common::DateTimeDialog>(common::DateTimeDialog::Seeding::Field, common::now());
     FunctionEmptyView* raw = view.get();
     button(content, "保存", [this, raw] {
@@ -63,11 +70,31 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     button(content, "日期", [this] { dateTime_->open(when_); });
     button(content, "删除", [] { common::showConfirmDialog("确定删除吗？", [] { common::toast("deleted"); }); });
     button(content, "成员", [act] { common::openMemberPicker(act, true); });
+    button(content, "尺寸", [this] { common::toast("10dp " + std::to_string(common::getDpValue(act_, 10))); });
     button(content, "定位", [raw] {
         auto task = VMPlugin::createLocationTask();
         task->setColumnView(raw);
         task->executeTask();
     });
+    struct Upload {
+        const char* button;
+        long long boardId;
+        bool draft;
+    };
+    for (Upload u : {Upload{"上传", 0, false}, Upload{"存稿", 0, true}, Upload{"重交", 7, false}}) {
+        button(content, u.button, [this, act, u] {
+            auto uploader = act->createDataUploader();
+            uploader->getItemData().setBoardId(u.boardId);
+            uploader->getItemData().setText(title_->getText());
+            auto images = images_->getImageArray();
+            for (int i = 0; i < images.size(); ++i) uploader->getItemData().addImage(images.get(i).getString("image"));
+            uploader->setServerName("http://10.0.0.2/companyservicetracker.do?cid=");
+            uploader->useFunctionName("servicetracker");
+            if (u.draft) uploader->setPostValue("status", "0");
+            uploader->startUpload();
+            act->showProgress("提示", "提交申请");
+        });
+    }
     view->setDelegate(delegateUtil::createFunctionDetailDelegate({[this](JSONObject& r) {
         title_->setText(r.getString("title"));
         members_->setText(r.getString("pcatid"));
@@ -75,6 +102,12 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     view->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
         [this, raw](int cmd, const CommandParam& p1, const Intent* p2) {
             if (cmd == 10006) raw->getContext()->finish();
+            if (cmd == 620) raw->getContext()->doSelectImage();
+            if (cmd == 630) images_->addImageFile(p1.text());
+            if (cmd == 10053 || cmd == 10023 || cmd == 670) {
+                raw->getContext()->hideProgress();
+                address_->setText("upload ended " + std::to_string(cmd));
+            }
             if (cmd == 690) {
                 auto r = common::readMemberPickerResult(p1, p2);
                 if (r.confirmed) members_->setText(r.ids + "|" + r.names);

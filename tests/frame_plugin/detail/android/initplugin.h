@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/android/Dialogs.h"
+#include "host/android/ImageTable.h"
 #include "host/android/Module.h"
 #include "host/android/TextView.h"
 
@@ -12,8 +13,10 @@ public:
 
 private:
     vm::android::TextViewPtr title_, level_, when_, members_, address_;
+    std::shared_ptr<vm::android::ImageTable> images_;
     std::unique_ptr<vm::common::DateTimeDialog> dateTime_;
     int level_code_ = -1;
+    vm::android::Activity* act_ = nullptr;  // module-level: the activity of the latest opening
 };
 
 }  // namespace frame_detail

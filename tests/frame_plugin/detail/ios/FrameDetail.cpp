@@ -42,11 +42,18 @@ public:
 class TitleEdit : public common::ModalTextEditor {
 public:
     TitleEdit() : ModalTextEditor(Layout::DoneBar, "标题", VMPlugin::pluginImage("back.png")) {}
+    void init() override {
+        ModalTextEditor::init();
+        auto label = Label::create(Rect{10, 300, 200, 30});
+        label->setText("init " + std::to_string(++inits));
+        view()->addSubview(label);
+    }
     void store(const std::string& text) override {
         auto* owner = static_cast<FrameDetail*>(viewController());
         owner->detailData["title"] = text;
         owner->applyData();
     }
+    int inits = 0;
 };
 
 class DeleteAlert : public common::ConfirmAlertView {
@@ -71,7 +78,7 @@ void FrameDetail::addButton(const std::string& title, double y, std::function<vo
 void FrameDetail::viewDidLoad() {
     FunctionDetailEmptyController::viewDidLoad();
     double y = topY();
-    for (auto* label : {&title_, &level_, &when_, &members_, &approver_, &updates_}) {
+    for (auto* label : {&title_, &level_, &when_, &members_, &approver_, &updates_, &picture_}) {
         *label = Label::create(Rect{160, y, 150, 30});
         view()->addSubview(*label);
         y += 35;
@@ -131,6 +138,7 @@ void FrameDetail::viewDidLoad() {
         alert->setViewController(this);
         alert->show();
     });
+    addButton("图片", y + 280, [this] { addImageButtonPressed(); });
     if (itemId() != 0) {
         reloadData(true);
     } else {
@@ -178,5 +186,7 @@ void FrameDetail::memberSelected_userName_nickName(const std::string& userId, co
     detailData["approverName"] = nickName;
     applyData();
 }
+
+void FrameDetail::imageSelected(const std::string& filePath) { picture_->setText("picture " + filePath); }
 
 }  // namespace frame_detail

@@ -18,6 +18,7 @@ public:
     void memberCheckedSelectedEx(const vm::Json& records) override;
     void memberSelected_userName_nickName(const std::string& userId, const std::string& userName,
                                           const std::string& nickName) override;
+    void imageSelected(const std::string& filePath) override;
 
     void applyData();
     void confirmDelete();
@@ -27,7 +28,7 @@ public:
 
 private:
     void addButton(const std::string& title, double y, std::function<void()> action);
-    vm::ios::LabelPtr title_, level_, when_, members_, approver_, updates_;
+    vm::ios::LabelPtr title_, level_, when_, members_, approver_, updates_, picture_;
     vm::ios::VMActionSheetPtr sheet_;
 };
 
