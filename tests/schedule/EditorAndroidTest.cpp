@@ -248,7 +248,7 @@ TEST(AndroidEditor, AMalformedRecordShowsWhatItCanAndSavesToTheItemOpened) {
     s.tap("确定");
     EXPECT_EQ(s.requestLines().back(), "request item_edit - itemid=7&ticket=***&func=companyuserschedule&beginTime=" +
                                            saved() +
-                                           "&content=早会&priority=9&remindTime=1&remindWay=null&repeat=[]&sharedUsers=");
+                                           "&content=早会&priority=9&remindTime=1&remindWay=&repeat=[]&sharedUsers=");
 }
 
 }  // namespace
