@@ -380,6 +380,18 @@ TEST(LeaveFormIos, ReApplyStartsFromTheRequestAndSubmitsANewOne) {
                                         "&days=1&reason=婚礼&workConnect=无&approverID=1002,1004,&CC=1003,"}));
 }
 
+TEST(LeaveFormIos, ReApplyPostsTheLoadedIdListsWithoutEmptyEntries) {
+    Session s = leaveSession(sim::Os::Ios);
+    s.record(kLeave, 33, Json{{"type", 1},         {"begintime", 1425603600}, {"endtime", 1425636000},
+                              {"days", "1"},       {"reason", "感冒"},        {"approverID", ",1002,,"},
+                              {"approverName", "李四,"}, {"CC", "78,,"},      {"CCName", "孙八,"}});
+    s.open(10025, Json{{"contentId", 33}}, "请假条");
+    s.tap("提交申请");
+    s.done();
+    std::string line = s.requestLines().back();
+    EXPECT_EQ(line.substr(line.find("&approverID=")), "&approverID=1002,&CC=78,");
+}
+
 TEST(LeaveFormIos, AMalformedRecordFillsWhatItCan) {
     Session s = leaveSession(sim::Os::Ios);
     s.record(kLeave, 32, Json{{"type", "x"},          {"begintime", nullptr}, {"endtime", "1425636000"},
