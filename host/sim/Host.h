@@ -44,9 +44,11 @@ struct Settings {
     double density = 2.0;
     int screenWidth = 320;
     int screenHeight = 568;
-    std::string serverAddress = "http://10.0.0.2:8080/office";   // the company server
+    // Item requests carry the login values (the ticket): the server and the map are reached
+    // over https.
+    std::string serverAddress = "https://10.0.0.2:8080/office";  // the company server
     std::string serviceHost = "10.0.0.2";                        // portraits, service trace page
-    std::string mapBase = "http://10.0.0.3/map/";                // static map pictures
+    std::string mapBase = "https://10.0.0.3/map/";               // static map pictures
     int pageSize = 20;
     int androidRowsPerScreen = 10;
 };
