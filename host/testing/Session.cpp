@@ -176,19 +176,24 @@ void Session::tapImage(const std::string& fileName) {
     tapFound(w, !w && topmost(host_->layers()), "the picture " + fileName);
 }
 
-void Session::tapValue(const std::string& caption, int n) {
-    Located label = locate(host_->interactiveLayers(), caption);
-    if (!label.widget) throw HarnessError("no widget shows \"" + caption + "\"");
+ui::Widget* Session::shownAfter(const Located& label, const std::function<bool(ui::Widget&)>& match, int n) {
     bool after = false;
-    ui::Widget* value = nullptr;
+    ui::Widget* found = nullptr;
     ui::forEachInTree(*label.layer, [&](ui::Widget& w) {
-        if (value) return;
+        if (found) return;
         if (&w == label.widget) {
             after = true;
             return;
         }
-        if (after && !w.isDescendantOf(label.widget) && w.isShown() && w.reactsToTaps() && n-- == 0) value = &w;
+        if (after && !w.isDescendantOf(label.widget) && w.isShown() && match(w) && n-- == 0) found = &w;
     });
+    return found;
+}
+
+void Session::tapValue(const std::string& caption, int n) {
+    Located label = locate(host_->interactiveLayers(), caption);
+    if (!label.widget) throw HarnessError("no widget shows \"" + caption + "\"");
+    ui::Widget* value = shownAfter(label, [](ui::Widget& w) { return w.reactsToTaps(); }, n);
     if (!value) throw HarnessError("nothing to tap after \"" + caption + "\"");
     tapWidget(value);
 }
@@ -279,16 +284,7 @@ void Session::type(const std::string& text) { typeInto(editableTarget(), text); 
 void Session::fill(const std::string& caption, const std::string& text) {
     auto layers = host_->interactiveLayers();
     if (Located label = locate(layers, caption); label.widget) {
-        bool after = false;
-        ui::Widget* field = nullptr;
-        ui::forEachInTree(*label.layer, [&](ui::Widget& w) {
-            if (field) return;
-            if (&w == label.widget) {
-                after = true;
-                return;
-            }
-            if (after && w.takesFocus() && w.isShown() && !w.isDescendantOf(label.widget)) field = &w;
-        });
+        ui::Widget* field = shownAfter(label, [](ui::Widget& w) { return w.takesFocus(); });
         if (!field) throw HarnessError("no editable field follows \"" + caption + "\"");
         typeInto(field, text);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -134,6 +135,9 @@ private:
     };
     // The topmost widget showing a typed text, by the rule above, and its layer.
     static Located locate(const std::vector<ui::Widget*>& layers, const std::string& text);
+    // The n-th shown widget after the located one, in its layer's tree order and outside it,
+    // that matches.
+    static ui::Widget* shownAfter(const Located& label, const std::function<bool(ui::Widget&)>& match, int n = 0);
     ui::Widget* findIn(const std::vector<ui::Widget*>& layers, const std::string& text) const;
     // Taps the widget found among the layers that take taps; `covered` tells whether it would
     // be found among all the layers a user sees. `what` names it in the errors.
