@@ -61,7 +61,8 @@ void FunctionListController::performLoad(int page) {
     if (!isAlive()) return;
     if (!reply.ok) return;
     if (page == 1) rows_.clear();
-    for (auto& r : reply.rows) rows_.push_back(r);
+    rows_.reserve(rows_.size() + reply.rows.size());
+    for (auto& r : reply.rows) rows_.push_back(std::move(r));
     pageLoaded_ = page;
     lastPageFull_ = q.pageSize > 0 && static_cast<int>(reply.rows.size()) >= q.pageSize;
     measure();
@@ -119,7 +120,10 @@ void FunctionListController::layoutRows(bool rebindAll) {
         commonListSetContentAtIndex_itemIndex(cell, r);
     }
     // Cells stand in the table in row order, after the header.
-    for (auto& [r, cell] : visible_) table_->addChild(cell);
+    placing_.clear();
+    for (auto& [r, cell] : visible_) placing_.push_back(cell);
+    table_->placeLast(placing_);
+    placing_.clear();
 
     if (loadMore_ && lastPageFull_ && !rows_.empty() && last == rows_.size()) scheduleLoad(pageLoaded_ + 1);
 }

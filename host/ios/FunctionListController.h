@@ -73,6 +73,7 @@ private:
     ui::RowWindow window_;
     std::map<int, std::shared_ptr<TableViewCell>> visible_;
     std::vector<std::shared_ptr<TableViewCell>> pool_;
+    std::vector<ui::WidgetPtr> placing_;   // the cells of one layout pass, in row order
     bool loadScheduled_ = false;
     int scheduledPage_ = 1;
     int pageLoaded_ = 0;
