@@ -197,12 +197,12 @@ void FunctionListView::performLoad(int page) {
     q.page = page;
     q.pageSize = pageSize_;
     q.moreParams = moreParams_;
-    sim::ListReply reply = host.loadList(q);
+    sim::LoadedList reply = host.loadList(q);
     if (getContext() && getContext()->isFinishing()) return;
     if (!reply.ok) return;
     std::vector<JSONObject> rows;
     rows.reserve(reply.rows.size());
-    for (auto& r : reply.rows) rows.emplace_back(std::move(r));
+    for (auto& r : reply.rows) rows.emplace_back(r);
     pageLoaded_ = page;
     lastPageFull_ = q.pageSize > 0 && static_cast<int>(rows.size()) >= q.pageSize;
     if (page == 1) list_->setRows(std::move(rows));

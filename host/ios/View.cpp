@@ -18,13 +18,13 @@ View::~View() { NotificationCenter::defaultCenter().removeObserver(this); }
 namespace {
 // Depth first below a view, through views only; the kind of a widget is asked only where it
 // has children or the tag (a row's parts are found so at every binding).
-View* subviewWithTag(const ui::Widget& parent, int t) {
+View* firstTagged(const ui::Widget& parent, int t) {
     for (auto& child : parent.children()) {
         if (child->tag != t && child->children().empty()) continue;
         auto* v = dynamic_cast<View*>(child.get());
         if (!v) continue;
         if (v->tag == t) return v;
-        if (View* found = subviewWithTag(*v, t)) return found;
+        if (View* found = firstTagged(*v, t)) return found;
     }
     return nullptr;
 }
@@ -32,8 +32,10 @@ View* subviewWithTag(const ui::Widget& parent, int t) {
 
 View* View::viewWithTag(int t) {
     if (tag == t) return this;
-    return subviewWithTag(*this, t);
+    return firstTagged(*this, t);
 }
+
+View* View::subviewWithTag(int t) const { return firstTagged(*this, t); }
 
 View* View::superview() const { return dynamic_cast<View*>(parent()); }
 

@@ -47,6 +47,15 @@ Json parseJson(const std::string& text) {
     return Json::parse(text, nullptr, false);
 }
 
+SharedRows shareRows(Json&& rows) {
+    SharedRows out;
+    if (!rows.is_array()) return out;
+    auto all = std::make_shared<const Json>(std::move(rows));
+    out.reserve(all->size());
+    for (const Json& row : *all) out.emplace_back(all, &row);
+    return out;
+}
+
 long long wholeNumber(double value) {
     if (!std::isfinite(value)) return 0;
     // 2^63 is exact as a double; every double below it converts without overflow.
