@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <optional>
 #include <string>
@@ -281,29 +282,18 @@ ui::Widget* captionWidget(harness::Session& s, const std::string& caption) {
     return found;
 }
 
-void reportRate(benchmark::State& state, double items, long long widgets) {
-    state.counters["rows/s"] = benchmark::Counter(items, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["widgets"] = static_cast<double>(widgets);
+// CPU time of this thread: what other processes on the machine do counts for little.
+double threadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+// Parsing and the pass are kept out of line so that a profiler can pick them out
+// (valgrind --tool=callgrind --toggle-collect='*parsePass*' --toggle-collect='*loadAndScroll*').
 [[gnu::noinline]] void parsePass(const std::string& text, Json& into) { into = parseJson(text); }
 
-// Parsing alone: the values are dropped outside the timing, as a pass keeps its rows. A detail's
-// record is parsed a hundred times an iteration, so that pausing the timer costs nothing that counts.
-void parseText(benchmark::State& state, const Screen& screen, const Tab& tab) {
-    const std::string& text = textOf(screen, tab);
-    std::vector<Json> parsed(screen.kind == kList ? 1 : 100);
-    for (auto _ : state) {
-        for (Json& j : parsed) parsePass(text, j);
-        state.PauseTiming();
-        for (Json& j : parsed) j = nullptr;
-        state.ResumeTiming();
-    }
-    reportRate(state, static_cast<double>(parsed.size()) * (screen.kind == kList ? kRows : 1), 0);
-}
-
-// Loads the rows and scrolls row by row to the last one; gives the number of rows bound. Kept
-// out of line so that a profiler can pick out the pass (callgrind --toggle-collect='*loadAndScroll*').
+// Loads the rows and scrolls row by row to the last one; gives the number of rows bound.
 [[gnu::noinline]] int loadAndScroll(harness::Session& s, ios::FunctionListController* ios, android::FunctionListView* android) {
     if (ios) {
         ios->reloadData(true);
@@ -318,14 +308,29 @@ void parseText(benchmark::State& state, const Screen& screen, const Tab& tab) {
     return list->rowsBound();
 }
 
+// Opens the screen, which loads its record and draws it.
+[[gnu::noinline]] void openPass(harness::Session& s, const Screen& screen) { s.open(screen.plugin, screen.column); }
+
+// Each iteration parses the text and then runs one pass, both timed, so that both meet the
+// same state of the machine; the cost is the sum of the passes over the sum of the parses.
+struct Timing {
+    double parsing = 0, pass = 0;
+    long long widgets = 0;
+    void report(benchmark::State& state, double items) const {
+        state.counters["rows/s"] = pass > 0 ? items * static_cast<double>(state.iterations()) / pass : 0;
+        state.counters["vs parsing"] = parsing > 0 ? pass / parsing : 0;
+        state.counters["widgets"] = static_cast<double>(widgets);
+    }
+};
+
 // One pass per iteration on a freshly opened list: load the rows, then scroll to the last row.
 void bindList(benchmark::State& state, const Screen& screen, const Tab& tab, sim::Os os) {
     const std::string& text = textOf(screen, tab);
     Bench b(os);
     if (screen.tabs.size() > 1) b.server->counts = Json{{"setTotal", kRows}, {"getTotal", kRows}, {"endTotal", kRows}};
-    long long widgets = 0;
+    Timing timing;
+    Json parsed;
     for (auto _ : state) {
-        state.PauseTiming();
         b.server->rows = "[]";
         b.session.open(screen.plugin, screen.column);
         if (tab.caption) {
@@ -345,72 +350,113 @@ void bindList(benchmark::State& state, const Screen& screen, const Tab& tab, sim
             state.SkipWithError("the screen is not a list");
             break;
         }
+
+        // Parsing once untimed first leaves the memory as the pass finds it: it parses into
+        // what the timed parse has just freed.
+        parsePass(text, parsed);
+        parsed = nullptr;
+        double t0 = threadSeconds();
+        parsePass(text, parsed);
+        double t1 = threadSeconds();
+        parsed = nullptr;
         long long before = ui::Widget::createdCount();
-        state.ResumeTiming();
-
+        double t2 = threadSeconds();
         int bound = loadAndScroll(b.session, ios, android);
+        double t3 = threadSeconds();
+        timing.widgets = ui::Widget::createdCount() - before;
+        state.SetIterationTime(t3 - t2);
+        timing.parsing += t1 - t0;
+        timing.pass += t3 - t2;
 
-        state.PauseTiming();
-        widgets = ui::Widget::createdCount() - before;
         if (bound < kRows) {
             state.SkipWithError("not every row was bound");
             break;
         }
         b.session.back();
-        state.ResumeTiming();
     }
-    reportRate(state, kRows, widgets);
+    timing.report(state, kRows);
 }
 
 // One opening per iteration: the screen is built, loads the record and draws it.
 void openDetail(benchmark::State& state, const Screen& screen, const Tab& tab, sim::Os os) {
+    const std::string& text = textOf(screen, tab);
     Bench b(os);
-    b.server->record = textOf(screen, tab);
-    long long widgets = 0;
+    b.server->record = text;
     long long itemId = screen.column.value("contentId", 0LL);
+    Timing timing;
+    Json parsed;
     for (auto _ : state) {
+        parsePass(text, parsed);
+        parsed = nullptr;
+        double t0 = threadSeconds();
+        parsePass(text, parsed);
+        double t1 = threadSeconds();
+        parsed = nullptr;
         long long before = ui::Widget::createdCount();
-        b.session.open(screen.plugin, screen.column);
-        state.PauseTiming();
-        widgets = ui::Widget::createdCount() - before;
+        double t2 = threadSeconds();
+        openPass(b.session, screen);
+        double t3 = threadSeconds();
+        timing.widgets = ui::Widget::createdCount() - before;
+        state.SetIterationTime(t3 - t2);
+        timing.parsing += t1 - t0;
+        timing.pass += t3 - t2;
+
         if (b.session.topPlugin() != screen.plugin) {
             state.SkipWithError("the detail did not open");
             break;
         }
         b.session.back();
         b.session.host().cache().dropRecord(screen.function, itemId);   // the next opening loads it again
-        state.ResumeTiming();
     }
-    reportRate(state, 1, widgets);
+    timing.report(state, 1);
 }
 
-// The name of a benchmark: plugin, tab (where the screen has several), and what runs.
-std::string nameOf(const Screen& screen, const Tab& tab, const char* what) {
+// The name of a benchmark: plugin, tab (where the screen has several), and front-end.
+std::string nameOf(const Screen& screen, const Tab& tab, const char* os) {
     std::string name = std::to_string(screen.plugin);
     if (tab.caption) name += std::string("/") + tab.caption;
-    return name + "/" + what;
+    return name + "/" + os;
 }
 
-// Collects the results so that the summary can set them side by side.
+// Collects the results for the table at the end.
 class Collector : public benchmark::ConsoleReporter {
 public:
     struct Result {
-        double rate = 0;      // rows (of a detail: records) a second of CPU time
+        double rate = 0;      // rows (of a detail: records) a second
+        double cost = 0;      // the pass's time over the parse's
         double widgets = 0;
         bool ok = false;
     };
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (auto& r : runs) {
-            Result& out = results[r.benchmark_name()];
+            std::string name = r.benchmark_name();
+            const std::string manual = "/manual_time";
+            if (name.size() > manual.size() && name.compare(name.size() - manual.size(), manual.size(), manual) == 0)
+                name.erase(name.size() - manual.size());
+            Result& out = results[name];
             out.ok = !r.error_occurred && r.iterations > 0;
             if (!out.ok) continue;
-            if (auto it = r.counters.find("rows/s"); it != r.counters.end()) out.rate = it->second.value;
-            if (auto it = r.counters.find("widgets"); it != r.counters.end()) out.widgets = it->second.value;
+            auto counter = [&](const char* name) {
+                auto it = r.counters.find(name);
+                return it == r.counters.end() ? 0.0 : it->second.value;
+            };
+            out.rate = counter("rows/s");
+            out.cost = counter("vs parsing");
+            out.widgets = counter("widgets");
         }
     }
     std::map<std::string, Result> results;
 };
+
+// The text padded to a width in columns (a Chinese character takes two columns, three bytes).
+std::string padded(const std::string& text, int width) {
+    std::string out = text;
+    int columns = 0;
+    for (unsigned char c : text) columns += c < 0x80 ? 1 : (c & 0xC0) == 0xC0 ? 2 : 0;
+    for (; columns < width; ++columns) out += ' ';
+    return out;
+}
 
 }  // namespace
 
@@ -418,16 +464,12 @@ int main(int argc, char** argv) {
     harness::setTimeZone("CST-8");
     for (const Screen& screen : kScreens) {
         for (const Tab& tab : screen.tabs) {
-            benchmark::RegisterBenchmark(nameOf(screen, tab, "parse").c_str(), [&](benchmark::State& st) { parseText(st, screen, tab); })
-                ->Unit(benchmark::kMillisecond);
             for (sim::Os os : {sim::Os::Ios, sim::Os::Android}) {
-                const char* what = os == sim::Os::Ios ? "ios" : "android";
-                if (screen.kind == kList)
-                    benchmark::RegisterBenchmark(nameOf(screen, tab, what).c_str(), [&, os](benchmark::State& st) { bindList(st, screen, tab, os); })
-                        ->Unit(benchmark::kMillisecond);
-                else
-                    benchmark::RegisterBenchmark(nameOf(screen, tab, what).c_str(), [&, os](benchmark::State& st) { openDetail(st, screen, tab, os); })
-                        ->Unit(benchmark::kMicrosecond);
+                std::string name = nameOf(screen, tab, os == sim::Os::Ios ? "ios" : "android");
+                auto* b = screen.kind == kList
+                              ? benchmark::RegisterBenchmark(name.c_str(), [&, os](benchmark::State& st) { bindList(st, screen, tab, os); })
+                              : benchmark::RegisterBenchmark(name.c_str(), [&, os](benchmark::State& st) { openDetail(st, screen, tab, os); });
+                b->UseManualTime()->Unit(screen.kind == kList ? benchmark::kMillisecond : benchmark::kMicrosecond);
             }
         }
     }
@@ -435,33 +477,27 @@ int main(int argc, char** argv) {
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
 
-    // The table: binding (or opening) time divided by the time of parsing the same text.
-    std::printf("\n%-7s %-8s %-10s %12s %11s %8s\n", "plugin", "os", "tab", "rows/s", "vs parsing", "widgets");
+    // The table: rows bound (of a detail: records opened and drawn) per second, the pass's time
+    // as a multiple of the time that parsing the same text takes, and the widgets it created.
+    std::printf("\n%-7s %-8s %s %12s %11s %8s\n", "plugin", "os", padded("tab", 10).c_str(), "rows/s", "vs parsing", "widgets");
     for (const Screen& screen : kScreens) {
         for (const Tab& tab : screen.tabs) {
-            const auto& parse = collector.results[nameOf(screen, tab, "parse")];
             for (const char* os : {"ios", "android"}) {
                 auto it = collector.results.find(nameOf(screen, tab, os));
                 if (it == collector.results.end()) continue;   // filtered out
                 const auto& run = it->second;
-                std::string where = screen.kind == kDetail ? "detail" : tab.caption ? tab.caption : "list";
-                // Chinese captions take two columns a character but three bytes: pad by columns.
-                std::string padded = where;
-                int columns = 0;
-                for (unsigned char c : where) columns += (c < 0x80) ? 1 : ((c & 0xC0) == 0xC0 ? 2 : 0);
-                for (; columns < 10; ++columns) padded += ' ';
+                std::string where = padded(screen.kind == kDetail ? "detail" : tab.caption ? tab.caption : "list", 10);
                 if (!run.ok) {
-                    std::printf("%-7d %-8s %s %12s\n", screen.plugin, os, padded.c_str(), "failed");
+                    std::printf("%-7d %-8s %s %12s\n", screen.plugin, os, where.c_str(), "failed");
                     continue;
                 }
-                char cost[16] = "-";
-                if (parse.ok && run.rate > 0) std::snprintf(cost, sizeof cost, "%.2fx", parse.rate / run.rate);
-                std::printf("%-7d %-8s %s %12.0f %11s %8.0f\n", screen.plugin, os, padded.c_str(), run.rate, cost,
-                            run.widgets);
+                char cost[16];
+                std::snprintf(cost, sizeof cost, "%.2fx", run.cost);
+                std::printf("%-7d %-8s %s %12.0f %11s %8.0f\n", screen.plugin, os, where.c_str(), run.rate, cost, run.widgets);
             }
         }
     }
-    std::printf("(rows/s of a detail: records opened and drawn per second)\n");
+    std::printf("(a detail's rows/s: records opened and drawn per second)\n");
     benchmark::Shutdown();
     return 0;
 }
