@@ -31,11 +31,11 @@ std::string zeroPadded(int value, int width) {
     return out;
 }
 
-std::string formatTime(long long seconds, const std::string& pattern) {
+std::string formatTime(long long seconds, std::string_view pattern) {
     sim::LocalTime t = sim::toLocal(seconds);
     std::string out;
     out.reserve(pattern.size() + 8);
-    if (pattern.find('%') != std::string::npos) {
+    if (pattern.find('%') != std::string_view::npos) {
         for (std::size_t i = 0; i < pattern.size(); ++i) {
             if (pattern[i] != '%' || i + 1 >= pattern.size()) {
                 out += pattern[i];
@@ -72,7 +72,7 @@ std::string formatTime(long long seconds, const std::string& pattern) {
             case 'H': appendPadded(out, t.hour, width); break;
             case 'm': appendPadded(out, t.minute, width); break;
             case 's': appendPadded(out, t.second, width); break;
-            default: out.append(pattern, i, run); break;
+            default: out.append(pattern.substr(i, run)); break;
         }
         i += run;
     }
@@ -81,7 +81,7 @@ std::string formatTime(long long seconds, const std::string& pattern) {
 
 long long now() { return sim::Host::current().clock().now(); }
 
-std::string formatNow(const std::string& pattern) { return formatTime(now(), pattern); }
+std::string formatNow(std::string_view pattern) { return formatTime(now(), pattern); }
 
 long long localToSeconds(int year, int month, int day, int hour, int minute) {
     return sim::fromLocal(year, month, day, hour, minute, 0);
