@@ -103,18 +103,22 @@ std::string weekdayName(int weekday, sim::Os os) {
 int weekdayOf(long long seconds) { return sim::toLocal(seconds).weekday; }
 
 std::string cut(const std::string& text, int from, int count) {
-    // Walk UTF-8 characters.
-    std::string out;
+    // Walk UTF-8 characters to the bytes of the first and past the last character wanted.
+    std::size_t begin = text.size(), end = text.size();
     int index = 0;
     for (std::size_t i = 0; i < text.size();) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         std::size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
         if (i + len > text.size()) len = 1;
         ++index;
-        if (index >= from && index < from + count) out.append(text, i, len);
+        if (index == from || (index > from && begin == text.size() && index < from + count)) begin = i;
+        if (index >= from + count) {
+            end = i;
+            break;
+        }
         i += len;
     }
-    return out;
+    return begin < end ? text.substr(begin, end - begin) : std::string();
 }
 
 }  // namespace vm::common
