@@ -262,15 +262,23 @@ const std::string& textOf(const Screen& screen, const Tab& tab) {
     return it->second;
 }
 
+// A host on the package with the server of reply texts. A host keeps the screens it has closed
+// (their objects stay valid), so the benchmarks take a fresh one from time to time.
 struct Bench {
     harness::Session session;
     std::shared_ptr<ReplyTextServer> server = std::make_shared<ReplyTextServer>();
 
-    explicit Bench(sim::Os os) : session(harness::standardSession(os)) {
+    Bench(sim::Os os, const Screen& screen) : session(harness::standardSession(os)) {
         session.host().setServer(server);
         session.host().settings().pageSize = 0;   // the whole list in one load
+        if (screen.tabs.size() > 1) server->counts = Json{{"setTotal", kRows}, {"getTotal", kRows}, {"endTotal", kRows}};
     }
 };
+
+void renew(std::optional<Bench>& b, sim::Os os, const Screen& screen) {
+    b.reset();   // one host at a time
+    b.emplace(os, screen);
+}
 
 // The topmost shown widget whose text begins with the caption (a tab caption may carry its count).
 ui::Widget* captionWidget(harness::Session& s, const std::string& caption) {
@@ -323,14 +331,16 @@ struct Timing {
     }
 };
 
-// One pass per iteration on a freshly opened list: load the rows, then scroll to the last row.
+// One pass per iteration on a list just opened on a fresh host: load the rows, then scroll to
+// the last row.
 void bindList(benchmark::State& state, const Screen& screen, const Tab& tab, sim::Os os) {
     const std::string& text = textOf(screen, tab);
-    Bench b(os);
-    if (screen.tabs.size() > 1) b.server->counts = Json{{"setTotal", kRows}, {"getTotal", kRows}, {"endTotal", kRows}};
+    std::optional<Bench> fresh;
     Timing timing;
     Json parsed;
     for (auto _ : state) {
+        renew(fresh, os, screen);
+        Bench& b = *fresh;
         b.server->rows = "[]";
         b.session.open(screen.plugin, screen.column);
         if (tab.caption) {
@@ -372,7 +382,6 @@ void bindList(benchmark::State& state, const Screen& screen, const Tab& tab, sim
             state.SkipWithError("not every row was bound");
             break;
         }
-        b.session.back();
     }
     timing.report(state, kRows);
 }
@@ -380,12 +389,17 @@ void bindList(benchmark::State& state, const Screen& screen, const Tab& tab, sim
 // One opening per iteration: the screen is built, loads the record and draws it.
 void openDetail(benchmark::State& state, const Screen& screen, const Tab& tab, sim::Os os) {
     const std::string& text = textOf(screen, tab);
-    Bench b(os);
-    b.server->record = text;
+    std::optional<Bench> fresh;
     long long itemId = screen.column.value("contentId", 0LL);
     Timing timing;
     Json parsed;
+    int openings = 0;
     for (auto _ : state) {
+        if (openings++ % 100 == 0) {
+            renew(fresh, os, screen);
+            fresh->server->record = text;
+        }
+        Bench& b = *fresh;
         parsePass(text, parsed);
         parsed = nullptr;
         double t0 = threadSeconds();
