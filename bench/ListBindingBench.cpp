@@ -316,14 +316,39 @@ double threadSeconds() {
     return list->rowsBound();
 }
 
-// Opens the screen, which loads its record and draws it.
-[[gnu::noinline]] void openPass(harness::Session& s, const Screen& screen) { s.open(screen.plugin, screen.column); }
+// Opens the screen, which loads its record and draws it; gives the plugin shown on top.
+[[gnu::noinline]] int openPass(harness::Session& s, const Screen& screen) {
+    s.open(screen.plugin, screen.column);
+    return s.topPlugin();
+}
 
 // Each iteration parses the text and then runs one pass, both timed, so that both meet the
 // same state of the machine; the cost is the sum of the passes over the sum of the parses.
 struct Timing {
     double parsing = 0, pass = 0;
     long long widgets = 0;
+    Json parsed;
+
+    // Parses the text, then runs the pass; gives what the pass gives. Parsing once untimed first
+    // leaves the memory as the pass finds it: it parses into what the timed parse has just freed.
+    template <class Pass>
+    auto measure(benchmark::State& state, const std::string& text, Pass&& pass) {
+        parsePass(text, parsed);
+        parsed = nullptr;
+        double t0 = threadSeconds();
+        parsePass(text, parsed);
+        double t1 = threadSeconds();
+        parsed = nullptr;
+        long long before = ui::Widget::createdCount();
+        double t2 = threadSeconds();
+        auto result = pass();
+        double t3 = threadSeconds();
+        widgets = ui::Widget::createdCount() - before;
+        state.SetIterationTime(t3 - t2);
+        parsing += t1 - t0;
+        this->pass += t3 - t2;
+        return result;
+    }
     void report(benchmark::State& state, double items) const {
         state.counters["rows/s"] = pass > 0 ? items * static_cast<double>(state.iterations()) / pass : 0;
         state.counters["vs parsing"] = parsing > 0 ? pass / parsing : 0;
@@ -337,7 +362,6 @@ void bindList(benchmark::State& state, const Screen& screen, const Tab& tab, sim
     const std::string& text = textOf(screen, tab);
     std::optional<Bench> fresh;
     Timing timing;
-    Json parsed;
     for (auto _ : state) {
         renew(fresh, os, screen);
         Bench& b = *fresh;
@@ -361,23 +385,7 @@ void bindList(benchmark::State& state, const Screen& screen, const Tab& tab, sim
             break;
         }
 
-        // Parsing once untimed first leaves the memory as the pass finds it: it parses into
-        // what the timed parse has just freed.
-        parsePass(text, parsed);
-        parsed = nullptr;
-        double t0 = threadSeconds();
-        parsePass(text, parsed);
-        double t1 = threadSeconds();
-        parsed = nullptr;
-        long long before = ui::Widget::createdCount();
-        double t2 = threadSeconds();
-        int bound = loadAndScroll(b.session, ios, android);
-        double t3 = threadSeconds();
-        timing.widgets = ui::Widget::createdCount() - before;
-        state.SetIterationTime(t3 - t2);
-        timing.parsing += t1 - t0;
-        timing.pass += t3 - t2;
-
+        int bound = timing.measure(state, text, [&] { return loadAndScroll(b.session, ios, android); });
         if (bound < kRows) {
             state.SkipWithError("not every row was bound");
             break;
@@ -392,7 +400,6 @@ void openDetail(benchmark::State& state, const Screen& screen, const Tab& tab, s
     std::optional<Bench> fresh;
     long long itemId = screen.column.value("contentId", 0LL);
     Timing timing;
-    Json parsed;
     int openings = 0;
     for (auto _ : state) {
         if (openings++ % 100 == 0) {
@@ -400,22 +407,8 @@ void openDetail(benchmark::State& state, const Screen& screen, const Tab& tab, s
             fresh->server->record = text;
         }
         Bench& b = *fresh;
-        parsePass(text, parsed);
-        parsed = nullptr;
-        double t0 = threadSeconds();
-        parsePass(text, parsed);
-        double t1 = threadSeconds();
-        parsed = nullptr;
-        long long before = ui::Widget::createdCount();
-        double t2 = threadSeconds();
-        openPass(b.session, screen);
-        double t3 = threadSeconds();
-        timing.widgets = ui::Widget::createdCount() - before;
-        state.SetIterationTime(t3 - t2);
-        timing.parsing += t1 - t0;
-        timing.pass += t3 - t2;
-
-        if (b.session.topPlugin() != screen.plugin) {
+        int opened = timing.measure(state, text, [&] { return openPass(b.session, screen); });
+        if (opened != screen.plugin) {
             state.SkipWithError("the detail did not open");
             break;
         }
