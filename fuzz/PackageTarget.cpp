@@ -54,12 +54,23 @@ void writeInput(const std::string& path, const std::uint8_t* data, std::size_t s
     ::close(fd);
 }
 
+std::size_t entriesIn(const std::string& folder) {
+    std::error_code ec;
+    std::size_t n = 0;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec); !ec && it != std::filesystem::recursive_directory_iterator();
+         it.increment(ec))
+        ++n;
+    return n;
+}
+
 }  // namespace
 
 int packageInput(const std::uint8_t* data, std::size_t size) {
     static InputFile file;
     static long long serial = 0;
     writeInput(file.path, data, size, ++serial);
+    const std::string cache = sim::Package::cacheFolder();
+    std::size_t cached = entriesIn(cache);
     try {
         auto package = sim::Package::load(file.path);
         for (int id : package->pluginIds()) {
@@ -68,8 +79,13 @@ int packageInput(const std::uint8_t* data, std::size_t size) {
             for (auto& [name, image] : plugin->images)
                 if (package->image(id, name) != image) std::abort();
         }
-    } catch (const sim::PackageError&) {
-        // A package the host refuses, with a message naming the entry: what it should do.
+    } catch (const sim::PackageError& e) {
+        // A package the host refuses, with a message naming the entry: what it should do, and
+        // nothing of it stays behind in the cache folder.
+        if (entriesIn(cache) != cached) {
+            std::fprintf(stderr, "a refused package left files in the cache folder (%s)\n", e.what());
+            std::abort();
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "the loader threw: %s\n", e.what());
         std::abort();

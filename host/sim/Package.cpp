@@ -204,6 +204,14 @@ std::shared_ptr<Package> Package::load(const std::string& path) {
     pkg->path_ = path;
     std::string root = cache().path + "/" + std::to_string(++g_generation);
     if (::mkdir(root.c_str(), 0700) != 0) throw PackageError(path + ": cannot use the host's cache folder");
+    // A package refused from here on leaves nothing of it in the cache folder.
+    struct Unfinished {
+        std::string folder;
+        ~Unfinished() {
+            std::error_code ec;
+            if (!folder.empty()) fs::remove_all(folder, ec);
+        }
+    } unfinished{root};
     for (auto& [id, entries] : byPlugin) {
         LoadedPlugin plugin;
         plugin.id = id;
@@ -239,6 +247,7 @@ std::shared_ptr<Package> Package::load(const std::string& path) {
         }
         pkg->plugins_[id] = std::move(plugin);
     }
+    unfinished.folder.clear();
     g_loaded[path] = {stamp, pkg};
     return pkg;
 }

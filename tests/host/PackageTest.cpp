@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "host/sim/Host.h"
 #include "host/sim/Package.h"
@@ -109,6 +110,12 @@ TEST_P(PackageRefusals, AreRefusedWithAnErrorNamingTheEntry) {
         else if (e.data == "DETAIL") e.data = readFile(kDetailModule);
         else if (e.data == "PNG") e.data = png();
     auto path = write(entries);
+    auto cached = [] {
+        std::set<fs::path> all;
+        for (auto& e : fs::recursive_directory_iterator(sim::Package::cacheFolder())) all.insert(e.path());
+        return all;
+    };
+    auto before = cached();
     try {
         sim::Package::load(path);
         FAIL() << "loaded";
@@ -117,6 +124,9 @@ TEST_P(PackageRefusals, AreRefusedWithAnErrorNamingTheEntry) {
     }
     EXPECT_FALSE(fs::exists(dir_ / "evil.so"));
     EXPECT_FALSE(fs::exists(fs::temp_directory_path() / "evil.so"));
+    // Nothing of a refused package stays in the cache folder, even what was written before the
+    // fault showed.
+    EXPECT_EQ(cached(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
