@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 FUZZ_SECONDS ?= 30
 export FUZZ_SECONDS
 
-.PHONY: deps build build-sanitize build-fuzz demo test fuzz bench clean
+.PHONY: deps build build-sanitize build-fuzz demo test test-default test-sanitize test-fuzz fuzz bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -24,13 +24,22 @@ build-fuzz: deps
 demo: build
 	TZ=$${TZ:-CST-8} ./build/default/tools/plugin-host/plugin-host --package build/default/pluginpackage.zip
 
+# The three builds one after the other, then their tests side by side (each one's output
+# printed when it ends).
 test: build build-sanitize build-fuzz
+	@$(MAKE) --no-print-directory -j3 --output-sync=target test-default test-sanitize test-fuzz
+
+test-default:
 	ctest --preset default
+
+test-sanitize:
 	ctest --preset sanitize
+
+test-fuzz:
 	ctest --preset fuzz --timeout $$(( $(FUZZ_SECONDS) + 120 ))
 
 fuzz: build-fuzz
-	ctest --preset fuzz --timeout $$(( $(FUZZ_SECONDS) + 120 ))
+	@$(MAKE) --no-print-directory test-fuzz
 
 bench: build
 	./build/default/bench/list-binding-bench
