@@ -135,8 +135,16 @@ android::AlertDialogPtr DateTimeDialog::open(const android::TextViewPtr& field, 
     return b->show();
 }
 
-void openMemberPicker(android::Activity* act, bool multiple) {
-    if (act) act->startFunctionActivityForResult(105, 0, 0, multiple ? 1 : 2);
+void openMemberPicker(android::Activity* act, bool multiple, const std::string& ticked) {
+    if (!act) return;
+    std::string ids = multiple ? normalizeIdList(Json(ticked)) : std::string();
+    if (ids.empty()) {
+        act->startFunctionActivityForResult(105, 0, 0, multiple ? 1 : 2);
+        return;
+    }
+    android::Intent extras;
+    extras.putExtra(android::kSelectedUserListExtra, ids);
+    act->startFunctionActivityForResult(105, 0, 0, 1, extras);
 }
 
 PickerResult readMemberPickerResult(const android::CommandParam& param1, const android::Intent* param2) {

@@ -57,8 +57,9 @@ private:
     long long last_;
 };
 
-// Member picker: mode 1 several, 2 one; the result comes as command 690.
-void openMemberPicker(android::Activity* act, bool multiple);
+// Member picker: mode 1 several, 2 one; the result comes as command 690. A picker of several
+// starts with the members of `ticked` ticked (an id list; its empty pieces are dropped).
+void openMemberPicker(android::Activity* act, bool multiple, const std::string& ticked = "");
 // Command 690 as a form keeps it: confirmed only with result code 1; the ids from "userlist"
 // with every "_" replaced by ",", the names as "usernamelist" gives them.
 struct PickerResult {

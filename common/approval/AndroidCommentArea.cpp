@@ -4,6 +4,7 @@
 #include "common/ItemRequests.h"
 #include "common/Portrait.h"
 #include "common/android/Dialogs.h"
+#include "common/android/RecordText.h"
 #include "common/approval/AndroidTextEntryDialog.h"
 #include "host/android/VMPlugin.h"
 
@@ -15,8 +16,6 @@ namespace {
 const Color kLine = Color::fromHex("E5E5E5");
 const Color kGrey = Color::fromHex("999999");
 constexpr int kDoneCommand = 10006;
-
-std::string textOf(const JSONObject& r, const std::string& key) { return r.isNull(key) ? std::string() : r.getString(key); }
 }  // namespace
 
 AndroidCommentArea::AndroidCommentArea(Activity* act, ColumnView* view, std::string function, CommentAreaTexts texts,
@@ -65,17 +64,18 @@ void AndroidCommentArea::fill(const JSONObject& record, const std::string& itemI
     rows_->removeAllViews();
     for (int i = 0; i < messages.length(); ++i) {
         JSONObject m = messages.getJSONObject(i);
-        std::string author = textOf(m, "messageUserName");
-        std::string messageId = m.getString("messageid");
-        auto row = messageRow(m.getString("messageUserID"), author, m.getLong("messagetime"), textOf(m, "messageBody"));
+        std::string author = textOrEmpty(m, "messageUserName");
+        std::string messageId = textOrEmpty(m, "messageid");
+        auto row =
+            messageRow(m.getString("messageUserID"), author, m.getLong("messagetime"), textOrEmpty(m, "messageBody"));
         row->setOnClickListener(
             delegateUtil::createOnClick({[this, messageId, author] { openReplyDialog(messageId, author); }}));
         JSONArray comments = m.getJSONArray("commentlist");
         for (int k = 0; k < comments.length(); ++k) {
             JSONObject c = comments.getJSONObject(k);
-            std::string replier = textOf(c, "commentUserName");
+            std::string replier = textOrEmpty(c, "commentUserName");
             auto crow = messageRow(c.getString("commentUserID"), replier, c.getLong("commentTime"),
-                                   "回复 " + author + "：" + textOf(c, "commentbody"));
+                                   "回复 " + author + "：" + textOrEmpty(c, "commentbody"));
             crow->setOnClickListener(
                 delegateUtil::createOnClick({[this, messageId, replier] { openReplyDialog(messageId, replier); }}));
         }

@@ -33,12 +33,23 @@ void APITask::executeTask() {
     r.ticket = r.field("ticket");
     r.command = command_;
     auto self = shared_from_this();
-    host.sendAndroidTask(r, [self](const sim::ItemReply&) {
+    host.sendAndroidTask(r, [self](const sim::ItemReply& reply) {
         // Runs whether or not the screen is still open.
         ColumnView* view = self->viewOwner_.expired() ? nullptr : self->view_;
         if (view && self->progress_ && view->getContext()) view->getContext()->hideProgress();
-        if (self->command_ != 0 && view) {
-            if (auto filter = view->commandFilter()) filter->preCommand(self->command_, CommandParam::number(1), nullptr);
+        if (self->command_ == 0 || !view) return;
+        auto filter = view->commandFilter();
+        if (!filter) return;
+        // param1 tells how the task ended: 1 after a success, 0 after a failed transfer, a
+        // refusal or a reply that is no envelope; param2 is the reply when it is a record.
+        sim::Envelope envelope = sim::readEnvelope(reply.response);
+        bool success = reply.finished && envelope.valid && !envelope.refused;
+        Json record = reply.finished ? parseJson(reply.response) : Json();
+        if (record.is_object()) {
+            Intent result{JSONObject(record)};
+            filter->preCommand(self->command_, CommandParam::number(success ? 1 : 0), &result);
+        } else {
+            filter->preCommand(self->command_, CommandParam::number(success ? 1 : 0), nullptr);
         }
     });
 }

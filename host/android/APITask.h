@@ -13,7 +13,8 @@ class ColumnView;
 // One item request. It runs in the host, also after its screen has closed; at its end the
 // host takes down its progress dialog, shows a toast when the transfer failed or the server
 // refused it, and delivers its completion command to its column view's filter while that
-// screen is still open.
+// screen is still open: param1 1 after a success, 0 after a failed transfer, a refusal or a
+// reply that is no envelope; param2 the reply when it is a JSON object, else nil.
 class APITask : public std::enable_shared_from_this<APITask> {
 public:
     void setAction(const std::string& action) { action_ = action; }

@@ -1,6 +1,7 @@
 #include "host/android/Activity.h"
 
 #include "host/android/ColumnView.h"
+#include "host/android/ColumnViewMethodFilter.h"
 #include "host/android/ImageTable.h"
 #include "host/sim/Host.h"
 
@@ -21,6 +22,10 @@ void Activity::startFunctionActivity(int function, int pluginId, long long categ
 
 void Activity::startFunctionActivityForResult(int function, int, int, int mode) {
     sim::Host::current().startAndroidMemberPicker(this, function, mode);
+}
+
+void Activity::startFunctionActivityForResult(int function, int, int, int mode, const Intent& extras) {
+    sim::Host::current().startAndroidMemberPicker(this, function, mode, extras.getStringExtra(kSelectedUserListExtra));
 }
 
 void Activity::showProgress(const std::string& title, const std::string& text) {

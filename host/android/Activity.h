@@ -10,6 +10,11 @@ namespace vm::android {
 class ColumnView;
 class ImageTable;
 class DataUploader;
+class Intent;
+
+// The extra of a member-picker opening that names the members to start ticked: their user
+// ids, each followed by ",".
+inline constexpr const char* kSelectedUserListExtra = "selectedUserList";
 
 struct DisplayMetrics {
     double density = 2;
@@ -41,7 +46,9 @@ public:
     // Opens a plugin's screen above this one.
     void startFunctionActivity(int function, int pluginId, long long category, long long itemId);
     // 105: the member picker, mode 1 several members, 2 one; the result comes as command 690.
+    // The extras may name the members to start ticked (kSelectedUserListExtra).
     void startFunctionActivityForResult(int function, int a, int b, int mode);
+    void startFunctionActivityForResult(int function, int a, int b, int mode, const Intent& extras);
     Activity* getActivity() { return this; }
     void showProgress(const std::string& title, const std::string& text);
     void hideProgress();

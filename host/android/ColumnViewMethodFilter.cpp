@@ -12,6 +12,10 @@ int CommandParam::toInt() const {
     return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+Intent::Intent(JSONObject record) : record_(std::move(record)) {
+    for (auto& [key, value] : record_.json().items()) extras_[key] = jsonText(value);
+}
+
 std::string Intent::getStringExtra(const std::string& key) const {
     auto it = extras_.find(key);
     return it == extras_.end() ? std::string() : it->second;

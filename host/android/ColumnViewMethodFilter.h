@@ -24,16 +24,22 @@ private:
     std::string text_;
 };
 
-// The second parameter: a result with text extras.
+// The second parameter: a result with text extras, or a record (a task's reply), whose keys
+// are then its extras, each as getString reads it.
 class Intent {
 public:
+    Intent() = default;
+    explicit Intent(JSONObject record);
     void putExtra(const std::string& key, const std::string& value) { extras_[key] = value; }
     // The extra's text; empty when there is none.
     std::string getStringExtra(const std::string& key) const;
     bool hasExtra(const std::string& key) const { return extras_.count(key) > 0; }
+    // The record it carries; an empty one when it carries none.
+    const JSONObject& getRecord() const { return record_; }
 
 private:
     std::map<std::string, std::string> extras_;
+    JSONObject record_;
 };
 
 struct FilterHandlers {

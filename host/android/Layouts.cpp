@@ -2,6 +2,10 @@
 
 namespace vm::android {
 
+bool ImageView::showsImage(const std::string& fileName) const {
+    return View::showsImage(fileName) || (image_ && image_->image && image_->name() == fileName);
+}
+
 void ImageView::describe(std::vector<std::string>& props) const {
     View::describe(props);
     if (image_) props.push_back("image=" + image_->name());

@@ -14,6 +14,7 @@ public:
     void setImageUrl(const std::string& url) { url_ = url; }
     const std::string& imageUrl() const { return url_; }
     void setCircular(bool on) { circular_ = on; }
+    bool showsImage(const std::string& fileName) const override;
     void describe(std::vector<std::string>& props) const override;
 
 private:

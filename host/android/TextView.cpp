@@ -9,6 +9,13 @@ void TextView::setCompoundDrawables(DrawablePtr left, DrawablePtr top, DrawableP
     drawables_[3] = std::move(bottom);
 }
 
+bool TextView::showsImage(const std::string& fileName) const {
+    if (View::showsImage(fileName)) return true;
+    for (auto& d : drawables_)
+        if (d && d->image && d->name() == fileName) return true;
+    return false;
+}
+
 void TextView::describe(std::vector<std::string>& props) const {
     View::describe(props);
     props.push_back("size=" + ui::formatNumber(textSize_));

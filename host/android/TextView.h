@@ -38,6 +38,8 @@ public:
 
     bool showsText() const override { return true; }
     std::string shownText() const override { return text_; }
+    std::string placeholderText() const override { return hint_; }
+    bool showsImage(const std::string& fileName) const override;
     void describe(std::vector<std::string>& props) const override;
 
 protected:

@@ -30,6 +30,10 @@ void View::tap() {
     if (reactsToTaps()) performClick();
 }
 
+bool View::showsImage(const std::string& fileName) const {
+    return bgDrawable_ && bgDrawable_->image && bgDrawable_->name() == fileName;
+}
+
 void View::describe(std::vector<std::string>& props) const {
     if (visibility_ == INVISIBLE) props.emplace_back("invisible");
     else if (visibility_ == GONE) props.emplace_back("gone");

@@ -111,6 +111,7 @@ public:
     View* getChildAtIndex(int i) const;
 
     bool hiddenSelf() const override { return visibility_ != VISIBLE; }
+    bool showsImage(const std::string& fileName) const override;
     bool reactsToTaps() const override;
     void tap() override;
     void describe(std::vector<std::string>& props) const override;

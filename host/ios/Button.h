@@ -35,6 +35,9 @@ public:
 
     bool showsText() const override { return !title_.empty(); }
     std::string shownText() const override { return title_; }
+    bool showsImage(const std::string& fileName) const override {
+        return (image_ && image_->name == fileName) || (backgroundImage_ && backgroundImage_->name == fileName);
+    }
     bool reactsToTaps() const override;
     void tap() override;
     void describe(std::vector<std::string>& props) const override;

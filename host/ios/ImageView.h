@@ -16,6 +16,7 @@ public:
     void setImageWithURL(const std::string& url);
     const std::string& imageURL() const { return url_; }
 
+    bool showsImage(const std::string& fileName) const override { return image_ && image_->name == fileName; }
     void describe(std::vector<std::string>& props) const override;
 
 private:

@@ -67,6 +67,7 @@ public:
     // 0 default, 1 number pad, 2 decimal pad
     void setKeyboardType(int k) { keyboard_ = k; }
     int keyboardType() const { return keyboard_; }
+    std::string placeholderText() const override { return placeholder_; }
     void describe(std::vector<std::string>& props) const override;
 
 private:

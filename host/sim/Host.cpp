@@ -380,9 +380,9 @@ void Host::dismissModal(ios::VMViewController* caller) {
 
 // ---- member pickers
 
-void Host::startAndroidMemberPicker(android::Activity* caller, int function, int mode) {
+void Host::startAndroidMemberPicker(android::Activity* caller, int function, int mode, const std::string& ticked) {
     if (function != 105 || !caller) return;
-    androidPicker_ = AndroidPicker{caller, caller->token(), mode};
+    androidPicker_ = AndroidPicker{caller, caller->token(), mode, ticked};
     logOpen(105, "", Json{{"function", 105}, {"mode", mode}});
 }
 
@@ -582,13 +582,13 @@ void Host::requestPicture(android::Activity* caller) {
     events_.add(Event::Kind::Info, "info picture chooser for " + std::to_string(caller->pluginId()));
 }
 
-bool Host::answerPicture(const std::string& filePath) {
+bool Host::answerPicture(const std::optional<std::string>& filePath) {
     if (!pictureRequest_) return false;
     PictureRequest r = *pictureRequest_;
     pictureRequest_.reset();
-    if (r.owner.expired()) return true;
-    if (r.screen) r.screen->imageSelected(filePath);
-    else deliverCommand(r.activity, 630, android::CommandParam(filePath), nullptr);
+    if (r.owner.expired() || !filePath) return true;
+    if (r.screen) r.screen->imageSelected(*filePath);
+    else deliverCommand(r.activity, 630, android::CommandParam(*filePath), nullptr);
     return true;
 }
 
@@ -661,7 +661,10 @@ std::string Host::dumpScreen() const {
     }
     out << "\n";
     for (ui::Widget* layer : layers()) out << ui::dumpTree(*layer, 1);
-    if (androidPicker_) out << "  member picker (mode " << androidPicker_->mode << ")\n";
+    if (androidPicker_) {
+        out << "  member picker (mode " << androidPicker_->mode << ")\n";
+        if (!androidPicker_->ticked.empty()) out << "    ticked: " << androidPicker_->ticked << "\n";
+    }
     return out.str();
 }
 

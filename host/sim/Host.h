@@ -44,9 +44,11 @@ struct Settings {
     double density = 2.0;
     int screenWidth = 320;
     int screenHeight = 568;
-    std::string serverAddress = "http://10.0.0.2:8080/office";   // the company server
+    // Item requests carry the login values (the ticket): the server and the map are reached
+    // over https.
+    std::string serverAddress = "https://10.0.0.2:8080/office";  // the company server
     std::string serviceHost = "10.0.0.2";                        // portraits, service trace page
-    std::string mapBase = "http://10.0.0.3/map/";                // static map pictures
+    std::string mapBase = "https://10.0.0.3/map/";               // static map pictures
     int pageSize = 20;
     int androidRowsPerScreen = 10;
 };
@@ -75,6 +77,7 @@ struct AndroidPicker {
     android::Activity* caller = nullptr;
     std::weak_ptr<void> owner;
     int mode = 1;
+    std::string ticked;   // the ids it starts with ticked, each followed by ","
 };
 
 // A screen waiting for the picture chooser.
@@ -147,7 +150,7 @@ public:
     void dismissModal(ios::VMViewController* caller);
 
     // Member pickers.
-    void startAndroidMemberPicker(android::Activity* caller, int function, int mode);
+    void startAndroidMemberPicker(android::Activity* caller, int function, int mode, const std::string& ticked = "");
     const std::optional<AndroidPicker>& androidPicker() const { return androidPicker_; }
     ios::MemberPicker* iosPicker() const;
     // members: records {"userid", "nickname"}; an empty array answers "none ticked".
@@ -185,8 +188,9 @@ public:
     // local file; iOS screens get it through imageSelected, Android screens as command 630.
     void requestPicture(ios::FunctionDetailEmptyController* caller);
     void requestPicture(android::Activity* caller);
-    // The user's picture; false when no screen waits for one.
-    bool answerPicture(const std::string& filePath);
+    // The user's picture (nullopt: the user gives none, and nothing is delivered); false when
+    // no screen waits for one.
+    bool answerPicture(const std::optional<std::string>& filePath);
 
     // While doColumnView runs: the activity being built.
     android::Activity* buildingActivity() const { return building_; }

@@ -116,6 +116,13 @@ ui::Widget* Session::findIn(const std::vector<ui::Widget*>& layers, const std::s
     return nullptr;
 }
 
+Session::Located Session::locate(const std::vector<ui::Widget*>& layers, const std::string& text) {
+    for (ui::TextMatch match : {ui::TextMatch::Exact, ui::TextMatch::TrimmedBlanks})
+        for (auto it = layers.rbegin(); it != layers.rend(); ++it)
+            if (ui::Widget* w = ui::findTopmostByText(**it, text, match)) return Located{w, *it};
+    return {};
+}
+
 ui::Widget* Session::find(const std::string& text) const { return findIn(host_->layers(), text); }
 
 ui::Widget& Session::get(const std::string& text) const {
@@ -143,16 +150,52 @@ void Session::tapWidget(ui::Widget* widget) {
     idle();
 }
 
-void Session::tap(const std::string& text) {
-    ui::Widget* w = findIn(host_->interactiveLayers(), text);
-    if (!w) {
-        if (find(text)) throw HarnessError("\"" + text + "\" is covered by an alert, a sheet or a dialog");
-        throw HarnessError("no widget shows \"" + text + "\"");
+void Session::tapFound(ui::Widget* found, bool covered, const std::string& what) {
+    if (!found) {
+        if (covered) throw HarnessError(what + " is covered by an alert, a sheet or a dialog");
+        throw HarnessError("no widget shows " + what);
     }
-    ui::Widget* target = ui::tapTarget(w);
-    if (!target) throw HarnessError("\"" + text + "\" does not react to taps");
+    ui::Widget* target = ui::tapTarget(found);
+    if (!target) throw HarnessError(what + " does not react to taps");
     target->tap();
     idle();
+}
+
+void Session::tap(const std::string& text) {
+    ui::Widget* w = locate(host_->interactiveLayers(), text).widget;
+    tapFound(w, !w && locate(host_->layers(), text).widget, "\"" + text + "\"");
+}
+
+void Session::tapImage(const std::string& fileName) {
+    auto topmost = [&](const std::vector<ui::Widget*>& layers) -> ui::Widget* {
+        for (auto it = layers.rbegin(); it != layers.rend(); ++it)
+            if (ui::Widget* w = ui::findTopmostByImage(**it, fileName)) return w;
+        return nullptr;
+    };
+    ui::Widget* w = topmost(host_->interactiveLayers());
+    tapFound(w, !w && topmost(host_->layers()), "the picture " + fileName);
+}
+
+ui::Widget* Session::shownAfter(const Located& label, const std::function<bool(ui::Widget&)>& match, int n) {
+    bool after = false;
+    ui::Widget* found = nullptr;
+    ui::forEachInTree(*label.layer, [&](ui::Widget& w) {
+        if (found) return;
+        if (&w == label.widget) {
+            after = true;
+            return;
+        }
+        if (after && !w.isDescendantOf(label.widget) && w.isShown() && match(w) && n-- == 0) found = &w;
+    });
+    return found;
+}
+
+void Session::tapValue(const std::string& caption, int n) {
+    Located label = locate(host_->interactiveLayers(), caption);
+    if (!label.widget) throw HarnessError("no widget shows \"" + caption + "\"");
+    ui::Widget* value = shownAfter(label, [](ui::Widget& w) { return w.reactsToTaps(); }, n);
+    if (!value) throw HarnessError("nothing to tap after \"" + caption + "\"");
+    tapWidget(value);
 }
 
 void Session::tapTag(int tag) {
@@ -240,23 +283,24 @@ void Session::type(const std::string& text) { typeInto(editableTarget(), text); 
 
 void Session::fill(const std::string& caption, const std::string& text) {
     auto layers = host_->interactiveLayers();
-    for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
-        ui::Widget* label = ui::findTopmostByText(**it, caption);
-        if (!label) continue;
-        bool after = false;
-        ui::Widget* field = nullptr;
-        ui::forEachInTree(**it, [&](ui::Widget& w) {
-            if (field) return;
-            if (&w == label) {
-                after = true;
-                return;
-            }
-            if (after && w.takesFocus() && w.isShown() && !w.isDescendantOf(label)) field = &w;
-        });
+    if (Located label = locate(layers, caption); label.widget) {
+        ui::Widget* field = shownAfter(label, [](ui::Widget& w) { return w.takesFocus(); });
         if (!field) throw HarnessError("no editable field follows \"" + caption + "\"");
         typeInto(field, text);
         return;
     }
+    // A field without a caption of its own: its placeholder or hint, by the same rule.
+    for (ui::TextMatch match : {ui::TextMatch::Exact, ui::TextMatch::TrimmedBlanks})
+        for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+            ui::Widget* field = nullptr;
+            ui::forEachInTree(**it, [&](ui::Widget& w) {
+                if (w.takesFocus() && w.isShown() && ui::textMatches(w.placeholderText(), caption, match)) field = &w;
+            });
+            if (field) {
+                typeInto(field, text);
+                return;
+            }
+        }
     throw HarnessError("no widget shows \"" + caption + "\"");
 }
 
@@ -390,10 +434,8 @@ void Session::locationNone() {
 void Session::command(int id, const std::optional<std::string>& param1, const Json& param2) {
     if (host_->os() != sim::Os::Android) throw HarnessError("commands are Android's");
     if (!host_->topActivity()) throw HarnessError("no screen is open");
-    android::Intent intent;
     bool hasIntent = param2.is_object();
-    if (hasIntent)
-        for (auto& [k, v] : param2.items()) intent.putExtra(k, v.is_string() ? v.get<std::string>() : v.dump());
+    android::Intent intent = hasIntent ? android::Intent(android::JSONObject(param2)) : android::Intent();
     android::CommandParam p1 = param1 ? android::CommandParam(*param1) : android::CommandParam();
     host_->deliverCommandToTop(id, p1, hasIntent ? &intent : nullptr);
     idle();
@@ -401,6 +443,11 @@ void Session::command(int id, const std::optional<std::string>& param1, const Js
 
 void Session::picture(const std::string& filePath) {
     if (!host_->answerPicture(filePath)) throw HarnessError("no picture chooser is open");
+    idle();
+}
+
+void Session::pictureNone() {
+    if (!host_->answerPicture(std::nullopt)) throw HarnessError("no picture chooser is open");
     idle();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -53,15 +54,23 @@ public:
     Session& reply(const std::string& text);
     Session& replyFail();
 
-    // Steps.
+    // Steps. A text typed in tap, tapValue and fill meets a shown one exactly or, where no
+    // widget shows it exactly, once blanks are trimmed from both ends of both (ui::TextMatch).
     void open(int pluginId, const Json& column = Json::object(), const std::optional<std::string>& title = std::nullopt);
     void idle();
     void tap(const std::string& text);
+    // The n-th widget after the caption, in tree order, that reacts to taps (a value that
+    // shows no text yet, or the same text as another row).
+    void tapValue(const std::string& caption, int n = 0);
+    // The topmost shown widget that shows the picture of that file name (an image-only button).
+    void tapImage(const std::string& fileName);
     void tapRow(int n);
     void tapTag(int tag);
     void tapBar(bool right);
     void tapWidget(ui::Widget* widget);
     void type(const std::string& text);
+    // The first editable field after the widget showing the caption or, where none shows it,
+    // the field whose placeholder (iOS) or hint (Android) is the caption.
     void fill(const std::string& caption, const std::string& text);
     void back();
     void choose(int n);
@@ -76,6 +85,8 @@ public:
     void command(int id, const std::optional<std::string>& param1 = std::nullopt, const Json& param2 = nullptr);
     // The picture the user takes or chooses in the host's picture chooser (a local file path).
     void picture(const std::string& filePath);
+    // The user leaves the picture chooser without a picture.
+    void pictureNone();
     void scrollList(int rows);
 
     // Reading.
@@ -118,7 +129,19 @@ public:
     int topPlugin() const;
 
 private:
+    struct Located {
+        ui::Widget* widget = nullptr;
+        ui::Widget* layer = nullptr;
+    };
+    // The topmost widget showing a typed text, by the rule above, and its layer.
+    static Located locate(const std::vector<ui::Widget*>& layers, const std::string& text);
+    // The n-th shown widget after the located one, in its layer's tree order and outside it,
+    // that matches.
+    static ui::Widget* shownAfter(const Located& label, const std::function<bool(ui::Widget&)>& match, int n = 0);
     ui::Widget* findIn(const std::vector<ui::Widget*>& layers, const std::string& text) const;
+    // Taps the widget found among the layers that take taps; `covered` tells whether it would
+    // be found among all the layers a user sees. `what` names it in the errors.
+    void tapFound(ui::Widget* found, bool covered, const std::string& what);
     ui::Widget* editableTarget() const;
     void typeInto(ui::Widget* field, const std::string& text);
     std::unique_ptr<sim::Host> host_;

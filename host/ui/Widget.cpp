@@ -128,10 +128,40 @@ std::vector<Widget*> collect(Widget& root, const std::function<bool(Widget&)>& m
     return out;
 }
 
-Widget* findTopmostByText(Widget& root, const std::string& text) {
+std::string trimBlanks(const std::string& text) {
+    static const std::string ideographicSpace = "\xE3\x80\x80";  // U+3000 in UTF-8
+    std::size_t from = 0, to = text.size();
+    while (from < to) {
+        if (text[from] == ' ' || text[from] == '\t') ++from;
+        else if (text.compare(from, 3, ideographicSpace) == 0) from += 3;
+        else break;
+    }
+    while (to > from) {
+        if (text[to - 1] == ' ' || text[to - 1] == '\t') --to;
+        else if (to - from >= 3 && text.compare(to - 3, 3, ideographicSpace) == 0) to -= 3;
+        else break;
+    }
+    return text.substr(from, to - from);
+}
+
+bool textMatches(const std::string& shown, const std::string& typed, TextMatch match) {
+    if (match == TextMatch::Exact) return shown == typed;
+    std::string wanted = trimBlanks(typed);
+    return !wanted.empty() && trimBlanks(shown) == wanted;
+}
+
+Widget* findTopmostByText(Widget& root, const std::string& text, TextMatch match) {
     Widget* found = nullptr;
     forEachInTree(root, [&](Widget& w) {
-        if (w.showsText() && w.shownText() == text && w.isShown()) found = &w;
+        if (w.showsText() && w.isShown() && textMatches(w.shownText(), text, match)) found = &w;
+    });
+    return found;
+}
+
+Widget* findTopmostByImage(Widget& root, const std::string& fileName) {
+    Widget* found = nullptr;
+    forEachInTree(root, [&](Widget& w) {
+        if (w.isShown() && w.showsImage(fileName)) found = &w;
     });
     return found;
 }

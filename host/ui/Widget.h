@@ -32,6 +32,13 @@ public:
     // The text the widget shows (a label's text, a button's title, a field's content).
     virtual bool showsText() const { return false; }
     virtual std::string shownText() const { return {}; }
+    // The grey text an empty field shows (iOS placeholder, Android hint); empty when none.
+    virtual std::string placeholderText() const { return {}; }
+    // Whether the widget shows the picture of that file name (as its image, background or icon).
+    virtual bool showsImage(const std::string& fileName) const {
+        (void)fileName;
+        return false;
+    }
 
     // Hidden by its own setting (iOS hidden, Android visibility other than 0).
     virtual bool hiddenSelf() const { return false; }
@@ -80,8 +87,17 @@ void clearFocusWithin(const Widget* root);
 // Tree walks.
 void forEachInTree(Widget& root, const std::function<void(Widget&)>& visit);
 std::vector<Widget*> collect(Widget& root, const std::function<bool(Widget&)>& match);
-// The last widget in tree order (the topmost) that is shown and shows exactly `text`.
-Widget* findTopmostByText(Widget& root, const std::string& text);
+// How a typed text meets a shown one: exactly, or once blanks (spaces, tabs and the
+// ideographic space U+3000) are trimmed from both ends of both. A typed text of blanks
+// alone meets nothing once trimmed.
+enum class TextMatch { Exact, TrimmedBlanks };
+std::string trimBlanks(const std::string& text);
+bool textMatches(const std::string& shown, const std::string& typed, TextMatch match);
+// The last widget in tree order (the topmost) that is shown and shows `text` (exactly, unless
+// asked otherwise).
+Widget* findTopmostByText(Widget& root, const std::string& text, TextMatch match = TextMatch::Exact);
+// The topmost shown widget that shows the picture of that file name.
+Widget* findTopmostByImage(Widget& root, const std::string& fileName);
 // The widget or its nearest ancestor that reacts to taps.
 Widget* tapTarget(Widget* widget);
 

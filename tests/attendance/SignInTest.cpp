@@ -363,7 +363,8 @@ TEST(StandAloneSignIn, TheLocationFillsTheAddressAndTheMapButNotTheOpeningTime) 
     std::vector<std::string> urls;
     for (auto* image : s.findAll<android::ImageView>())
         if (!image->imageUrl().empty()) urls.push_back(image->imageUrl());
-    EXPECT_EQ(urls, (std::vector<std::string>{"http://10.0.0.3/map/staticimage?center=100.5,20.25&width=200&height=120&zoom=14"}));
+    EXPECT_EQ(urls, (std::vector<std::string>{s.host().settings().mapBase +
+                                              "staticimage?center=100.5,20.25&width=200&height=120&zoom=14"}));
     EXPECT_EQ(s.first<android::EditText>()->getImeOptions(), android::ime::ACTION_DONE);
     s.type("到达");
     s.tap("确定");

@@ -1,5 +1,6 @@
 // The Android host contract, driven through the frame test plugins 10008 (list) and 10010 (detail).
 #include "TestSupport.h"
+#include "common/android/Dialogs.h"
 #include "host/android/Activity.h"
 #include "host/android/AlertDialog.h"
 #include "host/android/ColumnView.h"
@@ -144,6 +145,58 @@ TEST(AndroidTasks, ATaskCompletesAfterItsScreenHasGoneAndNoFailureIsSilent) {
     }
 }
 
+// What the frame detail shows of its last completion command 10025: "outcome <param1> <param2>".
+std::string outcome(Session& s) {
+    for (auto* t : s.findAll<android::TextView>())
+        if (t->getText().rfind("outcome ", 0) == 0) return t->getText();
+    return "";
+}
+
+struct Ending {
+    const char* name;
+    bool fail;           // the transfer fails
+    const char* reply;
+    const char* outcome;
+    std::size_t toasts;  // the host's own toasts, as before
+};
+
+const Ending kEndings[] = {
+    {"success", false, R"({"status":1,"message":""})", R"(outcome 1 {"message":"","status":1} message=)", 0},
+    {"otherStatus", false, R"({"status":"2"})", R"(outcome 1 {"status":"2"} message=)", 0},
+    {"refused", false, R"({"status":0,"message":"不行"})", R"(outcome 0 {"message":"不行","status":0} message=不行)", 1},
+    {"failedTransfer", true, "", "outcome 0 nil", 1},
+    {"notJson", false, "ok", "outcome 0 nil", 1},
+    {"notARecord", false, "[1]", "outcome 0 nil", 1},
+    {"recordWithoutStatus", false, R"({"ok":true})", R"(outcome 0 {"ok":true} message=)", 1},
+};
+
+TEST(AndroidTasks, TheCompletionCommandTellsHowTheTaskEnded) {
+    for (const Ending& e : kEndings) {
+        Session s = frameSession(sim::Os::Android);
+        s.open(10010);
+        if (e.fail) s.replyFail();
+        else s.reply(e.reply);
+        s.tap("发布");
+        EXPECT_EQ(outcome(s), e.outcome) << e.name;
+        EXPECT_EQ(s.toasts().size(), e.toasts) << e.name;
+    }
+}
+
+TEST(AndroidTasks, ACompletionAfterItsScreenClosedReachesNoOtherScreen) {
+    for (const Ending& e : kEndings) {
+        Session s = frameSession(sim::Os::Android);
+        s.open(10010);
+        s.open(10010);  // the same plugin beneath, whose filter would show the outcome
+        if (e.fail) s.replyFail();
+        else s.reply(e.reply);
+        s.tap("快存");  // sends, then finishes its screen at once
+        EXPECT_EQ(s.screenCount(), 1) << e.name;
+        EXPECT_EQ(s.lastRequest().command, 10025) << e.name;
+        EXPECT_EQ(outcome(s), "") << e.name;
+        EXPECT_EQ(s.toasts().size(), e.toasts) << e.name;
+    }
+}
+
 TEST(AndroidCommands, TheScreenBeneathGetsTheRefreshWhenTheUpperOneCloses) {
     Session s = frameSession(sim::Os::Android);
     s.rows("framelist", 0, kRows);
@@ -162,9 +215,33 @@ TEST(AndroidMemberPicker, Command690CarriesTheNamesAndTheIds) {
     EXPECT_EQ(s.opens().back(), R"(open 105 "" {"function":105,"mode":1})");
     s.members(Json::array({{{"userid", 7}, {"nickname", "李四"}}, {{"userid", 9}, {"nickname", "王五"}}}));
     EXPECT_TRUE(s.shows("7,9,|李四,王五"));
-    s.tap("成员");
+    s.tap("成员");  // opens with the members picked before ticked
+    EXPECT_NE(s.dump().find("  member picker (mode 1)\n    ticked: 7,9,\n"), std::string::npos) << s.dump();
     s.membersNone();  // result code 0 keeps the previous selection
     EXPECT_TRUE(s.shows("7,9,|李四,王五"));
+}
+
+TEST(AndroidMemberPicker, APickerOfSeveralStartsWithTheIdsOfItsOpeningTicked) {
+    struct Case {
+        const char* name;
+        bool multiple;
+        const char* ticked;
+        const char* shown;   // the dump's line under the picker; none when null
+    } cases[] = {
+        {"ids", true, "5,7,", "    ticked: 5,7,\n"},
+        {"emptyPiecesDropped", true, "5,,7", "    ticked: 5,7,\n"},
+        {"none", true, "", nullptr},
+        {"singleChoice", false, "5,", nullptr},
+    };
+    for (auto& c : cases) {
+        Session s = frameSession(sim::Os::Android);
+        s.open(10010);
+        common::openMemberPicker(s.host().topActivity(), c.multiple, c.ticked);
+        ASSERT_TRUE(s.host().androidPicker()) << c.name;
+        EXPECT_EQ(s.host().androidPicker()->mode, c.multiple ? 1 : 2) << c.name;
+        if (c.shown) EXPECT_NE(s.dump().find(c.shown), std::string::npos) << c.name;
+        else EXPECT_EQ(s.dump().find("ticked:"), std::string::npos) << c.name;
+    }
 }
 
 TEST(AndroidDialogs, ItemInputAndConfirmDialogs) {

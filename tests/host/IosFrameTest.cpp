@@ -307,6 +307,16 @@ TEST(IosPictures, TheChoosersPictureReachesTheScreenThatAskedForIt) {
     EXPECT_THROW(s.picture("/tmp/photo-2.jpg"), HarnessError);  // answered once
 }
 
+TEST(IosRequests, TheServerAndTheMapAreReachedOverHttps) {
+    Session s = frameSession(sim::Os::Ios);
+    s.open(10010, Json{{"contentId", 4}});
+    s.tap("保存");
+    ASSERT_FALSE(s.requests().empty());
+    EXPECT_EQ(s.lastRequest().url.rfind(s.host().settings().serverAddress + "/plugin.do?action=item_edit", 0), 0u);
+    for (const std::string& address : {s.host().settings().serverAddress, s.host().settings().mapBase})
+        EXPECT_EQ(address.rfind("https://", 0), 0u) << address;
+}
+
 TEST(IosConfirmation, OnlyConfirmActs) {
     Session s = frameSession(sim::Os::Ios);
     s.open(10010, Json{{"contentId", 4}});

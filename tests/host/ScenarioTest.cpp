@@ -96,6 +96,69 @@ TEST(Scenario, ErrorsNameTheLineAndStopTheRun) {
     }
 }
 
+TEST(Scenario, TypedTextsPicturesAndValuesReachWhatShowsNoTextOfItsOwn) {
+    const std::string png = VM_SOURCE_DIR "/tests/frame_plugin/detail/images/back.png";
+    ScenarioOutput r = run("os ios\n"
+                           "rows framelist 0 [{\"id\":1,\"title\":\"甲\"},{\"id\":2,\"title\":\" 乙 \"}]\n"
+                           "open 10008\n"
+                           "tap-image row.png\n"   // the topmost row's picture: row 2
+                           "tap 图片\n"
+                           "picture " + png + "\n"
+                           "show\n"
+                           "os android\n"
+                           "open 10010\n"
+                           "command 620\n"
+                           "picture none\n"
+                           "command 620\n"
+                           "picture " + png + "\n"
+                           "show\n");
+    EXPECT_TRUE(r.ok) << r.out;
+    EXPECT_NE(r.out.find("load detail framelist 2\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Label \"picture " + png + "\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("ImageTable images=1"), std::string::npos) << r.out;
+}
+
+TEST(Scenario, BadPicturesAndMissingArgumentsAreErrors) {
+    struct Case {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"os android\nopen 10010\ncommand 620\npicture /no/such/photo.jpg\n", "error 4: picture: cannot read /no/such/photo.jpg"},
+        {"os android\nopen 10010\ncommand 620\npicture " VM_SOURCE_DIR "/README.md\n",
+         "error 4: picture: " VM_SOURCE_DIR "/README.md is not a PNG or JPEG picture"},
+        {"os android\nopen 10010\npicture none\n", "error 3: no picture chooser is open"},
+        {"os ios\nopen 10010\ntap-value\n", "error 3: usage: tap-value <caption>"},
+        {"os ios\nopen 10010\ntap-value 没有\n", "error 3: no widget shows \"没有\""},
+        {"os ios\nopen 10010\ntap-image none.png\n", "error 3: no widget shows the picture none.png"},
+        {"os ios\nopen 10010\nfill | x\n", "error 3: usage: fill <caption> | <text>"},
+    };
+    for (auto& c : cases) {
+        ScenarioOutput r = run(c.text);
+        EXPECT_FALSE(r.ok) << c.text;
+        EXPECT_NE(r.out.find(c.error + "\n"), std::string::npos) << r.out;
+    }
+}
+
+TEST(Scenario, StandardInputGoesOnAfterAFailedLineAndReportsIt) {
+    harness::setTimeZone("CST-8");
+    for (bool failing : {false, true}) {
+        std::ostringstream out;
+        tool::ScenarioRunner runner(VM_TEST_PACKAGE, {}, out);
+        std::istringstream in(std::string("os ios\nopen 10010\n") + (failing ? "tap 没有\n" : "") + "show\n");
+        EXPECT_EQ(runner.runInteractive(in), !failing) << out.str();
+        EXPECT_NE(out.str().find("screen 10010"), std::string::npos) << out.str();  // the run went on
+    }
+}
+
+TEST(Scenario, TheAndroidSignChooserTakesItsCaptionsWithoutTheirBlanks) {
+    harness::setTimeZone("CST-8");
+    std::ostringstream out;
+    tool::ScenarioRunner runner(harness::defaultPackagePath(), {}, out);
+    bool ok = runner.runText("os android\nopen 10004\ntap 打卡\ntap 上班\nfill 备注: | 早会准时\nshow\n");
+    EXPECT_TRUE(ok) << out.str();
+    EXPECT_NE(out.str().find("EditText \"早会准时\""), std::string::npos) << out.str();
+}
+
 TEST(Scenario, MalformedServerDataDoesNotStopTheHost) {
     ScenarioOutput r = run("os ios\nrows framelist 0 [1, \"x\", null, {\"id\":\"abc\"}]\nopen 10008\nshow\n",
                 {"not json", R"({"rows":[{"function":5}],"records":"x"})",

@@ -31,7 +31,7 @@ void addApprover(Session& s, const std::string& id, const std::string& name) {
 }
 
 void pickCopyTo(Session& s, const Json& members) {
-    tapValueOf(s, "抄送人       ");
+    s.tapValue("抄送人       ");
     s.members(members);
 }
 
@@ -76,20 +76,20 @@ TEST(LeaveFormAndroid, TypeAndMomentsAreChosenInDialogs) {
     s.tap("调休假");
     s.cancel();
     EXPECT_TRUE(s.shows("调休假"));
-    tapValueOf(s, "开始时间    ");
+    s.tapValue("开始时间    ");
     EXPECT_TRUE(s.shows("请选择日期/时间"));
     s.date("2015-03-10 08:30");
     s.done();
-    tapValueOf(s, "结束时间    ");
+    s.tapValue("结束时间    ");
     s.date("2015-03-01 18:05");  // before the start: taken as it is
     s.done();
-    tapValueOf(s, "结束时间    ");
+    s.tapValue("结束时间    ");
     s.date("2015-04-01 18:05");
     s.cancel();
     EXPECT_EQ(shownTexts(*s.get("开始时间    ").parent()), "开始时间    |2015-03-10 08:30");
     EXPECT_EQ(shownTexts(*s.get("结束时间    ").parent()), "结束时间    |2015-03-01 18:05");
     // The dialog opens on the moment kept with the field.
-    tapValueOf(s, "开始时间    ");
+    s.tapValue("开始时间    ");
     s.done();
     EXPECT_EQ(shownTexts(*s.get("开始时间    ").parent()), "开始时间    |2015-03-10 08:30");
     s.tap("保存草稿");

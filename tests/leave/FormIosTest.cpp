@@ -34,7 +34,7 @@ void addApprover(Session& s, const std::string& id, const std::string& name) {
 
 void fillRequired(Session& s) {
     s.fill("请假时长：", "1天");
-    tapValueOf(s, "请假事由：");
+    s.tapValue("请假事由：");
     s.type("感冒");
     s.tapBar(true);
     addApprover(s, "1002", "李四");
@@ -106,20 +106,20 @@ TEST(LeaveFormIos, ADateChoiceKeepsTheTimeOfDayAndATimeChoiceKeepsTheDay) {
     for (double version : {8.0, 7.1}) {
         SCOPED_TRACE(version);
         Session s = openForm(version);
-        tapValueOf(s, "开始时间", 0);
+        s.tapValue("开始时间", 0);
         s.date("2015-03-10 00:00");
         s.done();
         EXPECT_EQ(shownTexts(*s.get("开始时间").parent()), "开始时间|2015-03-10|09:00|星期二");
-        tapValueOf(s, "开始时间", 1);
+        s.tapValue("开始时间", 1);
         s.date("2015-01-01 17:45");
         s.done();
         EXPECT_EQ(shownTexts(*s.get("开始时间").parent()), "开始时间|2015-03-10|17:45|星期二");
         // An end before the start stands as chosen.
-        tapValueOf(s, "结束时间", 0);
+        s.tapValue("结束时间", 0);
         s.date("2015-03-01 00:00");
         s.cancel();
         EXPECT_EQ(shownTexts(*s.get("结束时间").parent()), "结束时间|2015-03-05|09:00|星期四");
-        tapValueOf(s, "结束时间", 0);
+        s.tapValue("结束时间", 0);
         s.date("2015-03-01 00:00");
         s.done();
         EXPECT_EQ(shownTexts(*s.get("结束时间").parent()), "结束时间|2015-03-01|09:00|星期天");
@@ -128,7 +128,7 @@ TEST(LeaveFormIos, ADateChoiceKeepsTheTimeOfDayAndATimeChoiceKeepsTheDay) {
 
 TEST(LeaveFormIos, TheDaysHintFollowsTheTextAndTheKeyboardToolbarPutsTheKeyboardAway) {
     Session s = openForm();
-    tapValueOf(s, "请假时长：");
+    s.tapValue("请假时长：");
     auto* days = s.first<ios::TextField>();
     ASSERT_NE(days->inputAccessoryView(), nullptr);
     EXPECT_TRUE(days->isFirstResponder());
@@ -145,16 +145,16 @@ TEST(LeaveFormIos, TheDaysHintFollowsTheTextAndTheKeyboardToolbarPutsTheKeyboard
 TEST(LeaveFormIos, TheEditorsWriteOnDoneOnlyAndTheReasonHintFollows) {
     Session s = openForm();
     s.fill("请假时长：", "1");
-    tapValueOf(s, "工作交接：");
+    s.tapValue("工作交接：");
     EXPECT_TRUE(s.shows("工作交接"));
     s.type("交给李四");
     s.tap("返回");
     EXPECT_FALSE(s.shows("交给李四"));
-    tapValueOf(s, "工作交接：");
+    s.tapValue("工作交接：");
     s.type("交给李四");
     s.tapBar(true);
     EXPECT_TRUE(s.shows("交给李四"));
-    tapValueOf(s, "请假事由：");
+    s.tapValue("请假事由：");
     EXPECT_TRUE(s.shows("请假事由"));
     s.type(" ");
     s.tapBar(true);
@@ -162,7 +162,7 @@ TEST(LeaveFormIos, TheEditorsWriteOnDoneOnlyAndTheReasonHintFollows) {
     // Refilling the rows keeps the days typed and the copy-to names chosen.
     s.tap("抄 送 人");
     s.members(Json::array({member("1003", "王五")}));
-    tapValueOf(s, "工作交接：");
+    s.tapValue("工作交接：");
     s.tapBar(true);
     EXPECT_TRUE(s.shows("王五,"));
     EXPECT_EQ(s.first<ios::TextField>()->text(), "1");
@@ -203,7 +203,7 @@ TEST(LeaveFormIos, ApproverPicksAreRefusedForTheUserAndForAMemberAlreadyInTheCha
 TEST(LeaveFormIos, DeletingApproversRenumbersTheRowsAndTheChain) {
     Session s = openForm();
     s.fill("请假时长：", "1");
-    tapValueOf(s, "请假事由：");
+    s.tapValue("请假事由：");
     s.type("感冒");
     s.tapBar(true);
     addApprover(s, "12", "甲");
@@ -268,7 +268,7 @@ TEST(LeaveFormIos, SubmissionChecksInTheirOrder) {
         SCOPED_TRACE(std::string(c.days) + "/" + c.reason);
         Session s = openForm();
         s.fill("请假时长：", c.days);
-        tapValueOf(s, "请假事由：");
+        s.tapValue("请假事由：");
         s.type(c.reason);
         s.tapBar(true);
         if (c.approver) addApprover(s, "1002", "李四");
@@ -288,7 +288,7 @@ TEST(LeaveFormIos, ASubmissionPostsTheFieldsInOrderThenClosesAndNotifies) {
     Session s = openForm();
     s.tap("事假");
     s.choose(2);
-    tapValueOf(s, "工作交接：");
+    s.tapValue("工作交接：");
     s.type("交给王五");
     s.tapBar(true);
     fillRequired(s);
@@ -378,6 +378,18 @@ TEST(LeaveFormIos, ReApplyStartsFromTheRequestAndSubmitsANewOne) {
     EXPECT_EQ(s.requestLines(),
               (std::vector<std::string>{"request item_add func=companyleaveapply type=4&beginTime=1425603600&endTime=1425636000"
                                         "&days=1&reason=婚礼&workConnect=无&approverID=1002,1004,&CC=1003,"}));
+}
+
+TEST(LeaveFormIos, ReApplyPostsTheLoadedIdListsWithoutEmptyEntries) {
+    Session s = leaveSession(sim::Os::Ios);
+    s.record(kLeave, 33, Json{{"type", 1},         {"begintime", 1425603600}, {"endtime", 1425636000},
+                              {"days", "1"},       {"reason", "感冒"},        {"approverID", ",1002,,"},
+                              {"approverName", "李四,"}, {"CC", "78,,"},      {"CCName", "孙八,"}});
+    s.open(10025, Json{{"contentId", 33}}, "请假条");
+    s.tap("提交申请");
+    s.done();
+    std::string line = s.requestLines().back();
+    EXPECT_EQ(line.substr(line.find("&approverID=")), "&approverID=1002,&CC=78,");
 }
 
 TEST(LeaveFormIos, AMalformedRecordFillsWhatItCan) {

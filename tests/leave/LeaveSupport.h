@@ -27,27 +27,3 @@ inline std::string shownTexts(ui::Widget& root) {
 }
 
 }  // namespace vm::harness
-
-namespace vm::harness {
-
-// Taps a value of a form row: the n-th widget after the caption, in the caption's row, that
-// reacts to taps (for values that show no text yet, or show the same text as another row).
-inline void tapValueOf(Session& s, const std::string& caption, int n = 0) {
-    ui::Widget& label = s.get(caption);
-    ui::Widget* row = label.parent();
-    if (!row) throw HarnessError("\"" + caption + "\" stands in no row");
-    bool after = false;
-    for (auto& child : row->children()) {
-        if (child.get() == &label) {
-            after = true;
-            continue;
-        }
-        if (after && child->isShown() && ui::tapTarget(child.get()) == child.get() && n-- == 0) {
-            s.tapWidget(child.get());
-            return;
-        }
-    }
-    throw HarnessError("nothing to tap after \"" + caption + "\"");
-}
-
-}  // namespace vm::harness

@@ -87,6 +87,27 @@ TEST(AndroidDraftForm, ApproverRowsAddAndRemoveAndTheChainKeepsItsOrder) {
                      "&endTime=1425981600&days=2&itemid=88");
 }
 
+TEST(AndroidDraftForm, NamesAndIdsPairUpByOneRuleSoADeleteRemovesTheApproverShown) {
+    struct Case {
+        const char* deleted;
+        const char* chain;   // the approvers posted after the delete
+    } cases[] = {{"李四", "56,"}, {"赵六", "34,"}};
+    for (auto& c : cases) {
+        Session s = openDraft({{"approverID", "34,,56,"}, {"approverName", "李四,,赵六,"}, {"CC", ""}, {"CCName", ""}});
+        int rows = 0;
+        for (auto* b : s.findAll<vm::android::Button>())
+            if (b->background() && b->background()->name() == "img_delete.png") ++rows;
+        EXPECT_EQ(rows, 2) << c.deleted;  // no row for the empty pieces
+        s.tapValue(c.deleted);  // the delete button of that approver's row
+        EXPECT_FALSE(s.shows(c.deleted));
+        s.tap("提交申请");
+        s.done();
+        EXPECT_EQ(s.requestLines().back(), kAdd + "reason=看病&workConnect=交给王五&type=1&approverID=" + c.chain +
+                                               "&CC=&beginTime=1425862800&endTime=1425981600&days=2&itemid=88")
+            << c.deleted;
+    }
+}
+
 TEST(AndroidDraftForm, RemovingEveryApproverBringsBackTheBareCaption) {
     Session s = openDraft({{"approverID", "3003,"}, {"approverName", "王五,"}});
     for (auto* b : s.findAll<vm::android::Button>())

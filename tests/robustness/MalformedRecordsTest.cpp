@@ -108,6 +108,12 @@ void explore(sim::Os os, const Target& t, const Variant& v) {
     } catch (const std::exception& e) {
         ADD_FAILURE() << "threw: " << e.what();
     }
+    // A JSON null reads as the text "null" on Android; no screen posts that word back.
+    bool nulls = v.name.find("null") != std::string::npos || v.name.find("Null") != std::string::npos;
+    if (os == sim::Os::Android && nulls) {
+        for (auto& r : s.requests())
+            for (auto& [key, value] : r.fields) EXPECT_NE(value, "null") << r.action << " posts " << key;
+    }
 }
 
 // The keys of a feature's rows and records in the demo data.

@@ -228,6 +228,27 @@ TEST(AndroidEditor, AnotherUsersItemOpensReadOnlyWithItsCreator) {
     }
 }
 
+TEST(AndroidEditor, NullsShowAsReadButArePostedEmpty) {
+    Json record = item(7, "2015-03-05 08:30", "");
+    for (const char* key : {"content", "priority", "sharedUsers", "sharedUserId"}) record[key] = nullptr;
+    {
+        Session s = openItem(record);
+        s.tap("高级选项");
+        EXPECT_EQ(rows(s), (std::vector<std::string>{"2015-03-05    星期四", "08:30", "null", "", "提醒方式  :  短信",
+                                                     "提醒规则  :  提前30分钟", "重复规则  :  每10分钟", "共享用户  :  null"}));
+        s.tap("确定");
+        EXPECT_EQ(s.requestLines().back(), "request item_edit - itemid=7&ticket=***&func=companyuserschedule&beginTime=" +
+                                               saved() + "&content=&priority=&remindTime=2&remindWay=1&repeat=2&sharedUsers=");
+    }
+    // Content the user gives is posted as given, the word "null" included.
+    Session s = openItem(record);
+    s.tapTag(kContentRow);
+    s.type("null");
+    s.done();
+    s.tap("确定");
+    EXPECT_NE(s.requestLines().back().find("&content=null&"), std::string::npos) << s.requestLines().back();
+}
+
 TEST(AndroidEditor, AMalformedRecordShowsWhatItCanAndSavesToTheItemOpened) {
     // An item id of 0 is no usable id: the change goes to the item opened, not to a new one.
     Json record{{"itemid", 0},
@@ -248,7 +269,7 @@ TEST(AndroidEditor, AMalformedRecordShowsWhatItCanAndSavesToTheItemOpened) {
     s.tap("确定");
     EXPECT_EQ(s.requestLines().back(), "request item_edit - itemid=7&ticket=***&func=companyuserschedule&beginTime=" +
                                            saved() +
-                                           "&content=早会&priority=9&remindTime=1&remindWay=null&repeat=[]&sharedUsers=");
+                                           "&content=早会&priority=9&remindTime=1&remindWay=&repeat=[]&sharedUsers=");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tools/plugin-host/ScenarioRunner.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <istream>
 #include <sstream>
 
@@ -47,6 +48,11 @@ double real(const std::string& text, const char* what) {
     double v = std::strtod(text.c_str(), &end);
     if (text.empty() || !end || *end != '\0') fail(std::string("not a number for ") + what + ": " + text);
     return v;
+}
+
+// Whether a file's first bytes are those of a PNG or a JPEG picture.
+bool isPngOrJpeg(const std::string& head) {
+    return head.compare(0, 8, "\x89PNG\r\n\x1a\n", 8) == 0 || head.compare(0, 3, "\xFF\xD8\xFF", 3) == 0;
 }
 
 // "<function> <category> <JSON>"
@@ -166,6 +172,14 @@ void ScenarioRunner::dispatch(const std::string& command, const std::string& res
         std::string text = trim(rest);
         if (text.empty()) fail("usage: tap <text>");
         session().tap(text);
+    } else if (command == "tap-value") {
+        std::string caption = trim(rest);
+        if (caption.empty()) fail("usage: tap-value <caption>");
+        session().tapValue(caption);
+    } else if (command == "tap-image") {
+        std::string name = trim(rest);
+        if (name.empty()) fail("usage: tap-image <file name>");
+        session().tapImage(name);
     } else if (command == "tap-row") {
         need(1, "tap-row <n>");
         session().tapRow(static_cast<int>(integer(args[0], "tap-row")));
@@ -183,6 +197,7 @@ void ScenarioRunner::dispatch(const std::string& command, const std::string& res
         std::size_t bar = rest.find('|');
         if (bar == std::string::npos) fail("usage: fill <caption> | <text>");
         std::string caption = trim(rest.substr(0, bar));
+        if (caption.empty()) fail("usage: fill <caption> | <text>");
         std::string text = rest.substr(bar + 1);
         if (!text.empty() && text[0] == ' ') text.erase(0, 1);
         session().fill(caption, text);
@@ -213,6 +228,20 @@ void ScenarioRunner::dispatch(const std::string& command, const std::string& res
             for (std::size_t i = 0; i + 2 < args.size(); ++i) address += (i ? " " : "") + args[i];
             if (address == "-") session().locationWithoutAddress(lat, lon);
             else session().location(address, lat, lon);
+        }
+    } else if (command == "picture") {
+        std::string path = trim(rest);
+        if (path.empty()) fail("usage: picture <file> | picture none");
+        if (path == "none") {
+            session().pictureNone();
+        } else {
+            std::ifstream in(path, std::ios::binary);
+            if (!in) fail("picture: cannot read " + path);
+            std::string head(8, '\0');
+            in.read(head.data(), static_cast<std::streamsize>(head.size()));
+            head.resize(static_cast<std::size_t>(in.gcount()));
+            if (!isPngOrJpeg(head)) fail("picture: " + path + " is not a PNG or JPEG picture");
+            session().picture(path);
         }
     } else if (command == "command") {
         need(1, "command <id> [<param1> [<param2 JSON>]]");
@@ -277,6 +306,6 @@ bool ScenarioRunner::runText(const std::string& text) {
     return runStream(in, true);
 }
 
-void ScenarioRunner::runInteractive(std::istream& in) { runStream(in, false); }
+bool ScenarioRunner::runInteractive(std::istream& in) { return runStream(in, false); }
 
 }  // namespace vm::tool

@@ -30,7 +30,8 @@ public:
     // Runs a whole text; returns false after printing "error <line>: <reason>".
     bool runText(const std::string& text);
     // Runs lines as they come (standard input); errors are printed and the run goes on.
-    void runInteractive(std::istream& in);
+    // Returns false when any line failed.
+    bool runInteractive(std::istream& in);
 
 private:
     bool runStream(std::istream& in, bool stopAtError);

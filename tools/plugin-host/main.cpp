@@ -33,10 +33,7 @@ int main(int argc, char** argv) {
         }
     }
     vm::tool::ScenarioRunner runner(package, vm::tool::demoServerFiles(), std::cout);
-    if (scenario == "-") {
-        runner.runInteractive(std::cin);
-        return 0;
-    }
+    if (scenario == "-") return runner.runInteractive(std::cin) ? 0 : 1;
     std::string text;
     if (scenario.empty()) {
         text = vm::tool::demoScenario();

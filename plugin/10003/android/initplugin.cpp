@@ -7,6 +7,7 @@
 #include "common/ServerFunctions.h"
 #include "common/Text.h"
 #include "common/android/Dialogs.h"
+#include "common/android/RecordText.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
@@ -39,6 +40,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
     setDate(common::formatTime(day, "yyyy-MM-dd"));
     time = common::formatNow("HH:mm");
     content.clear();
+    contentIsNull_ = false;
     for (auto& code : codes) code = "0";
     sharedUsers.clear();
     sharedUserId.clear();
@@ -71,6 +73,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
             common::showInputDialog("请输入提醒内容", content, true, [this](const std::string& text) {
                 if (text.empty()) return;  // an empty entry keeps the content
                 content = text;
+                contentIsNull_ = false;
                 VMPlugin::setViewText(contentRow_, content);
             });
         },
@@ -196,10 +199,14 @@ void InitPlugin::showResult(JSONObject& record) {
     std::string moment = common::formatTime(record.getLong("beginTime"), "yyyy-MM-dd HH:mm");
     setDate(common::cut(moment, 1, 10));
     time = common::cut(moment, 12, 5);
+    // A null content shows as Android reads it ("null") but is posted empty, so that saving
+    // never writes the word over the item; a null code or id list is kept empty (it shows
+    // nothing either way).
     content = record.getString("content");
-    for (int i = 0; i < 4; ++i) codes[i] = record.getString(kFields[i]->key);
+    contentIsNull_ = record.isNull("content");
+    for (int i = 0; i < 4; ++i) codes[i] = common::textOrEmpty(record, kFields[i]->key);
     sharedUsers = record.getString("sharedUsers");
-    sharedUserId = record.getString("sharedUserId");
+    sharedUserId = common::textOrEmpty(record, "sharedUserId");
     drawRows();
     deleteButton_->setBackgroundColor(kBlue);
     std::string login = VMPlugin::createDBUtil()->getLoginInfo().getString("userid");
@@ -233,7 +240,7 @@ void InitPlugin::onSaveClick() {
     task->addPostParam("ticket", db->checkTicket());
     task->addPostParam("func", common::server::kSchedule);
     task->addPostParam("beginTime", std::to_string(seconds));
-    task->addPostParam("content", content);
+    task->addPostParam("content", contentIsNull_ ? std::string() : content);
     task->addPostParam("priority", codes[0]);
     task->addPostParam("remindTime", codes[2]);
     task->addPostParam("remindWay", codes[1]);

@@ -48,6 +48,7 @@ private:
     vm::android::Activity* act_ = nullptr;
     vm::android::FunctionEmptyView* view_ = nullptr;
     long long openedId_ = 0;
+    bool contentIsNull_ = false;   // the loaded content was a JSON null (shown "null", posted empty)
     bool advancedShown_ = false;
     vm::android::LinearLayoutPtr rows_, buttons_;
     vm::android::EditTextPtr dateRow_, timeRow_, contentRow_, sharedRow_;

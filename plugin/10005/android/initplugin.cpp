@@ -6,6 +6,7 @@
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
+#include "common/android/RecordText.h"
 #include "common/attendance/AttendanceCodes.h"
 #include "host/android/VMPlugin.h"
 
@@ -144,7 +145,7 @@ void InitPlugin::showResult(JSONObject& r) {
 
     theColumnView->getTitleBar()->title()->setText(
         r.getLong("userId") == userid_ ? "我的考勤记录" : r.getString("iname") + "的考勤记录");
-    itemid_ = r.getString("itemid");
+    itemid_ = common::textOrEmpty(r, "itemid");
 }
 
 void InitPlugin::enterEditing() {

@@ -441,7 +441,8 @@ void VMKNewVacationOfApproveView::send(bool draft) {
         {"reason", reason_->text()},
         {"workConnect", handover_->text()},
         {"approverID", postText(objectForKey(detailData, "approverID"))},
-        {"CC", postText(objectForKey(detailData, "CC"))},
+        // A re-apply posts the loaded list without its empty entries, as the detail does.
+        {"CC", common::normalizeIdList(objectForKey(detailData, "CC"))},
     };
     if (draft) fields.push_back({"status", "0"});
     common::sendItemRequest(*this, common::action::kAdd, common::functionQuery(common::server::kLeave), fields);

@@ -7,6 +7,7 @@
 #include "common/DateFormat.h"
 #include "common/IdList.h"
 #include "common/ItemRequests.h"
+#include "common/android/RecordText.h"
 #include "common/approval/ApprovalRecord.h"
 #include "common/approval/PickRules.h"
 #include "host/android/VMPlugin.h"
@@ -26,10 +27,6 @@ std::string withoutCommas(const std::string& text) {
         if (c != ',') out += c;
     return out;
 }
-
-
-// A text of the record, a null giving nothing.
-std::string textOf(const JSONObject& r, const std::string& key) { return r.isNull(key) ? std::string() : r.getString(key); }
 
 bool hasMoment(const TextViewPtr& field) { return field->getTag().is_number(); }
 long long momentOf(const TextViewPtr& field) { return hasMoment(field) ? field->getTag().get<long long>() : 0; }
@@ -116,16 +113,13 @@ void InitPlugin::buildDraftForm() {
 void InitPlugin::fillDraftForm(const JSONObject& r) {
     slots_.clear();
     std::string names = r.getString("approverName");
-    int n = approval::getCharNums(names, ",");
-    auto nameList = common::split(names, ",");
-    // The ids with their empty pieces dropped: the chain posts no empty entry and loses no approver.
-    auto idList = common::split_strName_strChar(textOf(r, "approverID"), ",");
-    for (int i = 0; i < n; ++i) {
-        auto at = static_cast<std::size_t>(i);
-        std::string name = at < nameList.size() ? nameList[at] : "";
-        std::string id = at < idList.size() ? idList[at] : "";
-        if (name == "null" || id.empty()) continue;
-        slots_.add(id + ",", name);
+    // Names and ids by one rule: the empty pieces dropped from both, then paired in order, so
+    // that each row shows the approver whose id it holds and the chain posts no empty entry.
+    auto nameList = common::split_strName_strChar(common::textOrEmpty(r, "approverName"), ",");
+    auto idList = common::split_strName_strChar(common::textOrEmpty(r, "approverID"), ",");
+    for (std::size_t i = 0; i < idList.size() && i < nameList.size(); ++i) {
+        if (nameList[i] == "null") continue;
+        slots_.add(idList[i] + ",", nameList[i]);
     }
     addRow_->setText(names != "null" && !names.empty() ? "继续添加" : "审批人");
 
@@ -142,8 +136,8 @@ void InitPlugin::fillDraftForm(const JSONObject& r) {
         }
     }
     if (!r.isNull("days")) daysInput_->setText(r.getString("days"));
-    reasonInput_->setText(textOf(r, "reason"));
-    handoverInput_->setText(textOf(r, "workConnect"));
+    reasonInput_->setText(common::textOrEmpty(r, "reason"));
+    handoverInput_->setText(common::textOrEmpty(r, "workConnect"));
     if (!r.isNull("CCName")) {
         draftCopyTo_->setText(blanksForCommas(r.getString("CCName")));
         draftCopyToIds_ = common::normalizeIdList(vm::Json(r.isNull("CC") ? std::string() : r.getString("CC")));

@@ -7,6 +7,7 @@
 #include "common/ItemRequests.h"
 #include "common/Portrait.h"
 #include "common/ServerFunctions.h"
+#include "common/android/RecordText.h"
 #include "common/approval/AndroidApprovalTrail.h"
 #include "common/approval/AndroidTextEntryDialog.h"
 #include "common/approval/ApprovalRecord.h"
@@ -199,7 +200,7 @@ void InitPlugin::setTitleBarStep(const std::string& text, std::function<void()> 
 }
 
 void InitPlugin::showResult(JSONObject& r) {
-    itemId_ = r.getString("itemid");
+    itemId_ = common::textOrEmpty(r, "itemid");
     viewerTab_ = r.getInt("pcatid");
     loading_->setVisibility(GONE);
     comments_->dismissProgress();

@@ -24,7 +24,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     view->setFunctionName("framelist");
     view->getTitleBar()->title()->setText("框架详情");
     auto content = view->getContentView();
-    for (auto* t : {&title_, &level_, &when_, &members_, &address_}) {
+    for (auto* t : {&title_, &level_, &when_, &members_, &address_, &outcome_}) {
         *t = VMPlugin::createTextView();
         content->addView(*t);
     }
@@ -49,14 +49,25 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
         task->showProgress("", "提交中");
         task->executeTask();
     });
+    // Sends and finishes its screen at once: the completion command finds no screen.
     button(content, "快存", [this, raw] {
         auto task = VMPlugin::createAPITask();
         task->setAction("item_add");
         task->addPostParam("func", "framelist");
         task->addPostParam("title", title_->getText());
+        task->setCommand(10025, 1, 1);
         task->setColumnView(raw);
         task->executeTask();
         raw->getContext()->finish();
+    });
+    // Stays open and shows how the request ended.
+    button(content, "发布", [this, raw] {
+        auto task = VMPlugin::createAPITask();
+        task->setAction("item_add");
+        task->addPostParam("func", "framelist");
+        task->setCommand(10025, 1, 1);
+        task->setColumnView(raw);
+        task->executeTask();
     });
     button(content, "级别", [this] {
         common::showItemDialog("请选择级别", {"低", "中", "高"}, level_code_, true, [this](int i) {
@@ -69,7 +80,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     });
     button(content, "日期", [this] { dateTime_->open(when_); });
     button(content, "删除", [] { common::showConfirmDialog("确定删除吗？", [] { common::toast("deleted"); }); });
-    button(content, "成员", [act] { common::openMemberPicker(act, true); });
+    button(content, "成员", [this, act] { common::openMemberPicker(act, true, memberIds_); });
     button(content, "尺寸", [this] { common::toast("10dp " + std::to_string(common::getDpValue(act_, 10))); });
     button(content, "定位", [raw] {
         auto task = VMPlugin::createLocationTask();
@@ -110,7 +121,14 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
             }
             if (cmd == 690) {
                 auto r = common::readMemberPickerResult(p1, p2);
-                if (r.confirmed) members_->setText(r.ids + "|" + r.names);
+                if (r.confirmed) {
+                    memberIds_ = r.ids;
+                    members_->setText(r.ids + "|" + r.names);
+                }
+            }
+            if (cmd == 10025) {
+                std::string record = p2 ? p2->getRecord().toString() + " message=" + p2->getStringExtra("message") : "nil";
+                outcome_->setText("outcome " + p1.text() + " " + record);
             }
             if (cmd == 740) {
                 auto* app = &raw->getContext()->getApplication();

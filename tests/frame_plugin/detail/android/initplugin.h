@@ -12,7 +12,8 @@ public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
 
 private:
-    vm::android::TextViewPtr title_, level_, when_, members_, address_;
+    vm::android::TextViewPtr title_, level_, when_, members_, address_, outcome_;
+    std::string memberIds_;
     std::shared_ptr<vm::android::ImageTable> images_;
     std::unique_ptr<vm::common::DateTimeDialog> dateTime_;
     int level_code_ = -1;
