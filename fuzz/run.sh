@@ -13,4 +13,4 @@ here=$(dirname "$program")
 rm -rf "$here/corpus/$name"
 mkdir -p "$here/corpus/$name" "$here/findings"
 exec "$program" -max_total_time="${FUZZ_SECONDS:-30}" -timeout=25 -print_final_stats=1 -print_funcs=0 \
-  -dict="$dict" -artifact_prefix="$here/findings/$name-" "$here/corpus/$name" "$seeds"
+  -dict="$dict" -artifact_prefix="$here/findings/$name-" "$here/corpus/$name" "$seeds" </dev/null
