@@ -57,9 +57,8 @@ void writeInput(const std::string& path, const std::uint8_t* data, std::size_t s
 std::size_t entriesIn(const std::string& folder) {
     std::error_code ec;
     std::size_t n = 0;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec); !ec && it != std::filesystem::recursive_directory_iterator();
-         it.increment(ec))
-        ++n;
+    std::filesystem::recursive_directory_iterator end;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec); !ec && it != end; it.increment(ec)) ++n;
     return n;
 }
 
@@ -73,11 +72,15 @@ int packageInput(const std::uint8_t* data, std::size_t size) {
     std::size_t cached = entriesIn(cache);
     try {
         auto package = sim::Package::load(file.path);
-        for (int id : package->pluginIds()) {
-            const sim::LoadedPlugin* plugin = package->plugin(id);
-            if (!plugin || !plugin->descriptor) std::abort();
-            for (auto& [name, image] : plugin->images)
-                if (package->image(id, name) != image) std::abort();
+        // No fuzzed module can load, so a package that loads has no plugins, and leaves
+        // nothing in the cache folder.
+        if (!package->pluginIds().empty()) {
+            std::fprintf(stderr, "a package with a fuzzed module loaded\n");
+            std::abort();
+        }
+        if (entriesIn(cache) != cached) {
+            std::fprintf(stderr, "a package without plugins left files in the cache folder\n");
+            std::abort();
         }
     } catch (const sim::PackageError& e) {
         // A package the host refuses, with a message naming the entry: what it should do, and

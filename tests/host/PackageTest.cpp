@@ -22,6 +22,13 @@ std::string readFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Everything in the host's cache folder.
+std::set<fs::path> cacheContents() {
+    std::set<fs::path> all;
+    for (auto& e : fs::recursive_directory_iterator(sim::Package::cacheFolder())) all.insert(e.path());
+    return all;
+}
+
 struct Entry {
     std::string name;
     std::string data;           // empty with a trailing "/" name: a folder
@@ -110,12 +117,7 @@ TEST_P(PackageRefusals, AreRefusedWithAnErrorNamingTheEntry) {
         else if (e.data == "DETAIL") e.data = readFile(kDetailModule);
         else if (e.data == "PNG") e.data = png();
     auto path = write(entries);
-    auto cached = [] {
-        std::set<fs::path> all;
-        for (auto& e : fs::recursive_directory_iterator(sim::Package::cacheFolder())) all.insert(e.path());
-        return all;
-    };
-    auto before = cached();
+    auto before = cacheContents();
     try {
         sim::Package::load(path);
         FAIL() << "loaded";
@@ -126,7 +128,7 @@ TEST_P(PackageRefusals, AreRefusedWithAnErrorNamingTheEntry) {
     EXPECT_FALSE(fs::exists(fs::temp_directory_path() / "evil.so"));
     // Nothing of a refused package stays in the cache folder, even what was written before the
     // fault showed.
-    EXPECT_EQ(cached(), before);
+    EXPECT_EQ(cacheContents(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,6 +148,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"anotherPluginsModule", {{"plugin/10009/module.so", "DETAIL"}}, "plugin/10009/module.so"},
         Refusal{"notAnImage", {{"plugin/10008/module.so", "LIST"}, {"plugin/10008/images/x.png", "text"}}, "plugin/10008/images/x.png"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ZipFixture, APackageWithoutPluginsLoadsAndLeavesNothingInTheCacheFolder) {
+    auto before = cacheContents();
+    auto pkg = sim::Package::load(write({{"plugin/", ""}}));
+    EXPECT_TRUE(pkg->pluginIds().empty());
+    EXPECT_EQ(cacheContents(), before);
+}
 
 TEST(Package, AMissingFileIsRefused) {
     EXPECT_THROW(sim::Package::load("/nonexistent/pluginpackage.zip"), sim::PackageError);
