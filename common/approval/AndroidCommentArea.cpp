@@ -1,6 +1,7 @@
 #include "common/approval/AndroidCommentArea.h"
 
 #include "common/DateFormat.h"
+#include "common/FunctionIds.h"
 #include "common/ItemRequests.h"
 #include "common/Portrait.h"
 #include "common/android/Dialogs.h"
@@ -15,7 +16,6 @@ using namespace android;
 namespace {
 const Color kLine = Color::fromHex("E5E5E5");
 const Color kGrey = Color::fromHex("999999");
-constexpr int kDoneCommand = 10006;
 }  // namespace
 
 AndroidCommentArea::AndroidCommentArea(Activity* act, ColumnView* view, std::string function, CommentAreaTexts texts,
@@ -153,7 +153,7 @@ void AndroidCommentArea::send(const std::string& opinion, const std::string& tex
     task->addPostParam("replyBody", text);
     task->addPostParam("category", "0");
     task->addPostParam("itemid", itemId);
-    task->setCommand(kDoneCommand, 1, 1);
+    task->setCommand(cmd::kMessageDone, 1, 1);
     task->setColumnView(view_);
     task->executeTask();
 }

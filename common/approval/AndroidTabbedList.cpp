@@ -1,5 +1,6 @@
 #include "common/approval/AndroidTabbedList.h"
 
+#include "common/FunctionIds.h"
 #include "common/android/Dialogs.h"
 #include "common/approval/ApprovalRecord.h"
 #include "host/android/APITask.h"
@@ -128,7 +129,7 @@ int AndroidTabbedList::doCategory(JSONObject& js) {
 }
 
 int AndroidTabbedList::preCommand(int cmdId) {
-    if (cmdId == 110 && view_) view_->reloadData(true);
+    if (cmdId == cmd::kRefresh && view_) view_->reloadData(true);
     return 0;
 }
 

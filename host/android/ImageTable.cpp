@@ -2,6 +2,7 @@
 
 #include "host/android/Activity.h"
 #include "host/android/ColumnViewMethodFilter.h"
+#include "host/android/Commands.h"
 #include "host/sim/Host.h"
 
 namespace vm::android {
@@ -52,9 +53,9 @@ void DataUploader::startUpload() {
     r.ticket = item_.value("ticket");
     r.companyId = item_.value("companyId");
     // The end reaches the uploading screen as a command, so that its busy indicator goes: a new
-    // trace hears that it was submitted (10053) or stored as a draft (10023); a resubmitted
+    // trace hears that it was submitted (kUploadDone) or stored as a draft (kDraftDone); a resubmitted
     // draft (its item id travels as the board id), a failed transfer and a refusal ask the
-    // screen to close (670), after the host's toast.
+    // screen to close (kCloseRequest), after the host's toast.
     bool draft = false;
     for (auto& [k, v] : fields_)
         if (k == "status" && v == "0") draft = true;
@@ -65,7 +66,7 @@ void DataUploader::startUpload() {
         if (owner.expired()) return;
         sim::Envelope envelope = sim::readEnvelope(reply.response);
         bool done = reply.finished && envelope.valid && !envelope.refused;
-        int command = !done || resubmit ? 670 : draft ? 10023 : 10053;
+        int command = !done || resubmit ? command::kCloseRequest : draft ? command::kDraftDone : command::kUploadDone;
         sim::Host::current().deliverCommand(activity, command, CommandParam::number(1), nullptr);
     });
 }

@@ -7,6 +7,7 @@
 #include "host/android/Activity.h"
 #include "host/android/AlertDialog.h"
 #include "host/android/ColumnView.h"
+#include "host/android/Commands.h"
 #include "host/android/Module.h"
 #include "host/ios/FunctionDetailEmptyController.h"
 #include "host/ios/FunctionListController.h"
@@ -20,6 +21,8 @@ namespace vm::sim {
 
 namespace {
 Host* g_current = nullptr;
+// The event line of a member picker closing (the picker is function 105 on both front-ends).
+const std::string kPickerClosed = "close " + std::to_string(android::kMemberPickerFunction);
 }  // namespace
 
 Host::Host(Os os) : os_(os) {
@@ -292,7 +295,7 @@ void Host::finishActivity(android::Activity* activity) {
         if (wasTop && !screens_.empty() && screens_.back().activity) {
             // The screen beneath may show stale data: it gets the refresh command.
             android::Activity* beneath = screens_.back().activity.get();
-            loop_.post([this, beneath] { deliverCommand(beneath, 110, android::CommandParam::number(0), nullptr); },
+            loop_.post([this, beneath] { deliverCommand(beneath, android::command::kRefresh, android::CommandParam::number(0), nullptr); },
                        beneath->token());
         }
         // A module object serves every opening of its plugin, and its module-level values may
@@ -318,8 +321,8 @@ bool Host::back() {
             auto caller = androidPicker_->caller;
             bool alive = !androidPicker_->owner.expired();
             androidPicker_.reset();
-            events_.add(Event::Kind::Close, "close 105");
-            if (alive) deliverCommand(caller, 690, android::CommandParam::number(0), &none);
+            events_.add(Event::Kind::Close, kPickerClosed);
+            if (alive) deliverCommand(caller, android::command::kMemberPickerResult, android::CommandParam::number(0), &none);
             return true;
         }
         if (screens_.empty()) return false;
@@ -347,7 +350,7 @@ void Host::presentModal(ios::VMViewController* presenter, const std::shared_ptr<
     if (!screen->isInitialized()) screen->init();
     screen->setPresenter(presenter);
     owner->modals.push_back(screen);
-    if (auto* picker = dynamic_cast<ios::MemberPicker*>(screen.get())) logOpen(105, "", picker->column());
+    if (auto* picker = dynamic_cast<ios::MemberPicker*>(screen.get())) logOpen(ios::kMemberPickerFunction, "", picker->column());
     if (!screen->isLoaded()) {
         screen->viewDidLoad();
         screen->markLoaded();
@@ -365,7 +368,7 @@ void Host::dismissModal(ios::VMViewController* caller) {
             if (m->presenter() == caller || m.get() == caller) {
                 s.modals.erase(s.modals.begin() + static_cast<std::ptrdiff_t>(i));
                 m->endLife();
-                if (dynamic_cast<ios::MemberPicker*>(m.get())) events_.add(Event::Kind::Close, "close 105");
+                if (dynamic_cast<ios::MemberPicker*>(m.get())) events_.add(Event::Kind::Close, kPickerClosed);
                 loop_.post([m] {});
                 ios::VMViewController* presenter = m->presenter();
                 if (presenter && presenter->isAlive()) {
@@ -381,9 +384,9 @@ void Host::dismissModal(ios::VMViewController* caller) {
 // ---- member pickers
 
 void Host::startAndroidMemberPicker(android::Activity* caller, int function, int mode, const std::string& ticked) {
-    if (function != 105 || !caller) return;
+    if (function != android::kMemberPickerFunction || !caller) return;
     androidPicker_ = AndroidPicker{caller, caller->token(), mode, ticked};
-    logOpen(105, "", Json{{"function", 105}, {"mode", mode}});
+    logOpen(android::kMemberPickerFunction, "", Json{{"function", android::kMemberPickerFunction}, {"mode", mode}});
 }
 
 ios::MemberPicker* Host::iosPicker() const {
@@ -404,7 +407,7 @@ bool Host::answerMemberPicker(const Json& members) {
     if (!androidPicker_) return false;
     AndroidPicker p = *androidPicker_;
     androidPicker_.reset();
-    events_.add(Event::Kind::Close, "close 105");
+    events_.add(Event::Kind::Close, kPickerClosed);
     if (p.owner.expired()) return true;
     android::Intent result;
     bool none = !members.is_array() || members.empty();
@@ -419,7 +422,7 @@ bool Host::answerMemberPicker(const Json& members) {
         result.putExtra("usernamelist", names);
         result.putExtra("userlist", ids);
     }
-    deliverCommand(p.caller, 690, android::CommandParam::number(none ? 0 : 1), &result);
+    deliverCommand(p.caller, android::command::kMemberPickerResult, android::CommandParam::number(none ? 0 : 1), &result);
     return true;
 }
 
@@ -535,7 +538,7 @@ void Host::deliverLocation(const std::optional<std::string>& address, double lat
         if (req.owner.expired() || !req.view) continue;
         android::Activity* act = req.view->getContext();
         if (!act) continue;
-        deliverCommand(act, 740, address ? android::CommandParam(*address) : android::CommandParam(), nullptr);
+        deliverCommand(act, android::command::kLocationResult, address ? android::CommandParam(*address) : android::CommandParam(), nullptr);
     }
 }
 
@@ -588,7 +591,7 @@ bool Host::answerPicture(const std::optional<std::string>& filePath) {
     pictureRequest_.reset();
     if (r.owner.expired() || !filePath) return true;
     if (r.screen) r.screen->imageSelected(*filePath);
-    else deliverCommand(r.activity, 630, android::CommandParam(*filePath), nullptr);
+    else deliverCommand(r.activity, android::command::kImageChosen, android::CommandParam(*filePath), nullptr);
     return true;
 }
 

@@ -4,6 +4,9 @@
 #include "host/ios/FunctionListController.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/Label.h"
+#include "host/android/Commands.h"
+
+namespace command = vm::android::command;
 
 using namespace vm;
 using namespace vm::harness;
@@ -57,7 +60,7 @@ TEST(AttendanceTabs, AndroidKeepsCategoryZeroAndIgnoresATapOnTheCurrentTab) {
     s.tap("员工考勤");
     s.tap("员工考勤");
     s.tap("我的考勤");
-    s.command(110);
+    s.command(command::kRefresh);
     EXPECT_EQ(s.listLoads(), (std::vector<std::string>{"load list companyattendancerecord 0 &type=personal",
                                                        "load list companyattendancerecord 0 &type=employee",
                                                        "load list companyattendancerecord 0 &type=personal",

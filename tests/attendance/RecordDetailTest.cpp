@@ -4,6 +4,9 @@
 #include "host/ios/Button.h"
 #include "host/ios/Label.h"
 #include "host/ios/ScrollView.h"
+#include "host/android/Commands.h"
+
+namespace command = vm::android::command;
 
 using namespace vm;
 using namespace vm::harness;
@@ -157,7 +160,7 @@ TEST(RecordDetail, AndroidRefusesAnEmptyCommentSendsAnyOtherAndReloadsOnItsComma
               (std::vector<std::string>{
                   "request item_edit - ticket=***&func=companyattendancerecord&date=" + now + "&descr=%20%20&itemid=11",
                   "request item_edit - ticket=***&func=companyattendancerecord&date=" + now + "&descr=辛苦了&itemid=11"}));
-    EXPECT_EQ(s.lastRequest().command, 10005);
+    EXPECT_EQ(s.lastRequest().command, command::kReplyDone);
     EXPECT_EQ(s.lastRequest().companyId, "1");
     EXPECT_FALSE(s.shows("辛苦了"));
     EXPECT_TRUE(s.shows("发表"));  // the bar stays in editing
@@ -229,7 +232,7 @@ TEST(EmployeeRecords, AndroidLoadsTheOpeningCategoryAndTitlesItselfFromTheRows) 
     EXPECT_EQ(shownAs<android::TextView>(s, "上班")->getTextColor()->hex(), "#333333");
     EXPECT_TRUE(s.shows("(3)"));
     EXPECT_FALSE(s.shows("无时间"));
-    s.command(110);  // takes no commands
+    s.command(command::kRefresh);  // takes no commands
     EXPECT_EQ(s.listLoads().size(), 1u);
     s.tapRow(0);
     EXPECT_EQ(s.opens().back(), R"(open 10005 "" {"category":0,"contentId":41,"function":0,"functionExt":10005})");

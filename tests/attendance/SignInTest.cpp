@@ -5,6 +5,9 @@
 #include "host/android/TextView.h"
 #include "host/ios/Button.h"
 #include "host/ios/Label.h"
+#include "host/android/Commands.h"
+
+namespace command = vm::android::command;
 
 using namespace vm;
 using namespace vm::harness;
@@ -229,7 +232,7 @@ TEST(AndroidSignIn, AStartOfWorkIsSentWithTheTicketAndTheScreenClosesWhenItCompl
               (std::vector<std::string>{androidSignIn("type=1&address=上海市徐汇区漕溪北路&remark=早会&latitude=31.2304&longitude=121.4737&submitTime=" +
                                                       std::to_string(at0905()))}));
     EXPECT_EQ(s.lastRequest().companyId, "1");
-    EXPECT_EQ(s.lastRequest().command, 10004);
+    EXPECT_EQ(s.lastRequest().command, command::kSignInDone);
     EXPECT_EQ(s.closes(), (std::vector<std::string>{"close 10004"}));
 }
 
@@ -262,7 +265,7 @@ TEST(AndroidSignIn, EachOpeningStartsEmptyAndOnlyAResultWhileItIsOpenFillsIt) {
         {"a result while the chooser is closed",
          [](Session& s) {
              s.tap("取消");
-             s.command(740, std::string("别处"));
+             s.command(command::kLocationResult, std::string("别处"));
              openAndroidForm(s, 2);
          },
          "address=&remark=&latitude=&longitude=&submitTime=", nullptr},
@@ -316,7 +319,7 @@ TEST(AndroidSignIn, TheOverlayMovesBetweenClosedChoosingAndSigning) {
     EXPECT_TRUE(s.shows(" 出差"));
     EXPECT_FALSE(s.shows("写了一半"));
     std::size_t loads = s.listLoads().size();
-    s.command(110);
+    s.command(command::kRefresh);
     EXPECT_FALSE(overlay->isShown());
     EXPECT_TRUE(s.shows("打卡"));
     EXPECT_EQ(s.listLoads().size(), loads + 1);
@@ -344,7 +347,7 @@ TEST(StandAloneSignIn, TheTypeComesFromTheContentIdAndOnlyTheFourTypesAreSent) {
         if (c.sends) {
             EXPECT_EQ(s.requestLines(), (std::vector<std::string>{androidSignIn(
                                             "type=" + std::to_string(c.contentId) + "&address=&remark=&latitude=&longitude=")}));
-            EXPECT_EQ(s.lastRequest().command, 10006);
+            EXPECT_EQ(s.lastRequest().command, command::kMessageDone);
             EXPECT_EQ(s.closes(), (std::vector<std::string>{"close 10006"}));
         } else {
             EXPECT_TRUE(s.requests().empty());

@@ -5,6 +5,9 @@
 #include "host/android/AlertDialog.h"
 #include "host/android/ColumnView.h"
 #include "host/android/ImageTable.h"
+#include "host/android/Commands.h"
+
+namespace command = vm::android::command;
 
 using namespace vm;
 using namespace vm::harness;
@@ -24,7 +27,7 @@ TEST(AndroidOpening, AListOpenedWithACategoryLoadsThatCategoryAlthoughItsModuleS
     s.open(10008, Json{{"category", 42}});
     EXPECT_EQ(s.listLoads(), (std::vector<std::string>{"load list framelist 42 "}));
     EXPECT_TRUE(s.shows("项目九"));
-    s.command(110);
+    s.command(command::kRefresh);
     EXPECT_EQ(s.listLoads().back(), "load list framelist 42 ");
     listView(s)->setCategoryId(0);  // a tab chosen later counts
     listView(s)->reloadData(true);
@@ -54,7 +57,7 @@ TEST(AndroidRows, ARefreshWhileAFurtherPageWaitsLoadsPageOne) {
     s.rows("framelist", 0, rows);
     s.open(10008);
     listView(s)->getListView()->scrollToRow(19);  // page two is asked for
-    s.command(110);
+    s.command(command::kRefresh);
     EXPECT_EQ(s.server().listLoads().back().page, 1);
     EXPECT_EQ(listView(s)->getListView()->rowCount(), 20);
     EXPECT_TRUE(s.shows("行1"));
@@ -112,7 +115,7 @@ TEST(AndroidTasks, TheCompletionCommandReachesTheScreenAndTheProgressGoes) {
     s.tap("保存");
     EXPECT_EQ(s.requestLines(), (std::vector<std::string>{"request item_edit - func=framelist&ticket=***&title="}));
     EXPECT_EQ(s.lastRequest().companyId, "1");
-    EXPECT_EQ(s.lastRequest().command, 10006);
+    EXPECT_EQ(s.lastRequest().command, command::kMessageDone);
     EXPECT_EQ(s.closes(), (std::vector<std::string>{"close 10010"}));  // 10006 finishes the screen
     EXPECT_TRUE(s.toasts().empty());
 }
@@ -191,7 +194,7 @@ TEST(AndroidTasks, ACompletionAfterItsScreenClosedReachesNoOtherScreen) {
         else s.reply(e.reply);
         s.tap("快存");  // sends, then finishes its screen at once
         EXPECT_EQ(s.screenCount(), 1) << e.name;
-        EXPECT_EQ(s.lastRequest().command, 10025) << e.name;
+        EXPECT_EQ(s.lastRequest().command, command::kPublishDone) << e.name;
         EXPECT_EQ(outcome(s), "") << e.name;
         EXPECT_EQ(s.toasts().size(), e.toasts) << e.name;
     }
@@ -298,7 +301,7 @@ TEST(AndroidDialogs, DateTimeDialogFieldSeededStartsNowAndStoresTheSeconds) {
 TEST(AndroidPictures, TheChoosersPictureComesAsCommand630AndGoesIntoTheImageTable) {
     Session s = frameSession(sim::Os::Android);
     s.open(10010);
-    s.command(620);  // the image request: the screen opens the chooser
+    s.command(command::kImageRequest);  // the image request: the screen opens the chooser
     s.picture("/tmp/photo-1.jpg");
     auto* table = s.first<android::ImageTable>();
     ASSERT_NE(table, nullptr);
@@ -320,7 +323,7 @@ TEST(AndroidUploads, TheEndOfAnUploadReachesItsScreenAsACommand) {
     for (auto& c : cases) {
         Session s = frameSession(sim::Os::Android);
         s.open(10010);
-        s.command(620);
+        s.command(command::kImageRequest);
         s.picture("/tmp/photo-1.jpg");
         if (c.fail) s.replyFail();
         s.tap(c.button);

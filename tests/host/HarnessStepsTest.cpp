@@ -10,6 +10,9 @@
 #include "host/ios/Label.h"
 #include "host/ios/TextInput.h"
 #include "host/ios/VMViewController.h"
+#include "host/android/Commands.h"
+
+namespace command = vm::android::command;
 
 using namespace vm;
 using namespace vm::harness;
@@ -167,7 +170,7 @@ TEST(Pictures, LeavingTheChooserWithoutAPictureDeliversNothing) {
         Session s = frameSession(os);
         s.open(10010);
         if (os == sim::Os::Ios) s.tap("图片");
-        else s.command(620);
+        else s.command(command::kImageRequest);
         s.pictureNone();
         if (os == sim::Os::Ios) EXPECT_FALSE(s.shows("picture "));
         else EXPECT_EQ(s.first<android::ImageTable>()->getImageArray().size(), 0);

@@ -3,6 +3,9 @@
 #include "LeaveSupport.h"
 #include "host/android/TextView.h"
 #include "host/sim/Host.h"
+#include "host/android/Commands.h"
+
+namespace command = vm::android::command;
 
 using namespace vm;
 using namespace vm::harness;
@@ -126,7 +129,7 @@ TEST(LeaveFormAndroid, ApproverPicksAreRefusedInTheirOrder) {
     s.tap("继续添加");
     s.membersNone();
     EXPECT_EQ(memberRows(s), rows);
-    s.command(690, "1", Json{{"usernamelist", ""}, {"userlist", ""}});
+    s.command(command::kMemberPickerResult, "1", Json{{"usernamelist", ""}, {"userlist", ""}});
     EXPECT_EQ(memberRows(s), rows);
 }
 

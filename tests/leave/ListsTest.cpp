@@ -10,6 +10,9 @@
 #include "host/ios/NotificationCenter.h"
 #include "common/approval/ApprovalRecord.h"
 #include "host/sim/Host.h"
+#include "host/android/Commands.h"
+
+namespace command = vm::android::command;
 
 using namespace vm;
 using namespace vm::harness;
@@ -202,7 +205,7 @@ TEST(LeaveListsAndroid, HeaderCaptionsCarryTheCountsOfTheLastLoad) {
     EXPECT_EQ(labelColour(s, "我发起的()"), "#45BDE4");
     EXPECT_EQ(labelColour(s, "归档()"), "#666666");
     s.counts(kLeave, 0, Json{{"setTotal", 3}, {"getTotal", 5}, {"endTotal", 0}});
-    s.command(110);
+    s.command(command::kRefresh);
     EXPECT_TRUE(s.shows("我发起的(3)"));
     EXPECT_TRUE(s.shows("我收到的(5)"));
     EXPECT_TRUE(s.shows("归档(0)"));
@@ -284,7 +287,7 @@ TEST(LeaveListsAndroid, AReusedRowShowsNothingOfTheRowBefore) {
     EXPECT_EQ(shownTexts(*androidRow(s, 0)), "李四|已通过|事假|03月04日 14:30");
     // A row listed under no tab that has a status place of its own shows neither mark nor status.
     s.rows(kLeave, 2, Json::array({row({{"category", 0}, {"applystatus", 1}, {"personType", "2"}, {"proposerName", "王五"}})}));
-    s.command(110);
+    s.command(command::kRefresh);
     EXPECT_EQ(shownTexts(*androidRow(s, 0)), "王五|事假|03月04日 14:30");
     EXPECT_FALSE(showsImage(*androidRow(s, 0), "at.png"));
 }
@@ -305,8 +308,8 @@ TEST(LeaveListsAndroid, TheAddButtonOpensTheNewFormAndOnlyTheRefreshReloads) {
     Session s = leaveSession(sim::Os::Android);
     s.open(10024);
     s.tap("归档()");
-    s.command(740);
-    s.command(110);
+    s.command(command::kLocationResult);
+    s.command(command::kRefresh);
     EXPECT_EQ(s.listLoads(), (std::vector<std::string>{"load list companyleaveapply 0 ", "load list companyleaveapply 2 ",
                                                        "load list companyleaveapply 2 "}));
     s.tapBar(true);

@@ -9,6 +9,9 @@
 #include "host/ios/VMViewController.h"
 #include "host/testing/Session.h"
 #include "tools/plugin-host/DemoData.h"
+#include "host/android/Commands.h"
+
+namespace command = vm::android::command;
 
 using namespace vm;
 using namespace vm::harness;
@@ -183,7 +186,8 @@ void explore(sim::Os os, const Target& t, const Variant& v) {
         if (s.host().screens().empty()) return;
         exploreScreen(s, 1);
         if (s.host().topActivity()) {
-            for (int cmd : {110, 690, 740, 10004, 10005, 10006}) s.command(cmd, std::string("1"), Json{{"userlist", "x__"}});
+            for (int cmd : {command::kRefresh, command::kMemberPickerResult, command::kLocationResult, command::kSignInDone,
+                            command::kReplyDone, command::kMessageDone}) s.command(cmd, std::string("1"), Json{{"userlist", "x__"}});
         }
     } catch (const HarnessError&) {
         // A step the screen does not offer: not a fault.

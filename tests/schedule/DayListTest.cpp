@@ -9,6 +9,9 @@
 #include "host/ios/FunctionListController.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/Label.h"
+#include "host/android/Commands.h"
+
+namespace command = vm::android::command;
 
 using namespace schedule_test;
 namespace ios = vm::ios;
@@ -289,10 +292,10 @@ TEST(DayList, AndroidReloadsTheShownDayOnTheRefreshCommandOnly) {
     Session s = session(Os::Android);
     s.open(10002);
     s.tap("前一天");
-    s.command(690, "1");
-    s.command(10004);
+    s.command(command::kMemberPickerResult, "1");
+    s.command(command::kSignInDone);
     EXPECT_EQ(s.listLoads().size(), 2u);
-    s.command(110);
+    s.command(command::kRefresh);
     EXPECT_EQ(s.listLoads().size(), 3u);
     EXPECT_EQ(s.listLoads().back(), "load list companyuserschedule 0 &date=2015-03-04");
 }

@@ -5,6 +5,9 @@
 #include "host/android/ColumnView.h"
 #include "host/android/Layouts.h"
 #include "host/android/TextView.h"
+#include "host/android/Commands.h"
+
+namespace command = vm::android::command;
 
 using namespace schedule_test;
 namespace android = vm::android;
@@ -172,7 +175,7 @@ TEST(AndroidEditor, AMemberSelectionReplacesTheSharedUsers) {
     s.tap("共享人员  :  赵六,钱七");
     s.membersNone();  // result code 0 changes nothing
     EXPECT_TRUE(s.shows("共享人员  :  赵六,钱七"));
-    s.command(690, "2", Json{{"usernamelist", "x"}, {"userlist", "1_"}});
+    s.command(command::kMemberPickerResult, "2", Json{{"usernamelist", "x"}, {"userlist", "1_"}});
     EXPECT_TRUE(s.shows("共享人员  :  赵六,钱七"));
     s.tap("确定");
     EXPECT_EQ(s.requestLines().back().substr(s.requestLines().back().find("&sharedUsers=")), "&sharedUsers=11,12,");

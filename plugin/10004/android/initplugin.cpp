@@ -20,9 +20,6 @@ namespace {
 
 std::string moreParamsOf(int tab) { return std::string("&type=") + attendance::kAttendanceTabs[tab - 1].type; }
 
-// The completion command of the sign-in.
-constexpr int kSignInDone = 10004;
-
 // Tags of the overlay's free area and of the four choice cells (401 to 404), by which a
 // scenario reaches widgets that show no text of their own.
 constexpr int kOverlayTag = 400;
@@ -239,7 +236,7 @@ void InitPlugin::createFilter(FunctionListView* cv) {
                 cvvv->reloadData(true);
             } else if (cmdId == common::cmd::kLocationResult) {
                 onLocationResult(param1);
-            } else if (cmdId == kSignInDone) {
+            } else if (cmdId == common::cmd::kSignInDone) {
                 Activity* screen = cvvv->getContext();
                 screen->getActivity()->hideProgress();
                 screen->finish();
@@ -449,7 +446,7 @@ void InitPlugin::btnOnClick() {
     signIn.latitude = latitude;
     signIn.longitude = longitude;
     signIn.submitTime = clock_initdateNum;
-    attendance::sendSignIn(cvvv, signIn, kSignInDone);
+    attendance::sendSignIn(cvvv, signIn, common::cmd::kSignInDone);
     closeOverlay();
     selectTab(1, true);
 }

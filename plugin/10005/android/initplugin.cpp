@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/DateFormat.h"
+#include "common/FunctionIds.h"
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
@@ -17,9 +18,6 @@ namespace attendance = vm::common::attendance;
 namespace plugin_10005 {
 
 namespace {
-
-// The completion command of a comment.
-constexpr int kCommentDone = 10005;
 
 TextViewPtr addText(const LinearLayoutPtr& into, const std::string& text, const char* colour, double size = 15) {
     auto t = VMPlugin::createTextView();
@@ -114,7 +112,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 void InitPlugin::createFilter(FunctionEmptyView* cv) {
     cv->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
         [this](int cmdId, const CommandParam&, const Intent*) {
-            if (cmdId == kCommentDone && theColumnView) theColumnView->reloadData(true);
+            if (cmdId == common::cmd::kReplyDone && theColumnView) theColumnView->reloadData(true);
             return 0;
         },
         nullptr,
@@ -178,7 +176,7 @@ void InitPlugin::onPublishClick() {
     task->addPostParam("date", std::to_string(common::now()));
     task->addPostParam("descr", text);
     task->addPostParam("itemid", itemid_);
-    task->setCommand(kCommentDone, 1, 1);
+    task->setCommand(common::cmd::kReplyDone, 1, 1);
     task->setColumnView(theColumnView);
     task->showProgress("提示", "提交评论");
     task->executeTask();

@@ -17,9 +17,6 @@ namespace plugin_10006 {
 
 namespace {
 
-// The completion command of the sign-in.
-constexpr int kSignInDone = 10006;
-
 // The title bar of the sign types 1 to 4.
 const char* const kTitles[] = {"上班打卡", "下班打卡", "其他", "出差"};
 
@@ -88,7 +85,7 @@ void InitPlugin::createFilter(FunctionEmptyView* cv) {
         [this](int cmdId, const CommandParam& param1, const Intent*) {
             if (cmdId == common::cmd::kLocationResult) {
                 onLocationResult(param1);
-            } else if (cmdId == kSignInDone) {
+            } else if (cmdId == common::cmd::kMessageDone) {
                 act_->getActivity()->hideProgress();
                 act_->finish();
             }
@@ -117,7 +114,7 @@ void InitPlugin::onConfirmClick() {
     signIn.remark = remark_->getText();
     signIn.latitude = latitude_;
     signIn.longitude = longitude_;
-    attendance::sendSignIn(view_, signIn, kSignInDone);
+    attendance::sendSignIn(view_, signIn, common::cmd::kMessageDone);
 }
 
 }  // namespace plugin_10006

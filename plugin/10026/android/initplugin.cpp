@@ -3,6 +3,7 @@
 #include "android/LeaveTexts.h"
 
 #include "common/DateFormat.h"
+#include "common/FunctionIds.h"
 #include "common/IdList.h"
 #include "common/ItemRequests.h"
 #include "common/Portrait.h"
@@ -20,7 +21,6 @@ namespace approval = vm::common::approval;
 namespace plugin_10026 {
 
 namespace {
-constexpr int kDoneCommand = 10006;
 const Color kCaption = Color::fromHex("888888");
 
 
@@ -90,8 +90,8 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 void InitPlugin::createFilter(ColumnView* cv) {
     cv->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
         [this](int cmd, const CommandParam& p1, const Intent* p2) {
-            if (cmd == 690) onDraftPick(p1, p2);
-            if (cmd == kDoneCommand) view_->reloadData(true);
+            if (cmd == common::cmd::kMemberPickerResult) onDraftPick(p1, p2);
+            if (cmd == common::cmd::kMessageDone) view_->reloadData(true);
             return 0;
         },
         nullptr,
@@ -105,8 +105,8 @@ void InitPlugin::addApproval() {
     additionFilter_ = true;
     view_->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
         [this](int cmd, const CommandParam& p1, const Intent* p2) {
-            if (cmd == 690) additions_->onPickerResult(p1, p2);
-            if (cmd == kDoneCommand) view_->reloadData(true);
+            if (cmd == common::cmd::kMemberPickerResult) additions_->onPickerResult(p1, p2);
+            if (cmd == common::cmd::kMessageDone) view_->reloadData(true);
             return 0;
         },
         nullptr,
