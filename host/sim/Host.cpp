@@ -101,19 +101,10 @@ std::string Host::iosEntryClass(int id) const {
     return name ? name : "";
 }
 
-std::string Host::menuTitle(int id) {
-    switch (id) {
-        case 10002: return "日程安排";
-        case 10004: return "考勤";
-        case 10007: return "通用审批";
-        case 10024: return "请假";
-        case 10028: return "会议纪要";
-        case 10031: return "出差";
-        case 10034: return "项目管理";
-        case 10037: return "项目申请";
-        case 10051: return "服务跟踪";
-        default: return "";
-    }
+std::string Host::menuTitle(int id) const {
+    if (!hasPlugin(id)) return {};
+    const char* title = package_->plugin(id)->descriptor->menuTitle;
+    return title ? title : "";
 }
 
 android::Module* Host::module(int pluginId) {

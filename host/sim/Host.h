@@ -131,7 +131,8 @@ public:
     bool hasPlugin(int id) const;
     ui::ImagePtr pluginImage(int pluginId, const std::string& name) const;
     std::string iosEntryClass(int id) const;
-    static std::string menuTitle(int id);
+    // The title of a plugin of the host menu, as its descriptor gives it; empty for others.
+    std::string menuTitle(int id) const;
 
     // Opening screens: from the menu (or a scenario), or by another screen.
     bool open(int pluginId, const Json& column, const std::string& title);

@@ -103,7 +103,7 @@ Session& Session::replyFail() {
 
 void Session::open(int pluginId, const Json& column, const std::optional<std::string>& title) {
     if (!host_->hasPlugin(pluginId)) throw HarnessError("no plugin " + std::to_string(pluginId) + " in the package");
-    if (!host_->open(pluginId, column, title.value_or(sim::Host::menuTitle(pluginId))))
+    if (!host_->open(pluginId, column, title.value_or(host_->menuTitle(pluginId))))
         throw HarnessError("plugin " + std::to_string(pluginId) + " did not open");
     idle();
 }
