@@ -9,6 +9,7 @@ namespace vm::android {
 
 double HostApplication::getLatitude() const { return sim::Host::current().location().latitude; }
 double HostApplication::getLongitude() const { return sim::Host::current().location().longitude; }
+std::string HostApplication::getStaticMapBase() const { return sim::Host::current().settings().mapBase; }
 
 void InputMethodManager::hideSoftInputFromWindow() { ui::setFocusedWidget(nullptr); }
 

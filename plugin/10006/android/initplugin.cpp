@@ -7,7 +7,6 @@
 #include "common/attendance/AndroidSignIn.h"
 #include "common/attendance/AttendanceCodes.h"
 #include "host/android/VMPlugin.h"
-#include "host/sim/Host.h"
 
 using namespace vm::android;
 namespace common = vm::common;
@@ -101,7 +100,7 @@ void InitPlugin::onLocationResult(const CommandParam& address) {
     sentAddress_ = fix.sentAddress;
     latitude_ = fix.latitude;
     longitude_ = fix.longitude;
-    SmartImageView::loadImageUrl(map_, vm::sim::Host::current().settings().mapBase + "staticimage?center=" + longitude_ +
+    SmartImageView::loadImageUrl(map_, act_->getApplication().getStaticMapBase() + "staticimage?center=" + longitude_ +
                                            "," + latitude_ + "&width=200&height=120&zoom=14");
 }
 
