@@ -105,7 +105,7 @@ android::AlertDialogPtr DateTimeDialog::open(const android::TextViewPtr& field, 
     }
     std::string start = formatTime(seed, "yyyy.MM.dd HH:mm");
     auto box = android::VMPlugin::createLinearLayout();
-    box->setOrientation(1);
+    box->setOrientation(android::LinearLayout::VERTICAL);
     auto datePicker = android::VMPlugin::createDatePicker();
     datePicker->init(number(start, 1, 4), number(start, 6, 2) - 1, number(start, 9, 2));
     auto timePicker = android::VMPlugin::createTimePicker();

@@ -2,6 +2,7 @@
 
 #include "common/IdList.h"
 #include "common/android/Dialogs.h"
+#include "common/approval/AndroidRecordTexts.h"
 #include "common/approval/PickRules.h"
 #include "host/android/JSONObject.h"
 
@@ -11,11 +12,6 @@ namespace {
 // A user id as Android compares it: as a number; 0 for a text that is none.
 long long idNumber(const std::string& id) { return android::jsonInteger(Json(id)); }
 
-std::string withBlanks(std::string text) {
-    for (char& c : text)
-        if (c == ',') c = ' ';
-    return text;
-}
 }  // namespace
 
 void AndroidApprovalAdditions::reset(AndroidApproverRows* slots, android::TextView* approverValue,
@@ -48,8 +44,8 @@ void AndroidApprovalAdditions::onPickerResult(const android::CommandParam& param
     if (!r.confirmed) return;
     auto ids = split_strName_strChar(r.ids, ",");
     if (ids.empty()) return;
-    if (mode_ == 2) addApprover(ids.front(), withBlanks(r.names));
-    else if (mode_ == 1) addCopyTo(joinIdList(ids), withBlanks(r.names));
+    if (mode_ == 2) addApprover(ids.front(), blanksForCommas(r.names));
+    else if (mode_ == 1) addCopyTo(joinIdList(ids), blanksForCommas(r.names));
 }
 
 void AndroidApprovalAdditions::addApprover(const std::string& id, const std::string& name) {
@@ -72,7 +68,7 @@ void AndroidApprovalAdditions::addApprover(const std::string& id, const std::str
     }
     if (approverValue_) approverValue_->setText(approverValue_->getText() + " " + name);
     // The slot only: the chain's member rows belong to the draft form, which is not shown here.
-    slots_->arr[slots_->index++] = id + ",";
+    slots_->addSlot(id + ",");
 }
 
 void AndroidApprovalAdditions::addCopyTo(const std::string& ids, const std::string& names) {

@@ -34,6 +34,9 @@ public:
     // Stores the id (followed by its comma) in slot `index`, appends its member row with a
     // delete button that carries the slot number, and raises `index`.
     void add(const std::string& idWithComma, const std::string& name);
+    // Stores the id in slot `index` and raises `index`, with no member row (an approver's
+    // additions on a detail whose member rows belong to a form that is not shown).
+    void addSlot(const std::string& idWithComma) { arr[index++] = idWithComma; }
     // Removes the row and the line of the slot and empties the slot.
     void remove(int slot);
     // Removes every row and slot; the next slot is 1 again.

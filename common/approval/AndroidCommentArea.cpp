@@ -5,6 +5,7 @@
 #include "common/ItemRequests.h"
 #include "common/Portrait.h"
 #include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
 #include "common/approval/AndroidTextEntryDialog.h"
 #include "host/android/VMPlugin.h"
@@ -22,17 +23,16 @@ AndroidCommentArea::AndroidCommentArea(Activity* act, ColumnView* view, std::str
                                        CommentAreaImages images)
     : act_(act), view_(view), function_(std::move(function)), texts_(std::move(texts)), images_(std::move(images)) {
     root_ = VMPlugin::createLinearLayout();
-    root_->setOrientation(1);
+    root_->setOrientation(LinearLayout::VERTICAL);
     root_->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
 
     auto inputRow = VMPlugin::createLinearLayout();
-    inputRow->setOrientation(0);
+    inputRow->setOrientation(LinearLayout::HORIZONTAL);
     inputRow->setPadding(getDpValue(act_, 10), getDpValue(act_, 6), getDpValue(act_, 10), getDpValue(act_, 6));
     input_ = VMPlugin::createEditText();
     input_->setHint(texts_.inputHint);
     input_->setBackgroundColor(Color::fromHex("FFFFFF"));
-    auto inputLp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
-    VMPlugin::setValue(inputLp, "weight", 1);
+    auto inputLp = weighted();
     input_->setLayoutParams(inputLp);
     input_->addTextChangedListener([this](const std::string&) {
         count_->setVisibility(GONE);
@@ -53,7 +53,7 @@ AndroidCommentArea::AndroidCommentArea(Activity* act, ColumnView* view, std::str
     root_->addView(inputRow);
 
     rows_ = VMPlugin::createLinearLayout();
-    rows_->setOrientation(1);
+    rows_->setOrientation(LinearLayout::VERTICAL);
     root_->addView(rows_);
 }
 
@@ -89,7 +89,7 @@ LinearLayoutPtr AndroidCommentArea::messageRow(const std::string& userId, const 
     line->setBackgroundColor(kLine);
     rows_->addView(line);
     auto row = VMPlugin::createLinearLayout();
-    row->setOrientation(0);
+    row->setOrientation(LinearLayout::HORIZONTAL);
     row->setPadding(getDpValue(act_, 10), getDpValue(act_, 6), getDpValue(act_, 10), getDpValue(act_, 6));
     auto portrait = VMPlugin::createImageView();
     portrait->setLayoutParams(VMPlugin::createLinearLP(getDpValue(act_, 36), getDpValue(act_, 36)));
@@ -97,9 +97,9 @@ LinearLayoutPtr AndroidCommentArea::messageRow(const std::string& userId, const 
     SmartImageView::loadImageUrl(portrait, userPortraitUrl(userId));
     row->addView(portrait);
     auto body = VMPlugin::createLinearLayout();
-    body->setOrientation(1);
+    body->setOrientation(LinearLayout::VERTICAL);
     auto head = VMPlugin::createLinearLayout();
-    head->setOrientation(0);
+    head->setOrientation(LinearLayout::HORIZONTAL);
     auto author = VMPlugin::createTextView();
     author->setText(name + " ");
     head->addView(author);
@@ -143,12 +143,7 @@ void AndroidCommentArea::openReplyDialog(const std::string& messageId, const std
 }
 
 void AndroidCommentArea::send(const std::string& opinion, const std::string& text, const std::string& itemId) {
-    auto db = VMPlugin::createDBUtil();
-    auto task = VMPlugin::createAPITask();
-    task->setCompanyId(db->getCompanyId());
-    task->setAction(action::kEdit);
-    task->addPostParam("func", function_);
-    task->addPostParam("ticket", db->checkTicket());
+    auto task = newItemTask(function_, action::kEdit);
     task->addPostParam("opinion", opinion);
     task->addPostParam("replyBody", text);
     task->addPostParam("category", "0");

@@ -2,6 +2,7 @@
 
 #include "common/FunctionIds.h"
 #include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
 #include "common/approval/ApprovalRecord.h"
 #include "host/android/APITask.h"
 #include "host/android/VMPlugin.h"
@@ -15,11 +16,6 @@ constexpr std::uint32_t kSelected = 0xFF45BDE4u;
 constexpr std::uint32_t kOther = 0xFF666666u;
 constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 
-// The platform's indeterminate progress spinner.
-class ProgressBar : public View {
-public:
-    ProgressBar() : View("ProgressBar") {}
-};
 }  // namespace
 
 FunctionListViewPtr AndroidTabbedList::build(Activity* act, const std::string& function, const std::string& title,
@@ -37,25 +33,23 @@ FunctionListViewPtr AndroidTabbedList::build(Activity* act, const std::string& f
     db->clearFunctionItemList(function, 2);
 
     auto captions = VMPlugin::createLinearLayout();
-    captions->setOrientation(0);
+    captions->setOrientation(LinearLayout::HORIZONTAL);
     captions->setBackgroundColor(kWhite);
-    captions->setLayoutParams(VMPlugin::createLinearLP(-1, getDpValue(act, 40)));
+    captions->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, getDpValue(act, 40)));
     auto bar = VMPlugin::createLinearLayout();
-    bar->setOrientation(0);
-    bar->setLayoutParams(VMPlugin::createLinearLP(-1, 2));
+    bar->setOrientation(LinearLayout::HORIZONTAL);
+    bar->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, 2));
     for (int i = 0; i < 3; ++i) {
         auto caption = VMPlugin::createTextView();
         caption->setText(std::string(tabCaption(i)) + "()");
         caption->setTextSize(16);
         caption->setGravity(gravity::CENTER);
         caption->setOnClickListener(delegateUtil::createOnClick({[this, i] { choose(i); }}));
-        auto lp = VMPlugin::createLinearLP(0, -1);
-        VMPlugin::setValue(lp, "weight", 1);
+        auto lp = weighted(MATCH_PARENT);
         captions->addView(caption, lp);
         captions_[i] = caption.get();
         auto cell = VMPlugin::createLinearLayout();
-        auto cellLp = VMPlugin::createLinearLP(0, -1);
-        VMPlugin::setValue(cellLp, "weight", 1);
+        auto cellLp = weighted(MATCH_PARENT);
         bar->addView(cell, cellLp);
         cells_[i] = cell.get();
     }
@@ -64,14 +58,14 @@ FunctionListViewPtr AndroidTabbedList::build(Activity* act, const std::string& f
     select(0);
 
     auto loading = VMPlugin::createLinearLayout();
-    loading->setOrientation(0);
+    loading->setOrientation(LinearLayout::HORIZONTAL);
     loading->setGravity(gravity::CENTER);
     loading->setBackgroundColor(kWhite);
-    loading->setLayoutParams(VMPlugin::createLinearLP(-1, -1));
-    loading->addView(std::make_shared<ProgressBar>(), VMPlugin::createLinearLP(-2, -2));
+    loading->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
+    loading->addView(std::make_shared<ProgressBar>(), VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
     auto text = VMPlugin::createTextView();
     text->setText(" 加载数据...");
-    loading->addView(text, VMPlugin::createLinearLP(-2, -2));
+    loading->addView(text, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
     loading_ = loading;
 
     auto titleBar = view->getTitleBar();

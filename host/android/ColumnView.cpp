@@ -6,7 +6,7 @@
 namespace vm::android {
 
 TitleBar::TitleBar() {
-    setOrientation(0);
+    setOrientation(LinearLayout::HORIZONTAL);
     title_ = std::make_shared<TextView>();
     title_->setTextSize(20);
     title_->setGravity(gravity::CENTER);
@@ -132,7 +132,7 @@ RowHolder* ListView::holderForRow(int i) const {
 
 FunctionListView::FunctionListView() : ColumnView("FunctionListView") {
     overlay_ = std::make_shared<FrameLayout>();
-    overlay_->setLayoutParams(LayoutParams::make("frame", -1, -1));
+    overlay_->setLayoutParams(LayoutParams::make("frame", MATCH_PARENT, MATCH_PARENT));
     addView(overlay_);
     list_ = std::make_shared<ListView>();
     overlay_->addView(list_);
@@ -141,7 +141,7 @@ FunctionListView::FunctionListView() : ColumnView("FunctionListView") {
         pageSize_ = host->settings().pageSize;
     }
     list_->onEndReached = [this] {
-        if (lastPageFull_) scheduleLoad(pageLoaded_ + 1);
+        if (paging_.lastPageFull()) scheduleLoad(paging_.nextPage());
     };
 }
 
@@ -160,27 +160,16 @@ void FunctionListView::applyOpeningCategory(long long category) {
 View* FunctionListView::getChildAt(int index) const { return index == 0 ? overlay_.get() : getChildAtIndex(index); }
 
 void FunctionListView::reloadData(bool) {
-    pageLoaded_ = 0;
+    paging_.restart();
     list_->setRows({});
     scheduleLoad(1);
 }
 
 void FunctionListView::scheduleLoad(int page) {
-    if (loadScheduled_) {
-        // A reload asked for while a further page waits loads page one in its place.
-        if (page == 1) scheduledPage_ = 1;
-        return;
-    }
-    loadScheduled_ = true;
-    scheduledPage_ = page;
+    if (!paging_.schedule(page)) return;
     std::weak_ptr<void> owner;
     if (getContext()) owner = getContext()->token();
-    sim::Host::current().loop().post(
-        [this] {
-            loadScheduled_ = false;
-            performLoad(scheduledPage_);
-        },
-        owner);
+    sim::Host::current().loop().post([this] { performLoad(paging_.take()); }, owner);
 }
 
 void FunctionListView::performLoad(int page) {
@@ -199,8 +188,7 @@ void FunctionListView::performLoad(int page) {
     if (!reply.ok) return;
     std::vector<JSONObject> rows;
     for (auto& r : reply.rows) rows.emplace_back(r);
-    pageLoaded_ = page;
-    lastPageFull_ = q.pageSize > 0 && static_cast<int>(rows.size()) >= q.pageSize;
+    paging_.loaded(page, rows.size(), q.pageSize);
     if (page == 1) list_->setRows(std::move(rows));
     else list_->appendRows(rows);
     if (!reply.category.is_null()) {
@@ -213,8 +201,8 @@ void FunctionListView::performLoad(int page) {
 
 FunctionEmptyView::FunctionEmptyView() : ColumnView("FunctionEmptyView") {
     content_ = std::make_shared<LinearLayout>();
-    content_->setOrientation(1);
-    content_->setLayoutParams(LayoutParams::make("linear", -1, -1));
+    content_->setOrientation(LinearLayout::VERTICAL);
+    content_->setLayoutParams(LayoutParams::make("linear", MATCH_PARENT, MATCH_PARENT));
     addView(content_);
 }
 

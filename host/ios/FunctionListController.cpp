@@ -24,26 +24,15 @@ Json FunctionListController::getDataAtIndex(int index) const {
 
 void FunctionListController::reloadData(bool) {
     rows_.clear();
-    pageLoaded_ = 0;
+    paging_.restart();
     measure();
     layoutRows(true);
     scheduleLoad(1);
 }
 
 void FunctionListController::scheduleLoad(int page) {
-    if (loadScheduled_) {
-        // A reload asked for while a further page waits loads page one in its place.
-        if (page == 1) scheduledPage_ = 1;
-        return;
-    }
-    loadScheduled_ = true;
-    scheduledPage_ = page;
-    sim::Host::current().loop().post(
-        [this] {
-            loadScheduled_ = false;
-            performLoad(scheduledPage_);
-        },
-        token());
+    if (!paging_.schedule(page)) return;
+    sim::Host::current().loop().post([this] { performLoad(paging_.take()); }, token());
 }
 
 void FunctionListController::performLoad(int page) {
@@ -62,8 +51,7 @@ void FunctionListController::performLoad(int page) {
     if (!reply.ok) return;
     if (page == 1) rows_.clear();
     for (auto& r : reply.rows) rows_.push_back(r);
-    pageLoaded_ = page;
-    lastPageFull_ = q.pageSize > 0 && static_cast<int>(reply.rows.size()) >= q.pageSize;
+    paging_.loaded(page, reply.rows.size(), q.pageSize);
     measure();
     layoutRows(true);
     if (!reply.category.is_null()) doCategoryData();
@@ -121,7 +109,7 @@ void FunctionListController::layoutRows(bool rebindAll) {
     // Cells stand in the table in row order, after the header.
     for (auto& [r, cell] : visible_) table_->addChild(cell);
 
-    if (loadMore_ && lastPageFull_ && !rows_.empty() && last == rows_.size()) scheduleLoad(pageLoaded_ + 1);
+    if (loadMore_ && paging_.lastPageFull() && !rows_.empty() && last == rows_.size()) scheduleLoad(paging_.nextPage());
 }
 
 void FunctionListController::scrollToRow(int index) {

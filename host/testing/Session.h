@@ -145,7 +145,6 @@ private:
     ui::Widget* editableTarget() const;
     void typeInto(ui::Widget* field, const std::string& text);
     std::unique_ptr<sim::Host> host_;
-    std::size_t requestBase_ = 0;
 };
 
 }  // namespace vm::harness

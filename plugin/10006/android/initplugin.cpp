@@ -26,7 +26,7 @@ TextViewPtr line(const LinearLayoutPtr& into, const char* iconName, int iconSize
     auto icon = VMPlugin::pluginImage(iconName);
     if (icon) icon->setBounds(0, 0, iconSize, iconSize);
     t->setCompoundDrawables(icon, nullptr, nullptr, nullptr);
-    into->addView(t, VMPlugin::createLinearLP(-2, -2));
+    into->addView(t, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
     return t;
 }
 
@@ -41,9 +41,9 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
     int icon = common::getDpValue(act, 20);
 
     auto scroll = VMPlugin::createScrollView();
-    scroll->setLayoutParams(VMPlugin::createLinearLP(-1, -1));
+    scroll->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
     auto column = VMPlugin::createLinearLayout();
-    column->setOrientation(1);
+    column->setOrientation(LinearLayout::VERTICAL);
     column->setGravity(gravity::CENTER_HORIZONTAL);
     auto caption = line(column, "work.png", icon, " 上班");
     line(column, "clock.png", icon, "  " + opened);
@@ -53,12 +53,12 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
     remark_ = VMPlugin::createEditText();
     remark_->setHint("备注:");
     remark_->setImeOptions(ime::ACTION_DONE);
-    frame->addView(remark_, VMPlugin::createLinearLP(-1, -2));
-    column->addView(frame, VMPlugin::createLinearLP(-1, common::getDpValue(act, 80)));
+    frame->addView(remark_, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+    column->addView(frame, VMPlugin::createLinearLP(MATCH_PARENT, common::getDpValue(act, 80)));
     auto ok = VMPlugin::createButton();
     ok->setText("确定");
     ok->setOnClickListener(delegateUtil::createOnClick({[this] { onConfirmClick(); }}));
-    column->addView(ok, VMPlugin::createLinearLP(-1, -2));
+    column->addView(ok, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     map_ = VMPlugin::createImageView();
     map_->setVisibility(GONE);
     column->addView(map_);

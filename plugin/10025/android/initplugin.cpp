@@ -7,6 +7,7 @@
 #include "common/IdList.h"
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
+#include "common/android/FormRows.h"
 #include "common/approval/ApprovalRecord.h"
 #include "common/approval/PickRules.h"
 #include "host/android/Activity.h"
@@ -25,15 +26,15 @@ constexpr int kCopyToTag = 603;
 
 LinearLayoutPtr rowOf(Activity* act, LinearLayout& into) {
     auto row = VMPlugin::createLinearLayout();
-    row->setOrientation(0);
+    row->setOrientation(LinearLayout::HORIZONTAL);
     row->setGravity(gravity::CENTER_VERTICAL);
     int pad = common::getDpValue(act, 10);
     row->setPadding(pad, 0, pad, 0);
     row->setBackgroundColor(0xFFFFFFFFu);
-    into.addView(row, VMPlugin::createLinearLP(-1, common::getDpValue(act, 45)));
+    into.addView(row, VMPlugin::createLinearLP(MATCH_PARENT, common::getDpValue(act, 45)));
     auto line = VMPlugin::createLinearLayout();
     line->setBackgroundColor(0xFFDDDDDDu);
-    into.addView(line, VMPlugin::createLinearLP(-1, 1));
+    into.addView(line, VMPlugin::createLinearLP(MATCH_PARENT, 1));
     return row;
 }
 
@@ -42,14 +43,8 @@ TextViewPtr caption(LinearLayout& row, const std::string& text) {
     t->setText(text);
     t->setTextSize(16);
     t->setTextColor(0xFF666666u);
-    row.addView(t, VMPlugin::createLinearLP(-2, -2));
+    row.addView(t, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
     return t;
-}
-
-LayoutParamsPtr weighted() {
-    auto lp = VMPlugin::createLinearLP(0, -2);
-    VMPlugin::setValue(lp, "weight", 1);
-    return lp;
 }
 
 TextViewPtr value(LinearLayout& row, const std::string& text = "") {
@@ -57,7 +52,7 @@ TextViewPtr value(LinearLayout& row, const std::string& text = "") {
     t->setText(text);
     t->setTextSize(16);
     t->setCompoundDrawables(nullptr, nullptr, VMPlugin::pluginImage("rightImg2.png"), nullptr);
-    row.addView(t, weighted());
+    row.addView(t, common::weighted());
     return t;
 }
 
@@ -65,7 +60,7 @@ EditTextPtr input(LinearLayout& row, const std::string& hint) {
     auto e = VMPlugin::createEditText();
     e->setTextSize(16);
     e->setHint(hint);
-    row.addView(e, weighted());
+    row.addView(e, common::weighted());
     return e;
 }
 
@@ -84,10 +79,10 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     dateTime_ = std::make_unique<common::DateTimeDialog>(common::DateTimeDialog::Seeding::Field, now);
 
     auto scroll = VMPlugin::createScrollView();
-    view->getContentView()->addView(scroll, VMPlugin::createLinearLP(-1, -1));
+    view->getContentView()->addView(scroll, VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
     auto form = VMPlugin::createLinearLayout();
-    form->setOrientation(1);
-    scroll->addView(form, VMPlugin::createLinearLP(-1, -2));
+    form->setOrientation(LinearLayout::VERTICAL);
+    scroll->addView(form, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
 
     auto typeRow = rowOf(act, *form);
     caption(*typeRow, "请假类型    ");
@@ -132,8 +127,8 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     reason_ = input(*reasonRow, "必填");
 
     auto members = VMPlugin::createLinearLayout();
-    members->setOrientation(1);
-    form->addView(members, VMPlugin::createLinearLP(-1, -2));
+    members->setOrientation(LinearLayout::VERTICAL);
+    form->addView(members, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     approvers = approval::AndroidApproverRows{};
     approvers.setLook({"审批人       ", VMPlugin::pluginImage("img_delete.png"), act});
     approvers.attach(members);
@@ -159,16 +154,16 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     });
 
     auto buttons = VMPlugin::createLinearLayout();
-    buttons->setOrientation(0);
-    form->addView(buttons, VMPlugin::createLinearLP(-1, common::getDpValue(act, 50)));
+    buttons->setOrientation(LinearLayout::HORIZONTAL);
+    form->addView(buttons, VMPlugin::createLinearLP(MATCH_PARENT, common::getDpValue(act, 50)));
     auto send = VMPlugin::createButton();
     send->setText("提交申请");
     onClick(*send, [this] { onSendClick(); });
-    buttons->addView(send, weighted());
+    buttons->addView(send, common::weighted());
     auto draft = VMPlugin::createButton();
     draft->setText("保存草稿");
     onClick(*draft, [this] { onSaveDraftsClick(); });
-    buttons->addView(draft, weighted());
+    buttons->addView(draft, common::weighted());
 
     createFilter(*view);
     return view;
@@ -257,12 +252,7 @@ void InitPlugin::onSaveDraftsClick() {
 }
 
 void InitPlugin::send(const std::string& chain, bool draft) {
-    auto task = VMPlugin::createAPITask();
-    auto db = VMPlugin::createDBUtil();
-    task->addPostParam("func", common::server::kLeave);
-    task->setCompanyId(db->getCompanyId());
-    task->setAction(common::action::kAdd);
-    task->addPostParam("ticket", db->checkTicket());
+    auto task = common::newItemTask(common::server::kLeave, common::action::kAdd);
     task->addPostParam("reason", reason_->getText());
     task->addPostParam("workConnect", handover_->getText());
     task->addPostParam("type", type_->getTag());

@@ -9,7 +9,7 @@ VMKVacationPicker::VMKVacationPicker()
     : ListPickerSheet(vm::common::approval::leaveTypeLabels(vm::sim::Os::Ios)) {}
 
 void VMKVacationPicker::store(int code) {
-    auto* owner = dynamic_cast<VMKNewVacationOfApproveView*>(viewController());
+    auto* owner = viewControllerAs<VMKNewVacationOfApproveView>();
     if (!owner) return;
     owner->detailData["type"] = code;
     owner->applyData2();

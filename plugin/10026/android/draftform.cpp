@@ -2,12 +2,12 @@
 // and the form of a re-apply.
 #include "android/initplugin.h"
 
-#include "android/LeaveTexts.h"
-
 #include "common/DateFormat.h"
 #include "common/IdList.h"
 #include "common/ItemRequests.h"
+#include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
+#include "common/approval/AndroidRecordTexts.h"
 #include "common/approval/ApprovalRecord.h"
 #include "common/approval/PickRules.h"
 #include "host/android/VMPlugin.h"
@@ -34,7 +34,7 @@ long long momentOf(const TextViewPtr& field) { return hasMoment(field) ? field->
 
 void InitPlugin::buildDraftForm() {
     draft_ = VMPlugin::createLinearLayout();
-    draft_->setOrientation(1);
+    draft_->setOrientation(LinearLayout::VERTICAL);
     draft_->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     auto chevron = [this] {
         auto d = VMPlugin::pluginImage("rightImg3.png");
@@ -65,7 +65,7 @@ void InitPlugin::buildDraftForm() {
     inputRow("工作交接：", handoverInput_);
 
     memberRows_ = VMPlugin::createLinearLayout();
-    memberRows_->setOrientation(1);
+    memberRows_->setOrientation(LinearLayout::VERTICAL);
     draft_->addView(memberRows_);
     slots_.setLook({"审批人", VMPlugin::pluginImage("img_delete.png"), act_});
     slots_.attach(memberRows_);
@@ -73,7 +73,7 @@ void InitPlugin::buildDraftForm() {
         if (slots_.allEmpty()) addRow_->setText("审批人");
     };
     auto add = VMPlugin::createLinearLayout();
-    add->setOrientation(0);
+    add->setOrientation(LinearLayout::HORIZONTAL);
     add->setPadding(common::getDpValue(act_, 10), common::getDpValue(act_, 8), common::getDpValue(act_, 10),
                     common::getDpValue(act_, 8));
     addRow_ = VMPlugin::createTextView();
@@ -100,10 +100,9 @@ void InitPlugin::buildDraftForm() {
     remove->setText("删除");
     remove->setOnClickListener(delegateUtil::createOnClick({[this] { deleteRequest(); }}));
     draftButtons_ = VMPlugin::createLinearLayout();
-    draftButtons_->setOrientation(0);
+    draftButtons_->setOrientation(LinearLayout::HORIZONTAL);
     for (auto& b : {submit, remove}) {
-        auto lp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
-        VMPlugin::setValue(lp, "weight", 1);
+        auto lp = common::weighted();
         b->setLayoutParams(lp);
         draftButtons_->addView(b);
     }
@@ -131,7 +130,7 @@ void InitPlugin::fillDraftForm(const JSONObject& r) {
             field->setText("");
             field->setTag(nullptr);
         } else {
-            field->setText(momentText(r.getLong(key)));
+            field->setText(approval::momentText(r.getLong(key)));
             field->setTag(vm::Json(r.getLong(key)));
         }
     }
@@ -139,7 +138,7 @@ void InitPlugin::fillDraftForm(const JSONObject& r) {
     reasonInput_->setText(common::textOrEmpty(r, "reason"));
     handoverInput_->setText(common::textOrEmpty(r, "workConnect"));
     if (!r.isNull("CCName")) {
-        draftCopyTo_->setText(blanksForCommas(r.getString("CCName")));
+        draftCopyTo_->setText(approval::blanksForCommas(r.getString("CCName")));
         draftCopyToIds_ = common::normalizeIdList(vm::Json(r.isNull("CC") ? std::string() : r.getString("CC")));
     }
 }
@@ -173,7 +172,7 @@ void InitPlugin::onDraftPick(const CommandParam& p1, const Intent* p2) {
         common::toast(*refusal);
         return;
     }
-    draftCopyTo_->setText(blanksForCommas(result.names));
+    draftCopyTo_->setText(approval::blanksForCommas(result.names));
     draftCopyToIds_ = common::joinIdList(ids);
 }
 

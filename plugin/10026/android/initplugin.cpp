@@ -1,16 +1,16 @@
 #include "android/initplugin.h"
 
-#include "android/LeaveTexts.h"
-
 #include "common/DateFormat.h"
 #include "common/FunctionIds.h"
 #include "common/IdList.h"
 #include "common/ItemRequests.h"
 #include "common/Portrait.h"
 #include "common/ServerFunctions.h"
+#include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
 #include "common/approval/AndroidApprovalTrail.h"
 #include "common/approval/AndroidTextEntryDialog.h"
+#include "common/approval/AndroidRecordTexts.h"
 #include "common/approval/ApprovalRecord.h"
 #include "host/android/VMPlugin.h"
 
@@ -28,8 +28,7 @@ const Color kCaption = Color::fromHex("888888");
 ButtonPtr makeButton(const std::string& text, std::function<void()> onClick) {
     auto b = VMPlugin::createButton();
     b->setText(text);
-    auto lp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
-    VMPlugin::setValue(lp, "weight", 1);
+    auto lp = common::weighted();
     b->setLayoutParams(lp);
     b->setOnClickListener(delegateUtil::createOnClick({std::move(onClick)}));
     return b;
@@ -37,7 +36,7 @@ ButtonPtr makeButton(const std::string& text, std::function<void()> onClick) {
 
 LinearLayoutPtr buttonRow(ButtonPtr left, ButtonPtr right) {
     auto row = VMPlugin::createLinearLayout();
-    row->setOrientation(0);
+    row->setOrientation(LinearLayout::HORIZONTAL);
     row->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     row->addView(left);
     row->addView(right);
@@ -77,7 +76,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     scroll_ = VMPlugin::createScrollView();
     scroll_->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
     container_ = VMPlugin::createLinearLayout();
-    container_->setOrientation(1);
+    container_->setOrientation(LinearLayout::VERTICAL);
     scroll_->addView(container_);
     content->addView(scroll_);
 
@@ -115,7 +114,7 @@ void InitPlugin::addApproval() {
 
 LinearLayoutPtr InitPlugin::captionRow(const std::string& caption, const TextViewPtr& value, TextViewPtr* captionView) {
     auto row = VMPlugin::createLinearLayout();
-    row->setOrientation(0);
+    row->setOrientation(LinearLayout::HORIZONTAL);
     row->setPadding(common::getDpValue(act_, 10), common::getDpValue(act_, 8), common::getDpValue(act_, 10),
                     common::getDpValue(act_, 8));
     auto c = VMPlugin::createTextView();
@@ -123,8 +122,7 @@ LinearLayoutPtr InitPlugin::captionRow(const std::string& caption, const TextVie
     c->setTextColor(kCaption);
     row->addView(c);
     if (captionView) *captionView = c;
-    auto lp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
-    VMPlugin::setValue(lp, "weight", 1);
+    auto lp = common::weighted();
     value->setLayoutParams(lp);
     row->addView(value);
     return row;
@@ -137,11 +135,11 @@ LinearLayoutPtr InitPlugin::captionRow(const std::string& caption, TextViewPtr& 
 
 void InitPlugin::buildReadOnlyView() {
     readOnly_ = VMPlugin::createLinearLayout();
-    readOnly_->setOrientation(1);
+    readOnly_->setOrientation(LinearLayout::VERTICAL);
     readOnly_->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
 
     auto header = VMPlugin::createLinearLayout();
-    header->setOrientation(0);
+    header->setOrientation(LinearLayout::HORIZONTAL);
     header->setPadding(common::getDpValue(act_, 10), common::getDpValue(act_, 10), common::getDpValue(act_, 10),
                        common::getDpValue(act_, 10));
     portrait_ = VMPlugin::createImageView();
@@ -149,9 +147,8 @@ void InitPlugin::buildReadOnlyView() {
     portrait_->setImageDrawable(VMPlugin::pluginImage("manHeadImg.png"));
     header->addView(portrait_);
     auto lines = VMPlugin::createLinearLayout();
-    lines->setOrientation(1);
-    auto linesLp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
-    VMPlugin::setValue(linesLp, "weight", 1);
+    lines->setOrientation(LinearLayout::VERTICAL);
+    auto linesLp = common::weighted();
     lines->setLayoutParams(linesLp);
     // Two lines, each a text at the left and one at the right.
     for (auto [left, right] : {std::pair{&name_, &status_}, std::pair{&type_, &submitTime_}}) {
@@ -179,7 +176,7 @@ void InitPlugin::buildReadOnlyView() {
         {[this] { additions_->pickCopyTo([this] { addApproval(); }); }}));
 
     trail_ = VMPlugin::createLinearLayout();
-    trail_->setOrientation(1);
+    trail_->setOrientation(LinearLayout::VERTICAL);
     readOnly_->addView(trail_);
     readOnly_->addView(comments_->view());
 
@@ -234,13 +231,13 @@ void InitPlugin::showResult(JSONObject& r) {
     submitTime_->setText(common::formatTime(r.getLong("submittime"), "MM月dd日 HH:mm"));
     reason_->setText(r.getString("reason"));
     handover_->setText(r.getString("workConnect"));
-    begin_->setText(momentText(r.getLong("begintime")));
-    end_->setText(momentText(r.getLong("endtime")));
+    begin_->setText(approval::momentText(r.getLong("begintime")));
+    end_->setText(approval::momentText(r.getLong("endtime")));
     if (r.getString("days") != "null") days_->setText(r.getString("days"));
     std::string names = r.getString("approverName");
-    approverValue_->setText(names == "null" ? std::string() : blanksForCommas(names));
+    approverValue_->setText(names == "null" ? std::string() : approval::blanksForCommas(names));
     std::string ccNames = r.getString("CCName");
-    copyToValue_->setText(ccNames == "null" ? std::string() : blanksForCommas(ccNames));
+    copyToValue_->setText(ccNames == "null" ? std::string() : approval::blanksForCommas(ccNames));
     std::string cc = r.getString("CC");
 
     comments_->fill(r, itemId_);
@@ -300,13 +297,7 @@ void InitPlugin::showButtons(const JSONObject& r, int status) {
 }
 
 APITaskPtr InitPlugin::newTask(const std::string& action) {
-    auto db = VMPlugin::createDBUtil();
-    auto task = VMPlugin::createAPITask();
-    task->setCompanyId(db->getCompanyId());
-    task->setAction(action);
-    task->addPostParam("func", common::server::kLeave);
-    task->addPostParam("ticket", db->checkTicket());
-    return task;
+    return common::newItemTask(common::server::kLeave, action);
 }
 
 void InitPlugin::startAndClose(const APITaskPtr& task) {

@@ -9,7 +9,7 @@ VMKVacationDraftPicker::VMKVacationDraftPicker()
     : ListPickerSheet(vm::common::approval::leaveTypeLabels(vm::sim::Os::Ios)) {}
 
 void VMKVacationDraftPicker::store(int code) {
-    auto* owner = static_cast<CompanyAskForVacationDetail*>(viewController());
+    auto* owner = viewControllerAs<CompanyAskForVacationDetail>();
     if (!owner) return;
     owner->detailData["type"] = code;
     owner->applyData4();
