@@ -3,7 +3,6 @@
 #include "common/FunctionIds.h"
 #include "common/android/Dialogs.h"
 #include "common/android/FormRows.h"
-#include "common/approval/ApprovalRecord.h"
 #include "host/android/APITask.h"
 #include "host/android/VMPlugin.h"
 
@@ -11,76 +10,43 @@ namespace vm::common::approval {
 
 using namespace vm::android;
 
-namespace {
-constexpr std::uint32_t kSelected = 0xFF45BDE4u;
-constexpr std::uint32_t kOther = 0xFF666666u;
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
-
-}  // namespace
-
-FunctionListViewPtr AndroidTabbedList::build(Activity* act, const std::string& function, const std::string& title,
-                                             std::function<void()> onAdd) {
+FunctionListViewPtr AndroidTabbedList::build(Activity* act, const std::string& function,
+                                             const AndroidTabbedListTexts& texts, std::function<void()> onAdd) {
     img_true = 0;
     total1 = total2 = total3 = 0;
     loadingShown_ = false;
+    function_ = function;
+    texts_ = texts;
     auto view = VMPlugin::createFunctionList();
     view_ = view.get();
     view->setFunctionName(function);
     view->setCategoryId(0);
     view->getListView()->setListMode(0);
     auto db = VMPlugin::createDBUtil();
-    db->clearFunctionItemList(function, 1);
-    db->clearFunctionItemList(function, 2);
+    for (int tab : texts_.cache.droppedAtOpening) db->clearFunctionItemList(function, tab);
 
-    auto captions = VMPlugin::createLinearLayout();
-    captions->setOrientation(LinearLayout::HORIZONTAL);
-    captions->setBackgroundColor(kWhite);
-    captions->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, getDpValue(act, 40)));
-    auto bar = VMPlugin::createLinearLayout();
-    bar->setOrientation(LinearLayout::HORIZONTAL);
-    bar->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, 2));
-    for (int i = 0; i < 3; ++i) {
-        auto caption = VMPlugin::createTextView();
-        caption->setText(std::string(tabCaption(i)) + "()");
-        caption->setTextSize(16);
-        caption->setGravity(gravity::CENTER);
-        caption->setOnClickListener(delegateUtil::createOnClick({[this, i] { choose(i); }}));
-        auto lp = weighted(MATCH_PARENT);
-        captions->addView(caption, lp);
-        captions_[i] = caption.get();
-        auto cell = VMPlugin::createLinearLayout();
-        auto cellLp = weighted(MATCH_PARENT);
-        bar->addView(cell, cellLp);
-        cells_[i] = cell.get();
-    }
-    view->getListView()->addHeaderView(captions);
-    view->getListView()->addHeaderView(bar);
-    select(0);
+    AndroidTabRowLook look;
+    look.captionHeight = getDpValue(act, 40);
+    row_.build(texts_.tabs, look, [this](int tab) { choose(tab); });
+    for (int i = 0; i < 3; ++i) row_.setCaption(i, texts_.tabs.captions[static_cast<std::size_t>(i)] + "()");
+    view->getListView()->addHeaderView(row_.captions());
+    view->getListView()->addHeaderView(row_.bar());
 
-    auto loading = VMPlugin::createLinearLayout();
-    loading->setOrientation(LinearLayout::HORIZONTAL);
+    auto loading = linearLayout(LinearLayout::HORIZONTAL, MATCH_PARENT, MATCH_PARENT);
     loading->setGravity(gravity::CENTER);
-    loading->setBackgroundColor(kWhite);
-    loading->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
+    loading->setBackgroundColor(Color::fromHex("FFFFFF"));
     loading->addView(std::make_shared<ProgressBar>(), VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
     auto text = VMPlugin::createTextView();
-    text->setText(" 加载数据...");
+    text->setText(texts_.loading);
     loading->addView(text, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
     loading_ = loading;
 
     auto titleBar = view->getTitleBar();
-    titleBar->title()->setText(title);
+    titleBar->title()->setText(texts_.title);
     titleBar->setRightAsAdd();
     titleBar->right()->setVisibility(VISIBLE);
     titleBar->right()->setOnClickListener(delegateUtil::createOnClick({std::move(onAdd)}));
     return view;
-}
-
-void AndroidTabbedList::select(int tab) {
-    for (int i = 0; i < 3; ++i) {
-        if (captions_[i]) captions_[i]->setTextColor(i == tab ? kSelected : kOther);
-        if (cells_[i]) cells_[i]->setBackgroundColor(i == tab ? kSelected : kWhite);
-    }
 }
 
 void AndroidTabbedList::showLoading(bool on) {
@@ -104,9 +70,10 @@ long long AndroidTabbedList::total(int tab) const {
 void AndroidTabbedList::choose(int tab) {
     if (tab < 0 || tab > 2 || !view_) return;
     showLoading(false);
-    select(tab);
+    row_.select(tab);
     if (tab != img_true) {
         view_->setCategoryId(tab);
+        if (texts_.cache.dropChosenTab) VMPlugin::createDBUtil()->clearFunctionItemList(function_, tab);
         view_->reloadData(true);
         if (total(tab) != 0) showLoading(true);
     }
@@ -114,11 +81,11 @@ void AndroidTabbedList::choose(int tab) {
 }
 
 int AndroidTabbedList::doCategory(JSONObject& js) {
-    total1 = js.getLong(tabCountKey(0));
-    total2 = js.getLong(tabCountKey(1));
-    total3 = js.getLong(tabCountKey(2));
+    total1 = js.getLong(texts_.tabs.countKeys[0]);
+    total2 = js.getLong(texts_.tabs.countKeys[1]);
+    total3 = js.getLong(texts_.tabs.countKeys[2]);
     for (int i = 0; i < 3; ++i)
-        if (captions_[i]) captions_[i]->setText(std::string(tabCaption(i)) + "(" + std::to_string(total(i)) + ")");
+        row_.setCaption(i, texts_.tabs.captions[static_cast<std::size_t>(i)] + "(" + std::to_string(total(i)) + ")");
     return 0;
 }
 

@@ -23,14 +23,12 @@ const StatusLook* statusLook(int code);
 std::string statusLabel(const Json& code);                 // by the text form "0" to "5"
 std::string statusColour(const Json& code, sim::Os os);    // empty for an unknown code
 
-// Leave type 0 to 7, per front-end (iOS "调休" / "年休", Android "调休假" / "年休假").
-std::string leaveTypeLabel(const Json& code, sim::Os os);  // by the text form "0" to "7"
-const std::vector<std::string>& leaveTypeLabels(sim::Os os);
+// The label of a code among a feature's labels of codes 0, 1, 2 ... (the leave types): by
+// the code's text form; empty for any other code.
+std::string codeLabel(const Json& code, const std::vector<std::string>& labels);
 
-// List tabs and their counts in the category record.
+// The list tabs (their captions and count keys are the feature's TabTexts).
 enum Tab { kSent = 0, kReceived = 1, kArchived = 2 };
-const char* tabCaption(int tab);                           // "我发起的", "我收到的", "归档"
-const char* tabCountKey(int tab);                          // "setTotal", "getTotal", "endTotal"
 
 // Viewer role: "1" approver, "2" copy-to person; "0" (archived rows) counts as an approver.
 bool isCopyToPerson(const Json& role);

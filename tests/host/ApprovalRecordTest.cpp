@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "common/approval/ApprovalRecord.h"
+#include "common/leave/LeaveTexts.h"
 
 using namespace vm;
 using namespace vm::common::approval;
+namespace leave = vm::common::leave;
 
 namespace {
 
@@ -27,21 +29,21 @@ TEST(ApprovalRecord, StatusLabelsAndColoursPerFrontEnd) {
 }
 
 TEST(ApprovalRecord, LeaveTypesDifferInTwoLabels) {
-    EXPECT_EQ(leaveTypeLabel(2, sim::Os::Ios), "调休");
-    EXPECT_EQ(leaveTypeLabel(2, sim::Os::Android), "调休假");
-    EXPECT_EQ(leaveTypeLabel("3", sim::Os::Ios), "年休");
-    EXPECT_EQ(leaveTypeLabel(3, sim::Os::Android), "年休假");
-    EXPECT_EQ(leaveTypeLabel(7, sim::Os::Android), "其他");
-    EXPECT_EQ(leaveTypeLabel(8, sim::Os::Ios), "");
+    EXPECT_EQ(leave::leaveTypeLabel(2, sim::Os::Ios), "调休");
+    EXPECT_EQ(leave::leaveTypeLabel(2, sim::Os::Android), "调休假");
+    EXPECT_EQ(leave::leaveTypeLabel("3", sim::Os::Ios), "年休");
+    EXPECT_EQ(leave::leaveTypeLabel(3, sim::Os::Android), "年休假");
+    EXPECT_EQ(leave::leaveTypeLabel(7, sim::Os::Android), "其他");
+    EXPECT_EQ(leave::leaveTypeLabel(8, sim::Os::Ios), "");
 }
 
 TEST(ApprovalRecord, TabsAndCounts) {
-    EXPECT_STREQ(tabCaption(kSent), "我发起的");
-    EXPECT_STREQ(tabCaption(kReceived), "我收到的");
-    EXPECT_STREQ(tabCaption(kArchived), "归档");
-    EXPECT_STREQ(tabCountKey(kSent), "setTotal");
-    EXPECT_STREQ(tabCountKey(kReceived), "getTotal");
-    EXPECT_STREQ(tabCountKey(kArchived), "endTotal");
+    EXPECT_EQ(leave::kIosTabs.captions[kSent], "我发起的");
+    EXPECT_EQ(leave::kIosTabs.captions[kReceived], "我收到的");
+    EXPECT_EQ(leave::kIosTabs.captions[kArchived], "归档");
+    EXPECT_EQ(leave::kIosTabs.countKeys[kSent], "setTotal");
+    EXPECT_EQ(leave::kIosTabs.countKeys[kReceived], "getTotal");
+    EXPECT_EQ(leave::kIosTabs.countKeys[kArchived], "endTotal");
     EXPECT_TRUE(isCopyToPerson("2"));
     EXPECT_FALSE(isCopyToPerson(0));
 }

@@ -6,6 +6,7 @@
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
 #include "common/android/FormRows.h"
+#include "common/approval/AndroidTabRow.h"
 #include "common/attendance/AndroidRecordRow.h"
 #include "common/attendance/AndroidSignIn.h"
 #include "common/attendance/AttendanceCodes.h"
@@ -13,6 +14,7 @@
 
 using namespace vm::android;
 namespace common = vm::common;
+namespace approval = vm::common::approval;
 namespace attendance = vm::common::attendance;
 
 namespace plugin_10004 {
@@ -31,8 +33,6 @@ constexpr int kChoiceTag = 400;
 constexpr int kTabRowDp = 50;
 constexpr int kUnderlineDp = 3;
 
-const char* const kSelected = "45BDE4";
-const char* const kUnselected = "969696";
 
 // Positions in a row holder's objects: the record row's widgets, the three layouts, then the
 // widgets of the "员工考勤" row and of the "员工列表" row.
@@ -104,24 +104,14 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 }
 
 void InitPlugin::buildHeader() {
-    auto captions = common::linearLayout(LinearLayout::HORIZONTAL, MATCH_PARENT, dp(kTabRowDp - kUnderlineDp));
-    auto lines = common::linearLayout(LinearLayout::HORIZONTAL, MATCH_PARENT, dp(kUnderlineDp));
+    approval::TabTexts texts{{}, "45BDE4", "969696"};
+    for (std::size_t i = 0; i < 3; ++i) texts.captions[i] = attendance::kAttendanceTabs[i].caption;
+    approval::AndroidTabRowLook look{20, dp(kTabRowDp - kUnderlineDp), false, dp(kUnderlineDp), true};
     void (InitPlugin::*taps[])() = {&InitPlugin::textMyOnClick, &InitPlugin::textOtherOnClick,
                                      &InitPlugin::textOtherOnClick_1};
-    for (int i = 0; i < 3; ++i) {
-        captions_[i] = common::sizedText(20);
-        captions_[i]->setText(attendance::kAttendanceTabs[i].caption);
-        captions_[i]->setGravity(gravity::CENTER);
-        captions_[i]->setTextColor(hex(i == 0 ? kSelected : kUnselected));
-        auto tap = taps[i];
-        captions_[i]->setOnClickListener(delegateUtil::createOnClick({[this, tap] { (this->*tap)(); }}));
-        captions->addView(captions_[i], common::weighted(MATCH_PARENT));
-        underlines_[i] = std::make_shared<View>();
-        underlines_[i]->setBackgroundColor(i == 0 ? hex(kSelected) : hex("FFFFFF"));
-        lines->addView(underlines_[i], common::weighted(MATCH_PARENT));
-    }
-    cvvv->getListView()->addHeaderView(captions);
-    cvvv->getListView()->addHeaderView(lines);
+    tabRow_.build(texts, look, [this, taps](int tab) { (this->*taps[tab])(); });
+    cvvv->getListView()->addHeaderView(tabRow_.captions());
+    cvvv->getListView()->addHeaderView(tabRow_.bar());
 }
 
 void InitPlugin::buildOverlay() {
@@ -239,10 +229,7 @@ void InitPlugin::createFilter(FunctionListView* cv) {
 void InitPlugin::selectTab(int tab, bool always) {
     hideLoadingRow();
     if (tab == boo && !always) return;
-    for (int i = 0; i < 3; ++i) {
-        captions_[i]->setTextColor(hex(i + 1 == tab ? kSelected : kUnselected));
-        underlines_[i]->setBackgroundColor(i + 1 == tab ? hex(kSelected) : hex("FFFFFF"));
-    }
+    tabRow_.select(tab - 1);
     boo = tab;
     cvvv->setMoreParams(moreParamsOf(tab));
     VMPlugin::createDBUtil()->clearFunctionItemList(common::server::kAttendance, 0);

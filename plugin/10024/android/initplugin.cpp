@@ -7,15 +7,21 @@
 #include "common/android/Dialogs.h"
 #include "common/android/FormRows.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/leave/LeaveTexts.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
 namespace common = vm::common;
 namespace approval = vm::common::approval;
+namespace leave = vm::common::leave;
 
 namespace plugin_10024 {
 
 namespace {
+// The tabs, the title and the loading text; the cached rows of the received and archived tabs
+// are dropped at every opening.
+const approval::AndroidTabbedListTexts kTabs{leave::kAndroidTabs, "请假审批", " 加载数据...", {{1, 2}, false}};
+
 // The row holder's objects, by position.
 enum Part {
     kSentLayout, kSentTitle, kSentStatus, kSentReason, kSentTime,
@@ -85,7 +91,7 @@ void buildRow(Activity* act, RowHolder& holder) {
 }  // namespace
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
-    auto view = tabs.build(act, common::server::kLeave, "请假审批",
+    auto view = tabs.build(act, common::server::kLeave, kTabs,
                            [act] { act->startFunctionActivity(0, common::fn::kNewLeave, 0, 0); });
     view->getListView()->setDelegate(delegateUtil::createFunctionListDelegate({
         [this, act](JSONObject& js, RowHolder& holder) { bindItemView(act, js, holder); },
@@ -104,7 +110,7 @@ void InitPlugin::createFilter(FunctionListView& view) {
 
 void InitPlugin::bindItemView(Activity* act, JSONObject& js, RowHolder& holder) {
     tabs.rowBound();
-    std::string typeLabel = approval::leaveTypeLabel(js.getString("type"), vm::sim::Os::Android);
+    std::string typeLabel = leave::leaveTypeLabel(js.getString("type"), vm::sim::Os::Android);
     vm::Json code = js.getString("applystatus");
     std::string statusLabel = approval::statusLabel(code);
     std::string statusColour = approval::statusColour(code, vm::sim::Os::Android);

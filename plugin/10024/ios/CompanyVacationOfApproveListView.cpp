@@ -3,6 +3,7 @@
 #include "common/FunctionIds.h"
 #include "common/ServerFunctions.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/leave/LeaveTexts.h"
 #include "host/ios/CompanyModel.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/Record.h"
@@ -14,6 +15,7 @@
 using namespace vm::ios;
 namespace common = vm::common;
 namespace approval = vm::common::approval;
+namespace leave = vm::common::leave;
 
 namespace plugin_10024 {
 
@@ -39,7 +41,7 @@ void CompanyVacationOfApproveListView::viewDidLoad() {
     FunctionListController::viewDidLoad();
     observeNotification(common::server::kLeave, [this] { newDataAdded(); });
     getTableView()->setAllowsSelection(true);
-    header_ = approval::TabHeader::create(this, VMPlugin::pluginImage("bluestick.png"),
+    header_ = approval::TabHeader::create(this, leave::kIosTabs, VMPlugin::pluginImage("bluestick.png"),
                                           {[this] { onMineSendClick(); }, [this] { onMyReceiveClick(); },
                                            [this] { onPigeonholeClick(); }});
     getTableView()->setTableHeaderView(header_);

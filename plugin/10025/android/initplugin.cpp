@@ -10,12 +10,14 @@
 #include "common/android/FormRows.h"
 #include "common/approval/ApprovalRecord.h"
 #include "common/approval/PickRules.h"
+#include "common/leave/LeaveTexts.h"
 #include "host/android/Activity.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
 namespace common = vm::common;
 namespace approval = vm::common::approval;
+namespace leave = vm::common::leave;
 
 namespace plugin_10025 {
 
@@ -89,8 +91,8 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     type_ = value(*typeRow, "事假");
     type_->setTag(vm::Json("0"));
     onClick(*type_, [this] {
-        common::showItemDialog("请选择请假类型", approval::leaveTypeLabels(vm::sim::Os::Android), -1, false, [this](int i) {
-            type_->setText(approval::leaveTypeLabels(vm::sim::Os::Android)[static_cast<std::size_t>(i)]);
+        common::showItemDialog("请选择请假类型", leave::leaveTypeLabels(vm::sim::Os::Android), -1, false, [this](int i) {
+            type_->setText(leave::leaveTypeLabels(vm::sim::Os::Android)[static_cast<std::size_t>(i)]);
             type_->setTag(vm::Json(std::to_string(i)));
         });
     });

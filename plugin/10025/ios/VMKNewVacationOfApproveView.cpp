@@ -11,6 +11,7 @@
 #include "common/ios/PickerSheets.h"
 #include "common/ios/RequestCompletion.h"
 #include "common/ios/Sheets.h"
+#include "common/leave/LeaveTexts.h"
 #include "host/ios/CompanyModel.h"
 #include "host/ios/FormRequest.h"
 #include "host/ios/Record.h"
@@ -26,6 +27,7 @@
 using namespace vm::ios;
 namespace common = vm::common;
 namespace approval = vm::common::approval;
+namespace leave = vm::common::leave;
 
 namespace plugin_10025 {
 
@@ -229,7 +231,7 @@ void VMKNewVacationOfApproveView::applyData() {
 
 void VMKNewVacationOfApproveView::applyData2() {
     if (!detailData.is_object() || !type_ || !startDate_ || !finishDate_) return;
-    std::string type = approval::leaveTypeLabel(objectForKey(detailData, "type"), vm::sim::Os::Ios);
+    std::string type = leave::leaveTypeLabel(objectForKey(detailData, "type"), vm::sim::Os::Ios);
     if (!type.empty()) type_->setText(type);
     showMoment("begintime", startDate_.get(), startTime_.get(), startWeekday_.get());
     showMoment("endtime", finishDate_.get(), finishTime_.get(), finishWeekday_.get());
@@ -265,7 +267,7 @@ long long VMKNewVacationOfApproveView::momentOf(const char* key) const {
 // ---- type, start and end
 
 void VMKNewVacationOfApproveView::onAddTypeTapClickedIOS8() {
-    common::presentChoiceSheet(this, approval::leaveTypeLabels(vm::sim::Os::Ios), objectForKey(detailData, "type"),
+    common::presentChoiceSheet(this, leave::leaveTypeLabels(vm::sim::Os::Ios), objectForKey(detailData, "type"),
                                [this](long long index) { onVacationTypeSelected(index); });
 }
 

@@ -10,11 +10,13 @@
 #include "common/approval/AndroidRecordTexts.h"
 #include "common/approval/ApprovalRecord.h"
 #include "common/approval/PickRules.h"
+#include "common/leave/LeaveTexts.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
 namespace common = vm::common;
 namespace approval = vm::common::approval;
+namespace leave = vm::common::leave;
 
 namespace plugin_10026 {
 
@@ -53,9 +55,9 @@ void InitPlugin::buildDraftForm() {
     };
 
     valueRow("请假类型", typeValue_, [this] {
-        common::showItemDialog("请选择请假类型", approval::leaveTypeLabels(vm::sim::Os::Android), -1, false, [this](int i) {
+        common::showItemDialog("请选择请假类型", leave::leaveTypeLabels(vm::sim::Os::Android), -1, false, [this](int i) {
             typeCode_ = std::to_string(i);
-            typeValue_->setText(approval::leaveTypeLabel(i, vm::sim::Os::Android));
+            typeValue_->setText(leave::leaveTypeLabel(i, vm::sim::Os::Android));
         });
     });
     valueRow("开始时间", startValue_, [this] { dateTime_->open(startValue_); });
@@ -124,7 +126,7 @@ void InitPlugin::fillDraftForm(const JSONObject& r) {
 
     std::string type = r.getString("type");
     if (!r.isNull("type") && !type.empty()) typeCode_ = type;
-    typeValue_->setText(approval::leaveTypeLabel(type, vm::sim::Os::Android));
+    typeValue_->setText(leave::leaveTypeLabel(type, vm::sim::Os::Android));
     for (auto [key, field] : {std::pair{"begintime", startValue_}, std::pair{"endtime", endValue_}}) {
         if (r.isNull(key)) {
             field->setText("");

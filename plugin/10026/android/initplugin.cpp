@@ -12,11 +12,13 @@
 #include "common/approval/AndroidTextEntryDialog.h"
 #include "common/approval/AndroidRecordTexts.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/leave/LeaveTexts.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
 namespace common = vm::common;
 namespace approval = vm::common::approval;
+namespace leave = vm::common::leave;
 
 namespace plugin_10026 {
 
@@ -227,7 +229,7 @@ void InitPlugin::showResult(JSONObject& r) {
         showButtons(r, status);
     }
 
-    type_->setText(approval::leaveTypeLabel(r.getString("type"), vm::sim::Os::Android));
+    type_->setText(leave::leaveTypeLabel(r.getString("type"), vm::sim::Os::Android));
     submitTime_->setText(common::formatTime(r.getLong("submittime"), "MM月dd日 HH:mm"));
     reason_->setText(r.getString("reason"));
     handover_->setText(r.getString("workConnect"));

@@ -11,6 +11,7 @@
 #include "common/approval/IosApprovalTrail.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/Sheets.h"
+#include "common/leave/LeaveTexts.h"
 #include "host/ios/CompanyModel.h"
 #include "host/ios/Record.h"
 #include "host/ios/VMPlugin.h"
@@ -29,6 +30,7 @@
 using namespace vm::ios;
 namespace common = vm::common;
 namespace approval = vm::common::approval;
+namespace leave = vm::common::leave;
 using vm::Json;
 
 namespace plugin_10026 {
@@ -303,7 +305,7 @@ void CompanyAskForVacationDetail::applyData() {
     portrait_->setImageWithURL(common::userPortraitUrl(stringForKey(detailData, "proposerID")));
     name_->setText(stringForKey(detailData, "proposerName"));
     const Json type = objectForKey(detailData, "type");
-    type_->setText(type.is_number() ? approval::leaveTypeLabel(type, vm::sim::Os::Ios) : std::string());
+    type_->setText(type.is_number() ? leave::leaveTypeLabel(type, vm::sim::Os::Ios) : std::string());
     const Json status = objectForKey(detailData, "applystatus");
     status_->setText(approval::statusLabel(status));
     std::string colour = approval::statusColour(status, vm::sim::Os::Ios);
@@ -362,7 +364,7 @@ void CompanyAskForVacationDetail::applyData3() {
 }
 
 void CompanyAskForVacationDetail::applyData4() {
-    draftType_->setText(approval::leaveTypeLabel(objectForKey(detailData, "type"), vm::sim::Os::Ios));
+    draftType_->setText(leave::leaveTypeLabel(objectForKey(detailData, "type"), vm::sim::Os::Ios));
     showMoment(objectForKey(detailData, "begintime"), *draftStartDate_, *draftStartTime_, *draftStartWeek_);
     showMoment(objectForKey(detailData, "endtime"), *draftEndDate_, *draftEndTime_, *draftEndWeek_);
 }
@@ -613,7 +615,7 @@ void CompanyAskForVacationDetail::memberCheckedSelectedEx(const Json& records) {
 // ---- the draft page
 
 void CompanyAskForVacationDetail::onAddTypeTapClickedIOS8() {
-    sheet_ = common::presentChoiceSheet(this, approval::leaveTypeLabels(vm::sim::Os::Ios), objectForKey(detailData, "type"),
+    sheet_ = common::presentChoiceSheet(this, leave::leaveTypeLabels(vm::sim::Os::Ios), objectForKey(detailData, "type"),
                                         [this](long long row) { onVacationTypeSelected(row); });
 }
 
