@@ -20,7 +20,7 @@ const Color kGrey = Color::fromHex("999999");
 std::string pieceAt(const std::vector<std::string>& pieces, std::size_t i) { return i < pieces.size() ? pieces[i] : ""; }
 }  // namespace
 
-void buildAndroidApprovalTrail(LinearLayout& container, const JSONObject& record, const AndroidTrailImages& images,
+void buildAndroidApprovalTrail(LinearLayout& container, const JSONObject& record, const AndroidTrailLook& look,
                                const Activity* act) {
     container.removeAllViews();
     std::string names = record.getString("approverName");
@@ -41,7 +41,7 @@ void buildAndroidApprovalTrail(LinearLayout& container, const JSONObject& record
         row->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
         auto portrait = VMPlugin::createImageView();
         portrait->setLayoutParams(VMPlugin::createLinearLP(getDpValue(act, 40), getDpValue(act, 40)));
-        portrait->setImageDrawable(images.portrait);
+        portrait->setImageDrawable(look.portrait);
         SmartImageView::loadImageUrl(portrait, userPortraitUrl(pieceAt(idList, static_cast<std::size_t>(i))));
         row->addView(portrait);
 
@@ -65,7 +65,7 @@ void buildAndroidApprovalTrail(LinearLayout& container, const JSONObject& record
         if (!decided) {
             name->setText(pieceAt(nameList, static_cast<std::size_t>(i)));
             auto pending = VMPlugin::createTextView();
-            pending->setText("待审批");
+            pending->setText(look.pending);
             pending->setTextColor(kGrey);
             row->addView(pending);
         } else {
@@ -79,7 +79,7 @@ void buildAndroidApprovalTrail(LinearLayout& container, const JSONObject& record
             middle->addView(opinion);
             auto stamp = VMPlugin::createImageView();
             stamp->setLayoutParams(VMPlugin::createLinearLP(getDpValue(act, 48), getDpValue(act, 48)));
-            stamp->setImageDrawable(entry.getString("replystatus") == "1" ? images.agree : images.disagree);
+            stamp->setImageDrawable(entry.getString("replystatus") == "1" ? look.agree : look.disagree);
             row->addView(stamp);
         }
         container.addView(row);

@@ -12,7 +12,7 @@ namespace vm::common::approval {
 // How an Android screen draws its approver member rows: the caption and the name on one
 // line, a delete button with the plugin's picture, and a separator line under each row.
 struct AndroidApproverRowLook {
-    std::string caption = "审批人       ";
+    std::string caption;                 // the leave form's "审批人       "
     android::DrawablePtr deleteImage;   // the plugin's "img_delete.png"
     android::Activity* act = nullptr;   // for the sizes
 };

@@ -40,13 +40,13 @@ AndroidCommentArea::AndroidCommentArea(Activity* act, ColumnView* view, std::str
     });
     inputRow->addView(input_);
     count_ = VMPlugin::createTextView();
-    count_->setText(" 评论(0)");
+    count_->setText(texts_.countPrefix + "0" + texts_.countSuffix);
     auto icon = images_.countIcon;
     if (icon) icon->setBounds(0, 0, getDpValue(act_, 16), getDpValue(act_, 16));
     count_->setCompoundDrawables(icon, nullptr, nullptr, nullptr);
     inputRow->addView(count_);
     send_ = VMPlugin::createButton();
-    send_->setText("发表");
+    send_->setText(texts_.send);
     send_->setVisibility(GONE);
     send_->setOnClickListener(delegateUtil::createOnClick({[this] { onSendClicked(); }}));
     inputRow->addView(send_);
@@ -60,7 +60,7 @@ AndroidCommentArea::AndroidCommentArea(Activity* act, ColumnView* view, std::str
 void AndroidCommentArea::fill(const JSONObject& record, const std::string& itemId) {
     itemId_ = itemId;
     JSONArray messages = record.getJSONArray("messagelist");
-    count_->setText(" 评论(" + std::to_string(messages.length()) + ")");
+    count_->setText(texts_.countPrefix + std::to_string(messages.length()) + texts_.countSuffix);
     rows_->removeAllViews();
     for (int i = 0; i < messages.length(); ++i) {
         JSONObject m = messages.getJSONObject(i);
@@ -75,7 +75,7 @@ void AndroidCommentArea::fill(const JSONObject& record, const std::string& itemI
             JSONObject c = comments.getJSONObject(k);
             std::string replier = textOrEmpty(c, "commentUserName");
             auto crow = messageRow(c.getString("commentUserID"), replier, c.getLong("commentTime"),
-                                   "回复 " + author + "：" + textOrEmpty(c, "commentbody"));
+                                   texts_.replyRowPrefix + author + texts_.nameEnd + textOrEmpty(c, "commentbody"));
             crow->setOnClickListener(
                 delegateUtil::createOnClick({[this, messageId, replier] { openReplyDialog(messageId, replier); }}));
         }
@@ -131,7 +131,7 @@ void AndroidCommentArea::onSendClicked() {
 }
 
 void AndroidCommentArea::openReplyDialog(const std::string& messageId, const std::string& toName) {
-    showTextEntryDialog(texts_.replyTitle, "回复" + toName + "：", [this, messageId](const std::string& text) {
+    showTextEntryDialog(texts_.replyTitle, texts_.replyHintPrefix + toName + texts_.nameEnd, [this, messageId](const std::string& text) {
         if (text.empty()) {
             toast(texts_.emptyReply);
             return;
@@ -146,7 +146,7 @@ void AndroidCommentArea::send(const std::string& opinion, const std::string& tex
     auto task = newItemTask(function_, action::kEdit);
     task->addPostParam("opinion", opinion);
     task->addPostParam("replyBody", text);
-    task->addPostParam("category", "0");
+    for (auto& [key, value] : texts_.extraFields) task->addPostParam(key, value);
     task->addPostParam("itemid", itemId);
     task->setCommand(cmd::kMessageDone, 1, 1);
     task->setColumnView(view_);

@@ -15,7 +15,7 @@ namespace vm::common::approval {
 // row high, with the grey caption, the approver's name and, where the screen allows it, the
 // delete mark. Row i stands `step` points below row i - 1.
 struct ApproverRowLook {
-    std::string caption = "审 批 人  ";
+    std::string caption;         // the leave forms' "审 批 人  "
     ios::ImagePtr deleteImage;   // the plugin's "img_delete.png"
     double x = 0;
     double width = 320;

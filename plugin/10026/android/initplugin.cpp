@@ -65,8 +65,18 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
                                      "审批人已存在，不能添加为抄送人！"});
     comments_ = std::make_unique<approval::AndroidCommentArea>(
         act, view_, common::server::kLeave,
-        approval::CommentAreaTexts{"我来说两句：", "评论内容不能为空！", "评论内容不能为空", "请输入评论内容",
-                                   "提交评论中..."},
+        approval::CommentAreaTexts{.inputHint = "我来说两句：",
+                                   .emptyMessage = "评论内容不能为空！",
+                                   .emptyReply = "评论内容不能为空",
+                                   .replyTitle = "请输入评论内容",
+                                   .progressTitle = "提交评论中...",
+                                   .send = "发表",
+                                   .countPrefix = " 评论(",
+                                   .countSuffix = ")",
+                                   .replyRowPrefix = "回复 ",
+                                   .replyHintPrefix = "回复",
+                                   .nameEnd = "：",
+                                   .extraFields = {{"category", "0"}}},
         approval::CommentAreaImages{VMPlugin::pluginImage("manHeadImg.png"), VMPlugin::pluginImage("commentImage1.png")});
 
     buildReadOnlyView();
@@ -245,7 +255,7 @@ void InitPlugin::showResult(JSONObject& r) {
     comments_->fill(r, itemId_);
     approval::buildAndroidApprovalTrail(*trail_, r,
                                         {VMPlugin::pluginImage("manHeadImg.png"), VMPlugin::pluginImage("agree.png"),
-                                         VMPlugin::pluginImage("disagree.png")},
+                                         VMPlugin::pluginImage("disagree.png"), "待审批"},
                                         act_);
     fillDraftForm(r);
     additions_->reset(&slots_, approverValue_.get(), copyToValue_.get(), cc == "null" ? std::string() : cc,

@@ -40,6 +40,7 @@ constexpr double kRow = 50;        // a form row
 constexpr double kHeader = 70;
 constexpr double kBar = 50;        // the action bar at the bottom
 const char* const kLeave = common::server::kLeave;
+const approval::ApprovalPanelTexts kPanelTexts{"输入批复意见", "取消", "确定"};
 
 // A decision value of the record: a whole number, or a text of one; -1 for anything else.
 long long decisionValue(const Json& value) {
@@ -123,7 +124,7 @@ void CompanyAskForVacationDetail::viewDidLoad() {
     buildRecordPage();
     buildDraftPage();
     buildActionBar();
-    panel_ = std::make_shared<approval::IosApprovalPanel>(vmViewWidth());
+    panel_ = std::make_shared<approval::IosApprovalPanel>(vmViewWidth(), kPanelTexts);
     panel_->onAgree = [this] { onApprovalAgreenTapClicked(); };
     panel_->onDisagree = [this] { onApprovalNoagreenTapClicked(); };
     panel_->onCancel = [this] { onApprovalDisagreenTapClicked(); };
@@ -378,6 +379,7 @@ void CompanyAskForVacationDetail::rebuildApproverListView() {
     if (!loaded_) return;
     const double w = vmViewWidth();
     approval::ApproverRowLook look;
+    look.caption = "审 批 人  ";
     look.deleteImage = VMPlugin::pluginImage("img_delete.png");
     look.width = w;
     look.step = 49;
@@ -462,7 +464,7 @@ void CompanyAskForVacationDetail::showApproveLabel(int position) {
     const Json replies = objectForKey(detailData, "replylist");
     Json entry = replies.is_array() && i < replies.size() ? replies[i] : Json();
     yhgt += approval::addIosTrailRow(*trailPanel_, ids[i], i < names.size() ? names[i] : std::string(), entry,
-                                     {VMPlugin::pluginImage("agree.png"), VMPlugin::pluginImage("disagree.png")}, yhgt);
+                                     {VMPlugin::pluginImage("agree.png"), VMPlugin::pluginImage("disagree.png"), "待审批"}, yhgt);
 }
 
 // ---- the approval panel
