@@ -3,6 +3,7 @@
 #include "common/FunctionIds.h"
 #include "common/ServerFunctions.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/approval/IosRowOpening.h"
 #include "common/leave/LeaveTexts.h"
 #include "host/ios/CompanyModel.h"
 #include "host/ios/ImageView.h"
@@ -109,25 +110,8 @@ void CompanyVacationOfApproveListView::commonListSetContentAtIndex_itemIndex(con
     rowView->setTag(static_cast<int>(integerForKey(row, "id")));
 }
 
-vm::Json CompanyVacationOfApproveListView::rowOfItem(long long itemId) const {
-    vm::Json row = CompanyModel::sharedModel().getFunctionItemForId_categoryId_itemId(functionName(), categoryId(), itemId);
-    if (!isObjectNull(row)) return row;
-    for (int i = 0; i < numberOfRows(); ++i) {
-        vm::Json shown = getDataAtIndex(i);
-        if (integerForKey(shown, "id") == itemId) return shown;
-    }
-    return nullptr;
-}
-
 void CompanyVacationOfApproveListView::commonListItemSelected(long long itemId) {
-    vm::Json row = rowOfItem(itemId);
-    vm::Json column{{"functionExt", common::fn::kLeaveDetail},
-                    {"function", 0},
-                    {"contentId", itemId},
-                    {"category", integerForKey(row, "category")},
-                    {"pcatid", categoryId()}};
-    vm::Json login = CompanyModel::sharedModel().getLoginInfo();
-    doVelmorController_columnJSON_titleText(0, column, approval::iosDetailTitle(row, objectForKey(login, "userid"), kTitles));
+    approval::openRowDetail(*this, itemId, common::fn::kLeaveDetail, kTitles);
 }
 
 void CompanyVacationOfApproveListView::onAddNewApprove() {
