@@ -10,6 +10,7 @@
 #include "common/android/RecordText.h"
 #include "common/approval/AndroidApprovalTrail.h"
 #include "common/approval/AndroidTextEntryDialog.h"
+#include "common/approval/DetailControls.h"
 #include "common/approval/AndroidRecordTexts.h"
 #include "common/approval/ApprovalRecord.h"
 #include "common/leave/LeaveTexts.h"
@@ -22,8 +23,34 @@ namespace leave = vm::common::leave;
 
 namespace plugin_10026 {
 
+// Who sees which control: by the tab the detail was opened from, the status, the viewer's
+// role and whether the request is the viewer's own.
+enum class DetailControl {
+    Recall,                 // "撤回" in the title bar
+    Decide,                 // "同意" / "不同意" and the approver's additions
+    WideAdditionCaptions,   // the additions' captions of a request waiting for its first approver
+    Archive,                // "归档" in the title bar
+    ReapplyAndDelete,       // "重新申请" / "删除"
+};
+
 namespace {
 const Color kCaption = Color::fromHex("888888");
+
+using Control = DetailControl;
+using approval::DetailPage;
+using approval::Own;
+const std::vector<approval::ControlRow<Control>> kControls = {
+    {{.statuses = {{0, 1, 2, 3, 4, 5}}}, DetailPage::Record, {}},
+    {{.statuses = {{0, 5}}, .own = Own::Yes}, DetailPage::Draft, {}},
+    {{.tabs = {{0}}, .statuses = {{1}}}, std::nullopt, {Control::Recall}},
+    {{.tabs = {{1}}, .statuses = {{1, 2}}, .roles = {{1}}}, std::nullopt, {Control::Decide}},
+    {{.tabs = {{1}}, .statuses = {{1}}, .roles = {{1}}}, std::nullopt, {Control::WideAdditionCaptions}},
+    {{.tabs = {{1}}, .statuses = {{1, 2}}, .roles = {{2}}}, std::nullopt, {Control::Archive}},
+    {{.tabs = {{0, 1}}, .statuses = {{3}}}, std::nullopt, {Control::Archive}},
+    {{.tabs = {{0, 1}}, .statuses = {{4}}, .roles = {{2}}}, std::nullopt, {Control::Archive}},
+    {{.tabs = {{0, 1}}, .statuses = {{4}}, .roles = approval::except({2}), .own = Own::Yes}, std::nullopt,
+     {Control::ReapplyAndDelete}},
+};
 
 
 
@@ -226,17 +253,17 @@ void InitPlugin::showResult(JSONObject& r) {
     title->setText(own ? "我的请假申请" : r.getString("proposerName") + "的请假申请");
 
     std::string statusText = r.getString("applystatus");
-    int status = -1;
-    for (int s = 0; s <= 5; ++s)
-        if (statusText == std::to_string(s)) status = s;
-    if (status == 0 || status == 5) title->setText("请假条");
-    if ((status == 0 || status == 5) && own) {
+    approval::Viewer viewer{viewerTab_, approval::androidDecisionValue(statusText),
+                            approval::androidDecisionValue(r.getString("personType")), own};
+    auto controls = approval::decide(kControls, viewer);
+    if (approval::isDraftStatus(statusText)) title->setText("请假条");
+    if (controls.page == DetailPage::Draft) {
         container_->addView(draft_);
-    } else if (status >= 0) {
+    } else if (controls.page == DetailPage::Record) {
         container_->addView(readOnly_);
         status_->setText(approval::statusLabel(statusText));
         status_->setTextColor(Color::fromHex(approval::statusColour(statusText, vm::sim::Os::Android)));
-        showButtons(r, status);
+        showButtons(controls);
     }
 
     type_->setText(leave::leaveTypeLabel(r.getString("type"), vm::sim::Os::Android));
@@ -262,50 +289,24 @@ void InitPlugin::showResult(JSONObject& r) {
                       r.getLong("proposerID"), loginUserId_);
 }
 
-void InitPlugin::showButtons(const JSONObject& r, int status) {
-    const vm::Json& json = r.json();
-    bool own = approval::isOwnRequest(json.contains("proposerID") ? json["proposerID"] : vm::Json(), vm::Json(loginUserId_),
-                                      vm::sim::Os::Android);
-    std::string role = r.getString("personType");
-    bool sent = viewerTab_ == approval::kSent, received = viewerTab_ == approval::kReceived;
-    if (!sent && !received) return;
-    auto archiveStep = [this] {
-        common::showConfirmDialog("确定归档吗？", [this] { archive(); });
-    };
-    switch (status) {
-        case 1:
-        case 2:
-            if (sent && status == 1) {
-                setTitleBarStep("撤回", [this] { common::showConfirmDialog("确定撤回吗？", [this] { recall(); }); });
-            } else if (received && role == "1") {
-                agreeRow_->setVisibility(VISIBLE);
-                additions_->setAllowed(true);
-                auto chevron = VMPlugin::pluginImage("rightImg3.png");
-                if (chevron) chevron->setBounds(0, 0, common::getDpValue(act_, 8), common::getDpValue(act_, 14));
-                approverValue_->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
-                copyToValue_->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
-                if (status == 1) {
-                    approverCaption_->setText("审批人        ");
-                    copyToCaption_->setText("抄送人       ");
-                }
-            } else if (received && approval::isCopyToPerson(role)) {
-                setTitleBarStep("归档", archiveStep);
-            }
-            break;
-        case 3:
-            setTitleBarStep("归档", archiveStep);
-            break;
-        case 4:
-            // A copy-to person archives; only the proposer applies again or deletes.
-            if (approval::isCopyToPerson(role)) {
-                setTitleBarStep("归档", archiveStep);
-            } else if (own) {
-                reapplyDeleteRow_->setVisibility(VISIBLE);
-            }
-            break;
-        default:
-            break;
+void InitPlugin::showButtons(const approval::Controls<DetailControl>& controls) {
+    if (controls.has(Control::Recall))
+        setTitleBarStep("撤回", [this] { common::showConfirmDialog("确定撤回吗？", [this] { recall(); }); });
+    if (controls.has(Control::Archive))
+        setTitleBarStep("归档", [this] { common::showConfirmDialog("确定归档吗？", [this] { archive(); }); });
+    if (controls.has(Control::Decide)) {
+        agreeRow_->setVisibility(VISIBLE);
+        additions_->setAllowed(true);
+        auto chevron = VMPlugin::pluginImage("rightImg3.png");
+        if (chevron) chevron->setBounds(0, 0, common::getDpValue(act_, 8), common::getDpValue(act_, 14));
+        approverValue_->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
+        copyToValue_->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
     }
+    if (controls.has(Control::WideAdditionCaptions)) {
+        approverCaption_->setText("审批人        ");
+        copyToCaption_->setText("抄送人       ");
+    }
+    if (controls.has(Control::ReapplyAndDelete)) reapplyDeleteRow_->setVisibility(VISIBLE);
 }
 
 APITaskPtr InitPlugin::newTask(const std::string& action) {

@@ -6,12 +6,16 @@
 #include "common/android/Dialogs.h"
 #include "common/approval/AndroidApprovalAdditions.h"
 #include "common/approval/AndroidCommentArea.h"
+#include "common/approval/DetailControls.h"
 #include "common/approval/AndroidApproverRows.h"
 #include "host/android/APITask.h"
 #include "host/android/Module.h"
 #include "host/android/TextView.h"
 
 namespace plugin_10026 {
+
+// The controls a viewer of the record gets (the table at the top of initplugin.cpp).
+enum class DetailControl;
 
 // The Android leave request detail: the read-only view of a request in approval, with its
 // approval trail, comment area and the steps of the viewer's role, or the draft form of the
@@ -31,7 +35,7 @@ private:
     void addApproval();
     void showResult(vm::android::JSONObject& r);
     void buildReadOnlyView();
-    void showButtons(const vm::android::JSONObject& r, int status);
+    void showButtons(const vm::common::approval::Controls<DetailControl>& controls);
     void setTitleBarStep(const std::string& text, std::function<void()> step);
     // A row of the caption and the value after it; the second form makes the value a text.
     LinearLayoutPtr captionRow(const std::string& caption, const TextViewPtr& value, TextViewPtr* captionView = nullptr);

@@ -8,6 +8,7 @@
 #include "common/ServerFunctions.h"
 #include "common/Text.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/approval/DetailControls.h"
 #include "common/approval/IosApprovalTrail.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/Sheets.h"
@@ -35,19 +36,41 @@ using vm::Json;
 
 namespace plugin_10026 {
 
+// Who sees which control: by the tab the detail was opened from, the status and the
+// viewer's role.
+enum class DetailControl {
+    DraftButtons,         // "提交申请" and "删除草稿" / "删除" of the draft page
+    Recall,               // "撤回" in the navigation bar
+    Archive,              // "归档" in the navigation bar, as the proposer
+    CopyToArchive,        // "归档" in the navigation bar, as a copy-to person
+    DeleteAndReapply,     // "删除" and "重新申请"
+    Decide,               // "同意" / "不同意", the add-approver row and the copy-to add mark
+    DeletableAdditions,   // the delete mark on the approvers added in this visit
+    BarRoom,              // the record page leaves room for the action bar
+    HideTrail,            // no approval trail
+};
+
 namespace {
+using Control = DetailControl;
+using approval::DetailPage;
+const std::vector<approval::ControlRow<Control>> kControls = {
+    {{}, DetailPage::Record, {}},
+    {{.tabs = {{0}}, .statuses = {{0, 5}}}, DetailPage::Draft, {Control::DraftButtons}},
+    {{.tabs = {{0}}, .statuses = {{1}}}, std::nullopt, {Control::Recall}},
+    {{.tabs = {{0}}, .statuses = {{3}}}, std::nullopt, {Control::Archive}},
+    {{.tabs = {{0}}, .statuses = {{4}}}, std::nullopt, {Control::DeleteAndReapply, Control::BarRoom}},
+    {{.tabs = {{1}}, .statuses = {{1, 2}}, .roles = {{1}}}, std::nullopt, {Control::Decide}},
+    {{.tabs = {{1}}, .roles = {{1}}}, std::nullopt, {Control::DeletableAdditions}},
+    {{.tabs = {{1}}, .roles = approval::except({2})}, std::nullopt, {Control::BarRoom}},
+    {{.tabs = {{1}}, .statuses = {{3, 4}}, .roles = {{2}}}, std::nullopt, {Control::CopyToArchive}},
+    {{.statuses = {{5}}}, std::nullopt, {Control::HideTrail}},
+};
+
 constexpr double kRow = 50;        // a form row
 constexpr double kHeader = 70;
 constexpr double kBar = 50;        // the action bar at the bottom
 const char* const kLeave = common::server::kLeave;
 const approval::ApprovalPanelTexts kPanelTexts{"输入批复意见", "取消", "确定"};
-
-// A decision value of the record: a whole number, or a text of one; -1 for anything else.
-long long decisionValue(const Json& value) {
-    if (value.is_number_integer()) return value.get<long long>();
-    if (value.is_string() && common::isInteger(value.get<std::string>())) return integerValue(value);
-    return -1;
-}
 
 LabelPtr label(const ViewPtr& into, Rect frame, const std::string& text = "", double size = 15) {
     auto l = Label::create(frame);
@@ -108,13 +131,7 @@ void CompanyAskForVacationDetail::init() {
     setFunctionName(kLeave);
 }
 
-bool CompanyAskForVacationDetail::isCurrentApprover() const {
-    return pcatid == approval::kReceived && personType == 1 && (applystatus == 1 || applystatus == 2);
-}
-
-bool CompanyAskForVacationDetail::showsDraftPage() const {
-    return pcatid == approval::kSent && (applystatus == 0 || applystatus == 5);
-}
+bool CompanyAskForVacationDetail::showsDraftPage() const { return controls_.page == DetailPage::Draft; }
 
 // ---- building
 
@@ -299,9 +316,10 @@ void CompanyAskForVacationDetail::updateDataViews() {
 }
 
 void CompanyAskForVacationDetail::applyData() {
-    pcatid = decisionValue(objectForKey(detailData, "pcatid"));
-    applystatus = decisionValue(objectForKey(detailData, "applystatus"));
-    personType = decisionValue(objectForKey(detailData, "personType"));
+    pcatid = approval::iosDecisionValue(objectForKey(detailData, "pcatid"));
+    applystatus = approval::iosDecisionValue(objectForKey(detailData, "applystatus"));
+    personType = approval::iosDecisionValue(objectForKey(detailData, "personType"));
+    controls_ = approval::decide(kControls, approval::Viewer{pcatid, applystatus, personType});
 
     portrait_->setImageWithURL(common::userPortraitUrl(stringForKey(detailData, "proposerID")));
     name_->setText(stringForKey(detailData, "proposerName"));
@@ -327,27 +345,26 @@ void CompanyAskForVacationDetail::applyData() {
     bool draft = showsDraftPage();
     recordPage_->setHidden(draft);
     draftPage_->setHidden(!draft);
-    submitDraftButton_->setHidden(!draft);
-    deleteDraftButton_->setHidden(!draft);
+    submitDraftButton_->setHidden(!controls_.has(Control::DraftButtons));
+    deleteDraftButton_->setHidden(!controls_.has(Control::DraftButtons));
     deleteDraftButton_->setTitle(applystatus == 5 ? "删除" : "删除草稿");
 
-    bool approver = isCurrentApprover();
+    bool approver = controls_.has(Control::Decide);
     agreeButton_->setHidden(!approver);
     disagreeButton_->setHidden(!approver);
     addCheckRow_->setHidden(!approver);
     addCopyMark_->setHidden(!approver);
-    bool rejectedOwn = pcatid == approval::kSent && applystatus == 4;
-    deleteButton_->setHidden(!rejectedOwn);
-    reapplyButton_->setHidden(!rejectedOwn);
+    deleteButton_->setHidden(!controls_.has(Control::DeleteAndReapply));
+    reapplyButton_->setHidden(!controls_.has(Control::DeleteAndReapply));
 
     auto right = addRightBarButton(-1);
-    if (pcatid == approval::kSent && applystatus == 1) {
+    if (controls_.has(Control::Recall)) {
         right->setTitle("撤回");
         right->addTarget([this] { onRecallVacationClick(); });
-    } else if (pcatid == approval::kSent && applystatus == 3) {
+    } else if (controls_.has(Control::Archive)) {
         right->setTitle("归档");
         right->addTarget([this] { onArchiveVacationDataClick(); });
-    } else if (pcatid == approval::kReceived && personType == 2 && (applystatus == 3 || applystatus == 4)) {
+    } else if (controls_.has(Control::CopyToArchive)) {
         right->setTitle("归档");
         right->addTarget([this] { onCcPeopleArchiveClick(); });
     }
@@ -394,7 +411,7 @@ void CompanyAskForVacationDetail::rebuildApproverListView() {
         // An approver may take back only the approvers added in this visit: a row whose id is
         // not the record's own at that position.
         auto stored = approval::iosListEntries(objectForKey(detailData, "approverID"));
-        bool approverViewer = pcatid == approval::kReceived && personType == 1;
+        bool approverViewer = controls_.has(Control::DeletableAdditions);
         rows.deletable = [this, stored, approverViewer](int position) {
             auto i = static_cast<std::size_t>(position - 1);
             return approverViewer && (i >= stored.size() || i >= rows.approverIdTab.size() || rows.approverIdTab[i] != stored[i]);
@@ -439,7 +456,7 @@ void CompanyAskForVacationDetail::layoutRecordPage() {
     Rect trail = trailPanel_->frame();
     trailPanel_->setFrame(Rect{0, y + kRow + 10, w, trail.height});
     double end = trailPanel_->frame().y + (trailPanel_->isHidden() ? 0 : trail.height);
-    bool roomForBar = (pcatid == approval::kSent && applystatus == 4) || (pcatid == approval::kReceived && personType != 2);
+    bool roomForBar = controls_.has(Control::BarRoom);
     if (pcatid >= 0 && pcatid <= 2) recordPage_->setContentSize(Size{w, end + (roomForBar ? kBar : 0)});
 }
 
@@ -451,7 +468,7 @@ void CompanyAskForVacationDetail::showApproveListView() {
     for (std::size_t i = 1; i <= count; ++i) showApproveLabel(static_cast<int>(i));
     Rect f = trailPanel_->frame();
     trailPanel_->setFrame(Rect{f.x, f.y, f.width, yhgt});
-    trailPanel_->setHidden(applystatus == 5);
+    trailPanel_->setHidden(controls_.has(Control::HideTrail));
     // The draft page holds the member rows then; the record page stays hidden as it was.
     if (!showsDraftPage()) layoutRecordPage();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/approval/ApproverRows.h"
+#include "common/approval/DetailControls.h"
 #include "common/approval/IosApprovalPanel.h"
 #include "common/ios/RequestCompletion.h"
 #include "host/ios/FunctionDetailEmptyController.h"
@@ -14,6 +15,9 @@
 #include "host/ios/VMActionSheet.h"
 
 namespace plugin_10026 {
+
+// The controls a viewer of the record gets (the table at the top of the .cpp).
+enum class DetailControl;
 
 // The iOS leave request detail: the record page (the request read-only, with the controls of
 // the viewer's tab, role and the approval status, the approver's panel and additions, and the
@@ -107,7 +111,6 @@ public:
     vm::common::approval::ApproverRows rows;   // approverIdTab, approverNameTab, cc, approverIds()
 
 private:
-    bool isCurrentApprover() const;
     bool showsDraftPage() const;
     void buildRecordPage();
     void buildDraftPage();
@@ -119,6 +122,7 @@ private:
     void sendStep(const char* action, const std::string& query, std::vector<vm::common::PostField> fields,
                   bool progress = true);
 
+    vm::common::approval::Controls<DetailControl> controls_;
     vm::Json columnPcatid_;
     bool hostSheet_ = true;
     bool daysHintGone_ = false;
