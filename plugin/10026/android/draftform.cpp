@@ -188,18 +188,17 @@ bool InitPlugin::checkForm() {
 }
 
 void InitPlugin::postForm(bool withItemId, bool asDraft) {
-    auto task = newTask(common::action::kAdd);
-    task->addPostParam("reason", reasonInput_->getText());
-    task->addPostParam("workConnect", handoverInput_->getText());
-    task->addPostParam("type", typeCode_);
-    task->addPostParam("approverID", slots_.joined());
-    task->addPostParam("CC", draftCopyToIds_);
-    if (!asDraft || hasMoment(startValue_)) task->addPostParam("beginTime", momentOf(startValue_));
-    if (!asDraft || hasMoment(endValue_)) task->addPostParam("endTime", momentOf(endValue_));
-    task->addPostParam("days", daysInput_->getText());
-    if (withItemId) task->addPostParam("itemid", itemId_);
-    if (asDraft) task->addPostParam("status", 0);
-    startAndClose(task);
+    std::vector<common::PostField> fields = {{"reason", reasonInput_->getText()},
+                                             {"workConnect", handoverInput_->getText()},
+                                             {"type", typeCode_},
+                                             {"approverID", slots_.joined()},
+                                             {"CC", draftCopyToIds_}};
+    if (!asDraft || hasMoment(startValue_)) fields.push_back({"beginTime", std::to_string(momentOf(startValue_))});
+    if (!asDraft || hasMoment(endValue_)) fields.push_back({"endTime", std::to_string(momentOf(endValue_))});
+    fields.push_back({"days", daysInput_->getText()});
+    if (withItemId) fields.push_back({"itemid", itemId_});
+    if (asDraft) fields.push_back({"status", "0"});
+    steps_->add(fields);
 }
 
 }  // namespace plugin_10026

@@ -10,6 +10,7 @@
 #include "common/android/RecordText.h"
 #include "common/approval/AndroidApprovalTrail.h"
 #include "common/approval/AndroidTextEntryDialog.h"
+#include "common/approval/AndroidWorkflowSteps.h"
 #include "common/approval/DetailControls.h"
 #include "common/approval/AndroidRecordTexts.h"
 #include "common/approval/ApprovalRecord.h"
@@ -90,6 +91,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
         act, approval::AdditionTexts{"审批人不能为本人！", "不可将发起人设为审批人！", "该审批人已存在！",
                                      "该用户已是抄送人！", "抄送人已存在！", "抄送人不能为本人！",
                                      "审批人已存在，不能添加为抄送人！"});
+    steps_ = std::make_unique<approval::AndroidWorkflowSteps>(view_, common::server::kLeave);
     comments_ = std::make_unique<approval::AndroidCommentArea>(
         act, view_, common::server::kLeave,
         approval::CommentAreaTexts{.inputHint = "我来说两句：",
@@ -309,53 +311,22 @@ void InitPlugin::showButtons(const approval::Controls<DetailControl>& controls) 
     if (controls.has(Control::ReapplyAndDelete)) reapplyDeleteRow_->setVisibility(VISIBLE);
 }
 
-APITaskPtr InitPlugin::newTask(const std::string& action) {
-    return common::newItemTask(common::server::kLeave, action);
-}
-
-void InitPlugin::startAndClose(const APITaskPtr& task) {
-    task->setColumnView(view_);
-    task->executeTask();
-    if (view_->getContext()) view_->getContext()->finish();
-}
-
-void InitPlugin::recall() {
-    auto task = newTask(common::action::kEdit);
-    task->addPostParam("opinion", common::opinion::kRecall);
-    task->addPostParam("replyBody", "");
-    task->addPostParam("category", 0);
-    task->addPostParam("itemid", itemId_);
-    startAndClose(task);
-}
+void InitPlugin::recall() { steps_->edit(common::opinion::kRecall, {{"replyBody", ""}, {"category", "0"}}, itemId_); }
 
 void InitPlugin::archive() {
-    auto task = newTask(common::action::kEdit);
-    task->addPostParam("opinion", common::opinion::kArchive);
-    task->addPostParam("category", viewerTab_);
-    task->addPostParam("itemid", itemId_);
-    startAndClose(task);
+    steps_->edit(common::opinion::kArchive, {{"category", std::to_string(viewerTab_)}}, itemId_);
 }
 
 void InitPlugin::deleteRequest() {
-    common::showConfirmDialog("确定删除吗？", [this] {
-        auto task = newTask(common::action::kDelete);
-        task->addPostParam("itemid", itemId_);
-        startAndClose(task);
-    });
+    common::showConfirmDialog("确定删除吗？", [this] { steps_->remove(itemId_); });
 }
 
 void InitPlugin::decide(bool agree) {
     approval::showTextEntryDialog(agree ? "确定同意吗？" : "确定不同意吗？", "输入批复意见", [this, agree](const std::string& text) {
-        auto task = newTask(common::action::kEdit);
-        task->addPostParam("opinion", agree ? common::opinion::kYes : common::opinion::kNo);
-        task->addPostParam("replyBody", text);
-        task->addPostParam("category", 0);
-        task->addPostParam("itemid", itemId_);
-        if (agree) {
-            task->addPostParam("approverID", slots_.joined());
-            task->addPostParam("CC", additions_->copyToIds());
-        }
-        startAndClose(task);
+        std::vector<common::PostField> after;
+        if (agree) after = {{"approverID", slots_.joined()}, {"CC", additions_->copyToIds()}};
+        steps_->edit(agree ? common::opinion::kYes : common::opinion::kNo, {{"replyBody", text}, {"category", "0"}},
+                     itemId_, after);
     });
 }
 

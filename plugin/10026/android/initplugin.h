@@ -6,6 +6,7 @@
 #include "common/android/Dialogs.h"
 #include "common/approval/AndroidApprovalAdditions.h"
 #include "common/approval/AndroidCommentArea.h"
+#include "common/approval/AndroidWorkflowSteps.h"
 #include "common/approval/DetailControls.h"
 #include "common/approval/AndroidApproverRows.h"
 #include "host/android/APITask.h"
@@ -47,8 +48,6 @@ private:
     void deleteRequest();
     void reapply();
     void decide(bool agree);
-    vm::android::APITaskPtr newTask(const std::string& action);
-    void startAndClose(const vm::android::APITaskPtr& task);
 
     // The draft form (draftform.cpp).
     void buildDraftForm();
@@ -65,6 +64,7 @@ private:
     vm::common::approval::AndroidApproverRows slots_;
     std::unique_ptr<vm::common::approval::AndroidApprovalAdditions> additions_;
     std::unique_ptr<vm::common::approval::AndroidCommentArea> comments_;
+    std::unique_ptr<vm::common::approval::AndroidWorkflowSteps> steps_;
     bool additionFilter_ = false;
 
     // Screen widgets.

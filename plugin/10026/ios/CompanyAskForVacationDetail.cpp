@@ -10,6 +10,7 @@
 #include "common/approval/ApprovalRecord.h"
 #include "common/approval/DetailControls.h"
 #include "common/approval/IosApprovalTrail.h"
+#include "common/ios/RequestCompletion.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/Sheets.h"
 #include "common/leave/LeaveTexts.h"
@@ -492,20 +493,15 @@ void CompanyAskForVacationDetail::onVacationDisagreenDataClick() { panel_->open(
 
 void CompanyAskForVacationDetail::onApprovalAgreenTapClicked() {
     checkClick = 1;
-    sendStep(common::action::kEdit, common::functionQuery(kLeave),
-             {{"itemid", stringForKey(detailData, "itemid")},
-              {"opinion", common::opinion::kYes},
-              {"replyBody", panel_->opinion()},
-              {"approverID", rows.approverIds()},
-              {"CC", common::normalizeIdList(objectForKey(detailData, "CC"))}});
+    steps_.edit(stringForKey(detailData, "itemid"), common::opinion::kYes,
+                {{"replyBody", panel_->opinion()},
+                 {"approverID", rows.approverIds()},
+                 {"CC", common::normalizeIdList(objectForKey(detailData, "CC"))}});
 }
 
 void CompanyAskForVacationDetail::onApprovalNoagreenTapClicked() {
     checkClick = 1;
-    sendStep(common::action::kEdit, common::functionQuery(kLeave),
-             {{"itemid", stringForKey(detailData, "itemid")},
-              {"opinion", common::opinion::kNo},
-              {"replyBody", panel_->opinion()}});
+    steps_.edit(stringForKey(detailData, "itemid"), common::opinion::kNo, {{"replyBody", panel_->opinion()}});
 }
 
 void CompanyAskForVacationDetail::onApprovalDisagreenTapClicked() { panel_->close(); }
@@ -518,11 +514,6 @@ void CompanyAskForVacationDetail::onResignKeyboardTapClicked() {
 
 // ---- workflow steps
 
-void CompanyAskForVacationDetail::sendStep(const char* action, const std::string& query,
-                                           std::vector<common::PostField> fields, bool progress) {
-    common::sendItemRequest(*this, action, query, fields, progress);
-}
-
 void CompanyAskForVacationDetail::onRecallVacationClick() {
     checkClick = 1;
     ask<VMVacationRecallAlertView>(this);
@@ -530,20 +521,17 @@ void CompanyAskForVacationDetail::onRecallVacationClick() {
 
 void CompanyAskForVacationDetail::onRecallVacationApproveClick() {
     checkClick = 1;
-    sendStep(common::action::kEdit, common::functionQuery(kLeave),
-             {{"itemid", stringForKey(detailData, "itemid")}, {"opinion", common::opinion::kRecall}, {"replyBody", "撤回"}});
+    steps_.edit(stringForKey(detailData, "itemid"), common::opinion::kRecall, {{"replyBody", "撤回"}});
 }
 
 void CompanyAskForVacationDetail::onArchiveVacationDataClick() {
     checkClick = 1;
-    sendStep(common::action::kEdit, common::functionQuery(kLeave),
-             {{"itemid", stringForKey(detailData, "itemid")}, {"opinion", common::opinion::kArchive}, {"category", "0"}});
+    steps_.edit(stringForKey(detailData, "itemid"), common::opinion::kArchive, {{"category", "0"}});
 }
 
 void CompanyAskForVacationDetail::onCcPeopleArchiveClick() {
     checkClick = 1;
-    sendStep(common::action::kEdit, common::functionQuery(kLeave),
-             {{"itemid", stringForKey(detailData, "itemid")}, {"opinion", common::opinion::kArchive}, {"category", "1"}});
+    steps_.edit(stringForKey(detailData, "itemid"), common::opinion::kArchive, {{"category", "1"}});
 }
 
 void CompanyAskForVacationDetail::onDeleteVacationApproveClick() {
@@ -553,7 +541,7 @@ void CompanyAskForVacationDetail::onDeleteVacationApproveClick() {
 
 void CompanyAskForVacationDetail::DeleteVacationApprove() {
     checkClick = 1;
-    sendStep(common::action::kDelete, common::functionQuery(kLeave, integerForKey(detailData, "itemid")), {}, false);
+    steps_.remove(integerForKey(detailData, "itemid"));
 }
 
 void CompanyAskForVacationDetail::onAgainSendApproveDataClick() {
@@ -742,7 +730,7 @@ void CompanyAskForVacationDetail::onDoConfirmSendAgainClick() {
     checkClick = 1;
     auto fields = draftFields();
     fields.insert(fields.begin(), {"itemid", stringForKey(detailData, "itemid")});
-    sendStep(common::action::kAdd, common::functionQuery(kLeave), fields);
+    steps_.add(fields);
 }
 
 void CompanyAskForVacationDetail::onDeleteDraftsClick() {
@@ -752,7 +740,7 @@ void CompanyAskForVacationDetail::onDeleteDraftsClick() {
 
 void CompanyAskForVacationDetail::doneDeleteVacationDraft() {
     checkClick = 1;
-    sendStep(common::action::kDelete, common::functionQuery(kLeave, integerForKey(detailData, "itemid")), {}, false);
+    steps_.remove(integerForKey(detailData, "itemid"));
 }
 
 void CompanyAskForVacationDetail::onSendAgainApproveClick() {
@@ -762,7 +750,7 @@ void CompanyAskForVacationDetail::onSendAgainApproveClick() {
 
 void CompanyAskForVacationDetail::doAgainSendApproveData() {
     checkClick = 1;
-    sendStep(common::action::kAdd, common::functionQuery(kLeave), draftFields());
+    steps_.add(draftFields());
 }
 
 void CompanyAskForVacationDetail::onReSaveDraftsClick() {
@@ -774,23 +762,25 @@ void CompanyAskForVacationDetail::onDoConfirmReSaveDraftsClick() {
     checkClick = 1;
     auto fields = draftFields();
     fields.push_back({"status", "0"});
-    sendStep(common::action::kAdd, common::functionQuery(kLeave), fields);
+    steps_.add(fields);
 }
 
 // ---- messages, replies and the completion
 
 void CompanyAskForVacationDetail::sendMessage() {
     checkClick = 2;
-    sendStep(common::action::kEdit, common::functionQuery(kLeave),
-             {{"itemid", stringForKey(detailData, "itemid")},
-              {"replyBody", stringForKey(detailData, "messageBody")},
-              {"opinion", common::opinion::kReply}});
+    common::sendItemRequest(*this, common::action::kEdit, common::functionQuery(kLeave),
+                            {{"itemid", stringForKey(detailData, "itemid")},
+                             {"replyBody", stringForKey(detailData, "messageBody")},
+                             {"opinion", common::opinion::kReply}});
 }
 
 void CompanyAskForVacationDetail::sendReply(const std::string& messageId) {
     checkClick = 2;
-    sendStep(common::action::kEdit, common::functionQuery(kLeave),
-             {{"itemid", messageId}, {"replyBody", stringForKey(detailData, "commentbody")}, {"opinion", common::opinion::kComment}});
+    common::sendItemRequest(*this, common::action::kEdit, common::functionQuery(kLeave),
+                            {{"itemid", messageId},
+                             {"replyBody", stringForKey(detailData, "commentbody")},
+                             {"opinion", common::opinion::kComment}});
 }
 
 void CompanyAskForVacationDetail::confirmRequestFinished_request(bool finished, FormRequest& request) {

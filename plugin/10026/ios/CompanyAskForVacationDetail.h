@@ -4,7 +4,9 @@
 
 #include "common/approval/ApproverRows.h"
 #include "common/approval/DetailControls.h"
+#include "common/ServerFunctions.h"
 #include "common/approval/IosApprovalPanel.h"
+#include "common/approval/IosWorkflowSteps.h"
 #include "common/ios/RequestCompletion.h"
 #include "host/ios/FunctionDetailEmptyController.h"
 #include "host/ios/ImageView.h"
@@ -119,10 +121,9 @@ private:
     void layoutDraftPage();
     void openDateChooser(bool start, int mode);
     std::vector<vm::common::PostField> draftFields() const;
-    void sendStep(const char* action, const std::string& query, std::vector<vm::common::PostField> fields,
-                  bool progress = true);
 
     vm::common::approval::Controls<DetailControl> controls_;
+    vm::common::approval::IosWorkflowSteps steps_{*this, vm::common::server::kLeave};
     vm::Json columnPcatid_;
     bool hostSheet_ = true;
     bool daysHintGone_ = false;
