@@ -14,6 +14,17 @@ long long idNumber(const std::string& id) { return android::jsonInteger(Json(id)
 
 }  // namespace
 
+PickTests AndroidApprovalAdditions::tests() const {
+    long long login = loginUserId_;
+    long long proposer = proposerId_;
+    const AndroidApproverRows* slots = slots_;
+    std::string copyTo = copyToIds_;
+    return {.isSelf = [login](const std::string& p) { return login != 0 && idNumber(p) == login; },
+            .isProposer = [proposer](const std::string& p) { return proposer != 0 && idNumber(p) == proposer; },
+            .inChain = [slots](const std::string& p) { return slots && slots->holds(p + ","); },
+            .inCopyTo = [copyTo](const std::string& p) { return listHolds(copyTo, p); }};
+}
+
 void AndroidApprovalAdditions::reset(AndroidApproverRows* slots, android::TextView* approverValue,
                                      android::TextView* copyToValue, const std::string& copyToIds, long long proposerId,
                                      long long loginUserId) {
@@ -50,18 +61,7 @@ void AndroidApprovalAdditions::onPickerResult(const android::CommandParam& param
 
 void AndroidApprovalAdditions::addApprover(const std::string& id, const std::string& name) {
     if (!slots_) return;
-    long long login = loginUserId_;
-    long long proposer = proposerId_;
-    const AndroidApproverRows* slots = slots_;
-    std::string copyTo = copyToIds_;
-    auto refusal = firstRefusalByMember(
-        {id}, {
-                  {[login](const std::string& p) { return login != 0 && idNumber(p) == login; }, texts_.approverIsSelf},
-                  {[proposer](const std::string& p) { return proposer != 0 && idNumber(p) == proposer; },
-                   texts_.approverIsProposer},
-                  {[slots](const std::string& p) { return slots->holds(p + ","); }, texts_.approverExists},
-                  {[copyTo](const std::string& p) { return listHolds(copyTo, p); }, texts_.approverIsCopyTo},
-              });
+    auto refusal = firstRefusalByMember({id}, chainRules(texts_.approver, tests()));
     if (refusal) {
         toast(*refusal);
         return;
@@ -73,18 +73,8 @@ void AndroidApprovalAdditions::addApprover(const std::string& id, const std::str
 
 void AndroidApprovalAdditions::addCopyTo(const std::string& ids, const std::string& names) {
     auto picked = split_strName_strChar(ids, ",");
-    std::string current = copyToIds_;
-    auto refusal = firstRefusalByRule(picked, {{[current](const std::string& p) { return listHolds(current, p); },
-                                                texts_.copyToExists}});
-    if (!refusal) {
-        long long login = loginUserId_;
-        const AndroidApproverRows* slots = slots_;
-        refusal = firstRefusalByMember(
-            picked, {
-                        {[login](const std::string& p) { return login != 0 && idNumber(p) == login; }, texts_.copyToIsSelf},
-                        {[slots](const std::string& p) { return slots && slots->holds(p + ","); }, texts_.copyToIsApprover},
-                    });
-    }
+    auto refusal = firstRefusalByRule(picked, copyToListRule(texts_.copyTo, tests()));
+    if (!refusal) refusal = firstRefusalByMember(picked, copyToRules(texts_.copyTo, tests()));
     if (refusal) {
         toast(*refusal);
         return;

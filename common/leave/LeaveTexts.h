@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/approval/PickRules.h"
 #include "common/approval/TabTexts.h"
 #include "host/sim/Events.h"
 #include "host/sim/Json.h"
@@ -15,6 +16,11 @@ namespace vm::common::leave {
 // Leave type 0 to 7, per front-end (iOS "调休" / "年休", Android "调休假" / "年休假").
 const std::vector<std::string>& leaveTypeLabels(sim::Os os);
 std::string leaveTypeLabel(const Json& code, sim::Os os);   // by the text form "0" to "7"
+
+// The refusals of the Android picks, on the form (10025), the draft form and the approver's
+// additions (10026).
+extern const approval::ChainRuleTexts kAndroidChainRules;
+extern const approval::CopyToRuleTexts kAndroidCopyToRules;
 
 // The list tabs of each front-end.
 extern const approval::TabTexts kIosTabs;

@@ -202,17 +202,15 @@ void InitPlugin::approverPicked(const common::PickerResult& result) {
     name.erase(std::remove(name.begin(), name.end(), ','), name.end());
     if (id.empty()) return;
     std::string copyTo = jsonText(copyTo_->getTag());
-    std::vector<approval::PickRule> rules = {
-        {[this](const std::string& v) { return v == userId_ + ","; }, "审批人不能为本人！"},
-        {[this](const std::string& v) { return approvers.holds(v); }, "该审批人已存在！"},
-        {[&copyTo](const std::string& v) {
-             for (auto& c : approval::androidListEntries(copyTo))
-                 if (c + "," == v) return true;
-             return false;
-         },
-         "该用户已是抄送人！"},
-    };
-    if (auto refusal = approval::firstRefusalByRule({id}, rules)) {
+    // The picked id comes with its comma ("5,").
+    approval::PickTests tests{.isSelf = [this](const std::string& v) { return v == userId_ + ","; },
+                              .inChain = [this](const std::string& v) { return approvers.holds(v); },
+                              .inCopyTo = [&copyTo](const std::string& v) {
+                                  for (auto& c : approval::androidListEntries(copyTo))
+                                      if (c + "," == v) return true;
+                                  return false;
+                              }};
+    if (auto refusal = approval::firstRefusalByRule({id}, approval::chainRules(leave::kAndroidChainRules, tests))) {
         common::toast(*refusal);
         return;
     }
@@ -223,11 +221,10 @@ void InitPlugin::approverPicked(const common::PickerResult& result) {
 void InitPlugin::copyToPicked(const common::PickerResult& result) {
     std::string names = result.names;
     std::replace(names.begin(), names.end(), ',', ' ');
-    std::vector<approval::PickRule> rules = {
-        {[this](const std::string& v) { return v == userId_; }, "抄送人不能为本人！"},
-        {[this](const std::string& v) { return approvers.holds(v + ","); }, "审批人已存在，不能添加为抄送人！"},
-    };
-    if (auto refusal = approval::firstRefusalByMember(approval::androidListEntries(result.ids), rules)) {
+    approval::PickTests tests{.isSelf = [this](const std::string& v) { return v == userId_; },
+                              .inChain = [this](const std::string& v) { return approvers.holds(v + ","); }};
+    if (auto refusal = approval::firstRefusalByMember(approval::androidListEntries(result.ids),
+                                                      approval::copyToRules(leave::kAndroidCopyToRules, tests))) {
         common::toast(*refusal);
         return;
     }

@@ -42,9 +42,8 @@ constexpr double kButtonHeight = 50;
 constexpr int kHandoverTag = 601;
 constexpr int kReasonTag = 602;
 
-const char* kSelfApprover = "不可向自己发送请假申请！";
-const char* kApproverTwice = "该审批人已存在！";
-const char* kSelfCopyTo = "不可向自己抄送请假申请！";
+const approval::ChainRuleTexts kChainRules{.self = "不可向自己发送请假申请！", .inChain = "该审批人已存在！"};
+const approval::CopyToRuleTexts kCopyToRules{.self = "不可向自己抄送请假申请！"};
 
 std::string loginUserId() { return stringForKey(CompanyModel::sharedModel().getLoginInfo(), "userid"); }
 
@@ -374,9 +373,10 @@ void VMKNewVacationOfApproveView::memberSelected_userName_nickName(const std::st
     dismissModalViewControllerAnimated(true);
     if (!detailData.is_object()) detailData = vm::Json::object();
     std::string self = loginUserId();
-    auto refusal = approvers.add(userId, nickName,
-                                 {{[&](const std::string& id) { return id == self; }, kSelfApprover},
-                                  {[this](const std::string& id) { return approvers.holds(id); }, kApproverTwice}});
+    auto refusal = approvers.add(
+        userId, nickName,
+        approval::chainRules(kChainRules, {.isSelf = [&](const std::string& id) { return id == self; },
+                                           .inChain = [this](const std::string& id) { return approvers.holds(id); }}));
     if (refusal) {
         showAlert_alertText(common::kNoticeTitle, *refusal);
         return;
@@ -399,9 +399,10 @@ void VMKNewVacationOfApproveView::memberCheckedSelectedEx(const vm::Json& record
     }
     auto selection = common::memberSelection(records);
     std::string self = loginUserId();
-    if (approval::firstRefusalByMember(common::split_strName_strChar(selection.ids, ","),
-                                       {{[&](const std::string& id) { return id == self; }, kSelfCopyTo}})) {
-        showAlert_alertText(common::kNoticeTitle, kSelfCopyTo);
+    if (auto refusal = approval::firstRefusalByMember(
+            common::split_strName_strChar(selection.ids, ","),
+            approval::copyToRules(kCopyToRules, {.isSelf = [&](const std::string& id) { return id == self; }}))) {
+        showAlert_alertText(common::kNoticeTitle, *refusal);
         return;
     }
     copyToNames_->setText(selection.names);

@@ -153,13 +153,11 @@ void InitPlugin::onDraftPick(const CommandParam& p1, const Intent* p2) {
     if (ids.empty()) return;
     std::string login = std::to_string(loginUserId_);
     std::string copyTo = draftCopyToIds_;
-    auto isSelf = [login](const std::string& id) { return id == login; };
-    auto inChain = [this](const std::string& id) { return slots_.holds(id + ","); };
+    approval::PickTests tests{.isSelf = [login](const std::string& id) { return id == login; },
+                              .inChain = [this](const std::string& id) { return slots_.holds(id + ","); },
+                              .inCopyTo = [copyTo](const std::string& id) { return approval::listHolds(copyTo, id); }};
     if (pickTarget_ == 2) {
-        auto refusal = approval::firstRefusalByMember(
-            {ids.front()}, {{isSelf, "审批人不能为本人！"},
-                            {inChain, "该审批人已存在！"},
-                            {[copyTo](const std::string& id) { return approval::listHolds(copyTo, id); }, "该用户已是抄送人！"}});
+        auto refusal = approval::firstRefusalByMember({ids.front()}, approval::chainRules(leave::kAndroidChainRules, tests));
         if (refusal) {
             common::toast(*refusal);
             return;
@@ -168,8 +166,7 @@ void InitPlugin::onDraftPick(const CommandParam& p1, const Intent* p2) {
         addRow_->setText("继续添加");
         return;
     }
-    auto refusal = approval::firstRefusalByMember(
-        ids, {{isSelf, "抄送人不能为本人！"}, {inChain, "审批人已存在，不能添加为抄送人！"}});
+    auto refusal = approval::firstRefusalByMember(ids, approval::copyToRules(leave::kAndroidCopyToRules, tests));
     if (refusal) {
         common::toast(*refusal);
         return;

@@ -88,9 +88,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     pickTarget_ = 2;
     dateTime_ = std::make_unique<common::DateTimeDialog>(common::DateTimeDialog::Seeding::Field, common::now());
     additions_ = std::make_unique<approval::AndroidApprovalAdditions>(
-        act, approval::AdditionTexts{"审批人不能为本人！", "不可将发起人设为审批人！", "该审批人已存在！",
-                                     "该用户已是抄送人！", "抄送人已存在！", "抄送人不能为本人！",
-                                     "审批人已存在，不能添加为抄送人！"});
+        act, approval::AdditionTexts{leave::kAndroidChainRules, leave::kAndroidCopyToRules});
     steps_ = std::make_unique<approval::AndroidWorkflowSteps>(view_, common::server::kLeave);
     comments_ = std::make_unique<approval::AndroidCommentArea>(
         act, view_, common::server::kLeave,

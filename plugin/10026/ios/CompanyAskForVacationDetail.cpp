@@ -72,6 +72,11 @@ constexpr double kHeader = 70;
 constexpr double kBar = 50;        // the action bar at the bottom
 const char* const kLeave = common::server::kLeave;
 const approval::ApprovalPanelTexts kPanelTexts{"输入批复意见", "取消", "确定"};
+// The refusals of the picks: approvers added on either page, copy-to people on the record
+// page and on the draft page.
+const approval::ChainRuleTexts kChainRules{.self = "你已是审批人！", .proposer = "不可将发起人设为审批人！"};
+const approval::CopyToRuleTexts kCopyToRules{.self = "你已是审批人！", .proposer = "不可将发起人设为抄送人！"};
+const approval::CopyToRuleTexts kDraftCopyToRules{.self = "不可抄送给自己。"};
 
 LabelPtr label(const ViewPtr& into, Rect frame, const std::string& text = "", double size = 15) {
     auto l = Label::create(frame);
@@ -570,17 +575,19 @@ void CompanyAskForVacationDetail::memberSelected_userName_nickName(const std::st
                                                                    const std::string& nickName) {
     dismissModalViewControllerAnimated(true);
     if (userId.empty()) return;   // a member without an id would post an empty entry in the chain
-    std::string self = loginUserId();
-    std::string proposer = stringForKey(detailData, "proposerID");
-    auto refusal = rows.add(userId, nickName,
-                            {{[self](const std::string& id) { return id == self; }, "你已是审批人！"},
-                             {[proposer](const std::string& id) { return !proposer.empty() && id == proposer; },
-                              "不可将发起人设为审批人！"}});
+    auto refusal = rows.add(userId, nickName, approval::chainRules(kChainRules, pickTests()));
     if (refusal) {
         showAlert_alertText(common::kNoticeTitle, *refusal);
         return;
     }
     rebuildApproverListView();
+}
+
+approval::PickTests CompanyAskForVacationDetail::pickTests() const {
+    std::string self = loginUserId();
+    std::string proposer = stringForKey(detailData, "proposerID");
+    return {.isSelf = [self](const std::string& id) { return id == self; },
+            .isProposer = [proposer](const std::string& id) { return !proposer.empty() && id == proposer; }};
 }
 
 void CompanyAskForVacationDetail::onDeleteApproverTapClicked(int position) {
@@ -599,18 +606,8 @@ void CompanyAskForVacationDetail::memberCheckedSelectedEx(const Json& records) {
     }
     std::vector<std::string> picked;
     for (auto& r : records) picked.push_back(stringForKey(r, "userid"));
-    std::string self = loginUserId();
-    std::string proposer = stringForKey(detailData, "proposerID");
-    auto isSelf = [self](const std::string& id) { return id == self; };
-    std::optional<std::string> refusal;
-    if (checkNumber == 1) {
-        refusal = approval::firstRefusalByRule(
-            picked, {{isSelf, "你已是审批人！"},
-                     {[proposer](const std::string& id) { return !proposer.empty() && id == proposer; },
-                      "不可将发起人设为抄送人！"}});
-    } else {
-        refusal = approval::firstRefusalByRule(picked, {{isSelf, "不可抄送给自己。"}});
-    }
+    auto refusal = approval::firstRefusalByRule(
+        picked, approval::copyToRules(checkNumber == 1 ? kCopyToRules : kDraftCopyToRules, pickTests()));
     if (refusal) {
         showAlert_alertText(common::kNoticeTitle, *refusal);
         return;

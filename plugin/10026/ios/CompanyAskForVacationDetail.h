@@ -114,6 +114,7 @@ public:
 
 private:
     bool showsDraftPage() const;
+    vm::common::approval::PickTests pickTests() const;
     void buildRecordPage();
     void buildDraftPage();
     void buildActionBar();
