@@ -182,6 +182,22 @@ TEST(LeaveFormAndroid, CopyToPicksAreRefusedWholeAndReplaceTheEarlierChoice) {
     EXPECT_EQ(s.lastRequest().field("CC"), "1005,");
 }
 
+TEST(LeaveFormAndroid, AMemberWithoutAnIdAddsNoEmptyEntry) {
+    Session s = openForm();
+    addApprover(s, "", "无名");
+    EXPECT_TRUE(memberRows(s).empty());
+    EXPECT_TRUE(s.shows("审批人       必填"));
+    pickCopyTo(s, Json::array({member("1003", "王五")}));
+    pickCopyTo(s, Json::array({member("", "无名")}));
+    EXPECT_TRUE(s.shows("王五"));
+    pickCopyTo(s, Json::array({member("1004", "赵六"), member("", "无名")}));
+    addApprover(s, "1002", "李四");
+    s.tap("保存草稿");
+    s.done();
+    EXPECT_EQ(s.lastRequest().field("approverID"), "1002,");
+    EXPECT_EQ(s.lastRequest().field("CC"), "1004,");
+}
+
 TEST(LeaveFormAndroid, SubmissionChecksInTheirOrder) {
     struct Case {
         const char* days;

@@ -191,6 +191,10 @@ int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* 
     if (cmdId != common::cmd::kMemberPickerResult) return 0;
     auto result = common::readMemberPickerResult(param1, param2);
     if (!result.confirmed) return 0;
+    // A member without an id adds no empty entry to the chain or the copy-to list.
+    auto ids = common::split_strName_strChar(result.ids, ",");
+    if (ids.empty()) return 0;
+    result.ids = common::joinIdList(oneOrTwo == 2 ? std::vector<std::string>{ids.front()} : ids);
     if (oneOrTwo == 2) approverPicked(result);
     else if (oneOrTwo == 1) copyToPicked(result);
     return 0;
