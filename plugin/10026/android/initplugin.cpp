@@ -83,10 +83,6 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     viewerTab_ = 0;
     additionFilter_ = false;
     reapplyRow_.reset();
-    typeCode_.assign(1, '0');
-    draftCopyToIds_.clear();
-    pickTarget_ = 2;
-    dateTime_ = std::make_unique<common::DateTimeDialog>(common::DateTimeDialog::Seeding::Field, common::now());
     additions_ = std::make_unique<approval::AndroidApprovalAdditions>(
         act, approval::AdditionTexts{leave::kAndroidChainRules, leave::kAndroidCopyToRules});
     steps_ = std::make_unique<approval::AndroidWorkflowSteps>(view_, common::server::kLeave);
@@ -128,7 +124,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 void InitPlugin::createFilter(ColumnView* cv) {
     cv->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
         [this](int cmd, const CommandParam& p1, const Intent* p2) {
-            if (cmd == common::cmd::kMemberPickerResult) onDraftPick(p1, p2);
+            if (cmd == common::cmd::kMemberPickerResult) form_.onPickerResult(p1, p2);
             if (cmd == common::cmd::kMessageDone) view_->reloadData(true);
             return 0;
         },
@@ -284,8 +280,8 @@ void InitPlugin::showResult(JSONObject& r) {
                                         {VMPlugin::pluginImage("manHeadImg.png"), VMPlugin::pluginImage("agree.png"),
                                          VMPlugin::pluginImage("disagree.png"), "待审批"},
                                         act_);
-    fillDraftForm(r);
-    additions_->reset(&slots_, approverValue_.get(), copyToValue_.get(), cc == "null" ? std::string() : cc,
+    form_.fill(r);
+    additions_->reset(&form_.approvers, approverValue_.get(), copyToValue_.get(), cc == "null" ? std::string() : cc,
                       r.getLong("proposerID"), loginUserId_);
 }
 
@@ -322,7 +318,7 @@ void InitPlugin::deleteRequest() {
 void InitPlugin::decide(bool agree) {
     approval::showTextEntryDialog(agree ? "确定同意吗？" : "确定不同意吗？", "输入批复意见", [this, agree](const std::string& text) {
         std::vector<common::PostField> after;
-        if (agree) after = {{"approverID", slots_.joined()}, {"CC", additions_->copyToIds()}};
+        if (agree) after = {{"approverID", form_.approvers.joined()}, {"CC", additions_->copyToIds()}};
         steps_->edit(agree ? common::opinion::kYes : common::opinion::kNo, {{"replyBody", text}, {"category", "0"}},
                      itemId_, after);
     });

@@ -9,6 +9,7 @@
 #include "common/approval/AndroidWorkflowSteps.h"
 #include "common/approval/DetailControls.h"
 #include "common/approval/AndroidApproverRows.h"
+#include "plugin/10025/android/LeaveForm.h"
 #include "host/android/APITask.h"
 #include "host/android/Module.h"
 #include "host/android/TextView.h"
@@ -49,10 +50,8 @@ private:
     void reapply();
     void decide(bool agree);
 
-    // The draft form (draftform.cpp).
+    // The draft form (draftform.cpp): the new request form's values (plugin 10025's LeaveForm).
     void buildDraftForm();
-    void fillDraftForm(const vm::android::JSONObject& r);
-    void onDraftPick(const vm::android::CommandParam& p1, const vm::android::Intent* p2);
     bool checkForm();
     void postForm(bool withItemId, bool asDraft);
 
@@ -61,7 +60,6 @@ private:
     std::string itemId_;
     int viewerTab_ = 0;
     long long loginUserId_ = 0;
-    vm::common::approval::AndroidApproverRows slots_;
     std::unique_ptr<vm::common::approval::AndroidApprovalAdditions> additions_;
     std::unique_ptr<vm::common::approval::AndroidCommentArea> comments_;
     std::unique_ptr<vm::common::approval::AndroidWorkflowSteps> steps_;
@@ -76,13 +74,8 @@ private:
     TextViewPtr approverCaption_, approverValue_, copyToCaption_, copyToValue_;
 
     // Draft form widgets and values.
-    LinearLayoutPtr draft_, memberRows_, draftButtons_;
-    TextViewPtr typeValue_, startValue_, endValue_, addRow_, draftCopyTo_;
-    EditTextPtr daysInput_, reasonInput_, handoverInput_;
-    std::string typeCode_ = "0";
-    std::string draftCopyToIds_;
-    int pickTarget_ = 2;   // 2 approver chain, 1 copy-to list
-    std::unique_ptr<vm::common::DateTimeDialog> dateTime_;
+    LinearLayoutPtr draft_, draftButtons_;
+    plugin_10025::LeaveForm form_;
 };
 
 }  // namespace plugin_10026
