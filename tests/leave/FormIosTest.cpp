@@ -392,6 +392,20 @@ TEST(LeaveFormIos, ReApplyPostsTheLoadedIdListsWithoutEmptyEntries) {
     EXPECT_EQ(line.substr(line.find("&approverID=")), "&approverID=1002,&CC=78,");
 }
 
+TEST(LeaveFormIos, ReApplyTakesAMomentThatIsNoNumberForNone) {
+    for (const char* stored : {"", "明天"}) {
+        SCOPED_TRACE(stored);
+        Session s = leaveSession(sim::Os::Ios);
+        s.record(kLeave, 34, Json{{"type", 1}, {"begintime", stored}, {"endtime", 1425636000}, {"reason", "感冒"}});
+        s.open(10025, Json{{"contentId", 34}}, "请假条");
+        EXPECT_EQ(shownTexts(*s.get("开始时间").parent()), "开始时间");
+        auto& startRow = s.find("开始时间")->parent()->children();
+        s.tapWidget(startRow.at(1).get());   // the empty date: its chooser starts at the present
+        s.done();
+        EXPECT_EQ(shownTexts(*s.get("开始时间").parent()), "开始时间|2015-03-05|09:00|星期四");
+    }
+}
+
 TEST(LeaveFormIos, AMalformedRecordFillsWhatItCan) {
     Session s = leaveSession(sim::Os::Ios);
     s.record(kLeave, 32, Json{{"type", "x"},          {"begintime", nullptr}, {"endtime", "1425636000"},

@@ -6,6 +6,7 @@
 #include "common/IdList.h"
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
+#include "common/Text.h"
 #include "common/approval/ApprovalRecord.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/PickerSheets.h"
@@ -74,6 +75,8 @@ void chevron(View& into, double width) {
     c->setImage(VMPlugin::pluginImage("rightImg2.png"));
     into.addSubview(c);
 }
+// A stored moment: a number, or a text of one; anything else is none.
+bool isMoment(const vm::Json& t) { return t.is_number() || (t.is_string() && common::isInteger(t.get<std::string>())); }
 }  // namespace
 
 void VMKNewVacationOfApproveView::init() {
@@ -245,7 +248,7 @@ void VMKNewVacationOfApproveView::applyData3() {
 
 void VMKNewVacationOfApproveView::showMoment(const char* key, Label* date, Label* time, Label* weekday) {
     vm::Json t = objectForKey(detailData, key);
-    if (isObjectNull(t) || stringValue(t).empty()) {
+    if (!isMoment(t)) {
         date->setText("");
         time->setText("");
         weekday->setText("");
@@ -259,8 +262,7 @@ void VMKNewVacationOfApproveView::showMoment(const char* key, Label* date, Label
 
 long long VMKNewVacationOfApproveView::momentOf(const char* key) const {
     vm::Json t = objectForKey(detailData, key);
-    if (isObjectNull(t) || stringValue(t).empty()) return common::now();
-    return integerValue(t);
+    return isMoment(t) ? integerValue(t) : common::now();
 }
 
 // ---- type, start and end

@@ -107,9 +107,12 @@ ImageViewPtr chevron(const ViewPtr& into, double width) {
     return arrow;
 }
 
+// A stored moment: a number, or a text of one; anything else is none.
+bool isMoment(const Json& t) { return t.is_number() || (t.is_string() && common::isInteger(t.get<std::string>())); }
+
 // The date, the time and the weekday of a moment; nothing for a moment the record lacks.
 void showMoment(const Json& moment, Label& date, Label& time, Label& week) {
-    if (isObjectNull(moment)) {
+    if (!isMoment(moment)) {
         date.setText("");
         time.setText("");
         week.setText("");
@@ -636,8 +639,7 @@ void CompanyAskForVacationDetail::onVacationTypeSelected(long long row) {
 void CompanyAskForVacationDetail::openDateChooser(bool start, int mode) {
     // A draft stored without this moment starts the chooser at the present.
     const Json stored = objectForKey(detailData, start ? "begintime" : "endtime");
-    bool known = stored.is_number() || (stored.is_string() && common::isInteger(stored.get<std::string>()));
-    long long moment = known ? integerValue(stored) : common::now();
+    long long moment = isMoment(stored) ? integerValue(stored) : common::now();
     if (hostSheet_) {
         sheet_ = common::presentDateSheet(this, mode, moment, [this, start](long long seconds) {
             start ? didStartDateSelected(seconds) : didFinishDateSelected(seconds);
