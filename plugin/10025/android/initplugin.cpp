@@ -75,7 +75,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     rows->setOrientation(LinearLayout::VERTICAL);
     scroll->addView(rows, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
 
-    LeaveForm::Widgets w;
+    AndroidLeaveForm::Widgets w;
     auto typeRow = rowOf(act, *rows);
     caption(*typeRow, "请假类型    ");
     w.type = value(*typeRow, "事假");

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/android/Module.h"
-#include "plugin/10025/android/LeaveForm.h"
+#include "plugin/10025/android/AndroidLeaveForm.h"
 
 namespace plugin_10025 {
 
@@ -21,7 +21,7 @@ public:
     int beginORend = 0;
     // The request being written: its values, the approver slots (form.approvers) and the
     // target of the next member pick (form.oneOrTwo).
-    LeaveForm form;
+    AndroidLeaveForm form;
 
 private:
     void onSendClick();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/approval/ApproverRows.h"
+#include "plugin/10025/ios/IosLeaveForm.h"
 #include "host/ios/FunctionDetailEmptyController.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/Label.h"
@@ -70,12 +71,13 @@ public:
 private:
     void buildRows();
     void newRecord();
-    void showMoment(const char* key, vm::ios::Label* date, vm::ios::Label* time, vm::ios::Label* weekday);
-    long long momentOf(const char* key) const;
+    void chooseMoment(bool start, int mode, bool hostSheet);
     void send(bool draft);
     void bindChoosers(bool hostSheet);
     void daysChanged();
 
+    // The form's moments, choosers, checks and fields.
+    IosLeaveForm form_{*this, detailData};
     vm::ios::ScrollViewPtr scroll_;
     vm::ios::LabelPtr type_, startDate_, startTime_, startWeekday_, finishDate_, finishTime_, finishWeekday_;
     vm::ios::TextFieldPtr days_;

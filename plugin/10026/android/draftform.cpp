@@ -32,7 +32,7 @@ void InitPlugin::buildDraftForm() {
         draft_->addView(captionRow(caption, TextViewPtr(input)));
     };
 
-    plugin_10025::LeaveForm::Widgets w;
+    plugin_10025::AndroidLeaveForm::Widgets w;
     valueRow("请假类型", w.type, [this] { form_.chooseType(); });
     valueRow("开始时间", w.start, [this] { form_.chooseMoment(form_.widgets().start); });
     valueRow("结束时间", w.end, [this] { form_.chooseMoment(form_.widgets().end); });

@@ -9,7 +9,7 @@
 #include "common/approval/AndroidWorkflowSteps.h"
 #include "common/approval/DetailControls.h"
 #include "common/approval/AndroidApproverRows.h"
-#include "plugin/10025/android/LeaveForm.h"
+#include "plugin/10025/android/AndroidLeaveForm.h"
 #include "host/android/APITask.h"
 #include "host/android/Module.h"
 #include "host/android/TextView.h"
@@ -50,7 +50,7 @@ private:
     void reapply();
     void decide(bool agree);
 
-    // The draft form (draftform.cpp): the new request form's values (plugin 10025's LeaveForm).
+    // The draft form (draftform.cpp): the new request form's values (plugin 10025's AndroidLeaveForm).
     void buildDraftForm();
     bool checkForm();
     void postForm(bool withItemId, bool asDraft);
@@ -75,7 +75,7 @@ private:
 
     // Draft form widgets and values.
     LinearLayoutPtr draft_, draftButtons_;
-    plugin_10025::LeaveForm form_;
+    plugin_10025::AndroidLeaveForm form_;
 };
 
 }  // namespace plugin_10026

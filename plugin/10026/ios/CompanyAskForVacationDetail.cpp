@@ -11,6 +11,7 @@
 #include "common/approval/DetailControls.h"
 #include "common/approval/IosApprovalTrail.h"
 #include "common/ios/RequestCompletion.h"
+#include "common/ios/FormRows.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/Sheets.h"
 #include "common/leave/LeaveTexts.h"
@@ -34,6 +35,7 @@ namespace common = vm::common;
 namespace approval = vm::common::approval;
 namespace leave = vm::common::leave;
 using vm::Json;
+using plugin_10025::IosLeaveForm;
 
 namespace plugin_10026 {
 
@@ -79,11 +81,7 @@ const approval::CopyToRuleTexts kCopyToRules{.self = "你已是审批人！", .p
 const approval::CopyToRuleTexts kDraftCopyToRules{.self = "不可抄送给自己。"};
 
 LabelPtr label(const ViewPtr& into, Rect frame, const std::string& text = "", double size = 15) {
-    auto l = Label::create(frame);
-    l->setText(text);
-    l->setFont(systemFontOfSize(size));
-    into->addSubview(l);
-    return l;
+    return common::addLabel(*into, frame, text, size);
 }
 
 LabelPtr caption(const ViewPtr& into, Rect frame, const std::string& text) {
@@ -93,11 +91,7 @@ LabelPtr caption(const ViewPtr& into, Rect frame, const std::string& text) {
 }
 
 ViewPtr rowPanel(const ViewPtr& into, double y, double width, double height = kRow) {
-    auto row = View::create(Rect{0, y, width, height});
-    row->setBackgroundColor(colors::white());
-    row->setBorder(0.5, colorWithHexString("DDDDDD"));
-    into->addSubview(row);
-    return row;
+    return common::addRowPanel(*into, Rect{0, y, width, height});
 }
 
 ImageViewPtr chevron(const ViewPtr& into, double width) {
@@ -105,23 +99,6 @@ ImageViewPtr chevron(const ViewPtr& into, double width) {
     arrow->setImage(VMPlugin::pluginImage("rightImg3.png"));
     into->addSubview(arrow);
     return arrow;
-}
-
-// A stored moment: a number, or a text of one; anything else is none.
-bool isMoment(const Json& t) { return t.is_number() || (t.is_string() && common::isInteger(t.get<std::string>())); }
-
-// The date, the time and the weekday of a moment; nothing for a moment the record lacks.
-void showMoment(const Json& moment, Label& date, Label& time, Label& week) {
-    if (!isMoment(moment)) {
-        date.setText("");
-        time.setText("");
-        week.setText("");
-        return;
-    }
-    long long s = integerValue(moment);
-    date.setText(common::formatTime(s, "%Y-%m-%d"));
-    time.setText(common::formatTime(s, "%H:%M"));
-    week.setText(common::weekdayName(std::atoi(common::formatTime(s, "%w").c_str()), vm::sim::Os::Ios));
 }
 
 std::string loginUserId() { return stringForKey(CompanyModel::sharedModel().getLoginInfo(), "userid"); }
@@ -343,8 +320,8 @@ void CompanyAskForVacationDetail::applyData() {
     submitTime_->setText(common::formatTime(submitted, "%H:%M"));
     const Json days = objectForKey(detailData, "days");
     days_->setText(isObjectNull(days) ? "0" : stringValue(days));
-    showMoment(objectForKey(detailData, "begintime"), *beginDate_, *beginTime_, *beginWeek_);
-    showMoment(objectForKey(detailData, "endtime"), *endDate_, *endTime_, *endWeek_);
+    IosLeaveForm::showMoment(objectForKey(detailData, "begintime"), *beginDate_, *beginTime_, *beginWeek_);
+    IosLeaveForm::showMoment(objectForKey(detailData, "endtime"), *endDate_, *endTime_, *endWeek_);
     std::string handover = stringForKey(detailData, "workConnect");
     handover_->setText(handover.empty() ? "<无>" : handover);
     std::string reason = stringForKey(detailData, "reason");
@@ -392,8 +369,8 @@ void CompanyAskForVacationDetail::applyData3() {
 
 void CompanyAskForVacationDetail::applyData4() {
     draftType_->setText(leave::leaveTypeLabel(objectForKey(detailData, "type"), vm::sim::Os::Ios));
-    showMoment(objectForKey(detailData, "begintime"), *draftStartDate_, *draftStartTime_, *draftStartWeek_);
-    showMoment(objectForKey(detailData, "endtime"), *draftEndDate_, *draftEndTime_, *draftEndWeek_);
+    IosLeaveForm::showMoment(objectForKey(detailData, "begintime"), *draftStartDate_, *draftStartTime_, *draftStartWeek_);
+    IosLeaveForm::showMoment(objectForKey(detailData, "endtime"), *draftEndDate_, *draftEndTime_, *draftEndWeek_);
 }
 
 void CompanyAskForVacationDetail::applyData5() {
@@ -622,13 +599,11 @@ void CompanyAskForVacationDetail::memberCheckedSelectedEx(const Json& records) {
 // ---- the draft page
 
 void CompanyAskForVacationDetail::onAddTypeTapClickedIOS8() {
-    sheet_ = common::presentChoiceSheet(this, leave::leaveTypeLabels(vm::sim::Os::Ios), objectForKey(detailData, "type"),
-                                        [this](long long row) { onVacationTypeSelected(row); });
+    sheet_ = form_.chooseType(true, nullptr, [this](long long row) { onVacationTypeSelected(row); });
 }
 
 void CompanyAskForVacationDetail::onAddTypeTapClicked() {
-    common::ListPickerSheet::present(std::make_shared<VMKVacationDraftPicker>(), this, "选择事假类型",
-                                     objectForKey(detailData, "type"));
+    form_.chooseType(false, [] { return std::make_shared<VMKVacationDraftPicker>(); }, nullptr);
 }
 
 void CompanyAskForVacationDetail::onVacationTypeSelected(long long row) {
@@ -638,17 +613,14 @@ void CompanyAskForVacationDetail::onVacationTypeSelected(long long row) {
 
 void CompanyAskForVacationDetail::openDateChooser(bool start, int mode) {
     // A draft stored without this moment starts the chooser at the present.
-    const Json stored = objectForKey(detailData, start ? "begintime" : "endtime");
-    long long moment = isMoment(stored) ? integerValue(stored) : common::now();
-    if (hostSheet_) {
-        sheet_ = common::presentDateSheet(this, mode, moment, [this, start](long long seconds) {
-            start ? didStartDateSelected(seconds) : didFinishDateSelected(seconds);
-        });
-    } else if (start) {
-        common::DatePickerSheet::present(std::make_shared<VMKVacationDraftStartDatePicker>(), this, mode, moment);
-    } else {
-        common::DatePickerSheet::present(std::make_shared<VMKVacationDraftFinishDatePicker>(), this, mode, moment);
-    }
+    auto picker = [start]() -> std::shared_ptr<common::DatePickerSheet> {
+        if (start) return std::make_shared<VMKVacationDraftStartDatePicker>();
+        return std::make_shared<VMKVacationDraftFinishDatePicker>();
+    };
+    auto sheet = form_.chooseMoment(start ? "begintime" : "endtime", mode, hostSheet_, picker, [this, start](long long s) {
+        start ? didStartDateSelected(s) : didFinishDateSelected(s);
+    });
+    if (sheet) sheet_ = sheet;
 }
 
 void CompanyAskForVacationDetail::onSelectStartDateTapClickedIOS8() { openDateChooser(true, 1); }
@@ -703,26 +675,15 @@ void CompanyAskForVacationDetail::onAddCopyManTapClicked() {
 
 void CompanyAskForVacationDetail::onSendDraftApproveClick() {
     checkClick = 1;
-    const char* problem = nullptr;
-    if (daysText_->text().empty()) problem = "请填写请假时长！";
-    else if (draftReason_->text().empty()) problem = "请填写请假事由！";
-    else if (rows.cc == 0) problem = "审批人不能为空";
-    if (problem) {
-        showAlert_alertText(common::kNoticeTitle, problem);
+    if (auto problem = IosLeaveForm::firstProblem(daysText_->text(), draftReason_->text(), rows.cc)) {
+        showAlert_alertText(common::kNoticeTitle, *problem);
         return;
     }
     ask<VMVacationSendAgainAlertView>(this);
 }
 
 std::vector<common::PostField> CompanyAskForVacationDetail::draftFields() const {
-    return {{"type", stringForKey(detailData, "type")},
-            {"beginTime", stringForKey(detailData, "begintime")},
-            {"endTime", stringForKey(detailData, "endtime")},
-            {"days", daysText_->text()},
-            {"reason", draftReason_->text()},
-            {"workConnect", draftHandover_->text()},
-            {"approverID", rows.approverIds()},
-            {"CC", common::normalizeIdList(objectForKey(detailData, "CC"))}};
+    return form_.fields(daysText_->text(), draftReason_->text(), draftHandover_->text(), rows.approverIds());
 }
 
 void CompanyAskForVacationDetail::onDoConfirmSendAgainClick() {

@@ -7,6 +7,7 @@
 #include "common/ServerFunctions.h"
 #include "common/approval/IosApprovalPanel.h"
 #include "common/approval/IosWorkflowSteps.h"
+#include "plugin/10025/ios/IosLeaveForm.h"
 #include "common/ios/RequestCompletion.h"
 #include "host/ios/FunctionDetailEmptyController.h"
 #include "host/ios/ImageView.h"
@@ -125,6 +126,8 @@ private:
 
     vm::common::approval::Controls<DetailControl> controls_;
     vm::common::approval::IosWorkflowSteps steps_{*this, vm::common::server::kLeave};
+    // The draft page's moments, choosers, checks and fields (the new request form's).
+    plugin_10025::IosLeaveForm form_{*this, detailData};
     vm::Json columnPcatid_;
     bool hostSheet_ = true;
     bool daysHintGone_ = false;

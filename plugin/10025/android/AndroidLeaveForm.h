@@ -20,7 +20,7 @@ namespace plugin_10025 {
 // type value's tag, the start and end moments in their values' tags (null: none) and the
 // copy-to ids in the copy-to value's tag, runs the choosers and the member picks with their
 // refusals, and gives the fields the requests post.
-class LeaveForm {
+class AndroidLeaveForm {
 public:
     struct Widgets {
         vm::android::TextViewPtr type, start, end;

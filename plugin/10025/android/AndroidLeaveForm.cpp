@@ -1,4 +1,4 @@
-#include "plugin/10025/android/LeaveForm.h"
+#include "plugin/10025/android/AndroidLeaveForm.h"
 
 #include "common/IdList.h"
 #include "common/android/RecordText.h"
@@ -23,7 +23,7 @@ std::string withoutCommas(const std::string& text) {
 }
 }  // namespace
 
-void LeaveForm::attach(Activity* act, Widgets widgets, const Texts& texts, long long builtAt) {
+void AndroidLeaveForm::attach(Activity* act, Widgets widgets, const Texts& texts, long long builtAt) {
     act_ = act;
     w_ = std::move(widgets);
     texts_ = texts;
@@ -40,28 +40,28 @@ void LeaveForm::attach(Activity* act, Widgets widgets, const Texts& texts, long 
     };
 }
 
-void LeaveForm::chooseType() {
+void AndroidLeaveForm::chooseType() {
     common::showItemDialog("请选择请假类型", leave::leaveTypeLabels(vm::sim::Os::Android), -1, false, [this](int i) {
         w_.type->setText(leave::leaveTypeLabel(i, vm::sim::Os::Android));
         w_.type->setTag(vm::Json(std::to_string(i)));
     });
 }
 
-void LeaveForm::chooseMoment(const TextViewPtr& field) {
+void AndroidLeaveForm::chooseMoment(const TextViewPtr& field) {
     if (field && dateTime_) dateTime_->open(field);
 }
 
-void LeaveForm::pickApprover() {
+void AndroidLeaveForm::pickApprover() {
     oneOrTwo = 2;
     common::openMemberPicker(act_, false);
 }
 
-void LeaveForm::pickCopyTo() {
+void AndroidLeaveForm::pickCopyTo() {
     oneOrTwo = 1;
     common::openMemberPicker(act_, true);
 }
 
-void LeaveForm::onPickerResult(const CommandParam& param1, const Intent* param2) {
+void AndroidLeaveForm::onPickerResult(const CommandParam& param1, const Intent* param2) {
     auto result = common::readMemberPickerResult(param1, param2);
     if (!result.confirmed) return;
     auto ids = common::split_strName_strChar(result.ids, ",");
@@ -70,7 +70,7 @@ void LeaveForm::onPickerResult(const CommandParam& param1, const Intent* param2)
     else if (oneOrTwo == 1) copyToPicked(ids, result.names);
 }
 
-void LeaveForm::approverPicked(const std::string& id, const std::string& names) {
+void AndroidLeaveForm::approverPicked(const std::string& id, const std::string& names) {
     std::string copyTo = jsonText(w_.copyTo->getTag());
     approval::PickTests tests{.isSelf = [this](const std::string& v) { return v == userId_; },
                               .inChain = [this](const std::string& v) { return approvers.holds(v + ","); },
@@ -83,7 +83,7 @@ void LeaveForm::approverPicked(const std::string& id, const std::string& names) 
     w_.addApprover->setText("继续添加");
 }
 
-void LeaveForm::copyToPicked(const std::vector<std::string>& ids, const std::string& names) {
+void AndroidLeaveForm::copyToPicked(const std::vector<std::string>& ids, const std::string& names) {
     approval::PickTests tests{.isSelf = [this](const std::string& v) { return v == userId_; },
                               .inChain = [this](const std::string& v) { return approvers.holds(v + ","); }};
     if (auto refusal = approval::firstRefusalByMember(ids, approval::copyToRules(leave::kAndroidCopyToRules, tests))) {
@@ -94,7 +94,7 @@ void LeaveForm::copyToPicked(const std::vector<std::string>& ids, const std::str
     w_.copyTo->setTag(vm::Json(common::joinIdList(ids)));
 }
 
-void LeaveForm::fill(const JSONObject& r) {
+void AndroidLeaveForm::fill(const JSONObject& r) {
     approvers.clear();
     std::string names = r.getString("approverName");
     // Names and ids by one rule: the empty pieces dropped from both, then paired in order, so
@@ -128,7 +128,7 @@ void LeaveForm::fill(const JSONObject& r) {
     }
 }
 
-std::vector<common::PostField> LeaveForm::fields(bool momentsOptional) const {
+std::vector<common::PostField> AndroidLeaveForm::fields(bool momentsOptional) const {
     std::vector<common::PostField> out = {{"reason", w_.reason->getText()},
                                           {"workConnect", w_.handover->getText()},
                                           {"type", jsonText(w_.type->getTag())},
