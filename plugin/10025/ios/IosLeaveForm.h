@@ -39,6 +39,16 @@ public:
     using DatePicker = std::function<std::shared_ptr<vm::common::DatePickerSheet>()>;
     vm::ios::VMActionSheetPtr chooseMoment(const char* key, int mode, bool hostSheet, const DatePicker& picker,
                                            std::function<void(long long)> chosen);
+    // The same for the start ("begintime") or the end ("endtime"), with the screen's picker
+    // class of each.
+    template <class StartPicker, class FinishPicker>
+    vm::ios::VMActionSheetPtr chooseStartOrEnd(bool start, int mode, bool hostSheet, std::function<void(long long)> chosen) {
+        auto picker = [start]() -> std::shared_ptr<vm::common::DatePickerSheet> {
+            if (start) return std::make_shared<StartPicker>();
+            return std::make_shared<FinishPicker>();
+        };
+        return chooseMoment(start ? "begintime" : "endtime", mode, hostSheet, picker, std::move(chosen));
+    }
 
     // The checks of "提交申请" in their order: the alert text of the first that fails.
     static std::optional<std::string> firstProblem(const std::string& days, const std::string& reason, int approvers);

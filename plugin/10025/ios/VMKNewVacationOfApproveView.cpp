@@ -244,13 +244,8 @@ void VMKNewVacationOfApproveView::onAddTypeTapClicked() {
 }
 
 void VMKNewVacationOfApproveView::chooseMoment(bool start, int mode, bool hostSheet) {
-    auto picker = [start]() -> std::shared_ptr<common::DatePickerSheet> {
-        if (start) return std::make_shared<VMKVacationStartDatePicker>();
-        return std::make_shared<VMKVacationFinishDatePicker>();
-    };
-    form_.chooseMoment(start ? "begintime" : "endtime", mode, hostSheet, picker, [this, start](long long s) {
-        start ? didStartDateSelected(s) : didFinishDateSelected(s);
-    });
+    form_.chooseStartOrEnd<VMKVacationStartDatePicker, VMKVacationFinishDatePicker>(
+        start, mode, hostSheet, [this, start](long long s) { start ? didStartDateSelected(s) : didFinishDateSelected(s); });
 }
 
 void VMKNewVacationOfApproveView::onSelectStartDateTapClickedIOS8() { chooseMoment(true, 1, true); }

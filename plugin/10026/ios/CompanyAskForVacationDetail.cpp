@@ -613,13 +613,8 @@ void CompanyAskForVacationDetail::onVacationTypeSelected(long long row) {
 
 void CompanyAskForVacationDetail::openDateChooser(bool start, int mode) {
     // A draft stored without this moment starts the chooser at the present.
-    auto picker = [start]() -> std::shared_ptr<common::DatePickerSheet> {
-        if (start) return std::make_shared<VMKVacationDraftStartDatePicker>();
-        return std::make_shared<VMKVacationDraftFinishDatePicker>();
-    };
-    auto sheet = form_.chooseMoment(start ? "begintime" : "endtime", mode, hostSheet_, picker, [this, start](long long s) {
-        start ? didStartDateSelected(s) : didFinishDateSelected(s);
-    });
+    auto sheet = form_.chooseStartOrEnd<VMKVacationDraftStartDatePicker, VMKVacationDraftFinishDatePicker>(
+        start, mode, hostSheet_, [this, start](long long s) { start ? didStartDateSelected(s) : didFinishDateSelected(s); });
     if (sheet) sheet_ = sheet;
 }
 
