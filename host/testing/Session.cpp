@@ -131,6 +131,33 @@ ui::Widget& Session::get(const std::string& text) const {
     return *w;
 }
 
+Json member(const std::string& userid, const std::string& nickname) {
+    return Json{{"userid", userid}, {"nickname", nickname}};
+}
+
+std::string shownTexts(ui::Widget& root) {
+    std::string out;
+    ui::forEachInTree(root, [&](ui::Widget& w) {
+        if (w.showsText() && w.isShown() && !w.shownText().empty()) out += (out.empty() ? "" : "|") + w.shownText();
+    });
+    return out;
+}
+
+ui::Widget* Session::findTagAnywhere(int tag) const {
+    ui::Widget* found = nullptr;
+    for (ui::Widget* layer : host_->layers())
+        ui::forEachInTree(*layer, [&](ui::Widget& w) {
+            if (!found && w.tag == tag) found = &w;
+        });
+    return found;
+}
+
+std::string Session::screenTitle() const {
+    if (auto* vc = host_->topIosController()) return vc->title();
+    if (auto* act = host_->topActivity()) return act->columnView()->getTitleBar()->title()->getText();
+    return {};
+}
+
 ui::Widget* Session::findTag(int tag) const {
     auto layers = host_->interactiveLayers();
     for (auto it = layers.rbegin(); it != layers.rend(); ++it) {

@@ -34,7 +34,7 @@ void openAndroidForm(Session& s, int type) {
 }
 
 TEST(IosSignIn, AStartOfWorkWithALocationAndARemarkIsSentAndTheListReloads) {
-    Session s = attendanceSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.open(10004);
     openIosForm(s, "上班");
     EXPECT_TRUE(s.shows("2015-03-05"));
@@ -86,7 +86,7 @@ TEST(IosSignIn, TheLocationFlowByWhenAndWhatTheFixBrings) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Session s = attendanceSession(sim::Os::Ios);
+        Session s = standardSession(sim::Os::Ios);
         s.open(10004);
         if (c.before) c.before(s);
         openIosForm(s, "上班");
@@ -108,7 +108,7 @@ TEST(IosSignIn, EachTypeShowsItsTitleAndTheRightMomentAndSendsTheTimeOfTheLatest
     } cases[] = {{"上班", 1, "09:00:00"}, {"下班", 2, "09:05:00"}, {"其他", 3, "09:05:00"}, {"出差", 4, "09:00:00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.choice);
-        Session s = attendanceSession(sim::Os::Ios);
+        Session s = standardSession(sim::Os::Ios);
         s.open(10004);
         openIosForm(s, c.choice);
         EXPECT_TRUE(s.shows(c.choice));
@@ -135,7 +135,7 @@ TEST(IosSignIn, ARefusalOrAFailedTransferAlertsAndKeepsTheFormWithItsValues) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Session s = attendanceSession(sim::Os::Ios);
+        Session s = standardSession(sim::Os::Ios);
         s.open(10004);
         openIosForm(s, "下班");
         s.location("漕溪北路", 31.2304, 121.4737);
@@ -160,11 +160,11 @@ TEST(IosSignIn, ARefusalOrAFailedTransferAlertsAndKeepsTheFormWithItsValues) {
 TEST(IosSignIn, RemarkEditingMovesTheFormUpAndItsConfirmSendsAtOnce) {
     for (double version : {8.0, 7.1}) {
         SCOPED_TRACE(version);
-        Session s = attendanceSession(sim::Os::Ios);
+        Session s = standardSession(sim::Os::Ios);
         s.iosVersion(version);
         s.open(10004);
         openIosForm(s, "其他");
-        auto* form = shownAs<ios::Button>(s, "确认打卡")->superview();
+        auto* form = s.findAs<ios::Button>("确认打卡")->superview();
         EXPECT_EQ(form->frame().y, version >= 8 ? 0 : 64);
         s.fill("备注：", "外出拜访");
         EXPECT_EQ(form->frame().y, version >= 8 ? -200 : -140);
@@ -182,7 +182,7 @@ TEST(IosSignIn, RemarkEditingMovesTheFormUpAndItsConfirmSendsAtOnce) {
 }
 
 TEST(IosSignIn, CancelHidesTheFormAndTheNextChoiceMakesAFreshOne) {
-    Session s = attendanceSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.open(10004);
     openIosForm(s, "上班");
     s.fill("备注：", "草稿");
@@ -204,18 +204,18 @@ TEST(IosSignIn, CancelHidesTheFormAndTheNextChoiceMakesAFreshOne) {
 }
 
 TEST(IosSignIn, ATapBesideTheChoicesClosesTheChooser) {
-    Session s = attendanceSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.open(10004);
     s.tap("打卡");
-    EXPECT_NE(shownAs<ios::Button>(s, "出差"), nullptr);
+    EXPECT_NE(s.findAs<ios::Button>("出差"), nullptr);
     s.tapTag(400);
-    EXPECT_EQ(shownAs<ios::Button>(s, "出差"), nullptr);
+    EXPECT_EQ(s.findAs<ios::Button>("出差"), nullptr);
     EXPECT_TRUE(s.shows("打卡"));
     EXPECT_TRUE(s.requests().empty());
 }
 
 TEST(AndroidSignIn, AStartOfWorkIsSentWithTheTicketAndTheScreenClosesWhenItCompletes) {
-    Session s = attendanceSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.open(10004);
     s.tap("员工考勤");
     openAndroidForm(s, 1);
@@ -272,7 +272,7 @@ TEST(AndroidSignIn, EachOpeningStartsEmptyAndOnlyAResultWhileItIsOpenFillsIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Session s = attendanceSession(sim::Os::Android);
+        Session s = standardSession(sim::Os::Android);
         s.open(10004);
         openAndroidForm(s, 2);
         s.now("2015-03-05 09:05");
@@ -288,9 +288,9 @@ TEST(AndroidSignIn, EachOpeningStartsEmptyAndOnlyAResultWhileItIsOpenFillsIt) {
 }
 
 TEST(AndroidSignIn, TheOverlayMovesBetweenClosedChoosingAndSigning) {
-    Session s = attendanceSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.open(10004);
-    auto* overlay = dynamic_cast<android::View*>(tagged(s, 400));
+    auto* overlay = dynamic_cast<android::View*>(s.findTagAnywhere(400));
     ASSERT_NE(overlay, nullptr);
     EXPECT_FALSE(overlay->isShown());
     // The overlay starts below the tab row (the captions and their underlines), which stays uncovered.
@@ -338,10 +338,10 @@ TEST(StandAloneSignIn, TheTypeComesFromTheContentIdAndOnlyTheFourTypesAreSent) {
                  {4, " 出差", "出差", true},      {7, " 上班", "", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.contentId);
-        Session s = attendanceSession(sim::Os::Android);
+        Session s = standardSession(sim::Os::Android);
         s.open(10006, Json{{"contentId", c.contentId}});
         EXPECT_TRUE(s.shows(c.caption));
-        EXPECT_EQ(screenTitle(s), c.title);
+        EXPECT_EQ(s.screenTitle(), c.title);
         EXPECT_TRUE(s.detailLoads().empty());
         s.tap("确定");
         if (c.sends) {
@@ -357,7 +357,7 @@ TEST(StandAloneSignIn, TheTypeComesFromTheContentIdAndOnlyTheFourTypesAreSent) {
 }
 
 TEST(StandAloneSignIn, TheLocationFillsTheAddressAndTheMapButNotTheOpeningTime) {
-    Session s = attendanceSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.open(10006, Json{{"contentId", 2}});
     s.now("2015-03-05 09:05");
     s.locationWithoutAddress(20.25, 100.5);
@@ -377,7 +377,7 @@ TEST(StandAloneSignIn, TheLocationFillsTheAddressAndTheMapButNotTheOpeningTime) 
 }
 
 TEST(StandAloneSignIn, IosShowsItsFixedRowsAndSendsNothing) {
-    Session s = attendanceSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.open(10006);
     for (const char* text : {"请假类型", "事假", "开始时间", "2014-12-19", "09:00"}) EXPECT_TRUE(s.shows(text)) << text;
     EXPECT_NE(s.dump().find("image=xiangxi.png"), std::string::npos);

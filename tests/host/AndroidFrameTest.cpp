@@ -1,5 +1,7 @@
 // The Android host contract, driven through the frame test plugins 10008 (list) and 10010 (detail).
-#include "TestSupport.h"
+#include <gtest/gtest.h>
+
+#include "host/testing/Session.h"
 #include "common/android/Dialogs.h"
 #include "host/android/Activity.h"
 #include "host/android/AlertDialog.h"
@@ -21,7 +23,7 @@ android::FunctionListView* listView(Session& s) {
 }
 
 TEST(AndroidOpening, AListOpenedWithACategoryLoadsThatCategoryAlthoughItsModuleSetsAnother) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.rows("framelist", 0, kRows);
     s.rows("framelist", 42, Json::array({{{"id", 9}, {"title", "项目九"}}}));
     s.open(10008, Json{{"category", 42}});
@@ -36,7 +38,7 @@ TEST(AndroidOpening, AListOpenedWithACategoryLoadsThatCategoryAlthoughItsModuleS
 }
 
 TEST(AndroidRows, HoldersAreReusedAndFilledByPosition) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     Json rows = Json::array();
     for (int i = 1; i <= 30; ++i) rows.push_back({{"id", i}, {"title", "行" + std::to_string(i)}});
     s.rows("framelist", 0, rows);
@@ -51,7 +53,7 @@ TEST(AndroidRows, HoldersAreReusedAndFilledByPosition) {
 }
 
 TEST(AndroidRows, ARefreshWhileAFurtherPageWaitsLoadsPageOne) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     Json rows = Json::array();
     for (int i = 1; i <= 45; ++i) rows.push_back({{"id", i}, {"title", "行" + std::to_string(i)}});
     s.rows("framelist", 0, rows);
@@ -64,7 +66,7 @@ TEST(AndroidRows, ARefreshWhileAFurtherPageWaitsLoadsPageOne) {
 }
 
 TEST(AndroidRows, ATapOpensTheDetailWithTheRecordFetchedAnew) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.rows("framelist", 0, kRows);
     s.record("framelist", 2, Json{{"title", "乙一"}});
     s.open(10008);
@@ -80,7 +82,7 @@ TEST(AndroidRows, ATapOpensTheDetailWithTheRecordFetchedAnew) {
 }
 
 TEST(AndroidDetail, AnOpeningWithoutTheDropShowsTheCachedRecord) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.record("framelist", 5, Json{{"title", "一"}});
     s.open(10010, Json{{"contentId", 5}});
     s.back();
@@ -91,7 +93,7 @@ TEST(AndroidDetail, AnOpeningWithoutTheDropShowsTheCachedRecord) {
 }
 
 TEST(AndroidTitleBar, TitleAndAddButton) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.open(10008);
     auto bar = listView(s)->getTitleBar();
     EXPECT_EQ(bar->title()->getText(), "框架列表");
@@ -102,7 +104,7 @@ TEST(AndroidTitleBar, TitleAndAddButton) {
 }
 
 TEST(AndroidCategory, TheFilterGetsTheCategoryRecordOfEveryLoadThatBringsOne) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.rows("framelist", 0, kRows);
     s.counts("framelist", 0, Json{{"setTotal", 4}, {"getTotal", 2}, {"endTotal", 1}});
     s.open(10008);
@@ -110,7 +112,7 @@ TEST(AndroidCategory, TheFilterGetsTheCategoryRecordOfEveryLoadThatBringsOne) {
 }
 
 TEST(AndroidTasks, TheCompletionCommandReachesTheScreenAndTheProgressGoes) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.open(10010, Json{{"contentId", 5}});
     s.tap("保存");
     EXPECT_EQ(s.requestLines(), (std::vector<std::string>{"request item_edit - func=framelist&ticket=***&title="}));
@@ -133,7 +135,7 @@ TEST(AndroidTasks, ATaskCompletesAfterItsScreenHasGoneAndNoFailureIsSilent) {
         {"statusOfNoKind", false, R"({"status":null,"message":"x"})", {R"(toast "网络错误，请检查连接后重试")"}},
     };
     for (auto& c : cases) {
-        Session s = frameSession(sim::Os::Android);
+        Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
         s.open(10008);
         s.open(10010);
         if (c.fail) {
@@ -175,7 +177,7 @@ const Ending kEndings[] = {
 
 TEST(AndroidTasks, TheCompletionCommandTellsHowTheTaskEnded) {
     for (const Ending& e : kEndings) {
-        Session s = frameSession(sim::Os::Android);
+        Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
         s.open(10010);
         if (e.fail) s.replyFail();
         else s.reply(e.reply);
@@ -187,7 +189,7 @@ TEST(AndroidTasks, TheCompletionCommandTellsHowTheTaskEnded) {
 
 TEST(AndroidTasks, ACompletionAfterItsScreenClosedReachesNoOtherScreen) {
     for (const Ending& e : kEndings) {
-        Session s = frameSession(sim::Os::Android);
+        Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
         s.open(10010);
         s.open(10010);  // the same plugin beneath, whose filter would show the outcome
         if (e.fail) s.replyFail();
@@ -201,7 +203,7 @@ TEST(AndroidTasks, ACompletionAfterItsScreenClosedReachesNoOtherScreen) {
 }
 
 TEST(AndroidCommands, TheScreenBeneathGetsTheRefreshWhenTheUpperOneCloses) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.rows("framelist", 0, kRows);
     s.open(10008);
     s.tapRow(0);
@@ -210,7 +212,7 @@ TEST(AndroidCommands, TheScreenBeneathGetsTheRefreshWhenTheUpperOneCloses) {
 }
 
 TEST(AndroidMemberPicker, Command690CarriesTheNamesAndTheIds) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.open(10010);
     s.tap("成员");
     ASSERT_TRUE(s.host().androidPicker());
@@ -237,7 +239,7 @@ TEST(AndroidMemberPicker, APickerOfSeveralStartsWithTheIdsOfItsOpeningTicked) {
         {"singleChoice", false, "5,", nullptr},
     };
     for (auto& c : cases) {
-        Session s = frameSession(sim::Os::Android);
+        Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
         s.open(10010);
         common::openMemberPicker(s.host().topActivity(), c.multiple, c.ticked);
         ASSERT_TRUE(s.host().androidPicker()) << c.name;
@@ -248,7 +250,7 @@ TEST(AndroidMemberPicker, APickerOfSeveralStartsWithTheIdsOfItsOpeningTicked) {
 }
 
 TEST(AndroidDialogs, ItemInputAndConfirmDialogs) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.open(10010);
     s.tap("级别");
     auto* dialog = s.first<android::AlertDialog>();
@@ -273,7 +275,7 @@ TEST(AndroidDialogs, ItemInputAndConfirmDialogs) {
 }
 
 TEST(AndroidDialogs, DateTimeDialogFieldSeededStartsNowAndStoresTheSeconds) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.open(10010);
     s.tap("删除");
     s.cancel();
@@ -299,7 +301,7 @@ TEST(AndroidDialogs, DateTimeDialogFieldSeededStartsNowAndStoresTheSeconds) {
 }
 
 TEST(AndroidPictures, TheChoosersPictureComesAsCommand630AndGoesIntoTheImageTable) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.open(10010);
     s.command(command::kImageRequest);  // the image request: the screen opens the chooser
     s.picture("/tmp/photo-1.jpg");
@@ -321,7 +323,7 @@ TEST(AndroidUploads, TheEndOfAnUploadReachesItsScreenAsACommand) {
         {"上传", true, "upload ended 670"},     // failed: closed, after the toast
     };
     for (auto& c : cases) {
-        Session s = frameSession(sim::Os::Android);
+        Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
         s.open(10010);
         s.command(command::kImageRequest);
         s.picture("/tmp/photo-1.jpg");
@@ -335,7 +337,7 @@ TEST(AndroidUploads, TheEndOfAnUploadReachesItsScreenAsACommand) {
 }
 
 TEST(AndroidLocation, Command740WithAndWithoutAnAddress) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.open(10010);
     s.tap("定位");
     s.location("上海市浦东新区", 31.2, 121.5);
@@ -351,7 +353,7 @@ TEST(AndroidLocation, Command740WithAndWithoutAnAddress) {
 }
 
 TEST(AndroidModules, AnActivityKeptInModuleValuesStaysValidAfterItsScreenClosed) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.open(10010);
     s.open(10010);  // the module now names the second opening's activity
     s.back();
@@ -360,7 +362,7 @@ TEST(AndroidModules, AnActivityKeptInModuleValuesStaysValidAfterItsScreenClosed)
 }
 
 TEST(AndroidModules, ModuleValuesLiveAsLongAsTheHost) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.open(10008);
     s.back();
     s.open(10008);

@@ -1,6 +1,8 @@
 // The harness steps that find what they act on by a typed text or a picture: tap, tapValue,
 // fill and tapImage, on widgets added to an open screen of the frame test plugin 10010.
-#include "TestSupport.h"
+#include <gtest/gtest.h>
+
+#include "host/testing/Session.h"
 #include "host/android/Activity.h"
 #include "host/android/ColumnView.h"
 #include "host/android/Delegates.h"
@@ -55,7 +57,7 @@ TEST(TypedTexts, TapMeetsAShownTextExactlyElseOnceBlanksAreTrimmed) {
         {"none", {"下班"}, "上班", ""},
     };
     for (auto& c : cases) {
-        Session s = frameSession(sim::Os::Android);
+        Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
         s.open(10010);
         std::string tapped;
         addAndroidButtons(s, c.shown, tapped);
@@ -69,7 +71,7 @@ TEST(TypedTexts, TapMeetsAShownTextExactlyElseOnceBlanksAreTrimmed) {
 }
 
 TEST(TypedTexts, ReadingStaysExact) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.open(10010);
     std::string tapped;
     addAndroidButtons(s, {"  上班"}, tapped);
@@ -94,7 +96,7 @@ TEST(TypedTexts, FillTakesTheFieldAfterTheCaptionElseTheFieldWithThatPlaceholder
         {"noneMatches", sim::Os::Ios, nullptr, "请输入标题", "标题", false},
     };
     for (auto& c : cases) {
-        Session s = frameSession(c.os);
+        Session s = standardSession(c.os, VM_TEST_PACKAGE);
         s.open(10010);
         std::function<std::string()> typedText;
         if (c.os == sim::Os::Android) {
@@ -123,7 +125,7 @@ TEST(TypedTexts, FillTakesTheFieldAfterTheCaptionElseTheFieldWithThatPlaceholder
 }
 
 TEST(TypedTexts, TapValueTakesTheNthWidgetAfterTheCaptionThatReactsToTaps) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.open(10010);
     auto view = s.host().topIosController()->view();
     std::string tapped;
@@ -145,7 +147,7 @@ TEST(TypedTexts, TapValueTakesTheNthWidgetAfterTheCaptionThatReactsToTaps) {
 }
 
 TEST(TypedTexts, TapImageTakesTheTopmostShownWidgetShowingThatPicture) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.open(10010);
     auto view = s.host().topIosController()->view();
     auto picture = std::make_shared<ui::Image>();
@@ -167,7 +169,7 @@ TEST(TypedTexts, TapImageTakesTheTopmostShownWidgetShowingThatPicture) {
 
 TEST(Pictures, LeavingTheChooserWithoutAPictureDeliversNothing) {
     for (sim::Os os : {sim::Os::Ios, sim::Os::Android}) {
-        Session s = frameSession(os);
+        Session s = standardSession(os, VM_TEST_PACKAGE);
         s.open(10010);
         if (os == sim::Os::Ios) s.tap("图片");
         else s.command(command::kImageRequest);

@@ -15,12 +15,10 @@ namespace {
 const std::string kNow = "1425517200";  // 2015-03-05 09:00 in China Standard Time
 
 Session openForm() {
-    Session s = leaveSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.open(10025);
     return s;
 }
-
-Json member(const std::string& id, const std::string& name) { return Json{{"userid", id}, {"nickname", name}}; }
 
 const char* addRowText(Session& s) {
     for (const char* t : {"审批人       必填", "继续添加", "审批人"})

@@ -73,7 +73,7 @@ const char* kIosTab[] = {"我发起的", "我收到的", "归档"};
 // ---- iOS
 
 TEST(LeaveListsIos, HeaderShowsEmptyBracketsUntilCountsArriveAndZeroForAMissingCount) {
-    Session s = leaveSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.open(10024);
     EXPECT_EQ(iosHeader(s), "我发起的()我收到的()归档()");
     EXPECT_EQ(labelColour(s, "我发起的"), "#33B5E5");
@@ -87,7 +87,7 @@ TEST(LeaveListsIos, HeaderShowsEmptyBracketsUntilCountsArriveAndZeroForAMissingC
 }
 
 TEST(LeaveListsIos, EveryTabTapReloadsThatTabAlsoTheSelectedOne) {
-    Session s = leaveSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.open(10024);
     s.tap("我收到的");
     s.tap("我收到的");
@@ -120,7 +120,7 @@ TEST(LeaveListsIos, RowsOfEachTab) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Session s = leaveSession(sim::Os::Ios);
+        Session s = standardSession(sim::Os::Ios);
         s.rows(kLeave, c.tab, Json::array({row(c.fields)}));
         s.open(10024);
         if (c.tab != 0) s.tap(kIosTab[c.tab]);
@@ -133,7 +133,7 @@ TEST(LeaveListsIos, RowsOfEachTab) {
 }
 
 TEST(LeaveListsIos, StatusLabelsTakeTheirColours) {
-    Session s = leaveSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.rows(kLeave, 0, Json::array({row({{"applystatus", 0}}), row({{"id", 8}, {"applystatus", 4}})}));
     s.rows(kLeave, 2, Json::array({row({{"applystatus", 2}})}));
     s.open(10024);
@@ -145,7 +145,7 @@ TEST(LeaveListsIos, StatusLabelsTakeTheirColours) {
 }
 
 TEST(LeaveListsIos, AReusedRowShowsNothingOfTheRowBefore) {
-    Session s = leaveSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.rows(kLeave, 2, Json::array({row({{"applystatus", 3}, {"personType", "1"}})}));
     s.rows(kLeave, 1, Json::array({row({{"personType", "2"}})}));
     s.open(10024);
@@ -173,7 +173,7 @@ TEST(LeaveListsIos, ARowTapOpensTheDetailWithTheItemTheTabAndATitleByOwnerAndSta
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.title);
-        Session s = leaveSession(sim::Os::Ios);
+        Session s = standardSession(sim::Os::Ios);
         Json r = row({{"id", 42}, {"category", 1}});
         for (auto& [k, v] : c.fields.items()) r[k] = v;
         s.rows(kLeave, 1, Json::array({r}));
@@ -187,7 +187,7 @@ TEST(LeaveListsIos, ARowTapOpensTheDetailWithTheItemTheTabAndATitleByOwnerAndSta
 }
 
 TEST(LeaveListsIos, TheAddButtonOpensTheNewForm) {
-    Session s = leaveSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.open(10024);
     s.tapBar(true);
     EXPECT_EQ(s.opens().back(), R"(open 10025 "新建请假条" {"function":0,"functionExt":10025})");
@@ -196,7 +196,7 @@ TEST(LeaveListsIos, TheAddButtonOpensTheNewForm) {
 // ---- Android
 
 TEST(LeaveListsAndroid, HeaderCaptionsCarryTheCountsOfTheLastLoad) {
-    Session s = leaveSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.open(10024);
     EXPECT_TRUE(s.shows("请假审批"));
     EXPECT_TRUE(s.shows("我发起的()"));
@@ -212,7 +212,7 @@ TEST(LeaveListsAndroid, HeaderCaptionsCarryTheCountsOfTheLastLoad) {
 }
 
 TEST(LeaveListsAndroid, TheLoadingRowShowsWhileATabWithACountReloads) {
-    Session s = leaveSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.counts(kLeave, 0, Json{{"setTotal", 3}, {"getTotal", 5}, {"endTotal", 0}});
     s.counts(kLeave, 1, Json{{"setTotal", 3}, {"getTotal", 5}, {"endTotal", 0}});
     s.open(10024);
@@ -232,7 +232,7 @@ TEST(LeaveListsAndroid, TheLoadingRowShowsWhileATabWithACountReloads) {
 }
 
 TEST(LeaveListsAndroid, OpeningDropsTheCachedRowsOfTheOtherTabs) {
-    Session s = leaveSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     for (long long tab : {0, 1, 2}) s.host().cache().putRows(kLeave, tab, Json::array({row({})}), false);
     s.open(10024);
     EXPECT_TRUE(s.host().cache().hasRows(kLeave, 0));
@@ -258,7 +258,7 @@ TEST(LeaveListsAndroid, RowsOfEachTab) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Session s = leaveSession(sim::Os::Android);
+        Session s = standardSession(sim::Os::Android);
         s.rows(kLeave, c.tab, Json::array({row(c.fields)}));
         s.open(10024);
         if (c.tab != 0) s.tap(std::string(kIosTab[c.tab]) + "()");
@@ -280,7 +280,7 @@ TEST(LeaveListsAndroid, RowsOfEachTab) {
 }
 
 TEST(LeaveListsAndroid, AReusedRowShowsNothingOfTheRowBefore) {
-    Session s = leaveSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.rows(kLeave, 2, Json::array({row({{"category", 2}, {"applystatus", 3}})}));
     s.open(10024);
     s.tap("归档()");
@@ -293,7 +293,7 @@ TEST(LeaveListsAndroid, AReusedRowShowsNothingOfTheRowBefore) {
 }
 
 TEST(LeaveListsAndroid, ARowTapDropsTheCachedDetailAndOpensItWithTheRowsCategory) {
-    Session s = leaveSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.rows(kLeave, 2, Json::array({row({{"id", 42}, {"category", 2}})}));
     s.open(10024);
     s.tap("归档()");
@@ -305,7 +305,7 @@ TEST(LeaveListsAndroid, ARowTapDropsTheCachedDetailAndOpensItWithTheRowsCategory
 }
 
 TEST(LeaveListsAndroid, TheAddButtonOpensTheNewFormAndOnlyTheRefreshReloads) {
-    Session s = leaveSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.open(10024);
     s.tap("归档()");
     s.command(command::kLocationResult);

@@ -15,7 +15,7 @@ namespace {
 const std::string kAdd = "request item_add func=companyleaveapply ";
 
 Session openDraft(const Json& changes = Json::object(), double iosVersion = 8.0) {
-    Session s = leaveSession(Os::Ios);
+    Session s = standardSession(Os::Ios);
     s.iosVersion(iosVersion);
     Json record = leaveRecord({{"proposerID", 1001}, {"applystatus", 0}, {"replylist", Json::array()}});
     for (auto& [k, v] : changes.items()) record[k] = v;

@@ -18,13 +18,13 @@ namespace {
 constexpr int kContentRow = 3;
 
 Session openItem(const Json& record) {
-    Session s = session(Os::Android);
+    Session s = standardSession(Os::Android);
     s.record(kFunction, 7, record);
     s.open(10003, Json{{"category", 0}, {"contentId", 7}});
     return s;
 }
 
-std::vector<std::string> rows(const Session& s) { return shownTexts<android::EditText>(s); }
+std::vector<std::string> rows(const Session& s) { return s.shownTextsOf<android::EditText>(); }
 
 std::string title(Session& s) { return s.host().topActivity()->columnView()->getTitleBar()->title()->getText(); }
 
@@ -67,7 +67,8 @@ TEST(AndroidEditor, ShowsTheRecordInItsRowsAndTogglesTheAdvancedGroup) {
 }
 
 TEST(AndroidEditor, ANewItemLoadsNothingAndNeedsItsContent) {
-    Session s = session(Os::Android, "2015-03-05 10:20");
+    Session s = standardSession(Os::Android);
+    s.now("2015-03-05 10:20");
     s.open(10003, Json{{"category", 1}, {"contentId", at("2015-03-08 09:00")}});
     EXPECT_TRUE(s.detailLoads().empty());
     EXPECT_EQ(title(s), "新增日程");
