@@ -218,6 +218,9 @@ private:
     void dropOverlaysOf(const std::weak_ptr<void>& owner);
     std::weak_ptr<void> topToken() const;
     void logOpen(int pluginId, const std::string& title, const Json& column);
+    void logPickerClosed();
+    // The Android member picker left without an answer (the back key): result code 0.
+    void leaveAndroidPicker();
 
     Os os_;
     Login login_;
