@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "host/sim/Clock.h"
-#include "host/sim/Host.h"
+#include "host/sim/Services.h"
 
 namespace vm::common {
 
@@ -62,7 +62,7 @@ std::string formatTime(long long seconds, const std::string& pattern) {
     return out;
 }
 
-long long now() { return sim::Host::current().clock().now(); }
+long long now() { return sim::Services::current().clock().now(); }
 
 std::string formatNow(const std::string& pattern) { return formatTime(now(), pattern); }
 

@@ -1,7 +1,8 @@
 #include "host/android/ColumnView.h"
 
 #include "host/android/Activity.h"
-#include "host/sim/Host.h"
+#include "host/android/Platform.h"
+#include "host/sim/Services.h"
 
 namespace vm::android {
 
@@ -19,12 +20,12 @@ TitleBar::TitleBar() {
 void TitleBar::setRightAsAdd() {
     rightAsAdd_ = true;
     auto icon = std::make_shared<Drawable>();
-    icon->image = sim::Host::hostImage("add.png");
+    icon->image = sim::Services::hostImage("add.png");
     right_->setBackgroundDrawable(icon);
 }
 
 ColumnView::ColumnView(std::string kind) : View(std::move(kind)), titleBar_(std::make_shared<TitleBar>()) {
-    if (auto* host = sim::Host::currentOrNull()) activity_ = host->buildingActivity();
+    if (auto* platform = Platform::currentOrNull()) activity_ = platform->buildingActivity();
 }
 
 // ---- ListView
@@ -136,7 +137,7 @@ FunctionListView::FunctionListView() : ColumnView("FunctionListView") {
     addView(overlay_);
     list_ = std::make_shared<ListView>();
     overlay_->addView(list_);
-    if (auto* host = sim::Host::currentOrNull()) {
+    if (auto* host = sim::Services::currentOrNull()) {
         list_->setRowsPerScreen(host->settings().androidRowsPerScreen);
         pageSize_ = host->settings().pageSize;
     }
@@ -147,8 +148,8 @@ FunctionListView::FunctionListView() : ColumnView("FunctionListView") {
 
 void FunctionListView::setCategoryId(long long category) {
     category_ = category;
-    auto* host = sim::Host::currentOrNull();
-    if (!host || !host->isBuildingAndroidScreen()) opening_.reset();
+    auto* platform = Platform::currentOrNull();
+    if (!platform || !platform->isBuildingAndroidScreen()) opening_.reset();
 }
 
 long long FunctionListView::getCategoryId() const { return opening_ ? *opening_ : category_; }
@@ -169,11 +170,11 @@ void FunctionListView::scheduleLoad(int page) {
     if (!paging_.schedule(page)) return;
     std::weak_ptr<void> owner;
     if (getContext()) owner = getContext()->token();
-    sim::Host::current().loop().post([this] { performLoad(paging_.take()); }, owner);
+    sim::Services::current().loop().post([this] { performLoad(paging_.take()); }, owner);
 }
 
 void FunctionListView::performLoad(int page) {
-    sim::Host& host = sim::Host::current();
+    sim::Services& host = sim::Services::current();
     sim::ListQuery q;
     q.os = sim::Os::Android;
     q.function = functionName();
@@ -226,7 +227,7 @@ void FunctionEmptyView::load(bool useCache) {
     loadScheduled_ = true;
     std::weak_ptr<void> owner;
     if (getContext()) owner = getContext()->token();
-    sim::Host::current().loop().post(
+    sim::Services::current().loop().post(
         [this, useCache] {
             loadScheduled_ = false;
             sim::DetailQuery q;
@@ -234,7 +235,7 @@ void FunctionEmptyView::load(bool useCache) {
             q.function = functionName();
             q.itemId = itemId_;
             q.tab = tab_;
-            auto record = sim::Host::current().loadDetail(q, useCache);
+            auto record = sim::Services::current().loadDetail(q, useCache);
             if (!record || !delegate_ || !delegate_->showResult) return;
             if (getContext() && getContext()->isFinishing()) return;
             JSONObject js(*record);

@@ -3,7 +3,8 @@
 #include "host/android/Activity.h"
 #include "host/android/ColumnViewMethodFilter.h"
 #include "host/android/Commands.h"
-#include "host/sim/Host.h"
+#include "host/android/Platform.h"
+#include "host/sim/Services.h"
 
 namespace vm::android {
 
@@ -40,7 +41,7 @@ void UploadItem::set(const std::string& key, const std::string& v) {
 }
 
 void DataUploader::startUpload() {
-    sim::Host& host = sim::Host::current();
+    sim::Services& host = sim::Services::current();
     sim::RequestRecord r;
     r.os = sim::Os::Android;
     r.upload = true;
@@ -67,7 +68,7 @@ void DataUploader::startUpload() {
         sim::Envelope envelope = sim::readEnvelope(reply.response);
         bool done = reply.finished && envelope.valid && !envelope.refused;
         int command = !done || resubmit ? command::kCloseRequest : draft ? command::kDraftDone : command::kUploadDone;
-        sim::Host::current().deliverCommand(activity, command, CommandParam::number(1), nullptr);
+        Platform::current().deliverCommand(activity, command, CommandParam::number(1), nullptr);
     });
 }
 

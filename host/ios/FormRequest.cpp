@@ -5,7 +5,8 @@
 
 #include "host/ios/VMViewController.h"
 #include "host/ios/VelMorMessage.h"
-#include "host/sim/Host.h"
+#include "host/ios/Platform.h"
+#include "host/sim/Services.h"
 
 namespace vm::ios {
 
@@ -28,7 +29,7 @@ FormRequest::FormRequest(std::string url, VMViewController* target, std::weak_pt
 std::shared_ptr<FormRequest> FormRequest::requestWithURL(const std::string& url, View* owner) {
     std::weak_ptr<void> token;
     if (VMViewController* screen = VelMorMessage::viewController(owner)) token = screen->token();
-    else if (auto* top = sim::Host::current().topIosController()) token = top->token();
+    else if (auto* top = Platform::current().topIosController()) token = top->token();
     return std::make_shared<FormRequest>(url, nullptr, token);
 }
 
@@ -50,7 +51,7 @@ void FormRequest::addPostValue_forKey(double value, const std::string& key) {
 void FormRequest::startAsynchronous() {
     if (started_) return;
     started_ = true;
-    sim::Host& host = sim::Host::current();
+    sim::Services& host = sim::Services::current();
     sim::RequestRecord record = host.requestFromUrl(url_);
     record.os = sim::Os::Ios;
     record.fields = fields_;

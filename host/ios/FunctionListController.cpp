@@ -1,7 +1,7 @@
 #include "host/ios/FunctionListController.h"
 
 #include "host/ios/Record.h"
-#include "host/sim/Host.h"
+#include "host/sim/Services.h"
 
 namespace vm::ios {
 
@@ -32,11 +32,11 @@ void FunctionListController::reloadData(bool) {
 
 void FunctionListController::scheduleLoad(int page) {
     if (!paging_.schedule(page)) return;
-    sim::Host::current().loop().post([this] { performLoad(paging_.take()); }, token());
+    sim::Services::current().loop().post([this] { performLoad(paging_.take()); }, token());
 }
 
 void FunctionListController::performLoad(int page) {
-    sim::Host& host = sim::Host::current();
+    sim::Services& host = sim::Services::current();
     sim::ListQuery q;
     q.os = sim::Os::Ios;
     q.function = functionName_;

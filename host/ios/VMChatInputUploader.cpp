@@ -2,7 +2,7 @@
 
 #include "host/ios/FormRequest.h"
 #include "host/ios/VMViewController.h"
-#include "host/sim/Host.h"
+#include "host/sim/Services.h"
 
 namespace vm::ios {
 
@@ -19,7 +19,7 @@ void VMChatInputUploader::setPostValue_forKey(const Json& value, const std::stri
 }
 
 void VMChatInputUploader::startUpload() {
-    sim::Host& host = sim::Host::current();
+    sim::Services& host = sim::Services::current();
     sim::RequestRecord r;
     r.os = sim::Os::Ios;
     r.upload = true;

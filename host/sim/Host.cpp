@@ -60,19 +60,6 @@ Host& Host::current() {
 
 Host* Host::currentOrNull() { return g_current; }
 
-ui::ImagePtr Host::hostImage(const std::string& name) {
-    static std::map<std::string, ui::ImagePtr> images;
-    auto& slot = images[name];
-    if (!slot) {
-        auto img = std::make_shared<ui::Image>();
-        img->name = name;
-        img->width = 30;
-        img->height = 30;
-        slot = img;
-    }
-    return slot;
-}
-
 void Host::setServer(std::shared_ptr<Server> server) {
     server_ = std::move(server);
     scripted_ = dynamic_cast<ScriptedServer*>(server_.get());
