@@ -2,7 +2,6 @@
 
 namespace vm::sim {
 
-
 Envelope readEnvelope(const std::string& reply) {
     Envelope e;
     Json j = parseJson(reply);

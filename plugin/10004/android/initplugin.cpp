@@ -33,7 +33,6 @@ constexpr int kChoiceTag = 400;
 constexpr int kTabRowDp = 50;
 constexpr int kUnderlineDp = 3;
 
-
 // Positions in a row holder's objects: the record row's widgets, the three layouts, then the
 // widgets of the "员工考勤" row and of the "员工列表" row.
 enum Slot {

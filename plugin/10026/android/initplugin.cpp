@@ -9,11 +9,11 @@
 #include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
 #include "common/approval/AndroidApprovalTrail.h"
+#include "common/approval/AndroidRecordTexts.h"
 #include "common/approval/AndroidTextEntryDialog.h"
 #include "common/approval/AndroidWorkflowSteps.h"
-#include "common/approval/DetailControls.h"
-#include "common/approval/AndroidRecordTexts.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/approval/DetailControls.h"
 #include "common/leave/LeaveTexts.h"
 #include "host/android/VMPlugin.h"
 
@@ -65,8 +65,6 @@ const std::vector<approval::ControlRow<Control>> kControls = {
     {{.tabs = {{0, 1}}, .statuses = {{4}}, .roles = approval::except({2}), .own = Own::Yes}, std::nullopt,
      {Control::ReapplyAndDelete}},
 };
-
-
 
 ButtonPtr makeButton(const std::string& text, std::function<void()> onClick) {
     auto b = VMPlugin::createButton();
