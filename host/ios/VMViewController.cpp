@@ -3,6 +3,7 @@
 #include "host/ios/AlertView.h"
 #include "host/ios/FormRequest.h"
 #include "host/ios/NotificationCenter.h"
+#include "host/ios/VMControllerFinishDelegate.h"
 #include "host/sim/Host.h"
 
 namespace vm::ios {
@@ -68,8 +69,12 @@ std::shared_ptr<FormRequest> VMViewController::initRequest_target_action(const s
     return std::make_shared<FormRequest>(url, owner, owner->token());
 }
 
-void VMViewController::doVelmorController_columnJSON_titleText(int, const Json& column, const std::string& title) {
-    sim::Host::current().openFromIos(column, title);
+void VMViewController::doVelmorController_columnJSON_titleText(int, const Json& column, const std::string& title,
+                                                               VMControllerFinishDelegate* finish) {
+    auto& host = sim::Host::current();
+    host.openFromIos(column, title);
+    VMViewController* opened = host.topIosController();
+    if (finish && opened && opened != this) opened->setFinishDelegate(finish, token());
 }
 
 void VMViewController::presentModalViewController_animated(const std::shared_ptr<VMViewController>& screen, bool) {
@@ -79,6 +84,18 @@ void VMViewController::presentModalViewController_animated(const std::shared_ptr
 void VMViewController::dismissModalViewControllerAnimated(bool) { sim::Host::current().dismissModal(this); }
 
 void VMViewController::finishController() { sim::Host::current().closeIos(this); }
+
+void VMViewController::setFinishDelegate(VMControllerFinishDelegate* delegate, std::weak_ptr<void> delegateLife) {
+    finishDelegate_ = delegate;
+    finishDelegateLife_ = std::move(delegateLife);
+}
+
+void VMViewController::finishController(const Json& record) {
+    sim::Host::current().events().add(
+        sim::Event::Kind::Finish,
+        "finish " + std::to_string(pluginId_) + " " + record.dump(-1, ' ', false, Json::error_handler_t::replace));
+    if (finishDelegate_ && !finishDelegateLife_.expired()) finishDelegate_->controllerFinished_record(*this, record);
+}
 
 void VMViewController::observeNotification(const std::string& name, std::function<void()> handler) {
     NotificationCenter::defaultCenter().addObserver(this, name, std::move(handler));
