@@ -49,6 +49,14 @@ void TextInput::clearHandlers() {
     didEndEditing = nullptr;
 }
 
+void TextField::replaceTextAsTyped(const std::string& text) {
+    if (keyboard_ != 1) return TextInput::replaceTextAsTyped(text);
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9') digits += c;
+    TextInput::replaceTextAsTyped(digits);
+}
+
 void TextField::describe(std::vector<std::string>& props) const {
     TextInput::describe(props);
     if (!placeholder_.empty()) props.push_back("placeholder=" + ui::quoteText(placeholder_));

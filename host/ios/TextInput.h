@@ -68,6 +68,8 @@ public:
     void setKeyboardType(int k) { keyboard_ = k; }
     int keyboardType() const { return keyboard_; }
     std::string placeholderText() const override { return placeholder_; }
+    // What the keyboard lets through: the number pad types digits only.
+    void replaceTextAsTyped(const std::string& text) override;
     void describe(std::vector<std::string>& props) const override;
 
 private:
