@@ -14,6 +14,8 @@ namespace plugin_10045 {
 
 namespace {
 const char* kCurrency = "￥";
+// The dimmed ground around the item panel, found by this number.
+constexpr int kDimTag = 4501;
 
 LayoutParamsPtr weighted(int height = WRAP_CONTENT) {
     auto lp = VMPlugin::createLinearLP(0, height);
@@ -85,8 +87,11 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     overlay_->setVisibility(GONE);
     auto dim = VMPlugin::createLinearLayout();
     dim->setBackgroundColor(0x80000000u);
+    dim->tag = kDimTag;
     onClick(*dim, [this] { closePanel(); });
-    overlay_->addView(dim, weighted(0));
+    auto dimLp = VMPlugin::createLinearLP(MATCH_PARENT, 0);
+    VMPlugin::setValue(dimLp, "weight", 1);
+    overlay_->addView(dim, dimLp);
     auto panel = VMPlugin::createLinearLayout();
     panel->setOrientation(1);
     panel->setBackgroundColor(0xFFFFFFFFu);

@@ -190,7 +190,7 @@ void VMKCompanyProjectBudgetDetail::rebuildBudgetListView() {
         auto chevron = ImageView::create(Rect{w - 20, (kItemHeight - 14) / 2, 8, 14});
         chevron->setImage(VMPlugin::pluginImage("rightImg.png"));
         row->addSubview(chevron);
-        page_->addSubview(row);
+        page_->insertChild(addRow_->indexInParent(), row);
         itemRows_.push_back(row);
         double amountValue = doubleValue(vm::Json(entry(valueList, i)));
         if (std::isfinite(amountValue)) total += amountValue;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/testing/Session.h"
+
+namespace vm::harness {
+
+inline constexpr const char* kProjectApply = "companyeventapply";
+
+// The texts shown under a widget, in tree order, joined with "|" (hidden ones left out).
+inline std::string shownTexts(ui::Widget& root) {
+    std::string out;
+    ui::forEachInTree(root, [&](ui::Widget& w) {
+        if (w.showsText() && w.isShown() && !w.shownText().empty()) out += (out.empty() ? "" : "|") + w.shownText();
+    });
+    return out;
+}
+
+// The texts the top screen shows (every layer: bars, page, overlays).
+inline std::string screenTexts(Session& s) {
+    std::string out;
+    for (ui::Widget* layer : s.host().layers()) {
+        std::string t = shownTexts(*layer);
+        if (!t.empty()) out += (out.empty() ? "" : "|") + t;
+    }
+    return out;
+}
+
+}  // namespace vm::harness
