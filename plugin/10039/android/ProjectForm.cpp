@@ -1,0 +1,129 @@
+#include "plugin/10039/android/ProjectForm.h"
+
+#include <algorithm>
+
+#include "common/IdList.h"
+#include "common/approval/ApprovalRecord.h"
+#include "common/approval/PickRules.h"
+#include "host/android/VMPlugin.h"
+
+using namespace vm::android;
+namespace common = vm::common;
+namespace approval = vm::common::approval;
+
+namespace plugin_10039 {
+
+namespace {
+// A tag as the form posts it: a whole number as its digits, a text as it stands, anything
+// else (no selection yet) as the empty text.
+std::string tagText(const vm::Json& tag) {
+    if (tag.is_number_integer()) return std::to_string(tag.get<long long>());
+    if (tag.is_string()) return tag.get<std::string>();
+    return {};
+}
+}  // namespace
+
+void ProjectForm::attach(Activity* act, Widgets widgets, Look look, long long builtAt) {
+    act_ = act;
+    w_ = std::move(widgets);
+    look_ = std::move(look);
+    pick = Pick::Approver;
+    target_ = nullptr;
+    userId_ = VMPlugin::createDBUtil()->getLoginInfo().getString("userid");
+    dateTime_ = std::make_unique<common::DateTimeDialog>(look_.seeding, builtAt);
+    w_.copyTo->setTag(vm::Json(""));
+    approvers = approval::AndroidApproverRows{};
+    approvers.setLook({look_.approverCaption, look_.deleteImage, act});
+    approvers.attach(w_.memberRows);
+    approvers.onDeleted = [this](int) {
+        if (approvers.allEmpty()) w_.addApprover->setText(look_.noApprover);
+    };
+}
+
+void ProjectForm::chooseMoment(const TextViewPtr& field) {
+    target_ = field;
+    getDateAndTime();
+}
+
+void ProjectForm::getDateAndTime() {
+    if (target_ && dateTime_) dateTime_->open(target_);
+}
+
+void ProjectForm::pickPersons() {
+    pick = Pick::Persons;
+    common::openMemberPicker(act_, true);
+}
+
+void ProjectForm::pickCopyTo() {
+    pick = Pick::CopyTo;
+    common::openMemberPicker(act_, true);
+}
+
+void ProjectForm::pickApprover() {
+    pick = Pick::Approver;
+    common::openMemberPicker(act_, false);
+}
+
+void ProjectForm::onPickerResult(const CommandParam& param1, const Intent* param2) {
+    auto result = common::readMemberPickerResult(param1, param2);
+    if (!result.confirmed) return;
+    switch (pick) {
+        case Pick::Approver: approverPicked(result.ids, result.names); break;
+        case Pick::Persons: listPicked(w_.persons, false, result.ids, result.names); break;
+        case Pick::CopyTo: listPicked(w_.copyTo, true, result.ids, result.names); break;
+    }
+}
+
+void ProjectForm::approverPicked(const std::string& id, const std::string& names) {
+    // A member without an id would leave an empty entry in the chain.
+    if (common::normalizeIdList(vm::Json(id)).empty()) return;
+    std::string name = names;
+    name.erase(std::remove(name.begin(), name.end(), ','), name.end());
+    std::string copyTo = tagText(w_.copyTo->getTag());
+    std::vector<approval::PickRule> rules = {
+        {[this](const std::string& v) { return v == userId_ + ","; }, "审批人不能为本人！"},
+        {[this](const std::string& v) { return approvers.holds(v); }, "该审批人已存在！"},
+        {[&copyTo](const std::string& v) {
+             for (auto& c : approval::androidListEntries(copyTo))
+                 if (c + "," == v) return true;
+             return false;
+         },
+         "该用户已是抄送人！"},
+    };
+    if (auto refusal = approval::firstRefusalByRule({id}, rules)) {
+        common::toast(*refusal);
+        return;
+    }
+    approvers.add(id, name);
+    w_.addApprover->setText("继续添加");
+}
+
+void ProjectForm::listPicked(const TextViewPtr& list, bool copyTo, const std::string& ids, const std::string& names) {
+    std::vector<approval::PickRule> rules;
+    if (copyTo) rules.push_back({[this](const std::string& v) { return v == userId_; }, "不可以添加本人！"});
+    rules.push_back({[this](const std::string& v) { return approvers.holds(v + ","); }, "审批人已存在，不能继续添加！"});
+    if (auto refusal = approval::firstRefusalByMember(approval::androidListEntries(ids), rules)) {
+        common::toast(*refusal);
+        return;
+    }
+    std::string shown = names;
+    std::replace(shown.begin(), shown.end(), ',', ' ');
+    list->setText(shown);
+    list->setTag(vm::Json(common::normalizeIdList(vm::Json(ids))));
+}
+
+vm::sim::Fields ProjectForm::fields(const std::string& budget) const {
+    return {
+        {"eventName", w_.name->getText()},
+        {"eventStart", tagText(w_.start->getTag())},
+        {"eventEnd", tagText(w_.end->getTag())},
+        {"address", w_.address->getText()},
+        {"budget", budget},
+        {"remarks", w_.description->getText()},
+        {"mainUser", tagText(w_.persons->getTag())},
+        {"approverID", approvers.joined()},
+        {"CC", tagText(w_.copyTo->getTag())},
+    };
+}
+
+}  // namespace plugin_10039
