@@ -30,3 +30,19 @@ inline std::string screenTexts(Session& s) {
 }
 
 }  // namespace vm::harness
+
+namespace vm::harness {
+
+inline Json member(const std::string& id, const std::string& name) { return Json{{"userid", id}, {"nickname", name}}; }
+
+// 2015-03-05 09:00 in China Standard Time, the sessions' clock.
+inline constexpr const char* kNowSeconds = "1425517200";
+
+// The request's fields as "key=value" in post order.
+inline std::vector<std::string> postedFields(const sim::RequestRecord& r) {
+    std::vector<std::string> out;
+    for (auto& [k, v] : r.fields) out.push_back(k + "=" + (k == "ticket" ? std::string("***") : v));
+    return out;
+}
+
+}  // namespace vm::harness
