@@ -1,0 +1,199 @@
+#include "android/initplugin.h"
+
+#include "common/DateFormat.h"
+#include "common/FunctionIds.h"
+#include "common/Portrait.h"
+#include "common/ServerFunctions.h"
+#include "common/android/Dialogs.h"
+#include "common/approval/ApprovalRecord.h"
+#include "host/android/VMPlugin.h"
+
+using namespace vm::android;
+namespace common = vm::common;
+namespace approval = vm::common::approval;
+
+namespace plugin_10037 {
+
+namespace {
+// The row holder's objects, by position: the three layouts and what each fills.
+enum Part {
+    kSentLayout, kSentName, kSentStatus, kClock, kPeriod, kPin, kAddress, kSentTime,
+    kReceivedLayout, kReceivedPortrait, kReceivedName, kCopyToMark, kReceivedProposer, kReceivedTime,
+    kArchivedLayout, kArchivedPortrait, kArchivedName, kArchivedStatus, kArchivedProposer, kArchivedTime,
+};
+
+TextViewPtr text(double size) {
+    auto t = VMPlugin::createTextView();
+    t->setTextSize(size);
+    return t;
+}
+
+LayoutParamsPtr weighted() {
+    auto lp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
+    VMPlugin::setValue(lp, "weight", 1);
+    return lp;
+}
+
+LinearLayoutPtr line(int orientation) {
+    auto l = VMPlugin::createLinearLayout();
+    l->setOrientation(orientation);
+    l->setGravity(gravity::CENTER_VERTICAL);
+    return l;
+}
+
+ImageViewPtr icon(Activity* act, LinearLayout& into, const char* image) {
+    auto i = VMPlugin::createImageView();
+    i->setImageDrawable(VMPlugin::pluginImage(image));
+    int side = common::getDpValue(act, 14);
+    into.addView(i, VMPlugin::createLinearLP(side, side));
+    return i;
+}
+
+LinearLayoutPtr sentLayout(Activity* act, RowHolder& holder) {
+    auto& o = holder.getObjects();
+    int pad = common::getDpValue(act, 10);
+    auto sent = line(1);
+    sent->setPadding(pad, pad, pad, pad);
+    auto top = line(0);
+    auto name = text(18);
+    auto status = text(15);
+    status->setGravity(gravity::RIGHT);
+    top->addView(name, weighted());
+    top->addView(status, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
+    auto bottom = line(0);
+    auto clock = icon(act, *bottom, "timeClock.png");
+    auto period = text(13);
+    bottom->addView(period, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
+    auto pin = icon(act, *bottom, "address.png");
+    auto address = text(13);
+    address->setSingleLine(true);
+    address->setEllipsize(TruncateAt::End);
+    bottom->addView(address, weighted());
+    auto time = text(13);
+    time->setGravity(gravity::RIGHT);
+    bottom->addView(time, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
+    sent->addView(top, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+    sent->addView(bottom, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+    for (ViewPtr v : std::initializer_list<ViewPtr>{sent, name, status, clock, period, pin, address, time}) o.add(v);
+    return sent;
+}
+
+// A received or archived layout: the portrait, the name with the copy-to mark or the status,
+// the proposer and the submit time.
+LinearLayoutPtr otherLayout(Activity* act, RowHolder& holder, bool withMark) {
+    auto& o = holder.getObjects();
+    int pad = common::getDpValue(act, 10);
+    auto other = line(0);
+    other->setPadding(pad, pad, pad, pad);
+    auto portrait = VMPlugin::createImageView();
+    portrait->setScaleType(2);
+    portrait->setBackgroundDrawable(VMPlugin::pluginImage("manHead.png"));
+    int side = common::getDpValue(act, 45);
+    other->addView(portrait, VMPlugin::createLinearLP(side, side));
+    auto column = line(1);
+    column->setPadding(pad, 0, 0, 0);
+    auto top = line(0);
+    auto name = text(16);
+    top->addView(name, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
+    ViewPtr after;
+    if (withMark) {
+        auto mark = VMPlugin::createImageView();
+        mark->setImageDrawable(VMPlugin::pluginImage("at.png"));
+        int markSide = common::getDpValue(act, 15);
+        top->addView(mark, VMPlugin::createLinearLP(markSide, markSide));
+        after = mark;
+    } else {
+        auto status = text(14);
+        top->addView(status, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
+        after = status;
+    }
+    auto bottom = line(0);
+    auto proposer = text(14);
+    auto time = text(13);
+    time->setGravity(gravity::RIGHT);
+    bottom->addView(proposer, VMPlugin::createLinearLP(common::getDpValue(act, 150), WRAP_CONTENT));
+    bottom->addView(time, weighted());
+    column->addView(top, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+    column->addView(bottom, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+    other->addView(column, weighted());
+    for (ViewPtr v : std::initializer_list<ViewPtr>{other, portrait, name, after, proposer, time}) o.add(v);
+    return other;
+}
+
+// The three layouts of a row, built once per row holder.
+void buildRow(Activity* act, RowHolder& holder) {
+    for (auto& layout : {sentLayout(act, holder), otherLayout(act, holder, true), otherLayout(act, holder, false)})
+        holder.getLayout()->addView(layout, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+}
+
+// A planned date of a sent row: missing when the row has none or it reads "null".
+bool hasDate(const std::string& value) { return !value.empty() && value != "null"; }
+
+void setStatus(TextView& label, const std::string& code) {
+    label.setText(approval::statusLabel(code));
+    std::string colour = approval::statusColour(code, vm::sim::Os::Android);
+    if (!colour.empty()) label.setTextColor(vm::ui::Color::fromHex(colour));
+}
+}  // namespace
+
+ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
+    auto view = tabs.build(act, common::server::kProjectApplication, "项目审批",
+                           [act] { act->startFunctionActivity(0, common::fn::kNewProjectApplication, 0, 0); });
+    view->getListView()->setDelegate(delegateUtil::createFunctionListDelegate({
+        [this, act](JSONObject& js, RowHolder& holder) { bindItemView(act, js, holder); },
+        [this, act](RowHolder& holder) { onItemSelected(act, holder); },
+    }));
+    createFilter(*view);
+    return view;
+}
+
+void InitPlugin::createFilter(FunctionListView& view) {
+    view.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
+        [this](int cmdId, const CommandParam&, const Intent*) { return tabs.preCommand(cmdId); },
+        [this](JSONObject& js) { return tabs.doCategory(js); },
+    }));
+}
+
+void InitPlugin::bindItemView(Activity* act, JSONObject& js, RowHolder& holder) {
+    tabs.rowBound();
+    if (holder.getObjects().isEmpty()) buildRow(act, holder);
+    holder.setItemData(js);
+    auto& o = holder.getObjects();
+    int tab = tabs.img_true;
+    o.get(kSentLayout)->setVisibility(tab == approval::kSent ? VISIBLE : GONE);
+    o.get(kReceivedLayout)->setVisibility(tab == approval::kReceived ? VISIBLE : GONE);
+    o.get(kArchivedLayout)->setVisibility(tab == approval::kArchived ? VISIBLE : GONE);
+    std::string time = common::formatTime(js.getLong("submitTime"), "MM月dd日 HH:mm");
+    std::string code = js.getString("eventStatus");
+    if (tab == approval::kSent) {
+        o.getAs<TextView>(kSentName)->setText(js.getString("eventName"));
+        setStatus(*o.getAs<TextView>(kSentStatus), code);
+        std::string start = js.getString("eventStart"), end = js.getString("eventEnd");
+        bool period = hasDate(start) && hasDate(end);
+        o.get(kClock)->setVisibility(period ? VISIBLE : GONE);
+        o.getAs<TextView>(kPeriod)->setText(period ? common::formatTime(js.getLong("eventStart"), "yy/MM/dd") + "-" +
+                                                         common::formatTime(js.getLong("eventEnd"), "yy/MM/dd") + " "
+                                                   : std::string());
+        std::string address = js.getString("address");
+        o.get(kPin)->setVisibility(address.empty() ? GONE : VISIBLE);
+        o.getAs<TextView>(kAddress)->setText(address.empty() ? address : " " + address);
+        o.getAs<TextView>(kSentTime)->setText(time);
+        return;
+    }
+    bool received = tab == approval::kReceived;
+    auto portrait = o.getAs<ImageView>(received ? kReceivedPortrait : kArchivedPortrait);
+    SmartImageView::loadImageUrl(portrait, common::userPortraitUrl(js.getString("proposer")));
+    o.getAs<TextView>(received ? kReceivedName : kArchivedName)->setText(js.getString("eventName"));
+    o.getAs<TextView>(received ? kReceivedProposer : kArchivedProposer)->setText(js.getString("proposerName"));
+    o.getAs<TextView>(received ? kReceivedTime : kArchivedTime)->setText(time);
+    if (received) o.get(kCopyToMark)->setVisibility(js.getString("personalType") == "2" ? VISIBLE : GONE);
+    else setStatus(*o.getAs<TextView>(kArchivedStatus), code);
+}
+
+void InitPlugin::onItemSelected(Activity* act, RowHolder& holder) {
+    long long id = holder.getItemData().getLong("id");
+    VMPlugin::createDBUtil()->deleteFunctionItemDetail(common::server::kProjectApplication, id);
+    act->startFunctionActivity(0, common::fn::kProjectApplicationDetail, tabs.img_true, id);
+}
+
+}  // namespace plugin_10037
