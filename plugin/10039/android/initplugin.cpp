@@ -77,7 +77,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     page->setOrientation(1);
     scroll->addView(page, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
 
-    ProjectForm::Widgets w;
+    AndroidProjectForm::Widgets w;
     auto nameRow = rowOf(act, *page);
     caption(*nameRow, "项目名称：");
     w.name = input(*nameRow, "必填");

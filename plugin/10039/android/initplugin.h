@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/android/Module.h"
-#include "plugin/10039/android/ProjectForm.h"
+#include "plugin/10039/android/AndroidProjectForm.h"
 
 namespace plugin_10039 {
 
@@ -16,7 +16,7 @@ public:
     void getDateAndTime() { form.getDateAndTime(); }
 
     // The application being written: its values, choosers and picks.
-    ProjectForm form;
+    AndroidProjectForm form;
 
 private:
     void onSendClick();

@@ -6,7 +6,7 @@
 #include "host/ios/FunctionDetailEmptyController.h"
 #include "host/ios/MemberPicker.h"
 #include "host/ios/ScrollView.h"
-#include "plugin/10039/ios/ProjectFormRows.h"
+#include "plugin/10039/ios/IosProjectForm.h"
 
 namespace plugin_10039 {
 
@@ -47,7 +47,7 @@ public:
     // The application being written.
     vm::Json detailData = vm::Json::object();
     // Its rows and their input (the taps are the form's).
-    ProjectFormRows form;
+    IosProjectForm form;
 
 private:
     void send(bool draft);

@@ -21,7 +21,7 @@ namespace plugin_10039 {
 // the copy-to people in their values' tags (the persons in charge have none until the first
 // pick), runs the date-time dialog and the member picks with their refusals, and gives the
 // fields the requests post.
-class ProjectForm {
+class AndroidProjectForm {
 public:
     struct Widgets {
         vm::android::EditTextPtr name, address, description;

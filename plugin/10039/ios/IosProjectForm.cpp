@@ -1,4 +1,4 @@
-#include "plugin/10039/ios/ProjectFormRows.h"
+#include "plugin/10039/ios/IosProjectForm.h"
 
 #include <cstdlib>
 
@@ -67,7 +67,7 @@ TextViewPtr textArea(View& into, double width, int keyboard = 0) {
 }
 }  // namespace
 
-void ProjectFormRows::build(FunctionDetailEmptyController* owner, SelectCompanyMemberDelegate* pickerDelegate,
+void IosProjectForm::build(FunctionDetailEmptyController* owner, SelectCompanyMemberDelegate* pickerDelegate,
                         ScrollView* page, vm::Json* record, ProjectFormLook look) {
     owner_ = owner;
     pickerDelegate_ = pickerDelegate;
@@ -150,7 +150,7 @@ void ProjectFormRows::build(FunctionDetailEmptyController* owner, SelectCompanyM
     page->setContentSize(Size{w, bottom() + 20});
 }
 
-void ProjectFormRows::bindDateTaps(bool hostSheet) {
+void IosProjectForm::bindDateTaps(bool hostSheet) {
     if (hostSheet) {
         startDate_->addTapGesture([this] { onNewSelectStartDtTapClickedIOS8(); });
         startTime_->addTapGesture([this] { onNewSelectStartTmTapClickedIOS8(); });
@@ -164,27 +164,27 @@ void ProjectFormRows::bindDateTaps(bool hostSheet) {
     }
 }
 
-double ProjectFormRows::bottom() const { return approvers.bottom() + kStep * 3; }
+double IosProjectForm::bottom() const { return approvers.bottom() + kStep * 3; }
 
 // ---- the fills
 
-void ProjectFormRows::showPeople() {
+void IosProjectForm::showPeople() {
     persons_->setText(stringForKey(*record_, "mainUserName"));
     bool withIds = !look_.copyToNamesNeedIds || !stringForKey(*record_, "CC").empty();
     copyTo_->setText(withIds ? stringForKey(*record_, "CCName") : std::string());
     personsHint_->setHidden(!persons_->text().empty());
 }
 
-void ProjectFormRows::showTexts() {
+void IosProjectForm::showTexts() {
     name_->setText(stringForKey(*record_, "eventName"));
     nameHint_->setHidden(!name_->text().empty());
     address_->setText(stringForKey(*record_, "address"));
     budget_->setText(stringForKey(*record_, "budget"));
 }
 
-void ProjectFormRows::showDescription() { description_->setText(stringForKey(*record_, "remarks")); }
+void IosProjectForm::showDescription() { description_->setText(stringForKey(*record_, "remarks")); }
 
-void ProjectFormRows::showMoments() {
+void IosProjectForm::showMoments() {
     struct Shown {
         const char* key;
         Label* date;
@@ -202,17 +202,17 @@ void ProjectFormRows::showMoments() {
     }
 }
 
-void ProjectFormRows::loadApprovers() {
+void IosProjectForm::loadApprovers() {
     approvers.load(objectForKey(*record_, "approverID"), objectForKey(*record_, "approverName"));
     approvers.cc = 0;
 }
 
-void ProjectFormRows::moveRow(View* row, double y) {
+void IosProjectForm::moveRow(View* row, double y) {
     Rect r = row->frame();
     row->setFrame(Rect{r.x, y, r.width, r.height});
 }
 
-void ProjectFormRows::rebuildApproverListView() {
+void IosProjectForm::rebuildApproverListView() {
     approvers.rebuildApproverListView();
     double below = approvers.bottom();
     moveRow(addApproverRow_.get(), below);
@@ -226,35 +226,35 @@ void ProjectFormRows::rebuildApproverListView() {
 
 // ---- typed fields
 
-void ProjectFormRows::movePage(double top) {
+void IosProjectForm::movePage(double top) {
     Rect r = page_->frame();
     page_->setFrame(Rect{r.x, top, r.width, r.height});
 }
 
-void ProjectFormRows::onAddPjtNameTapClicked() {
+void IosProjectForm::onAddPjtNameTapClicked() {
     nameHint_->setHidden(true);
     name_->setInputAccessoryView(common::makeKeyboardToolbar([this] { dismissKeyBoard(); }));
     name_->becomeFirstResponder();
 }
 
-void ProjectFormRows::onAddNewPjtAdrsLabelClicked() {
+void IosProjectForm::onAddNewPjtAdrsLabelClicked() {
     movePage(-kAddressLift[owner_->vmViewHeight() < kShortScreen ? 0 : 1]);
     address_->setInputAccessoryView(common::makeKeyboardToolbar([this] { dismissKeyBoard(); }));
     address_->becomeFirstResponder();
 }
 
-void ProjectFormRows::onNewProjectBudgetDetailTapClicked() {
+void IosProjectForm::onNewProjectBudgetDetailTapClicked() {
     movePage(-kBudgetLift[owner_->vmViewHeight() < kShortScreen ? 0 : 1]);
     budget_->setInputAccessoryView(common::makeKeyboardToolbar([this] { dismissKeyBoard(); }));
     budget_->becomeFirstResponder();
 }
 
-void ProjectFormRows::dismissKeyBoard() {
+void IosProjectForm::dismissKeyBoard() {
     movePage(owner_->topY());
     for (auto* t : {name_.get(), address_.get(), budget_.get()}) t->resignFirstResponder();
 }
 
-void ProjectFormRows::onAddInstructionTapClicked() {
+void IosProjectForm::onAddInstructionTapClicked() {
     if (!look_.descriptionEditor) return;
     auto editor = look_.descriptionEditor();
     editor->init();
@@ -265,57 +265,57 @@ void ProjectFormRows::onAddInstructionTapClicked() {
 
 // ---- start and end
 
-long long ProjectFormRows::momentOf(const char* key) const {
+long long IosProjectForm::momentOf(const char* key) const {
     vm::Json t = objectForKey(*record_, key);
     if (isObjectNull(t) || stringValue(t).empty()) return common::now();
     return integerValue(t);
 }
 
-void ProjectFormRows::hostSheet(bool start, int mode) {
+void IosProjectForm::hostSheet(bool start, int mode) {
     common::presentDateSheet(owner_, mode, momentOf(start ? "eventStart" : "eventEnd"), [this, start](long long s) {
         if (start) didStartDateSelected(s);
         else didFinishDateSelected(s);
     });
 }
 
-void ProjectFormRows::olderSheet(bool start, int mode) {
+void IosProjectForm::olderSheet(bool start, int mode) {
     if (!look_.olderPicker) return;
     common::DatePickerSheet::present(look_.olderPicker(start), owner_, mode, momentOf(start ? "eventStart" : "eventEnd"));
     if (onOlderSheetShown) onOlderSheetShown();
 }
 
-void ProjectFormRows::onNewSelectStartDtTapClickedIOS8() { hostSheet(true, 1); }
-void ProjectFormRows::onNewSelectStartTmTapClickedIOS8() { hostSheet(true, 0); }
-void ProjectFormRows::onNewSelectFinishDtTapClickedIOS8() { hostSheet(false, 1); }
-void ProjectFormRows::onNewSelectFinishTmTapClickedIOS8() { hostSheet(false, 0); }
-void ProjectFormRows::onNewSelectStartDtTapClicked() { olderSheet(true, 1); }
-void ProjectFormRows::onNewSelectStartTmTapClicked() { olderSheet(true, 0); }
-void ProjectFormRows::onNewSelectFinishDtTapClicked() { olderSheet(false, 1); }
-void ProjectFormRows::onNewSelectFinishTmTapClicked() { olderSheet(false, 0); }
+void IosProjectForm::onNewSelectStartDtTapClickedIOS8() { hostSheet(true, 1); }
+void IosProjectForm::onNewSelectStartTmTapClickedIOS8() { hostSheet(true, 0); }
+void IosProjectForm::onNewSelectFinishDtTapClickedIOS8() { hostSheet(false, 1); }
+void IosProjectForm::onNewSelectFinishTmTapClickedIOS8() { hostSheet(false, 0); }
+void IosProjectForm::onNewSelectStartDtTapClicked() { olderSheet(true, 1); }
+void IosProjectForm::onNewSelectStartTmTapClicked() { olderSheet(true, 0); }
+void IosProjectForm::onNewSelectFinishDtTapClicked() { olderSheet(false, 1); }
+void IosProjectForm::onNewSelectFinishTmTapClicked() { olderSheet(false, 0); }
 
-void ProjectFormRows::didStartDateSelected(long long seconds) {
+void IosProjectForm::didStartDateSelected(long long seconds) {
     (*record_)["eventStart"] = seconds;
     showMoments();
 }
 
-void ProjectFormRows::didFinishDateSelected(long long seconds) {
+void IosProjectForm::didFinishDateSelected(long long seconds) {
     (*record_)["eventEnd"] = seconds;
     showMoments();
 }
 
 // ---- members
 
-void ProjectFormRows::onAddNewManagerTappClicked() {
+void IosProjectForm::onAddNewManagerTappClicked() {
     selectMan = 2;
     common::openMemberPicker(*owner_, *pickerDelegate_, true, objectForKey(*record_, "mainUser"));
 }
 
-void ProjectFormRows::onNewAddCopyManTapClicked() {
+void IosProjectForm::onNewAddCopyManTapClicked() {
     selectMan = 1;
     common::openMemberPicker(*owner_, *pickerDelegate_, true, objectForKey(*record_, "CC"));
 }
 
-void ProjectFormRows::memberCheckedSelectedEx(const vm::Json& records) {
+void IosProjectForm::memberCheckedSelectedEx(const vm::Json& records) {
     owner_->dismissModalViewControllerAnimated(true);
     const char* ids = selectMan == 2 ? "mainUser" : "CC";
     const char* names = selectMan == 2 ? "mainUserName" : "CCName";
@@ -339,9 +339,9 @@ void ProjectFormRows::memberCheckedSelectedEx(const vm::Json& records) {
     personsHint_->setHidden(!persons_->text().empty());
 }
 
-void ProjectFormRows::onAddApproverTapClicked() { common::openMemberPicker(*owner_, *pickerDelegate_, false); }
+void IosProjectForm::onAddApproverTapClicked() { common::openMemberPicker(*owner_, *pickerDelegate_, false); }
 
-void ProjectFormRows::memberSelected_userName_nickName(const std::string& userId, const std::string& nickName) {
+void IosProjectForm::memberSelected_userName_nickName(const std::string& userId, const std::string& nickName) {
     owner_->dismissModalViewControllerAnimated(true);
     if (userId.empty()) return;  // a member without an id would leave an empty entry in the chain
     std::string self = loginUserId();
@@ -355,7 +355,7 @@ void ProjectFormRows::memberSelected_userName_nickName(const std::string& userId
     rebuildApproverListView();
 }
 
-void ProjectFormRows::onDeleteApproverTapClicked(int position) {
+void IosProjectForm::onDeleteApproverTapClicked(int position) {
     approvers.removeAt(position);
     rebuildApproverListView();
 }

@@ -37,7 +37,7 @@ struct ProjectFormLook {
 // copy-to people and the description. The screen owns the record the form edits (eventStart,
 // eventEnd, mainUser, CC and remarks, and the names it was loaded with), builds its buttons
 // itself and reads the values through the accessors below.
-class ProjectFormRows {
+class IosProjectForm {
 public:
     // Builds the rows into the page (their tops from 0) for the owner, whose record the form
     // edits and whose member-picker answers it forwards here.

@@ -1,4 +1,4 @@
-#include "plugin/10039/android/ProjectForm.h"
+#include "plugin/10039/android/AndroidProjectForm.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ std::string tagText(const vm::Json& tag) {
 }
 }  // namespace
 
-void ProjectForm::attach(Activity* act, Widgets widgets, Look look, long long builtAt) {
+void AndroidProjectForm::attach(Activity* act, Widgets widgets, Look look, long long builtAt) {
     act_ = act;
     w_ = std::move(widgets);
     look_ = std::move(look);
@@ -40,31 +40,31 @@ void ProjectForm::attach(Activity* act, Widgets widgets, Look look, long long bu
     };
 }
 
-void ProjectForm::chooseMoment(const TextViewPtr& field) {
+void AndroidProjectForm::chooseMoment(const TextViewPtr& field) {
     target_ = field;
     getDateAndTime();
 }
 
-void ProjectForm::getDateAndTime() {
+void AndroidProjectForm::getDateAndTime() {
     if (target_ && dateTime_) dateTime_->open(target_);
 }
 
-void ProjectForm::pickPersons() {
+void AndroidProjectForm::pickPersons() {
     pick = Pick::Persons;
     common::openMemberPicker(act_, true);
 }
 
-void ProjectForm::pickCopyTo() {
+void AndroidProjectForm::pickCopyTo() {
     pick = Pick::CopyTo;
     common::openMemberPicker(act_, true);
 }
 
-void ProjectForm::pickApprover() {
+void AndroidProjectForm::pickApprover() {
     pick = Pick::Approver;
     common::openMemberPicker(act_, false);
 }
 
-void ProjectForm::onPickerResult(const CommandParam& param1, const Intent* param2) {
+void AndroidProjectForm::onPickerResult(const CommandParam& param1, const Intent* param2) {
     auto result = common::readMemberPickerResult(param1, param2);
     if (!result.confirmed) return;
     switch (pick) {
@@ -74,7 +74,7 @@ void ProjectForm::onPickerResult(const CommandParam& param1, const Intent* param
     }
 }
 
-void ProjectForm::approverPicked(const std::string& id, const std::string& names) {
+void AndroidProjectForm::approverPicked(const std::string& id, const std::string& names) {
     // A member without an id would leave an empty entry in the chain.
     if (common::normalizeIdList(vm::Json(id)).empty()) return;
     std::string name = names;
@@ -98,7 +98,7 @@ void ProjectForm::approverPicked(const std::string& id, const std::string& names
     w_.addApprover->setText("继续添加");
 }
 
-void ProjectForm::listPicked(const TextViewPtr& list, bool copyTo, const std::string& ids, const std::string& names) {
+void AndroidProjectForm::listPicked(const TextViewPtr& list, bool copyTo, const std::string& ids, const std::string& names) {
     std::vector<approval::PickRule> rules;
     if (copyTo) rules.push_back({[this](const std::string& v) { return v == userId_; }, "不可以添加本人！"});
     rules.push_back({[this](const std::string& v) { return approvers.holds(v + ","); }, "审批人已存在，不能继续添加！"});
@@ -112,7 +112,7 @@ void ProjectForm::listPicked(const TextViewPtr& list, bool copyTo, const std::st
     list->setTag(vm::Json(common::normalizeIdList(vm::Json(ids))));
 }
 
-vm::sim::Fields ProjectForm::fields(const std::string& budget) const {
+vm::sim::Fields AndroidProjectForm::fields(const std::string& budget) const {
     return {
         {"eventName", w_.name->getText()},
         {"eventStart", tagText(w_.start->getTag())},
