@@ -3,5 +3,5 @@
 #include "ios/CompanyProjectOfApproveListView.h"
 
 namespace plugin_10037 {
-VM_PLUGIN_ENTRY(CompanyProjectOfApproveListView, InitPlugin)
+VM_MENU_PLUGIN_ENTRY(CompanyProjectOfApproveListView, InitPlugin, "项目申请")
 }

@@ -5,16 +5,22 @@
 #include "common/Portrait.h"
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/projectapply/ProjectApplyTexts.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
 namespace common = vm::common;
 namespace approval = vm::common::approval;
+namespace projectapply = vm::common::projectapply;
 
 namespace plugin_10037 {
 
 namespace {
+// The tabs, the title and the loading text; no cached rows are dropped.
+const approval::AndroidTabbedListTexts kTabs{projectapply::kAndroidTabs, "项目审批", " 加载数据...", {}};
+
 // The row holder's objects, by position: the three layouts and what each fills.
 enum Part {
     kSentLayout, kSentName, kSentStatus, kClock, kPeriod, kPin, kAddress, kSentTime,
@@ -22,21 +28,8 @@ enum Part {
     kArchivedLayout, kArchivedPortrait, kArchivedName, kArchivedStatus, kArchivedProposer, kArchivedTime,
 };
 
-TextViewPtr text(double size) {
-    auto t = VMPlugin::createTextView();
-    t->setTextSize(size);
-    return t;
-}
-
-LayoutParamsPtr weighted() {
-    auto lp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
-    VMPlugin::setValue(lp, "weight", 1);
-    return lp;
-}
-
 LinearLayoutPtr line(int orientation) {
-    auto l = VMPlugin::createLinearLayout();
-    l->setOrientation(orientation);
+    auto l = common::linearLayout(orientation);
     l->setGravity(gravity::CENTER_VERTICAL);
     return l;
 }
@@ -52,24 +45,24 @@ ImageViewPtr icon(Activity* act, LinearLayout& into, const char* image) {
 LinearLayoutPtr sentLayout(Activity* act, RowHolder& holder) {
     auto& o = holder.getObjects();
     int pad = common::getDpValue(act, 10);
-    auto sent = line(1);
+    auto sent = line(LinearLayout::VERTICAL);
     sent->setPadding(pad, pad, pad, pad);
-    auto top = line(0);
-    auto name = text(18);
-    auto status = text(15);
+    auto top = line(LinearLayout::HORIZONTAL);
+    auto name = common::sizedText(18);
+    auto status = common::sizedText(15);
     status->setGravity(gravity::RIGHT);
-    top->addView(name, weighted());
+    top->addView(name, common::weighted());
     top->addView(status, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
-    auto bottom = line(0);
+    auto bottom = line(LinearLayout::HORIZONTAL);
     auto clock = icon(act, *bottom, "timeClock.png");
-    auto period = text(13);
+    auto period = common::sizedText(13);
     bottom->addView(period, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
     auto pin = icon(act, *bottom, "address.png");
-    auto address = text(13);
+    auto address = common::sizedText(13);
     address->setSingleLine(true);
     address->setEllipsize(TruncateAt::End);
-    bottom->addView(address, weighted());
-    auto time = text(13);
+    bottom->addView(address, common::weighted());
+    auto time = common::sizedText(13);
     time->setGravity(gravity::RIGHT);
     bottom->addView(time, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
     sent->addView(top, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
@@ -83,17 +76,17 @@ LinearLayoutPtr sentLayout(Activity* act, RowHolder& holder) {
 LinearLayoutPtr otherLayout(Activity* act, RowHolder& holder, bool withMark) {
     auto& o = holder.getObjects();
     int pad = common::getDpValue(act, 10);
-    auto other = line(0);
+    auto other = line(LinearLayout::HORIZONTAL);
     other->setPadding(pad, pad, pad, pad);
     auto portrait = VMPlugin::createImageView();
     portrait->setScaleType(2);
     portrait->setBackgroundDrawable(VMPlugin::pluginImage("manHead.png"));
     int side = common::getDpValue(act, 45);
     other->addView(portrait, VMPlugin::createLinearLP(side, side));
-    auto column = line(1);
+    auto column = line(LinearLayout::VERTICAL);
     column->setPadding(pad, 0, 0, 0);
-    auto top = line(0);
-    auto name = text(16);
+    auto top = line(LinearLayout::HORIZONTAL);
+    auto name = common::sizedText(16);
     top->addView(name, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
     ViewPtr after;
     if (withMark) {
@@ -103,19 +96,19 @@ LinearLayoutPtr otherLayout(Activity* act, RowHolder& holder, bool withMark) {
         top->addView(mark, VMPlugin::createLinearLP(markSide, markSide));
         after = mark;
     } else {
-        auto status = text(14);
+        auto status = common::sizedText(14);
         top->addView(status, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
         after = status;
     }
-    auto bottom = line(0);
-    auto proposer = text(14);
-    auto time = text(13);
+    auto bottom = line(LinearLayout::HORIZONTAL);
+    auto proposer = common::sizedText(14);
+    auto time = common::sizedText(13);
     time->setGravity(gravity::RIGHT);
     bottom->addView(proposer, VMPlugin::createLinearLP(common::getDpValue(act, 150), WRAP_CONTENT));
-    bottom->addView(time, weighted());
+    bottom->addView(time, common::weighted());
     column->addView(top, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     column->addView(bottom, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
-    other->addView(column, weighted());
+    other->addView(column, common::weighted());
     for (ViewPtr v : std::initializer_list<ViewPtr>{other, portrait, name, after, proposer, time}) o.add(v);
     return other;
 }
@@ -137,7 +130,7 @@ void setStatus(TextView& label, const std::string& code) {
 }  // namespace
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
-    auto view = tabs.build(act, common::server::kProjectApplication, "项目审批",
+    auto view = tabs.build(act, common::server::kProjectApplication, kTabs,
                            [act] { act->startFunctionActivity(0, common::fn::kNewProjectApplication, 0, 0); });
     view->getListView()->setDelegate(delegateUtil::createFunctionListDelegate({
         [this, act](JSONObject& js, RowHolder& holder) { bindItemView(act, js, holder); },

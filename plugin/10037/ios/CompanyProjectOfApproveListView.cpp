@@ -3,7 +3,8 @@
 #include "common/FunctionIds.h"
 #include "common/ServerFunctions.h"
 #include "common/approval/ApprovalRecord.h"
-#include "host/ios/CompanyModel.h"
+#include "common/approval/IosRowOpening.h"
+#include "common/projectapply/ProjectApplyTexts.h"
 #include "host/ios/Record.h"
 #include "host/ios/VMPlugin.h"
 #include "ios/VMKMyReceiveProjectApprove.h"
@@ -13,6 +14,7 @@
 using namespace vm::ios;
 namespace common = vm::common;
 namespace approval = vm::common::approval;
+namespace projectapply = vm::common::projectapply;
 
 namespace plugin_10037 {
 
@@ -21,8 +23,6 @@ namespace {
 constexpr int kSendTag = 201;
 constexpr int kReceiveTag = 202;
 constexpr int kPigeonholeTag = 203;
-
-const approval::DetailTitles kTitles{"项目申请", "我的项目审批", "的项目申请", "eventStatus", "proposer", "proposerName"};
 }  // namespace
 
 void CompanyProjectOfApproveListView::init() {
@@ -37,7 +37,7 @@ void CompanyProjectOfApproveListView::viewDidLoad() {
     FunctionListController::viewDidLoad();
     observeNotification(common::server::kProjectApplication, [this] { newProjectApplyAdded(); });
     getTableView()->setAllowsSelection(true);
-    header_ = approval::TabHeader::create(this, VMPlugin::pluginImage("bluestick.png"),
+    header_ = approval::TabHeader::create(this, projectapply::kIosTabs, VMPlugin::pluginImage("bluestick.png"),
                                           {[this] { onMineSendClick(); }, [this] { onMyReceiveClick(); },
                                            [this] { onPigeonholeClick(); }});
     getTableView()->setTableHeaderView(header_);
@@ -98,17 +98,7 @@ void CompanyProjectOfApproveListView::commonListSetContentAtIndex_itemIndex(cons
 
 void CompanyProjectOfApproveListView::commonListItemSelected(long long itemId) {
     // The detail gets the tapped row's own "category", not that of the row filled last.
-    vm::Json row = CompanyModel::sharedModel().getFunctionItemForId_categoryId_itemId(functionName(), categoryId(), itemId);
-    if (isObjectNull(row))
-        for (int i = 0; i < numberOfRows(); ++i)
-            if (integerForKey(getDataAtIndex(i), "id") == itemId) row = getDataAtIndex(i);
-    vm::Json column{{"functionExt", common::fn::kProjectApplicationDetail},
-                    {"function", 0},
-                    {"contentId", itemId},
-                    {"category", integerForKey(row, "category")},
-                    {"pcatid", categoryId()}};
-    vm::Json login = CompanyModel::sharedModel().getLoginInfo();
-    doVelmorController_columnJSON_titleText(0, column, approval::iosDetailTitle(row, objectForKey(login, "userid"), kTitles));
+    approval::openRowDetail(*this, itemId, common::fn::kProjectApplicationDetail, projectapply::kDetailTitles);
 }
 
 void CompanyProjectOfApproveListView::onAddNewApprove() {

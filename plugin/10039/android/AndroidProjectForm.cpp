@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "common/IdList.h"
+#include "common/approval/AndroidRecordTexts.h"
 #include "common/approval/ApprovalRecord.h"
 #include "common/approval/PickRules.h"
+#include "common/projectapply/ProjectApplyTexts.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
 namespace common = vm::common;
 namespace approval = vm::common::approval;
+namespace projectapply = vm::common::projectapply;
 
 namespace plugin_10039 {
 
@@ -67,49 +70,43 @@ void AndroidProjectForm::pickApprover() {
 void AndroidProjectForm::onPickerResult(const CommandParam& param1, const Intent* param2) {
     auto result = common::readMemberPickerResult(param1, param2);
     if (!result.confirmed) return;
+    // Members without an id leave no empty entry in a list or the chain.
+    auto ids = common::split_strName_strChar(result.ids, ",");
     switch (pick) {
-        case Pick::Approver: approverPicked(result.ids, result.names); break;
-        case Pick::Persons: listPicked(w_.persons, false, result.ids, result.names); break;
-        case Pick::CopyTo: listPicked(w_.copyTo, true, result.ids, result.names); break;
+        case Pick::Approver:
+            if (!ids.empty()) approverPicked(ids.front(), result.names);
+            break;
+        case Pick::Persons: listPicked(w_.persons, false, ids, result.names); break;
+        case Pick::CopyTo: listPicked(w_.copyTo, true, ids, result.names); break;
     }
+}
+
+approval::PickTests AndroidProjectForm::pickTests() const {
+    return {.isSelf = [this](const std::string& v) { return v == userId_; },
+            .inChain = [this](const std::string& v) { return approvers.holds(v + ","); },
+            .inCopyTo = [this](const std::string& v) { return approval::listHolds(tagText(w_.copyTo->getTag()), v); }};
 }
 
 void AndroidProjectForm::approverPicked(const std::string& id, const std::string& names) {
-    // A member without an id would leave an empty entry in the chain.
-    if (common::normalizeIdList(vm::Json(id)).empty()) return;
     std::string name = names;
     name.erase(std::remove(name.begin(), name.end(), ','), name.end());
-    std::string copyTo = tagText(w_.copyTo->getTag());
-    std::vector<approval::PickRule> rules = {
-        {[this](const std::string& v) { return v == userId_ + ","; }, "审批人不能为本人！"},
-        {[this](const std::string& v) { return approvers.holds(v); }, "该审批人已存在！"},
-        {[&copyTo](const std::string& v) {
-             for (auto& c : approval::androidListEntries(copyTo))
-                 if (c + "," == v) return true;
-             return false;
-         },
-         "该用户已是抄送人！"},
-    };
-    if (auto refusal = approval::firstRefusalByRule({id}, rules)) {
+    if (auto refusal = approval::firstRefusalByRule({id}, approval::chainRules(projectapply::kAndroidChainRules, pickTests()))) {
         common::toast(*refusal);
         return;
     }
-    approvers.add(id, name);
+    approvers.add(id + ",", name);
     w_.addApprover->setText("继续添加");
 }
 
-void AndroidProjectForm::listPicked(const TextViewPtr& list, bool copyTo, const std::string& ids, const std::string& names) {
-    std::vector<approval::PickRule> rules;
-    if (copyTo) rules.push_back({[this](const std::string& v) { return v == userId_; }, "不可以添加本人！"});
-    rules.push_back({[this](const std::string& v) { return approvers.holds(v + ","); }, "审批人已存在，不能继续添加！"});
-    if (auto refusal = approval::firstRefusalByMember(approval::androidListEntries(ids), rules)) {
+void AndroidProjectForm::listPicked(const TextViewPtr& list, bool copyTo, const std::vector<std::string>& ids,
+                                    const std::string& names) {
+    const auto& texts = copyTo ? projectapply::kAndroidCopyToRules : projectapply::kAndroidPersonsRules;
+    if (auto refusal = approval::firstRefusalByMember(ids, approval::copyToRules(texts, pickTests()))) {
         common::toast(*refusal);
         return;
     }
-    std::string shown = names;
-    std::replace(shown.begin(), shown.end(), ',', ' ');
-    list->setText(shown);
-    list->setTag(vm::Json(common::normalizeIdList(vm::Json(ids))));
+    list->setText(approval::blanksForCommas(names));
+    list->setTag(vm::Json(common::joinIdList(ids)));
 }
 
 vm::sim::Fields AndroidProjectForm::fields(const std::string& budget) const {

@@ -7,6 +7,7 @@
 #include "common/ItemRequests.h"
 #include "common/android/Dialogs.h"
 #include "common/approval/AndroidApproverRows.h"
+#include "common/approval/PickRules.h"
 #include "host/android/Activity.h"
 #include "host/android/ColumnViewMethodFilter.h"
 #include "host/android/TextView.h"
@@ -64,8 +65,10 @@ public:
     Pick pick = Pick::Approver;
 
 private:
+    vm::common::approval::PickTests pickTests() const;
     void approverPicked(const std::string& id, const std::string& names);
-    void listPicked(const vm::android::TextViewPtr& list, bool copyTo, const std::string& ids, const std::string& names);
+    void listPicked(const vm::android::TextViewPtr& list, bool copyTo, const std::vector<std::string>& ids,
+                    const std::string& names);
 
     vm::android::Activity* act_ = nullptr;
     Widgets w_;

@@ -5,6 +5,7 @@
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
 #include "host/android/Activity.h"
 #include "host/android/VMPlugin.h"
 
@@ -15,8 +16,7 @@ namespace plugin_10039 {
 
 namespace {
 LinearLayoutPtr rowOf(Activity* act, LinearLayout& into) {
-    auto row = VMPlugin::createLinearLayout();
-    row->setOrientation(0);
+    auto row = common::linearLayout(LinearLayout::HORIZONTAL);
     row->setGravity(gravity::CENTER_VERTICAL);
     int pad = common::getDpValue(act, 10);
     row->setPadding(pad, 0, pad, 0);
@@ -26,12 +26,6 @@ LinearLayoutPtr rowOf(Activity* act, LinearLayout& into) {
     line->setBackgroundColor(0xFFDDDDDDu);
     into.addView(line, VMPlugin::createLinearLP(MATCH_PARENT, 1));
     return row;
-}
-
-LayoutParamsPtr weighted() {
-    auto lp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
-    VMPlugin::setValue(lp, "weight", 1);
-    return lp;
 }
 
 TextViewPtr caption(LinearLayout& row, const std::string& text) {
@@ -49,7 +43,7 @@ TextViewPtr chooser(LinearLayout& row, const std::string& text = "") {
     t->setText(text);
     t->setTextSize(16);
     t->setCompoundDrawables(nullptr, nullptr, VMPlugin::pluginImage("rightImg.png"), nullptr);
-    row.addView(t, weighted());
+    row.addView(t, common::weighted());
     return t;
 }
 
@@ -57,7 +51,7 @@ EditTextPtr input(LinearLayout& row, const std::string& hint) {
     auto e = VMPlugin::createEditText();
     e->setTextSize(16);
     e->setHint(hint);
-    row.addView(e, weighted());
+    row.addView(e, common::weighted());
     return e;
 }
 
@@ -73,8 +67,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 
     auto scroll = VMPlugin::createScrollView();
     view->getContentView()->addView(scroll, VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
-    auto page = VMPlugin::createLinearLayout();
-    page->setOrientation(1);
+    auto page = common::linearLayout(LinearLayout::VERTICAL);
     scroll->addView(page, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
 
     AndroidProjectForm::Widgets w;
@@ -110,8 +103,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     budget->setInputType(inputType::NUMBER);
     w.budget = budget;
 
-    w.memberRows = VMPlugin::createLinearLayout();
-    w.memberRows->setOrientation(1);
+    w.memberRows = common::linearLayout(LinearLayout::VERTICAL);
     page->addView(w.memberRows, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     auto addRow = rowOf(act, *page);
     w.addApprover = chooser(*addRow, "审批人          必填");
@@ -126,17 +118,16 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     w.description = input(*descriptionRow, "项目说明：");
     w.description->setLines(3);
 
-    auto buttons = VMPlugin::createLinearLayout();
-    buttons->setOrientation(0);
+    auto buttons = common::linearLayout(LinearLayout::HORIZONTAL);
     page->addView(buttons, VMPlugin::createLinearLP(MATCH_PARENT, common::getDpValue(act, 50)));
     auto send = VMPlugin::createButton();
     send->setText("提交申请");
     onClick(*send, [this] { onSendClick(); });
-    buttons->addView(send, weighted());
+    buttons->addView(send, common::weighted());
     auto draft = VMPlugin::createButton();
     draft->setText("保存草稿");
     onClick(*draft, [this] { onSaveDraftsClick(); });
-    buttons->addView(draft, weighted());
+    buttons->addView(draft, common::weighted());
 
     form.attach(act, w, {"审批人       ", "审批人", VMPlugin::pluginImage("img_delete.png")}, now);
     createFilter(*view);
@@ -171,12 +162,7 @@ void InitPlugin::onSaveDraftsClick() {
 }
 
 void InitPlugin::send(bool draft) {
-    auto task = VMPlugin::createAPITask();
-    auto db = VMPlugin::createDBUtil();
-    task->addPostParam("func", common::server::kProjectApplication);
-    task->addPostParam("ticket", db->checkTicket());
-    task->setCompanyId(db->getCompanyId());
-    task->setAction(common::action::kAdd);
+    auto task = common::newItemTask(common::server::kProjectApplication, common::action::kAdd);
     for (auto& f : form.fields(form.widgets().budget->getText())) task->addPostParam(f.first, f.second);
     if (draft) task->addPostParam("status", 0);
     task->setColumnView(view_);

@@ -5,6 +5,7 @@
 #include "common/DateFormat.h"
 #include "common/IdList.h"
 #include "common/ItemRequests.h"
+#include "common/ios/FormRows.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/Sheets.h"
 #include "host/ios/CompanyModel.h"
@@ -29,26 +30,12 @@ constexpr double kShortScreen = 504;
 constexpr double kAddressLift[2] = {95, 30};
 constexpr double kBudgetLift[2] = {115, 15};
 
-const char* kSelfApprover = "审批人不能为本人！";
-const char* kApproverTwice = "该审批人已存在！";
-const char* kSelfCopyTo = "发送成功后会保存到我发起的列表中，不需要抄送给自己。";
-
 std::string loginUserId() { return stringForKey(CompanyModel::sharedModel().getLoginInfo(), "userid"); }
 
-ViewPtr rowPanel(View& page, double y) {
-    auto row = View::create(Rect{0, y, page.frame().width, kRowHeight});
-    row->setBackgroundColor(colors::white());
-    row->setBorder(0.5, colorWithHexString("DDDDDD"));
-    page.addSubview(row);
-    return row;
-}
+ViewPtr rowPanel(View& page, double y) { return common::addRowPanel(page, Rect{0, y, page.frame().width, kRowHeight}); }
 
 LabelPtr label(View& into, Rect frame, const std::string& text = "", double size = 15) {
-    auto l = Label::create(frame);
-    l->setText(text);
-    l->setFont(systemFontOfSize(size));
-    into.addSubview(l);
-    return l;
+    return common::addLabel(into, frame, text, size);
 }
 
 LabelPtr hint(View& into) {
@@ -325,12 +312,8 @@ void IosProjectForm::memberCheckedSelectedEx(const vm::Json& records) {
         (*record_)[ids] = "";
         (*record_)[names] = "";
         shown->setText("");
-    } else if (selectMan != 2 && approval::firstRefusalByMember(common::split_strName_strChar(selection.ids, ","),
-                                                               {{[self = loginUserId()](const std::string& id) {
-                                                                     return id == self;
-                                                                 },
-                                                                 kSelfCopyTo}})) {
-        owner_->showAlert_alertText(common::kNoticeTitle, kSelfCopyTo);
+    } else if (auto refusal = selectMan == 2 ? std::nullopt : copyToRefusal(selection.ids)) {
+        owner_->showAlert_alertText(common::kNoticeTitle, *refusal);
     } else {
         (*record_)[ids] = selection.ids;
         (*record_)[names] = selection.names;
@@ -339,15 +322,22 @@ void IosProjectForm::memberCheckedSelectedEx(const vm::Json& records) {
     personsHint_->setHidden(!persons_->text().empty());
 }
 
+std::optional<std::string> IosProjectForm::copyToRefusal(const std::string& ids) const {
+    std::string self = loginUserId();
+    return approval::firstRefusalByMember(
+        common::split_strName_strChar(ids, ","),
+        approval::copyToRules(look_.copyToRules, {.isSelf = [&](const std::string& id) { return id == self; }}));
+}
+
 void IosProjectForm::onAddApproverTapClicked() { common::openMemberPicker(*owner_, *pickerDelegate_, false); }
 
 void IosProjectForm::memberSelected_userName_nickName(const std::string& userId, const std::string& nickName) {
     owner_->dismissModalViewControllerAnimated(true);
     if (userId.empty()) return;  // a member without an id would leave an empty entry in the chain
     std::string self = loginUserId();
-    std::vector<approval::PickRule> rules = {{[&](const std::string& id) { return id == self; }, kSelfApprover}};
-    if (look_.refuseApproverTwice)
-        rules.push_back({[this](const std::string& id) { return approvers.holds(id); }, kApproverTwice});
+    auto rules = approval::chainRules(look_.chainRules,
+                                      {.isSelf = [&](const std::string& id) { return id == self; },
+                                       .inChain = [this](const std::string& id) { return approvers.holds(id); }});
     if (auto refusal = approvers.add(userId, nickName, rules)) {
         owner_->showAlert_alertText(common::kNoticeTitle, *refusal);
         return;

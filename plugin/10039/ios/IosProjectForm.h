@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/approval/ApproverRows.h"
+#include "common/approval/PickRules.h"
 #include "common/ios/ModalTextEditor.h"
 #include "common/ios/PickerSheets.h"
 #include "host/ios/FunctionDetailEmptyController.h"
@@ -24,8 +26,10 @@ struct ProjectFormLook {
     // the description editor. Each stores through its screen.
     std::function<std::shared_ptr<vm::common::DatePickerSheet>(bool start)> olderPicker;
     std::function<std::shared_ptr<vm::common::ModalTextEditor>()> descriptionEditor;
-    // Approvers: a member already in the chain is refused ("该审批人已存在！") or taken again.
-    bool refuseApproverTwice = true;
+    // The refusals of an approver pick (of the user; of a member already in the chain, where
+    // its text is given) and of a copy-to pick that includes the user.
+    vm::common::approval::ChainRuleTexts chainRules;
+    vm::common::approval::CopyToRuleTexts copyToRules;
     // The copy-to names of a record show only when its "CC" is a non-empty text.
     bool copyToNamesNeedIds = false;
     // A tap anywhere on the description row opens the editor (else only on its text).
@@ -104,6 +108,7 @@ private:
     long long momentOf(const char* key) const;
     void moveRow(vm::ios::View* row, double y);
     void movePage(double top);
+    std::optional<std::string> copyToRefusal(const std::string& ids) const;
 
     vm::ios::FunctionDetailEmptyController* owner_ = nullptr;
     vm::ios::SelectCompanyMemberDelegate* pickerDelegate_ = nullptr;

@@ -6,6 +6,7 @@
 #include "common/ServerFunctions.h"
 #include "common/ios/RequestCompletion.h"
 #include "common/projectapply/BudgetLists.h"
+#include "common/projectapply/ProjectApplyTexts.h"
 #include "host/ios/FormRequest.h"
 #include "host/ios/Record.h"
 #include "host/ios/VMPlugin.h"
@@ -47,6 +48,8 @@ void VMKNewCompanyProjectOfApproveView::viewDidLoad() {
                        return std::make_shared<VMKNewProjectFinishDatePicker>();
                    },
                    .descriptionEditor = [] { return std::make_shared<VMKNewProjectInstructionEdit>(); },
+                   .chainRules = projectapply::kIosChainRules,
+                   .copyToRules = projectapply::kIosCopyToRules,
                });
     form.onChainChanged = [this] { detailData["approverID"] = form.approvers.approverIds(); };
     form.onOlderSheetShown = [this] {

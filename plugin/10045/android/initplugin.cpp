@@ -2,6 +2,7 @@
 
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
 #include "common/projectapply/BudgetLists.h"
 #include "host/android/ColumnView.h"
 #include "host/android/VMPlugin.h"
@@ -17,15 +18,8 @@ const char* kCurrency = "￥";
 // The dimmed ground around the item panel, found by this number.
 constexpr int kDimTag = 4501;
 
-LayoutParamsPtr weighted(int height = WRAP_CONTENT) {
-    auto lp = VMPlugin::createLinearLP(0, height);
-    VMPlugin::setValue(lp, "weight", 1);
-    return lp;
-}
-
 LinearLayoutPtr line(Activity* act, LinearLayout& into, int orientation, int height) {
-    auto l = VMPlugin::createLinearLayout();
-    l->setOrientation(orientation);
+    auto l = common::linearLayout(orientation);
     l->setGravity(gravity::CENTER_VERTICAL);
     l->setBackgroundColor(0xFFFFFFFFu);
     int pad = common::getDpValue(act, 10);
@@ -60,40 +54,36 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     view->getContentView()->addView(frame, VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
     auto scroll = VMPlugin::createScrollView();
     frame->addView(scroll, VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
-    auto page = VMPlugin::createLinearLayout();
-    page->setOrientation(1);
+    auto page = common::linearLayout(LinearLayout::VERTICAL);
     page->setBackgroundColor(0xFFEEEEEEu);
     scroll->addView(page, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
 
     int rowHeight = common::getDpValue(act, 45);
-    auto totalRow = line(act, *page, 0, rowHeight);
+    auto totalRow = line(act, *page, LinearLayout::HORIZONTAL, rowHeight);
     text(*totalRow, "预算总额：", VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
-    total_ = text(*totalRow, std::string(kCurrency) + "0", weighted());
+    total_ = text(*totalRow, std::string(kCurrency) + "0", common::weighted());
 
-    items_ = VMPlugin::createLinearLayout();
-    items_->setOrientation(1);
+    items_ = common::linearLayout(LinearLayout::VERTICAL);
     page->addView(items_, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
 
-    auto addRow = line(act, *page, 0, rowHeight);
+    auto addRow = line(act, *page, LinearLayout::HORIZONTAL, rowHeight);
     auto plus = VMPlugin::createImageView();
     plus->setImageDrawable(VMPlugin::pluginImage("newAddImg.png"));
     int side = common::getDpValue(act, 20);
     addRow->addView(plus, VMPlugin::createLinearLP(side, side));
-    text(*addRow, "新建预算项目", weighted());
+    text(*addRow, "新建预算项目", common::weighted());
     onClick(*addRow, [this] { openPanel(-1); });
 
-    overlay_ = VMPlugin::createLinearLayout();
-    overlay_->setOrientation(1);
+    overlay_ = common::linearLayout(LinearLayout::VERTICAL);
     overlay_->setVisibility(GONE);
     auto dim = VMPlugin::createLinearLayout();
     dim->setBackgroundColor(0x80000000u);
     dim->tag = kDimTag;
     onClick(*dim, [this] { closePanel(); });
-    auto dimLp = VMPlugin::createLinearLP(MATCH_PARENT, 0);
-    VMPlugin::setValue(dimLp, "weight", 1);
+    auto dimLp = common::weighted(0);
+    dimLp->width = MATCH_PARENT;
     overlay_->addView(dim, dimLp);
-    auto panel = VMPlugin::createLinearLayout();
-    panel->setOrientation(1);
+    auto panel = common::linearLayout(LinearLayout::VERTICAL);
     panel->setBackgroundColor(0xFFFFFFFFu);
     onClick(*panel, [] {});
     struct Field {
@@ -101,27 +91,27 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
         EditTextPtr* field;
     } fields[] = {{"预算类别：", &name_}, {"预算金额：", &amount_}, {"说明：", &description_}};
     for (auto& f : fields) {
-        auto row = line(act, *panel, 0, rowHeight);
+        auto row = line(act, *panel, LinearLayout::HORIZONTAL, rowHeight);
         text(*row, f.caption, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
         auto e = VMPlugin::createEditText();
         e->setTextSize(16);
-        row->addView(e, weighted());
+        row->addView(e, common::weighted());
         *f.field = e;
     }
-    auto buttons = line(act, *panel, 0, common::getDpValue(act, 50));
+    auto buttons = line(act, *panel, LinearLayout::HORIZONTAL, common::getDpValue(act, 50));
     auto save = VMPlugin::createButton();
     save->setText("保存");
     onClick(*save, [this] { onSaveClick(); });
-    buttons->addView(save, weighted());
+    buttons->addView(save, common::weighted());
     giveUp_ = VMPlugin::createButton();
     giveUp_->setText("放弃");
     onClick(*giveUp_, [this] { closePanel(); });
-    buttons->addView(giveUp_, weighted());
+    buttons->addView(giveUp_, common::weighted());
     delete_ = VMPlugin::createButton();
     delete_->setText("删除");
     delete_->setTextColor(0xFFFF0000u);
     onClick(*delete_, [this] { onDeleteClick(); });
-    buttons->addView(delete_, weighted());
+    buttons->addView(delete_, common::weighted());
     overlay_->addView(panel, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     frame->addView(overlay_, VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
     return view;
@@ -189,9 +179,9 @@ void InitPlugin::onDeleteClick() {
 void InitPlugin::addRow(const std::string& name, const std::string& amount, const std::string& description) {
     int id = nextId_++;
     Row row;
-    row.view = line(act_, *items_, 0, common::getDpValue(act_, 45));
+    row.view = line(act_, *items_, LinearLayout::HORIZONTAL, common::getDpValue(act_, 45));
     row.name = text(*row.view, "", VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
-    row.amount = text(*row.view, "", weighted());
+    row.amount = text(*row.view, "", common::weighted());
     row.amount->setGravity(gravity::RIGHT);
     auto chevron = VMPlugin::createImageView();
     chevron->setImageDrawable(VMPlugin::pluginImage("rightImg.png"));

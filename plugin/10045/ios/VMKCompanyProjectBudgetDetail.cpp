@@ -4,6 +4,7 @@
 
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
+#include "common/ios/FormRows.h"
 #include "common/projectapply/BudgetLists.h"
 #include "host/ios/CompanyModel.h"
 #include "host/ios/ImageView.h"
@@ -28,13 +29,7 @@ constexpr double kKeyboardLift = 150;
 
 const char* kSeparatorRefused = "预算类别和说明不能包含~！";
 
-LabelPtr addLabel(View& into, Rect frame, const std::string& text) {
-    auto l = Label::create(frame);
-    l->setText(text);
-    l->setFont(systemFontOfSize(15));
-    into.addSubview(l);
-    return l;
-}
+LabelPtr addLabel(View& into, Rect frame, const std::string& text) { return common::addLabel(into, frame, text, 15); }
 
 ButtonPtr addButton(View& into, Rect frame, const std::string& title, Color background, std::function<void()> action) {
     auto b = Button::create(frame);
