@@ -10,15 +10,6 @@ namespace vm::harness {
 
 inline constexpr const char* kProjectApply = "companyeventapply";
 
-// The texts shown under a widget, in tree order, joined with "|" (hidden ones left out).
-inline std::string shownTexts(ui::Widget& root) {
-    std::string out;
-    ui::forEachInTree(root, [&](ui::Widget& w) {
-        if (w.showsText() && w.isShown() && !w.shownText().empty()) out += (out.empty() ? "" : "|") + w.shownText();
-    });
-    return out;
-}
-
 // The texts the top screen shows (every layer: bars, page, overlays).
 inline std::string screenTexts(Session& s) {
     std::string out;
@@ -28,12 +19,6 @@ inline std::string screenTexts(Session& s) {
     }
     return out;
 }
-
-}  // namespace vm::harness
-
-namespace vm::harness {
-
-inline Json member(const std::string& id, const std::string& name) { return Json{{"userid", id}, {"nickname", name}}; }
 
 // 2015-03-05 09:00 in China Standard Time, the sessions' clock.
 inline constexpr const char* kNowSeconds = "1425517200";

@@ -15,47 +15,16 @@ namespace common = vm::common;
 namespace plugin_10039 {
 
 namespace {
-LinearLayoutPtr rowOf(Activity* act, LinearLayout& into) {
-    auto row = common::linearLayout(LinearLayout::HORIZONTAL);
-    row->setGravity(gravity::CENTER_VERTICAL);
-    int pad = common::getDpValue(act, 10);
-    row->setPadding(pad, 0, pad, 0);
-    row->setBackgroundColor(0xFFFFFFFFu);
-    into.addView(row, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
-    auto line = VMPlugin::createLinearLayout();
-    line->setBackgroundColor(0xFFDDDDDDu);
-    into.addView(line, VMPlugin::createLinearLP(MATCH_PARENT, 1));
-    return row;
-}
+LinearLayoutPtr rowOf(Activity* act, LinearLayout& into) { return common::addFormRow(act, into); }
 
-TextViewPtr caption(LinearLayout& row, const std::string& text) {
-    auto t = VMPlugin::createTextView();
-    t->setText(text);
-    t->setTextSize(16);
-    t->setTextColor(0xFF666666u);
-    row.addView(t, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
-    return t;
-}
+TextViewPtr caption(LinearLayout& row, const std::string& text) { return common::addRowCaption(row, text); }
 
 // A value that opens a chooser, with the chevron at its right.
 TextViewPtr chooser(LinearLayout& row, const std::string& text = "") {
-    auto t = VMPlugin::createTextView();
-    t->setText(text);
-    t->setTextSize(16);
-    t->setCompoundDrawables(nullptr, nullptr, VMPlugin::pluginImage("rightImg.png"), nullptr);
-    row.addView(t, common::weighted());
-    return t;
+    return common::addChooserValue(row, VMPlugin::pluginImage("rightImg.png"), text);
 }
 
-EditTextPtr input(LinearLayout& row, const std::string& hint) {
-    auto e = VMPlugin::createEditText();
-    e->setTextSize(16);
-    e->setHint(hint);
-    row.addView(e, common::weighted());
-    return e;
-}
-
-void onClick(View& view, std::function<void()> f) { view.setOnClickListener(delegateUtil::createOnClick({std::move(f)})); }
+EditTextPtr input(LinearLayout& row, const std::string& hint) { return common::addRowInput(row, hint); }
 }  // namespace
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
@@ -79,7 +48,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     caption(*personsRow, "负责人       ");
     w.persons = chooser(*personsRow);
     w.persons->setHint("   必填");
-    onClick(*w.persons, [this] { form.pickPersons(); });
+    common::onClick(*w.persons, [this] { form.pickPersons(); });
 
     struct MomentRow {
         const char* caption;
@@ -90,7 +59,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
         caption(*row, m.caption);
         TextViewPtr field = chooser(*row, common::formatTime(now, "yyyy-MM-dd HH:mm"));
         field->setTag(vm::Json(now));
-        onClick(*field, [this, field] { form.chooseMoment(field); });
+        common::onClick(*field, [this, field] { form.chooseMoment(field); });
         *m.field = field;
     }
 
@@ -107,14 +76,15 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     page->addView(w.memberRows, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     auto addRow = rowOf(act, *page);
     w.addApprover = chooser(*addRow, "审批人          必填");
-    onClick(*addRow, [this] { form.pickApprover(); });
+    common::onClick(*addRow, [this] { form.pickApprover(); });
 
     auto copyRow = rowOf(act, *page);
     caption(*copyRow, "抄送人       ");
     w.copyTo = chooser(*copyRow);
-    onClick(*w.copyTo, [this] { form.pickCopyTo(); });
+    common::onClick(*w.copyTo, [this] { form.pickCopyTo(); });
 
     auto descriptionRow = rowOf(act, *page);
+    descriptionRow->getLayoutParams()->height = WRAP_CONTENT;  // three lines
     w.description = input(*descriptionRow, "项目说明：");
     w.description->setLines(3);
 
@@ -122,11 +92,11 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     page->addView(buttons, VMPlugin::createLinearLP(MATCH_PARENT, common::getDpValue(act, 50)));
     auto send = VMPlugin::createButton();
     send->setText("提交申请");
-    onClick(*send, [this] { onSendClick(); });
+    common::onClick(*send, [this] { onSendClick(); });
     buttons->addView(send, common::weighted());
     auto draft = VMPlugin::createButton();
     draft->setText("保存草稿");
-    onClick(*draft, [this] { onSaveDraftsClick(); });
+    common::onClick(*draft, [this] { onSaveDraftsClick(); });
     buttons->addView(draft, common::weighted());
 
     form.attach(act, w, {"审批人       ", "审批人", VMPlugin::pluginImage("img_delete.png")}, now);

@@ -38,13 +38,6 @@ LabelPtr label(View& into, Rect frame, const std::string& text = "", double size
     return common::addLabel(into, frame, text, size);
 }
 
-LabelPtr hint(View& into) {
-    auto h = label(into, Rect{into.frame().width - 60, 0, 36, kRowHeight}, "必填", 14);
-    h->setTextColor(colors::lightGray());
-    h->setTextAlignment(TextAlignment::Right);
-    return h;
-}
-
 TextViewPtr textArea(View& into, double width, int keyboard = 0) {
     auto t = TextView::create(Rect{100, 5, width, kRowHeight - 10});
     t->setFont(systemFontOfSize(15));
@@ -63,23 +56,19 @@ void IosProjectForm::build(FunctionDetailEmptyController* owner, SelectCompanyMe
     look_ = std::move(look);
     selectMan = 1;
     double w = page->frame().width;
-    auto chevron = [this, w](View& row) {
-        auto c = ImageView::create(Rect{w - 20, (kRowHeight - 14) / 2, 8, 14});
-        c->setImage(look_.chevron);
-        row.addSubview(c);
-    };
+    auto chevron = [this](View& row) { common::addChevron(row, look_.chevron, kRowHeight); };
 
     auto nameRow = rowPanel(*page, 0);
     label(*nameRow, Rect{10, 0, 90, kRowHeight}, "项目名称：");
     name_ = textArea(*nameRow, w - 170);
     name_->addTapGesture([this] { onAddPjtNameTapClicked(); });
     name_->didBeginEditing = [this] { nameHint_->setHidden(true); };
-    nameHint_ = hint(*nameRow);
+    nameHint_ = common::addRequiredHint(*nameRow, kRowHeight);
 
     auto personsRow = rowPanel(*page, kStep);
     label(*personsRow, Rect{10, 0, 90, kRowHeight}, "负责人员");
     persons_ = label(*personsRow, Rect{100, 0, w - 170, kRowHeight});
-    personsHint_ = hint(*personsRow);
+    personsHint_ = common::addRequiredHint(*personsRow, kRowHeight);
     chevron(*personsRow);
     personsRow->addTapGesture([this] { onAddNewManagerTappClicked(); });
 
@@ -114,7 +103,7 @@ void IosProjectForm::build(FunctionDetailEmptyController* owner, SelectCompanyMe
 
     addApproverRow_ = rowPanel(*page, kMemberTop);
     addApproverCaption_ = label(*addApproverRow_, Rect{10, 0, 90, kRowHeight}, "审 批 人");
-    addApproverHint_ = hint(*addApproverRow_);
+    addApproverHint_ = common::addRequiredHint(*addApproverRow_, kRowHeight);
     chevron(*addApproverRow_);
     addApproverRow_->addTapGesture([this] { onAddApproverTapClicked(); });
 

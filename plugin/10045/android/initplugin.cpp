@@ -36,7 +36,6 @@ TextViewPtr text(LinearLayout& into, const std::string& value, const LayoutParam
     return t;
 }
 
-void onClick(View& view, std::function<void()> f) { view.setOnClickListener(delegateUtil::createOnClick({std::move(f)})); }
 }  // namespace
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
@@ -72,20 +71,20 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     int side = common::getDpValue(act, 20);
     addRow->addView(plus, VMPlugin::createLinearLP(side, side));
     text(*addRow, "新建预算项目", common::weighted());
-    onClick(*addRow, [this] { openPanel(-1); });
+    common::onClick(*addRow, [this] { openPanel(-1); });
 
     overlay_ = common::linearLayout(LinearLayout::VERTICAL);
     overlay_->setVisibility(GONE);
     auto dim = VMPlugin::createLinearLayout();
     dim->setBackgroundColor(0x80000000u);
     dim->tag = kDimTag;
-    onClick(*dim, [this] { closePanel(); });
+    common::onClick(*dim, [this] { closePanel(); });
     auto dimLp = common::weighted(0);
     dimLp->width = MATCH_PARENT;
     overlay_->addView(dim, dimLp);
     auto panel = common::linearLayout(LinearLayout::VERTICAL);
     panel->setBackgroundColor(0xFFFFFFFFu);
-    onClick(*panel, [] {});
+    common::onClick(*panel, [] {});
     struct Field {
         const char* caption;
         EditTextPtr* field;
@@ -101,16 +100,16 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     auto buttons = line(act, *panel, LinearLayout::HORIZONTAL, common::getDpValue(act, 50));
     auto save = VMPlugin::createButton();
     save->setText("保存");
-    onClick(*save, [this] { onSaveClick(); });
+    common::onClick(*save, [this] { onSaveClick(); });
     buttons->addView(save, common::weighted());
     giveUp_ = VMPlugin::createButton();
     giveUp_->setText("放弃");
-    onClick(*giveUp_, [this] { closePanel(); });
+    common::onClick(*giveUp_, [this] { closePanel(); });
     buttons->addView(giveUp_, common::weighted());
     delete_ = VMPlugin::createButton();
     delete_->setText("删除");
     delete_->setTextColor(0xFFFF0000u);
-    onClick(*delete_, [this] { onDeleteClick(); });
+    common::onClick(*delete_, [this] { onDeleteClick(); });
     buttons->addView(delete_, common::weighted());
     overlay_->addView(panel, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     frame->addView(overlay_, VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
@@ -187,7 +186,7 @@ void InitPlugin::addRow(const std::string& name, const std::string& amount, cons
     chevron->setImageDrawable(VMPlugin::pluginImage("rightImg.png"));
     row.view->addView(chevron, VMPlugin::createLinearLP(common::getDpValue(act_, 8), common::getDpValue(act_, 14)));
     row.view->setTag(vm::Json(id));
-    onClick(*row.view, [this, id] { openPanel(id); });
+    common::onClick(*row.view, [this, id] { openPanel(id); });
     row.nameText = name;
     row.amountText = amount;
     row.description = description;
