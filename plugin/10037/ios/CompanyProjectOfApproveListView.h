@@ -5,7 +5,7 @@
 
 #include "common/approval/TabHeader.h"
 #include "host/ios/FunctionListController.h"
-#include "ios/RowParts.h"
+#include "ios/RowImages.h"
 
 namespace plugin_10037 {
 

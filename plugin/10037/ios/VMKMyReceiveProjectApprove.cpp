@@ -2,6 +2,7 @@
 
 #include "common/Portrait.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/approval/IosSubmitTime.h"
 #include "host/ios/Record.h"
 #include "host/ios/VMPlugin.h"
 
@@ -26,7 +27,7 @@ void VMKMyReceiveProjectApprove::build() {
     addSubview(name_);
     addSubview(mark_);
     addSubview(proposer_);
-    addTimeLabels(*this, date_, time_);
+    approval::addSubmitTimeLabels(*this, date_, time_);
 }
 
 void VMKMyReceiveProjectApprove::applyData(const vm::Json& row) {
@@ -36,7 +37,7 @@ void VMKMyReceiveProjectApprove::applyData(const vm::Json& row) {
     name_->setText(stringForKey(row, "eventName"));
     mark_->setHidden(!approval::isCopyToPerson(objectForKey(row, "personalType")));
     proposer_->setText(stringForKey(row, "proposerName"));
-    showSubmitTime(row, *date_, *time_);
+    approval::showSubmitTime(row, *date_, *time_);
 }
 
 }  // namespace plugin_10037

@@ -2,6 +2,7 @@
 
 #include "common/DateFormat.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/approval/IosSubmitTime.h"
 #include "host/ios/Record.h"
 
 using namespace vm::ios;
@@ -47,7 +48,7 @@ void VMKMySendProjectApprove::build() {
     addSubview(end_);
     addSubview(pin);
     addSubview(address_);
-    addTimeLabels(*this, date_, time_);
+    approval::addSubmitTimeLabels(*this, date_, time_);
 }
 
 void VMKMySendProjectApprove::applyData(const vm::Json& row) {
@@ -60,7 +61,7 @@ void VMKMySendProjectApprove::applyData(const vm::Json& row) {
     start_->setText(start.empty() ? start : start + " - ");
     end_->setText(shortDate(row, "eventEnd"));
     address_->setText(stringForKey(row, "address"));
-    showSubmitTime(row, *date_, *time_);
+    approval::showSubmitTime(row, *date_, *time_);
 }
 
 }  // namespace plugin_10037

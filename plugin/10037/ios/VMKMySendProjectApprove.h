@@ -5,7 +5,7 @@
 #include "host/ios/ImageView.h"
 #include "host/ios/Label.h"
 #include "host/sim/Json.h"
-#include "ios/RowParts.h"
+#include "ios/RowImages.h"
 
 namespace plugin_10037 {
 
