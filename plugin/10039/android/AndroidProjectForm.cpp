@@ -109,7 +109,7 @@ void AndroidProjectForm::listPicked(const TextViewPtr& list, bool copyTo, const 
     list->setTag(vm::Json(common::joinIdList(ids)));
 }
 
-vm::sim::Fields AndroidProjectForm::fields(const std::string& budget) const {
+std::vector<common::PostField> AndroidProjectForm::fields(const std::string& budget) const {
     return {
         {"eventName", w_.name->getText()},
         {"eventStart", tagText(w_.start->getTag())},

@@ -11,7 +11,6 @@
 #include "host/android/Activity.h"
 #include "host/android/ColumnViewMethodFilter.h"
 #include "host/android/TextView.h"
-#include "host/sim/Events.h"
 
 namespace plugin_10039 {
 
@@ -55,7 +54,7 @@ public:
 
     // "eventName", "eventStart", "eventEnd", "address", "budget", "remarks", "mainUser",
     // "approverID" and "CC", in this order; the budget as the screen gives it.
-    vm::sim::Fields fields(const std::string& budget) const;
+    std::vector<vm::common::PostField> fields(const std::string& budget) const;
     const Widgets& widgets() const { return w_; }
 
     // The approver slots and their member rows.

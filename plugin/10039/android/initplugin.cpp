@@ -133,7 +133,7 @@ void InitPlugin::onSaveDraftsClick() {
 
 void InitPlugin::send(bool draft) {
     auto task = common::newItemTask(common::server::kProjectApplication, common::action::kAdd);
-    for (auto& f : form.fields(form.widgets().budget->getText())) task->addPostParam(f.first, f.second);
+    for (auto& f : form.fields(form.widgets().budget->getText())) task->addPostParam(f.key, f.value);
     if (draft) task->addPostParam("status", 0);
     task->setColumnView(view_);
     task->executeTask();
