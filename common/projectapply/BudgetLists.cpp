@@ -41,6 +41,13 @@ std::optional<double> readAmount(const std::string& text) {
         ++i;
         while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
     }
+    if (digits > 0 && i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        std::size_t e = i + 1;
+        if (e < t.size() && (t[e] == '+' || t[e] == '-')) ++e;
+        std::size_t from = e;
+        while (e < t.size() && std::isdigit(static_cast<unsigned char>(t[e]))) ++e;
+        if (e > from) i = e;
+    }
     if (digits == 0 || i != t.size()) return std::nullopt;
     double v = std::strtod(t.c_str(), nullptr);
     if (!std::isfinite(v)) return std::nullopt;

@@ -23,8 +23,10 @@ std::vector<std::string> readBudgetList(const std::string& text);
 std::string writeBudgetList(const std::vector<std::string>& entries);
 bool holdsBudgetSeparator(const std::string& text);
 
-// An amount as the Android itemiser takes it: an optional sign, digits and an optional
-// decimal fraction (".5" and "12." too), blanks around it allowed; nullopt for any other text.
+// An amount as the Android itemiser takes it: a decimal number (an optional sign, digits with
+// an optional fraction, ".5" and "12." too, and an optional exponent), blanks around it
+// allowed; nullopt for any other text, and for a number too large to be finite, which would
+// leave the running total no number.
 std::optional<double> readAmount(const std::string& text);
 // A total as the screens show it: whole numbers without a fraction ("350"), others with the
 // digits they need ("12.5").

@@ -37,7 +37,8 @@ TEST(BudgetLists, AmountsAndTotals) {
         const char* text;
         std::optional<double> amount;
     } cases[] = {{"100", 100}, {" 12.5 ", 12.5}, {".5", 0.5}, {"12.", 12}, {"-3", -3},
-                 {"", std::nullopt}, {"abc", std::nullopt}, {"1e3", std::nullopt}, {"1.2.3", std::nullopt}, {".", std::nullopt}};
+                 {"1e3", 1000}, {"", std::nullopt}, {"abc", std::nullopt}, {"1.2.3", std::nullopt}, {".", std::nullopt},
+                 {"NaN", std::nullopt}, {"Infinity", std::nullopt}, {"1e999", std::nullopt}, {"1e", std::nullopt}};
     for (auto& c : cases) EXPECT_EQ(projectapply::readAmount(c.text), c.amount) << c.text;
     EXPECT_EQ(projectapply::totalText(350), "350");
     EXPECT_EQ(projectapply::totalText(12.5), "12.5");
@@ -111,10 +112,11 @@ TEST(BudgetIos, OpenedWithListsHandsThemBackAndClosesOnce) {
 }
 
 TEST(BudgetIos, EmptyEntriesStayWithTheirItems) {
-    // An item saved without a description keeps the later descriptions on their own items.
+    // An item saved without a description keeps the later descriptions on their own items; an
+    // amount that is no finite number counts nothing in the total.
     Session s = standardSession(sim::Os::Ios);
-    s.open(kBudget, Json{{"budgetName", "a~b~c~"}, {"budgetPrice", "1~~3~"}, {"budgetEvent", "~y~z~"}});
-    EXPECT_EQ(screenTexts(s), "保存|预算总额：|￥ 4|a：|￥ 1|b：|￥ |c：|￥ 3|新建预算项目");
+    s.open(kBudget, Json{{"budgetName", "a~b~c~d~"}, {"budgetPrice", "1~~3~inf~"}, {"budgetEvent", "~y~z~"}});
+    EXPECT_EQ(screenTexts(s), "保存|预算总额：|￥ 4|a：|￥ 1|b：|￥ |c：|￥ 3|d：|￥ inf|新建预算项目");
     s.tap("￥ 3");
     EXPECT_NE(s.dump().find("TextField \"z\""), std::string::npos);
 }
