@@ -165,6 +165,10 @@ const std::vector<Target> kTargets = {
     {10005, {{"contentId", 11}}, "companyattendancerecord"},
     {10006, {{"contentId", 1}}, "companyattendancerecord"},
     {10027, {{"category", 11}, {"userid", 11}, {"type", "someone"}}, "companyattendancerecord"},
+    {10028, Json::object(), "companymeeting"},
+    {10029, Json::object(), "companymeeting"},
+    {10030, {{"contentId", 6002}, {"pcatid", 0}, {"category", 0}}, "companymeeting"},
+    {10030, {{"contentId", 6011}, {"pcatid", 1}, {"category", 1}}, "companymeeting"},
 };
 
 class MalformedRecords : public ::testing::TestWithParam<sim::Os> {};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/testing/Session.h"
+
+namespace vm::harness {
+
+inline const char* kMeeting = "companymeeting";
+// 2015-03-05 09:00 in China Standard Time (a Thursday), the sessions' present.
+inline const std::string kNow = "1425517200";
+// 2015-03-07 09:05 in China Standard Time (a Saturday).
+constexpr long long kMarch7At0905 = 1425690300;
+
+inline Json member(const std::string& id, const std::string& name) { return Json{{"userid", id}, {"nickname", name}}; }
+
+// The texts shown under a widget, in tree order, joined with "|" (hidden ones left out).
+inline std::string shownTexts(ui::Widget& root) {
+    std::string out;
+    ui::forEachInTree(root, [&](ui::Widget& w) {
+        if (w.showsText() && w.isShown() && !w.shownText().empty()) out += (out.empty() ? "" : "|") + w.shownText();
+    });
+    return out;
+}
+
+// The texts of the row whose caption is shown (the caption's parent).
+inline std::string rowOf(Session& s, const std::string& caption) { return shownTexts(*s.get(caption).parent()); }
+
+// The posted fields of a request as "key=value" in post order.
+inline std::vector<std::string> fieldsOf(const sim::RequestRecord& r) {
+    std::vector<std::string> out;
+    for (auto& [k, v] : r.fields) out.push_back(k + "=" + v);
+    return out;
+}
+
+// A text of that many bytes: Chinese characters (three bytes each), then Latin letters.
+inline std::string textOfBytes(std::size_t bytes) {
+    std::string out;
+    for (; bytes >= 3; bytes -= 3) out += "议";
+    out.append(bytes, 'a');
+    return out;
+}
+
+}  // namespace vm::harness
