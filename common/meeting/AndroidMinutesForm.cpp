@@ -30,10 +30,12 @@ std::string namesOf(const JSONObject& record, const std::string& key) {
 }
 }  // namespace
 
-ScrollViewPtr AndroidMinutesForm::build(Activity* act, const AndroidMinutesFormLook& look, long long builtAt,
+ScrollViewPtr AndroidMinutesForm::build(Activity* act, const AndroidMinutesFormLook& look,
+                                        const AndroidMinutesFormImages& images, long long builtAt,
                                         std::function<void()> onTimeRow) {
     act_ = act;
     look_ = look;
+    images_ = images;
     pending_ = Pick::None;
     participantsBefore_.clear();
     ownUserId_ = std::to_string(VMPlugin::createDBUtil()->getLoginInfo().getLong("userid"));
@@ -85,7 +87,7 @@ LinearLayoutPtr AndroidMinutesForm::addRow(const std::string& caption) {
 
 TextViewPtr AndroidMinutesForm::addPickedValue(LinearLayout& row, Pick pick) {
     auto value = sizedText(16);
-    value->setCompoundDrawables(nullptr, nullptr, VMPlugin::pluginImage("arrows.png"), nullptr);
+    value->setCompoundDrawables(nullptr, nullptr, images_.arrow, nullptr);
     row.addView(value, weighted());
     if (pick != Pick::None) onClick(*value, [this, pick] { startPick(pick); });
     return value;
@@ -101,7 +103,7 @@ EditTextPtr AndroidMinutesForm::addInput(LinearLayout& row, const char* hint) {
 
 void AndroidMinutesForm::addPersonImage(LinearLayout& row, Pick pick) {
     auto image = VMPlugin::createImageView();
-    image->setImageDrawable(VMPlugin::pluginImage("addHost.png"));
+    image->setImageDrawable(images_.addPerson);
     int side = getDpValue(act_, 30);
     row.addView(image, VMPlugin::createLinearLP(side, side));
     onClick(*image, [this, pick] { startPick(pick); });

@@ -25,6 +25,13 @@ struct AndroidMinutesFormLook {
     bool checkTime = false;
 };
 
+// The plugin's pictures the form shows: "arrows.png" at the right of the picked values and
+// the time, "addHost.png" beside the host and participants.
+struct AndroidMinutesFormImages {
+    android::DrawablePtr arrow;
+    android::DrawablePtr addPerson;
+};
+
 // A button of the form's foot: its text, its text colour (none: the platform's) and its tap.
 struct FormButton {
     std::string text;
@@ -45,7 +52,8 @@ class AndroidMinutesForm {
 public:
     // Builds the rows into a scroll container; `builtAt` is the moment the screen was built,
     // the form's time and the date-time dialog's first start.
-    android::ScrollViewPtr build(android::Activity* act, const AndroidMinutesFormLook& look, long long builtAt,
+    android::ScrollViewPtr build(android::Activity* act, const AndroidMinutesFormLook& look,
+                                 const AndroidMinutesFormImages& images, long long builtAt,
                                  std::function<void()> onTimeRow);
     void addButtons(const FormButton& left, const FormButton& right);
 
@@ -76,6 +84,7 @@ private:
 
     android::Activity* act_ = nullptr;
     AndroidMinutesFormLook look_;
+    AndroidMinutesFormImages images_;
     std::string ownUserId_;
     android::LinearLayoutPtr rows_;
     PickedRow recipients_, recorder_, absentees_;

@@ -9,7 +9,6 @@
 #include "common/ios/Sheets.h"
 #include "host/ios/CompanyModel.h"
 #include "host/ios/Record.h"
-#include "host/ios/VMPlugin.h"
 #include "host/ios/VelMorMessage.h"
 
 namespace vm::common::meeting {
@@ -62,7 +61,8 @@ LabelPtr IosMinutesForm::addHint(View& row, Rect frame, const char* text) {
     return h;
 }
 
-ScrollViewPtr IosMinutesForm::buildForm(const IosMinutesFormLook& look, std::function<void()> onParticipantsText) {
+ScrollViewPtr IosMinutesForm::buildForm(const IosMinutesFormLook& look, const IosMinutesFormImages& images,
+                                        std::function<void()> onParticipantsText) {
     look_ = look;
     viewHeight_ = vmViewHeight();
     double w = vmViewWidth();
@@ -75,12 +75,12 @@ ScrollViewPtr IosMinutesForm::buildForm(const IosMinutesFormLook& look, std::fun
 
     auto arrow = [&](View& row) {
         auto a = ImageView::create(Rect{w - 20, (kRowHeight - 14) / 2, 8, 14});
-        a->setImage(VMPlugin::pluginImage("arrows.png"));
+        a->setImage(images.arrow);
         row.addSubview(a);
     };
     auto addPerson = [&](View& row, std::function<void()> onTap) {
         auto image = ImageView::create(Rect{w - 38, 7, 30, 30});
-        image->setImage(VMPlugin::pluginImage("addHost.png"));
+        image->setImage(images.addPerson);
         image->addTapGesture(std::move(onTap));
         row.addSubview(image);
     };
@@ -156,7 +156,7 @@ void IosMinutesForm::showTexts() {
         double height = heightForText(text, label.font(), label.frame().width);
         double row = height > kRowHeight ? height + 20 : kRowHeight;
         auto f = label.frame();
-        label.setFrame(Rect{f.x, row > kRowHeight ? 10 : 0, f.width, row > kRowHeight ? height : kRowHeight});
+        label.setFrame(Rect{f.x, row > kRowHeight ? 10.0 : 0.0, f.width, row > kRowHeight ? height : kRowHeight});
         return row;
     };
     double summaryRow = grow(*summary_, stringForKey(detailData, "meetingSummary"));

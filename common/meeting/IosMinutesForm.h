@@ -26,6 +26,13 @@ struct IosMinutesFormLook {
     const char* noRecipients = "发送到不能为空！";
 };
 
+// The plugin's pictures the form shows: "arrows.png" at the right of the picked rows and the
+// date row, "addHost.png" beside the host and participants.
+struct IosMinutesFormImages {
+    ios::ImagePtr arrow;
+    ios::ImagePtr addPerson;
+};
+
 // The iOS minutes form that the new minutes form and the detail's draft form share: the ten
 // rows in a scroll container (recipients, topic, date and time, place, host, recorder,
 // participants, absentees, summary, decision) with their tap handlers, the keyboard moves,
@@ -82,7 +89,8 @@ protected:
     // Builds the rows into a new scroll container over the screen area and returns it; a tap
     // on the participants text area calls onParticipantsText (the screen's handler, which
     // calls participantsTapped).
-    ios::ScrollViewPtr buildForm(const IosMinutesFormLook& look, std::function<void()> onParticipantsText);
+    ios::ScrollViewPtr buildForm(const IosMinutesFormLook& look, const IosMinutesFormImages& images,
+                                 std::function<void()> onParticipantsText);
 
     // The redraws a screen runs after an editor (the summary and decision rows) and after a
     // date or time (the date row).

@@ -55,6 +55,9 @@ android::Button& archiveButton(Session& s) {
     return *dynamic_cast<android::FunctionEmptyView*>(s.host().topActivity()->columnView().get())->getTitleBar()->right();
 }
 
+// The texts of the row of a caption; the detail's captions end in blanks.
+std::string row(Session& s, const std::string& caption) { return rowOf(s, caption + "    "); }
+
 void pick(Session& s, const std::string& caption, const Json& members, bool byImage = false) {
     s.tapValue(caption, byImage ? 1 : 0);
     s.members(members);
@@ -95,21 +98,22 @@ TEST(MeetingDetailAndroid, TheLoadingTextStandsUntilTheRecordArrives) {
 }
 
 TEST(MeetingDetailAndroid, TheReadingPanelShowsTheServersNamesAndTakesEmptyRowsOut) {
+  {
     Session s = openDetail(minutes({{"recorderName", nullptr}}));
     for (auto [caption, texts] :
          {std::pair{"会议主题：", "会议主题：    |周例会"}, {"会议提要：", "会议提要：    |进度"},
           {"会议决议：", "会议决议：    |照办"}, {"会议时间", "会议时间    |2015-03-07 09:05"},
           {"会议地点：", "会议地点：    |三楼会议室"}, {"会议主持", "会议主持    |张三总"}, {"会议记录", "会议记录    "},
           {"参与人员", "参与人员    |全体人员"}, {"缺席人员", "缺席人员    |钱七"}, {"发送到", "发送到    |李四 王五"}})
-        EXPECT_EQ(rowOf(s, caption), texts) << caption;
-
+        EXPECT_EQ(row(s, caption), texts) << caption;
+  }
     for (const Json& absent : {Json(nullptr), Json("")}) {
         Session t = openDetail(minutes({{"absentName", absent}, {"meetingSummary", ""}, {"meetingDecision", ""},
                                         {"compereName", nullptr}}));
-        EXPECT_FALSE(t.shows("缺席人员"));
-        EXPECT_FALSE(t.shows("会议提要："));
-        EXPECT_EQ(rowOf(t, "会议决议："), "会议决议：    ");
-        EXPECT_EQ(rowOf(t, "会议主持"), "会议主持    ");
+        EXPECT_FALSE(t.shows("缺席人员    "));
+        EXPECT_FALSE(t.shows("会议提要：    "));
+        EXPECT_EQ(row(t, "会议决议："), "会议决议：    ");
+        EXPECT_EQ(row(t, "会议主持"), "会议主持    ");
     }
 }
 
@@ -176,7 +180,7 @@ TEST(MeetingDetailAndroid, DeletingADraftAsksPostsTheItemAndClosesOn10023) {
 
 TEST(MeetingDetailAndroid, PublishingAnUntouchedDraftPostsTheItemFirstAndTheShownNames) {
     Session s = openDetail(draft());
-    EXPECT_EQ(rowOf(s, "会议主持"), "会议主持    |张三总");
+    EXPECT_EQ(row(s, "会议主持"), "会议主持    |张三总");
     s.tap("发布");
     EXPECT_TRUE(s.shows("确定提交吗？"));
     dynamic_cast<android::AlertDialog*>(s.host().overlays().back().root.get())->pressPositive();
@@ -227,7 +231,7 @@ TEST(MeetingDetailAndroid, PicksAndTheDateTimeDialogChangeWhatIsPublished) {
     Session s = openDetail(draft());
     pick(s, "发送到", Json::array({member("1001", "张三")}));
     EXPECT_EQ(s.toasts(), (std::vector<std::string>{R"(toast "发送到不能为本人！")"}));
-    EXPECT_EQ(rowOf(s, "发送到"), "发送到    |李四 王五");
+    EXPECT_EQ(row(s, "发送到"), "发送到    |李四 王五");
     s.tapValue("参与人员", 1);
     EXPECT_EQ(s.host().androidPicker()->ticked, "");
     s.membersNone();
@@ -237,7 +241,7 @@ TEST(MeetingDetailAndroid, PicksAndTheDateTimeDialogChangeWhatIsPublished) {
     // The dialog first opens at the moment the screen was built, not at the minutes' time.
     s.tapValue("会议时间");
     s.done();
-    EXPECT_EQ(rowOf(s, "会议时间"), "会议时间    |2015-03-05 09:00");
+    EXPECT_EQ(row(s, "会议时间"), "会议时间    |2015-03-05 09:00");
     s.tapValue("会议时间");
     s.date("2015-03-09 15:00");
     s.done();

@@ -4,6 +4,7 @@
 #include "MeetingSupport.h"
 #include "host/ios/AlertView.h"
 #include "host/ios/Button.h"
+#include "host/ios/FunctionDetailEmptyController.h"
 #include "host/ios/MemberPicker.h"
 #include "host/ios/ScrollView.h"
 #include "host/ios/VMActionSheet.h"
@@ -129,22 +130,21 @@ TEST(MeetingDetailIos, TheReadingPanelShowsTheNamesAndTheHostText) {
                                   {"缺席人员", "缺席人员|钱七,"}, {"发送到", "发送到|李四,王五,"}})
         EXPECT_EQ(rowOf(s, caption), texts) << caption;
     // No row reacts to a tap.
-    s.tap("周例会");
-    EXPECT_TRUE(s.host().overlays().empty());
-    EXPECT_EQ(s.screenCount(), 1);
+    EXPECT_THROW(s.tap("周例会"), HarnessError);
 }
 
 TEST(MeetingDetailIos, AnEmptySummaryIsTakenOutAndALongOneGrows) {
+  {
     Session s = openDetail(minutes({{"meetingSummary", ""}, {"meetingDecision", ""}}));
     EXPECT_FALSE(s.shows("会议提要："));
     EXPECT_EQ(rowOf(s, "会议决议："), "会议决议：");
-    EXPECT_DOUBLE_EQ(s.get("会议决议：").parent()->frame().y, 10);
+    EXPECT_DOUBLE_EQ(dynamic_cast<ios::View&>(*s.get("会议决议：").parent()).frame().y, 10 + 54);
     EXPECT_DOUBLE_EQ(shownScroll(s)->contentSize().height, 500 - 54);
-
+  }
     Session t = openDetail(minutes({{"meetingSummary", std::string(200, 'x')}}));
-    double growth = t.get("会议提要：").parent()->frame().height - 44;
+    double growth = dynamic_cast<ios::View&>(*t.get("会议提要：").parent()).frame().height - 44;
     EXPECT_GT(growth, 0);
-    EXPECT_DOUBLE_EQ(t.get("会议决议：").parent()->frame().y, 10 + 54 * 2 + growth);
+    EXPECT_DOUBLE_EQ(dynamic_cast<ios::View&>(*t.get("会议决议：").parent()).frame().y, 10 + 54 * 2 + growth);
     EXPECT_DOUBLE_EQ(shownScroll(t)->contentSize().height, 500 + growth);
 }
 
@@ -280,7 +280,7 @@ TEST(MeetingDetailIos, PicksEditorsAndSheetsChangeWhatIsPublished) {
     s.members(Json::array({member("1002", "李四")}));
     edit(s, "会议提要：", "新的进度");
     s.tapValue("会议决议：");
-    EXPECT_EQ(s.host().topIosController()->title(), "会议决议");
+    EXPECT_EQ(s.host().topScreen()->modals.back()->title(), "会议决议");
     s.type("不会留下");
     s.tapBar(false);
     // Below iOS 8 date and time are chosen in the plugin's own picker sheet.

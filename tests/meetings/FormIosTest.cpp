@@ -106,6 +106,7 @@ TEST(MeetingFormIos, TheChecksRunInOrderAndStopAtTheFirstFailure) {
 }
 
 TEST(MeetingFormIos, PublishAndDraftPostTheirFieldsInOrderThenCloseAndNotify) {
+  {
     Session s = openForm();
     fillRequired(s);
     s.fill("会议地点：", "三楼会议室");
@@ -121,7 +122,7 @@ TEST(MeetingFormIos, PublishAndDraftPostTheirFieldsInOrderThenCloseAndNotify) {
                                     "&absentId=1005,1001,&meetingSummary=进度&meetingDecision=照办&status=1"}));
     EXPECT_EQ(s.closes(), (std::vector<std::string>{"close 10029"}));
     EXPECT_EQ(s.notifications(), (std::vector<std::string>{"notify companymeeting"}));
-
+  }
     Session d = openForm();
     d.tap("保存草稿");
     EXPECT_EQ(d.alerts(), (std::vector<std::string>{"alert \"提示\" \"你确定保存草稿吗？\""}));
@@ -231,7 +232,7 @@ TEST(MeetingFormIos, HostAndParticipantsAreFreeTextThatPicksReplaceOrExtend) {
 TEST(MeetingFormIos, TheEditorsWriteTheirTextAndTheRowsGrow) {
     Session s = openForm();
     s.tapValue("会议提要：");
-    auto* editor = s.host().topIosController();
+    auto* editor = s.host().topScreen()->modals.back().get();
     EXPECT_EQ(editor->title(), "会议提要");
     auto back = editor->navigationBar().leftButton();
     ASSERT_NE(back, nullptr);
@@ -245,9 +246,9 @@ TEST(MeetingFormIos, TheEditorsWriteTheirTextAndTheRowsGrow) {
     std::string longText(200, 'x');
     edit(s, "会议提要：", longText);
     EXPECT_EQ(rowOf(s, "会议提要："), "会议提要：|" + longText);
-    double growth = s.get("会议提要：").parent()->frame().height - 44;
+    double growth = dynamic_cast<ios::View&>(*s.get("会议提要：").parent()).frame().height - 44;
     EXPECT_GT(growth, 0);
-    EXPECT_DOUBLE_EQ(s.get("会议决议：").parent()->frame().y, 10 + 54 * 9 + growth);
+    EXPECT_DOUBLE_EQ(dynamic_cast<ios::View&>(*s.get("会议决议：").parent()).frame().y, 10 + 54 * 9 + growth);
     EXPECT_DOUBLE_EQ(form(s)->contentSize().height, 540 + growth);
     edit(s, "会议决议：", "照办");
     EXPECT_FALSE(hintShown(s, "会议决议：", "必填"));

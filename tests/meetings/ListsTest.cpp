@@ -1,6 +1,7 @@
 // The meeting minutes lists (10028) on both front-ends: tabs and counts, the rows of each tab,
 // row taps, the add button, the reloads and the Android cache and loading row.
 #include "MeetingSupport.h"
+#include "host/android/Activity.h"
 #include "host/android/ColumnView.h"
 #include "host/android/Commands.h"
 #include "host/android/Layouts.h"
@@ -122,7 +123,9 @@ TEST(MeetingListsIos, RowsOfEachTab) {
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(shownTexts(*cell), c.texts);
         EXPECT_EQ(cell->tag, 7);
-        if (c.stateColour) EXPECT_EQ(colourOf(s, c.fields.value("meetingstatus", 1) == 0 ? "未发布" : "已发布"), c.stateColour);
+        if (c.stateColour) {
+            EXPECT_EQ(colourOf(s, (c.fields.is_object() && c.fields.value("meetingstatus", 1) == 0) ? "未发布" : "已发布"), c.stateColour);
+        }
         // Rows of tabs 1 and 2 load the writer's portrait into a round view that starts empty.
         if (c.tab != 0) {
             ios::ImageView* portrait = nullptr;
@@ -223,7 +226,9 @@ TEST(MeetingListsAndroid, RowsOfEachTab) {
         android::View* r = androidRow(s, 0);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(shownTexts(*r), c.texts);
-        if (c.stateColour) EXPECT_EQ(colourOf(s, c.fields.value("meetingstatus", 1) == 0 ? "未发布" : "已发布"), c.stateColour);
+        if (c.stateColour) {
+            EXPECT_EQ(colourOf(s, (c.fields.is_object() && c.fields.value("meetingstatus", 1) == 0) ? "未发布" : "已发布"), c.stateColour);
+        }
         auto* title = dynamic_cast<android::TextView*>(s.find("周例会"));
         ASSERT_NE(title, nullptr);
         EXPECT_TRUE(title->isSingleLine());

@@ -17,7 +17,8 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     view_ = view.get();
     view->setFunctionName(common::server::kMeeting);
     view->getTitleBar()->title()->setText("新建会议纪要");
-    auto rows = form_.build(act, {.hints = true, .captionEnd = "", .checkTime = false}, common::now(),
+    auto rows = form_.build(act, {.hints = true, .captionEnd = "", .checkTime = false},
+                            {VMPlugin::pluginImage("arrows.png"), VMPlugin::pluginImage("addHost.png")}, common::now(),
                             [this] { getDateAndTime(); });
     form_.addButtons({"发布", std::nullopt, [this] { onSendClick(); }},
                      {"保存草稿", std::nullopt, [this] { onSaveDraftsClick(); }});

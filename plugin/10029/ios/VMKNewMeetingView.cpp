@@ -5,6 +5,7 @@
 #include "common/ServerFunctions.h"
 #include "common/ios/RequestCompletion.h"
 #include "host/ios/Record.h"
+#include "host/ios/VMPlugin.h"
 #include "ios/VMKDecisionEdit.h"
 #include "ios/VMKMeetingDatePicker.h"
 #include "ios/VMKSummaryEdit.h"
@@ -30,7 +31,8 @@ void VMKNewMeetingView::init() {
 
 void VMKNewMeetingView::viewDidLoad() {
     IosMinutesForm::viewDidLoad();
-    buildForm(kLook, [this] { onAttendNameClicked(); });
+    buildForm(kLook, {VMPlugin::pluginImage("arrows.png"), VMPlugin::pluginImage("addHost.png")},
+              [this] { onAttendNameClicked(); });
     double w = vmViewWidth();
     double y = topY() + vmViewHeight() - kButtonHeight;
     auto send = Button::create(Rect{0, y, w / 2, kButtonHeight});

@@ -62,7 +62,8 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     loading_->setGravity(gravity::CENTER);
     view->getContentView()->addView(loading_, VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
 
-    draft_ = form_.build(act, {.hints = false, .captionEnd = kCaptionEnd, .checkTime = true}, common::now(),
+    draft_ = form_.build(act, {.hints = false, .captionEnd = kCaptionEnd, .checkTime = true},
+                         {VMPlugin::pluginImage("arrows.png"), VMPlugin::pluginImage("addHost.png")}, common::now(),
                          [this] { getDateAndTime(); });
     form_.addButtons({"删除", Color::fromHex("E13C3C"), [this] { onDeleteClick(); }},
                      {"发布", Color::fromHex("33B5E5"), [this] { onSendClick(); }});

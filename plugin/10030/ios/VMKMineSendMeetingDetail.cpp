@@ -9,6 +9,7 @@
 #include "common/ios/FormRows.h"
 #include "common/ios/RequestCompletion.h"
 #include "host/ios/Record.h"
+#include "host/ios/VMPlugin.h"
 #include "ios/VMKAgainDecisionEdit.h"
 #include "ios/VMKAgainSummaryEdit.h"
 #include "ios/VMKMeetingDatePicker.h"
@@ -48,7 +49,7 @@ const ReadingRowSpec kReadingRows[] = {
 };
 
 // A number of the record as the detail compares it: JSON numbers only, a text matches nothing.
-std::optional<long long> numberOf(const Json& value) {
+std::optional<long long> numberOf(const vm::Json& value) {
     if (value.is_number_integer()) return value.get<long long>();
     if (value.is_number_float()) {
         double d = value.get<double>();
@@ -74,7 +75,8 @@ void VMKMineSendMeetingDetail::setPcatid(const vm::Json& value) { pcatid = stati
 void VMKMineSendMeetingDetail::viewDidLoad() {
     IosMinutesForm::viewDidLoad();
     buildReadingPanel();
-    draft_ = buildForm(kDraftLook, [this] { onAttendClicked(); });
+    draft_ = buildForm(kDraftLook, {VMPlugin::pluginImage("arrows.png"), VMPlugin::pluginImage("addHost.png")},
+                       [this] { onAttendClicked(); });
     draft_->setHidden(true);
     double w = vmViewWidth();
     double y = topY() + vmViewHeight() - kButtonHeight;
@@ -138,7 +140,7 @@ void VMKMineSendMeetingDetail::layoutReadingPanel() {
             extra += height - kRowHeight;
             auto f = row.value->frame();
             bool tall = height > kRowHeight;
-            row.value->setFrame(Rect{f.x, tall ? 10 : 0, f.width, tall ? height - 20 : kRowHeight});
+            row.value->setFrame(Rect{f.x, tall ? 10.0 : 0.0, f.width, tall ? height - 20 : kRowHeight});
         }
         row.panel->setFrame(Rect{0, y, w, height});
         y += height + kGap;
@@ -181,7 +183,7 @@ void VMKMineSendMeetingDetail::applyData() {
 
     for (std::size_t i = 0; i < rows_.size(); ++i)
         if (kReadingRows[i].key) rows_[i].value->setText(stringForKey(detailData, kReadingRows[i].key));
-    Json t = objectForKey(detailData, "time");
+    vm::Json t = objectForKey(detailData, "time");
     bool moment = !isObjectNull(t) && !stringValue(t).empty();
     long long s = integerValue(t);
     date_->setText(moment ? common::formatTime(s, "%Y-%m-%d") : "");
