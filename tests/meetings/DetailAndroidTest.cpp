@@ -15,35 +15,6 @@ using namespace vm::harness;
 
 namespace {
 
-Json minutes(Json fields = Json::object()) {
-    Json r{{"itemid", 61},
-           {"pcatid", 0},
-           {"meetingstatus", 1},
-           {"title", "周例会"},
-           {"time", kMarch7At0905},
-           {"address", "三楼会议室"},
-           {"toUserId", "1002,1003,"},
-           {"toUserName", "李四 王五"},
-           {"compereId", "张三"},
-           {"compereName", "张三总"},
-           {"recorderId", "1004,"},
-           {"recorderName", "赵六"},
-           {"participantsId", "全体"},
-           {"participantsName", "全体人员"},
-           {"absentId", "1005,"},
-           {"absentName", "钱七"},
-           {"meetingSummary", "进度"},
-           {"meetingDecision", "照办"}};
-    for (auto& [k, v] : fields.items()) r[k] = v;
-    return r;
-}
-
-Json draft(Json fields = Json::object()) {
-    Json r = minutes({{"meetingstatus", 0}});
-    for (auto& [k, v] : fields.items()) r[k] = v;
-    return r;
-}
-
 Session openDetail(const Json& record, int category = 0) {
     Session s = standardSession(sim::Os::Android);
     s.record(kMeeting, 61, record);
@@ -104,7 +75,7 @@ TEST(MeetingDetailAndroid, TheReadingPanelShowsTheServersNamesAndTakesEmptyRowsO
          {std::pair{"会议主题：", "会议主题：    |周例会"}, {"会议提要：", "会议提要：    |进度"},
           {"会议决议：", "会议决议：    |照办"}, {"会议时间", "会议时间    |2015-03-07 09:05"},
           {"会议地点：", "会议地点：    |三楼会议室"}, {"会议主持", "会议主持    |张三总"}, {"会议记录", "会议记录    "},
-          {"参与人员", "参与人员    |全体人员"}, {"缺席人员", "缺席人员    |钱七"}, {"发送到", "发送到    |李四 王五"}})
+          {"参与人员", "参与人员    |全体人员"}, {"缺席人员", "缺席人员    |钱七,"}, {"发送到", "发送到    |李四,王五,"}})
         EXPECT_EQ(row(s, caption), texts) << caption;
   }
     for (const Json& absent : {Json(nullptr), Json("")}) {
@@ -231,7 +202,7 @@ TEST(MeetingDetailAndroid, PicksAndTheDateTimeDialogChangeWhatIsPublished) {
     Session s = openDetail(draft());
     pick(s, "发送到", Json::array({member("1001", "张三")}));
     EXPECT_EQ(s.toasts(), (std::vector<std::string>{R"(toast "发送到不能为本人！")"}));
-    EXPECT_EQ(row(s, "发送到"), "发送到    |李四 王五");
+    EXPECT_EQ(row(s, "发送到"), "发送到    |李四,王五,");
     s.tapValue("参与人员", 1);
     EXPECT_EQ(s.host().androidPicker()->ticked, "");
     s.membersNone();

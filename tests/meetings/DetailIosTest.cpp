@@ -16,35 +16,6 @@ using namespace vm::harness;
 
 namespace {
 
-Json minutes(Json fields = Json::object()) {
-    Json r{{"itemid", 61},
-           {"pcatid", 0},
-           {"meetingstatus", 1},
-           {"title", "周例会"},
-           {"time", kMarch7At0905},
-           {"address", "三楼会议室"},
-           {"toUserId", "1002,1003,"},
-           {"toUserName", "李四,王五,"},
-           {"compereId", "张三"},
-           {"compereName", "张三总"},
-           {"recorderId", "1004,"},
-           {"recorderName", "赵六,"},
-           {"participantsId", "全体"},
-           {"participantsName", "全体人员"},
-           {"absentId", "1005,"},
-           {"absentName", "钱七,"},
-           {"meetingSummary", "进度"},
-           {"meetingDecision", "照办"}};
-    for (auto& [k, v] : fields.items()) r[k] = v;
-    return r;
-}
-
-Json draft(Json fields = Json::object()) {
-    Json r = minutes({{"meetingstatus", 0}});
-    for (auto& [k, v] : fields.items()) r[k] = v;
-    return r;
-}
-
 Session openDetail(const Json& record, int listTab = 0, double iosVersion = 8.0) {
     Session s = standardSession(sim::Os::Ios);
     s.iosVersion(iosVersion);

@@ -110,7 +110,7 @@ void InitPlugin::bindItemView(Activity* act, JSONObject& js, RowHolder& holder) 
     if (holder.getObjects().isEmpty()) buildRow(act, holder);
     holder.setItemData(js);
     auto& o = holder.getObjects();
-    bool sent = tabs.img_true == meeting::kPublishedByMe;
+    bool sent = boo == meeting::kPublishedByMe;
     o.get(kSentLayout)->setVisibility(sent ? VISIBLE : GONE);
     o.get(kOtherLayout)->setVisibility(sent ? GONE : VISIBLE);
     std::string time = common::formatTime(js.getLong("time"), "MM月dd日 HH:mm");
@@ -121,6 +121,7 @@ void InitPlugin::bindItemView(Activity* act, JSONObject& js, RowHolder& holder) 
         label->setText(meeting::stateLabel(state, vm::sim::Os::Android));
         label->setTextColor(Color::fromHex(meeting::stateColour(state, vm::sim::Os::Android)));
         std::string summary = js.getString("meetingSummary");
+        if (summary == "null") summary.clear();
         o.getAs<TextView>(kText)->setText(summary.empty() ? js.getString("meetingDecision") : summary);
         o.getAs<TextView>(kSentTime)->setText(time);
         return;

@@ -9,12 +9,21 @@ namespace plugin_10028 {
 // selected tab, the add button and a row tap opening the detail.
 class InitPlugin : public vm::android::Module {
 public:
+    InitPlugin() = default;
+    InitPlugin(const InitPlugin&) = delete;
+    InitPlugin& operator=(const InitPlugin&) = delete;
+
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
     void createFilter(vm::android::FunctionListView& view);
 
-    // The tabs, the last known counts (total1 to total3) and the selected tab, which chooses
-    // the row layout (the list's img_true: 0 sent, 1 or 2 the received layout).
+    // The tabs with their counts.
     vm::common::approval::AndroidTabbedList tabs;
+    // The module values, kept by the tab piece: the selected tab, which chooses the row layout
+    // (0 the sent layout, 1 or 2 the received one), and the last known counts of tabs 0 to 2.
+    int& boo = tabs.img_true;
+    long long& total1 = tabs.total1;
+    long long& total2 = tabs.total2;
+    long long& total3 = tabs.total3;
 
 private:
     void bindItemView(vm::android::Activity* act, vm::android::JSONObject& js, vm::android::RowHolder& holder);
