@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "common/ItemRequests.h"
-#include "common/ios/RequestCompletion.h"
 #include "host/sim/Events.h"
 #include "host/sim/Json.h"
 

@@ -1,6 +1,7 @@
 // The meeting minutes lists (10028) on both front-ends: tabs and counts, the rows of each tab,
 // row taps, the add button, the reloads and the Android cache and loading row.
 #include "MeetingSupport.h"
+#include "tests/ListSupport.h"
 #include "host/android/Activity.h"
 #include "host/android/ColumnView.h"
 #include "host/android/Commands.h"
@@ -26,33 +27,6 @@ Json row(Json fields) {
     return r;
 }
 
-// What the iOS tab header shows, its texts joined.
-std::string iosHeader(Session& s) {
-    std::string out;
-    ui::forEachInTree(*s.first<ios::TableView>()->tableHeaderView(), [&](ui::Widget& w) {
-        if (w.showsText() && w.isShown()) out += w.shownText();
-    });
-    return out;
-}
-
-ios::View* iosCell(Session& s, int row) {
-    auto* list = dynamic_cast<ios::FunctionListController*>(s.host().topIosController());
-    return list ? list->cellForRow(row).get() : nullptr;
-}
-
-android::View* androidRow(Session& s, int row) {
-    auto* view = dynamic_cast<android::FunctionListView*>(s.host().topActivity()->columnView().get());
-    auto* holder = view ? view->getListView()->holderForRow(row) : nullptr;
-    return holder ? holder->getLayout().get() : nullptr;
-}
-
-std::string colourOf(Session& s, const std::string& text) {
-    auto* w = s.find(text);
-    if (auto* l = dynamic_cast<ios::Label*>(w)) return l->textColor().hex();
-    if (auto* t = dynamic_cast<android::TextView*>(w)) return t->getTextColor() ? t->getTextColor()->hex() : "";
-    return "none";
-}
-
 // The shown underline pictures of the iOS header, by tab.
 std::vector<bool> underlines(Session& s) {
     std::vector<bool> out;
@@ -71,14 +45,14 @@ TEST(MeetingListsIos, HeaderShowsEmptyBracketsUntilCountsArriveThenEveryTabsCoun
     Session s = standardSession(sim::Os::Ios);
     s.open(10028);
     EXPECT_EQ(iosHeader(s), "我发布的()我收到的()归档()");
-    EXPECT_EQ(colourOf(s, "我发布的"), "#33B5E5");
-    EXPECT_EQ(colourOf(s, "我收到的"), "#969696");
+    EXPECT_EQ(labelColour(s, "我发布的"), "#33B5E5");
+    EXPECT_EQ(labelColour(s, "我收到的"), "#969696");
     EXPECT_EQ(underlines(s), (std::vector<bool>{true, false, false}));
     s.counts(kMeeting, 2, Json{{"setTotal", 3}, {"getTotal", nullptr}, {"endTotal", 12}});
     s.tap("归档");
     EXPECT_EQ(iosHeader(s), "我发布的(3)我收到的(0)归档(12)");
-    EXPECT_EQ(colourOf(s, "12"), "#33B5E5");
-    EXPECT_EQ(colourOf(s, "3"), "#969696");
+    EXPECT_EQ(labelColour(s, "12"), "#33B5E5");
+    EXPECT_EQ(labelColour(s, "3"), "#969696");
     EXPECT_EQ(underlines(s), (std::vector<bool>{false, false, true}));
     s.counts(kMeeting, 1, Json{{"setTotal", 4}});
     s.tap("我收到的");
@@ -124,7 +98,7 @@ TEST(MeetingListsIos, RowsOfEachTab) {
         EXPECT_EQ(shownTexts(*cell), c.texts);
         EXPECT_EQ(cell->tag, 7);
         if (c.stateColour) {
-            EXPECT_EQ(colourOf(s, (c.fields.is_object() && c.fields.value("meetingstatus", 1) == 0) ? "未发布" : "已发布"), c.stateColour);
+            EXPECT_EQ(labelColour(s, (c.fields.is_object() && c.fields.value("meetingstatus", 1) == 0) ? "未发布" : "已发布"), c.stateColour);
         }
         // Rows of tabs 1 and 2 load the writer's portrait into a round view that starts empty.
         if (c.tab != 0) {
@@ -160,8 +134,8 @@ TEST(MeetingListsAndroid, CaptionsCarryTheCountsOfTheLastLoad) {
     s.open(10028);
     EXPECT_TRUE(s.shows("会议纪要"));
     for (const char* caption : {"我发布的()", "我收到的()", "归档()"}) EXPECT_TRUE(s.shows(caption)) << caption;
-    EXPECT_EQ(colourOf(s, "我发布的()"), "#45BDE4");
-    EXPECT_EQ(colourOf(s, "归档()"), "#666666");
+    EXPECT_EQ(labelColour(s, "我发布的()"), "#45BDE4");
+    EXPECT_EQ(labelColour(s, "归档()"), "#666666");
     s.counts(kMeeting, 0, Json{{"setTotal", 3}, {"getTotal", 0}, {"endTotal", 12}});
     s.command(command::kRefresh);
     for (const char* caption : {"我发布的(3)", "我收到的(0)", "归档(12)"}) EXPECT_TRUE(s.shows(caption)) << caption;
@@ -227,7 +201,7 @@ TEST(MeetingListsAndroid, RowsOfEachTab) {
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(shownTexts(*r), c.texts);
         if (c.stateColour) {
-            EXPECT_EQ(colourOf(s, (c.fields.is_object() && c.fields.value("meetingstatus", 1) == 0) ? "未发布" : "已发布"), c.stateColour);
+            EXPECT_EQ(labelColour(s, (c.fields.is_object() && c.fields.value("meetingstatus", 1) == 0) ? "未发布" : "已发布"), c.stateColour);
         }
         auto* title = dynamic_cast<android::TextView*>(s.find("周例会"));
         ASSERT_NE(title, nullptr);

@@ -15,17 +15,6 @@ inline const std::string kNow = "1425517200";
 // 2015-03-07 09:05 in China Standard Time (a Saturday).
 constexpr long long kMarch7At0905 = 1425690300;
 
-inline Json member(const std::string& id, const std::string& name) { return Json{{"userid", id}, {"nickname", name}}; }
-
-// The texts shown under a widget, in tree order, joined with "|" (hidden ones left out).
-inline std::string shownTexts(ui::Widget& root) {
-    std::string out;
-    ui::forEachInTree(root, [&](ui::Widget& w) {
-        if (w.showsText() && w.isShown() && !w.shownText().empty()) out += (out.empty() ? "" : "|") + w.shownText();
-    });
-    return out;
-}
-
 // The texts of the row whose caption is shown (the caption's parent).
 inline std::string rowOf(Session& s, const std::string& caption) { return shownTexts(*s.get(caption).parent()); }
 
