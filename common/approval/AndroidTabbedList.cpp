@@ -89,6 +89,25 @@ int AndroidTabbedList::doCategory(JSONObject& js) {
     return 0;
 }
 
+void AndroidTabbedList::setRowHandlers(std::function<void(JSONObject&, RowHolder&)> bindItemView,
+                                       std::function<void(RowHolder&)> onItemSelected) {
+    if (!view_) return;
+    view_->getListView()->setDelegate(delegateUtil::createFunctionListDelegate({
+        [this, bind = std::move(bindItemView)](JSONObject& js, RowHolder& holder) {
+            rowBound();
+            if (bind) bind(js, holder);
+        },
+        std::move(onItemSelected),
+    }));
+}
+
+ColumnViewMethodFilterPtr AndroidTabbedList::commandFilter() {
+    return std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
+        [this](int cmdId, const CommandParam&, const Intent*) { return preCommand(cmdId); },
+        [this](JSONObject& js) { return doCategory(js); },
+    });
+}
+
 int AndroidTabbedList::preCommand(int cmdId) {
     if (cmdId == cmd::kRefresh && view_) view_->reloadData(true);
     return 0;

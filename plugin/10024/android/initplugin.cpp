@@ -93,23 +93,15 @@ void buildRow(Activity* act, RowHolder& holder) {
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     auto view = tabs.build(act, common::server::kLeave, kTabs,
                            [act] { act->startFunctionActivity(0, common::fn::kNewLeave, 0, 0); });
-    view->getListView()->setDelegate(delegateUtil::createFunctionListDelegate({
-        [this, act](JSONObject& js, RowHolder& holder) { bindItemView(act, js, holder); },
-        [this, act](RowHolder& holder) { onItemSelected(act, holder); },
-    }));
+    tabs.setRowHandlers([this, act](JSONObject& js, RowHolder& holder) { bindItemView(act, js, holder); },
+                        [this, act](RowHolder& holder) { onItemSelected(act, holder); });
     createFilter(*view);
     return view;
 }
 
-void InitPlugin::createFilter(FunctionListView& view) {
-    view.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [this](int cmdId, const CommandParam&, const Intent*) { return tabs.preCommand(cmdId); },
-        [this](JSONObject& js) { return tabs.doCategory(js); },
-    }));
-}
+void InitPlugin::createFilter(FunctionListView& view) { view.setCommandFilter(tabs.commandFilter()); }
 
 void InitPlugin::bindItemView(Activity* act, JSONObject& js, RowHolder& holder) {
-    tabs.rowBound();
     std::string typeLabel = leave::leaveTypeLabel(js.getString("type"), vm::sim::Os::Android);
     vm::Json code = js.getString("applystatus");
     std::string statusLabel = approval::statusLabel(code);
