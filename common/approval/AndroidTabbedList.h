@@ -8,6 +8,7 @@
 #include "common/approval/TabTexts.h"
 #include "host/android/Activity.h"
 #include "host/android/ColumnView.h"
+#include "host/android/ColumnViewMethodFilter.h"
 #include "host/android/JSONObject.h"
 
 namespace vm::common::approval {
@@ -66,10 +67,10 @@ public:
     // The refresh command reloads the selected tab; every other command is ignored.
     int preCommand(int cmdId);
     // The list's delegate: before each row the screen binds, the loading row goes; a row tap
-    // goes to the screen's onSelected.
+    // goes to the screen's onItemSelected.
     void setRowHandlers(std::function<void(android::JSONObject&, android::RowHolder&)> bindItemView,
                         std::function<void(android::RowHolder&)> onItemSelected);
-    // The list's command filter: preCommand and doCategory of this one.
+    // A command filter whose preCommand and doCategory are this list's.
     android::ColumnViewMethodFilterPtr commandFilter();
     // A row has been bound: the loading row goes.
     void rowBound() { showLoading(false); }

@@ -169,6 +169,12 @@ const std::vector<Target> kTargets = {
     {10029, Json::object(), "companymeeting"},
     {10030, {{"contentId", 6002}, {"pcatid", 0}, {"category", 0}}, "companymeeting"},
     {10030, {{"contentId", 6011}, {"pcatid", 1}, {"category", 1}}, "companymeeting"},
+    {10037, Json::object(), "companyeventapply"},
+    {10039, Json::object(), "companyeventapply"},
+    {10039, {{"contentId", 8303}}, "companyeventapply"},
+    {10045, Json::object(), "companyeventapply"},
+    {10045, {{"budgetName", "租金~~"}, {"budgetPrice", "8~9~10~"}, {"budgetEvent", "~"}}, "companyeventapply"},
+    {10045, {{"contentId", 8303}}, "companyeventapply"},
 };
 
 class MalformedRecords : public ::testing::TestWithParam<sim::Os> {};

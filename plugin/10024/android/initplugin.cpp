@@ -99,7 +99,9 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     return view;
 }
 
-void InitPlugin::createFilter(FunctionListView& view) { view.setCommandFilter(tabs.commandFilter()); }
+void InitPlugin::createFilter(FunctionListView& view) {
+    view.setCommandFilter(tabs.commandFilter());
+}
 
 void InitPlugin::bindItemView(Activity* act, JSONObject& js, RowHolder& holder) {
     std::string typeLabel = leave::leaveTypeLabel(js.getString("type"), vm::sim::Os::Android);

@@ -96,7 +96,9 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     return view;
 }
 
-void InitPlugin::createFilter(FunctionListView& view) { view.setCommandFilter(tabs.commandFilter()); }
+void InitPlugin::createFilter(FunctionListView& view) {
+    view.setCommandFilter(tabs.commandFilter());
+}
 
 void InitPlugin::bindItemView(Activity* act, JSONObject& js, RowHolder& holder) {
     if (holder.getObjects().isEmpty()) buildRow(act, holder);
