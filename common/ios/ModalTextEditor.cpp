@@ -26,6 +26,11 @@ void ModalTextEditor::viewDidLoad() {
         done->setTitle("完成");
         done->addTarget([this] { doConfirmClick(); });
     } else if (layout_ == Layout::ConfirmBar) {
+        if (backImage_) {
+            auto icon = ios::ImageView::create(ios::Rect{2, 12, 10, 20});
+            icon->setImage(backImage_);
+            navigationBar().addSubview(icon);
+        }
         auto back = addLeftBarButton(-1);
         back->setTitle("返回");
         back->addTarget([this] { doCancelClick(); });
@@ -35,7 +40,7 @@ void ModalTextEditor::viewDidLoad() {
     }
     text_ = ios::TextView::create(ios::Rect{10, y, w - 20, 180});
     text_->setBorder(1, ios::colors::lightGray());
-    text_->setFont(ios::systemFontOfSize(16));
+    text_->setFont(ios::systemFontOfSize(textSize));
     text_->setText(contentText);
     view()->addSubview(text_);
     if (layout_ == Layout::Buttons) {

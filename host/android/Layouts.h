@@ -41,6 +41,22 @@ private:
 class ScrollView : public View {
 public:
     ScrollView() : View("ScrollView") {}
+    void setVerticalScrollBarEnabled(bool on) { scrollBar_ = on; }
+    void setHorizontalScrollBarEnabled(bool on) { scrollBar_ = on; }
+    bool isScrollBarEnabled() const { return scrollBar_; }
+    void describe(std::vector<std::string>& props) const override;
+
+protected:
+    explicit ScrollView(std::string kind) : View(std::move(kind)) {}
+
+private:
+    bool scrollBar_ = true;
+};
+
+// A container that scrolls its one child sideways.
+class HorizontalScrollView : public ScrollView {
+public:
+    HorizontalScrollView() : ScrollView("HorizontalScrollView") {}
 };
 
 class RelativeLayout : public View {
@@ -63,6 +79,7 @@ public:
 using ImageViewPtr = std::shared_ptr<ImageView>;
 using LinearLayoutPtr = std::shared_ptr<LinearLayout>;
 using ScrollViewPtr = std::shared_ptr<ScrollView>;
+using HorizontalScrollViewPtr = std::shared_ptr<HorizontalScrollView>;
 using RelativeLayoutPtr = std::shared_ptr<RelativeLayout>;
 using FrameLayoutPtr = std::shared_ptr<FrameLayout>;
 using ProgressBarPtr = std::shared_ptr<ProgressBar>;

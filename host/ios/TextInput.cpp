@@ -52,7 +52,12 @@ void TextInput::clearHandlers() {
 void TextField::describe(std::vector<std::string>& props) const {
     TextInput::describe(props);
     if (!placeholder_.empty()) props.push_back("placeholder=" + ui::quoteText(placeholder_));
-    if (keyboard_ != 0) props.push_back("keyboard=" + std::to_string(keyboard_));
+    if (keyboardType() != 0) props.push_back("keyboard=" + std::to_string(keyboardType()));
+}
+
+void TextView::describe(std::vector<std::string>& props) const {
+    TextInput::describe(props);
+    if (keyboardType() != 0) props.push_back("keyboard=" + std::to_string(keyboardType()));
 }
 
 }  // namespace vm::ios

@@ -1,0 +1,114 @@
+#include "android/initplugin.h"
+
+#include "common/FunctionIds.h"
+#include "common/ItemRequests.h"
+#include "common/ServerFunctions.h"
+#include "common/android/Dialogs.h"
+#include "common/android/RecordText.h"
+#include "host/android/VMPlugin.h"
+
+using namespace vm::android;
+namespace common = vm::common;
+namespace projects = vm::common::projects;
+
+namespace plugin_10041 {
+
+namespace {
+constexpr int kSaved = 10025;
+}  // namespace
+
+ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
+    auto view = VMPlugin::createFunctionEmpty();
+    view_ = view.get();
+    view->setFunctionName(common::server::kProject);
+    itemId_.clear();
+    pcatid_.clear();
+    loaded_ = false;
+
+    auto scroll = VMPlugin::createScrollView();
+    view->getContentView()->addView(scroll, VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
+    auto container = VMPlugin::createLinearLayout();
+    container->setOrientation(1);
+    scroll->addView(container, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+    form.build(act, *container, projects::AndroidProjectFormLook{false, true, VMPlugin::pluginImage("addHost.png"), VMPlugin::pluginImage("arrows.png"), nullptr});
+    form.ready = [this] { return loaded_; };
+
+    auto bar = view->getTitleBar();
+    bar->title()->setText("编辑项目基本信息");
+    bar->right()->setText("保存");
+    bar->right()->setVisibility(VISIBLE);
+    bar->right()->setOnClickListener(delegateUtil::createOnClick({[this] { onSaveClick(); }}));
+
+    view->setDelegate(delegateUtil::createFunctionDetailDelegate({[this](JSONObject& r) { showResult(r); }}));
+    createFilter(*view);
+    return view;
+}
+
+void InitPlugin::showResult(JSONObject& r) {
+    itemId_ = common::textOrEmpty(r, "itemid");
+    pcatid_ = common::textOrEmpty(r, "pcatid");
+    form.name->setText(common::textOrEmpty(r, "eventName"));
+    projects::AndroidProjectForm::showMoment(*form.start, r.json().value("eventStart", vm::Json()));
+    projects::AndroidProjectForm::showMoment(*form.end, r.json().value("eventEnd", vm::Json()));
+    form.address->setText(common::textOrEmpty(r, "address"));
+    form.budget->setText(common::textOrEmpty(r, "budget"));
+    std::string person = r.getString("mainUserName");
+    form.mainUser->setText(person == "null" ? std::string() : person);
+    form.mainUser->setTag(vm::Json(common::textOrEmpty(r, "mainUser")));
+    form.remarks->setText(common::textOrEmpty(r, "remarks"));
+    loaded_ = true;
+}
+
+void InitPlugin::createFilter(FunctionEmptyView& view) {
+    view.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
+        [this](int cmdId, const CommandParam& p1, const Intent* p2) { return preCommand(cmdId, p1, p2); },
+        nullptr,
+    }));
+}
+
+int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
+    if (cmdId == common::cmd::kMemberPickerResult) {
+        form.onPickerResult(param1, param2);
+    } else if (cmdId == kSaved && !param1.isNil() && param1.toInt() == 1) {
+        // Only a save that went through closes the editor, with every edit kept otherwise.
+        common::toast("发布成功！");
+        if (view_ && view_->getContext()) view_->getContext()->finish();
+    }
+    return 0;
+}
+
+void InitPlugin::onSaveClick() {
+    const char* failure = nullptr;
+    if (form.name->getText().empty()) failure = "项目名称不能为空！";
+    else if (form.mainUser->getText().empty()) failure = "负责人不能为空！";
+    if (failure) {
+        common::toast(failure);
+        return;
+    }
+    common::showConfirmDialog("确定发布吗？", [this] { send(); });
+}
+
+void InitPlugin::send() {
+    auto task = VMPlugin::createAPITask();
+    auto db = VMPlugin::createDBUtil();
+    task->addPostParam("func", common::server::kProject);
+    task->setCompanyId(db->getCompanyId());
+    task->setAction(common::action::kEdit);
+    task->addPostParam("ticket", db->checkTicket());
+    task->addPostParam("pcatid", pcatid_);
+    task->addPostParam("itemid", itemId_);
+    task->addPostParam("opinion", common::opinion::kEdit);
+    task->addPostParam("type", 0);
+    task->addPostParam("eventName", form.name->getText());
+    task->addPostParam("eventStart", projects::AndroidProjectForm::posted(form.start->getTag()));
+    task->addPostParam("eventEnd", projects::AndroidProjectForm::posted(form.end->getTag()));
+    task->addPostParam("address", form.address->getText());
+    task->addPostParam("budget", form.budget->getText());
+    task->addPostParam("mainUser", projects::AndroidProjectForm::posted(form.mainUser->getTag()));
+    task->addPostParam("remarks", form.remarks->getText());
+    task->setCommand(kSaved, 1, 1);
+    task->setColumnView(view_);
+    task->executeTask();
+}
+
+}  // namespace plugin_10041
