@@ -20,7 +20,7 @@ void VMKMineProject::applyData(const vm::Json& row) {
         percent_ = Label::create(Rect{w - 55, 8, 45, 22});
         percent_->setFont(systemFontOfSize(14));
         percent_->setTextColor(colorWithHexString("45BDE4"));
-        addSubview(percent_);
+        insertChild(done_->indexInParent() + 1, percent_);
         note_ = Label::create(Rect{10, 62, w - 100, 20});
         noteTime_ = Label::create(Rect{w - 90, 62, 80, 20});
         noteTime_->setTextAlignment(TextAlignment::Right);
