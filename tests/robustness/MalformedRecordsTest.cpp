@@ -247,6 +247,12 @@ const std::vector<Target> kTargets = {
     {10005, {{"contentId", 11}}, "companyattendancerecord"},
     {10006, {{"contentId", 1}}, "companyattendancerecord"},
     {10027, {{"category", 11}, {"userid", 11}, {"type", "someone"}}, "companyattendancerecord"},
+    {10034, Json::object(), "companyevent"},
+    {10035, Json::object(), "companyevent"},
+    {10036, {{"contentId", 8001}, {"pcatid", 0}, {"category", 0}}, "companyevent"},
+    {10036, {{"contentId", 8003}, {"pcatid", 1}, {"category", 1}}, "companyevent"},
+    {10040, {{"contentId", 8001}}, "companyevent"},
+    {10041, {{"contentId", 8001}}, "companyevent"},
 };
 
 class MalformedRecords : public ::testing::TestWithParam<sim::Os> {};
