@@ -156,4 +156,6 @@ PickerResult readMemberPickerResult(const android::CommandParam& param1, const a
     return r;
 }
 
+bool taskSucceeded(const android::CommandParam& param1) { return !param1.isNil() && param1.toInt() == 1; }
+
 }  // namespace vm::common

@@ -68,5 +68,7 @@ struct PickerResult {
     std::string names;
 };
 PickerResult readMemberPickerResult(const android::CommandParam& param1, const android::Intent* param2);
+// A completion command as a screen reads it: whether its task went through (param1 1).
+bool taskSucceeded(const android::CommandParam& param1);
 
 }  // namespace vm::common

@@ -62,6 +62,7 @@ LinearLayoutPtr AndroidProjectForm::row(LinearLayout& into, const std::string& c
 
 void AndroidProjectForm::build(Activity* act, LinearLayout& into, const AndroidProjectFormLook& look) {
     act_ = act;
+    membersRow_ = look.membersRow;
     target_.reset();
     pickUnderWay = 0;
     memberIds = nullptr;
@@ -127,6 +128,23 @@ void AndroidProjectForm::showMoment(TextView& row, const Json& seconds) {
 }
 
 std::string AndroidProjectForm::posted(const Json& kept) { return kept.is_null() ? std::string() : jsonText(kept); }
+
+const char* AndroidProjectForm::refusal() const {
+    if (name->getText().empty()) return "项目名称不能为空！";
+    if (mainUser->getText().empty()) return "负责人不能为空！";
+    return nullptr;
+}
+
+void AndroidProjectForm::addProjectFields(APITask& task) const {
+    task.addPostParam("eventName", name->getText());
+    task.addPostParam("eventStart", posted(start->getTag()));
+    task.addPostParam("eventEnd", posted(end->getTag()));
+    task.addPostParam("address", address->getText());
+    task.addPostParam("budget", budget->getText());
+    task.addPostParam("mainUser", posted(mainUser->getTag()));
+    if (membersRow_) task.addPostParam("member", posted(memberIds));
+    task.addPostParam("remarks", remarks->getText());
+}
 
 void AndroidProjectForm::getDateAndTime() {
     if (target_ && dateTime_) dateTime_->open(target_);

@@ -6,6 +6,7 @@
 
 #include "common/android/Dialogs.h"
 #include "common/projects/AndroidMemberStrip.h"
+#include "host/android/APITask.h"
 #include "host/android/Activity.h"
 #include "host/android/ColumnViewMethodFilter.h"
 #include "host/android/Layouts.h"
@@ -43,6 +44,12 @@ public:
     void onPickerResult(const android::CommandParam& param1, const android::Intent* param2);
     // The date-time dialog on the row last tapped.
     void getDateAndTime();
+    // The refusal of a publish or save: an empty name, then no person in charge; null when
+    // neither.
+    const char* refusal() const;
+    // The project's fields, in order: eventName, eventStart, eventEnd, address, budget,
+    // mainUser, the members where the form has them, remarks.
+    void addProjectFields(android::APITask& task) const;
 
     // Taps that work on the record (dates, person in charge) do nothing while this says no.
     std::function<bool()> ready;
@@ -58,6 +65,7 @@ public:
 private:
     android::LinearLayoutPtr row(android::LinearLayout& into, const std::string& caption);
     android::Activity* act_ = nullptr;
+    bool membersRow_ = false;
     android::TextViewPtr target_;
     std::unique_ptr<DateTimeDialog> dateTime_;
 };

@@ -6,6 +6,7 @@
 #include "common/ServerFunctions.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/Sheets.h"
+#include "host/ios/FormRequest.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/Record.h"
 
@@ -159,6 +160,20 @@ long long IosProjectForm::momentOf(const char* key) const {
     Json t = objectForKey(detailData, key);
     if (isObjectNull(t) || stringValue(t).empty()) return now();
     return integerValue(t);
+}
+
+std::vector<PostField> IosProjectForm::projectFields() const {
+    std::vector<PostField> fields = {
+        {"eventName", name_->text()},
+        {"eventStart", postText(objectForKey(detailData, "eventStart"))},
+        {"eventEnd", postText(objectForKey(detailData, "eventEnd"))},
+        {"address", address_->text()},
+        {"budget", budget_->text()},
+        {"mainUser", postText(objectForKey(detailData, "mainUser"))},
+    };
+    if (look_.membersRow) fields.push_back({"member", postText(objectForKey(detailData, "member"))});
+    fields.push_back({"remarks", postText(objectForKey(detailData, "remarks"))});
+    return fields;
 }
 
 void IosProjectForm::showMoment(const char* key, Label& date, Label& weekday, Label& time) {

@@ -5,6 +5,7 @@
 
 #include "common/ios/ModalTextEditor.h"
 #include "common/ios/PickerSheets.h"
+#include "common/ios/RequestCompletion.h"
 #include "common/projects/IosMemberStrip.h"
 #include "common/projects/IosProjectOwners.h"
 #include "host/ios/FunctionDetailEmptyController.h"
@@ -82,6 +83,9 @@ protected:
     virtual bool hasRecord() const { return true; }
     // The stored moment of a key; the present where the record has none.
     long long momentOf(const char* key) const;
+    // The project's fields as posted, in order: eventName, eventStart, eventEnd, address,
+    // budget, mainUser, the members where the form has them, remarks.
+    std::vector<PostField> projectFields() const;
 
     ios::ScrollViewPtr scroll_;
     ios::TextViewPtr name_, address_, budget_;

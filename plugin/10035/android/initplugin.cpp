@@ -35,7 +35,9 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
     container->setFocusable(true);
     container->setFocusableInTouchMode(true);
     scroll->addView(container, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
-    form.build(act, *container, projects::AndroidProjectFormLook{true, false, VMPlugin::pluginImage("addHost.png"), VMPlugin::pluginImage("arrows.png"), VMPlugin::pluginImage("memberImage.png")});
+    form.build(act, *container,
+               projects::AndroidProjectFormLook{true, false, VMPlugin::pluginImage("addHost.png"),
+                                                VMPlugin::pluginImage("arrows.png"), VMPlugin::pluginImage("memberImage.png")});
     long long now = common::now();
     projects::AndroidProjectForm::showMoment(*form.start, vm::Json(now));
     projects::AndroidProjectForm::showMoment(*form.end, vm::Json(now));
@@ -75,8 +77,7 @@ int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* 
     } else if (cmdId == kPublished || cmdId == kDraftStored) {
         // Only a request that went through closes the form; after a failure the user can
         // send again (the host has told why it failed).
-        bool success = !param1.isNil() && param1.toInt() == 1;
-        if (!success) return 0;
+        if (!common::taskSucceeded(param1)) return 0;
         common::toast(cmdId == kPublished ? "发布成功！" : "保存成功！");
         if (view_ && view_->getContext()) view_->getContext()->finish();
     }
@@ -84,11 +85,8 @@ int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* 
 }
 
 void InitPlugin::onSendClick() {
-    const char* failure = nullptr;
-    if (form.name->getText().empty()) failure = "项目名称不能为空！";
-    else if (form.mainUser->getText().empty()) failure = "负责人不能为空！";
-    if (failure) {
-        common::toast(failure);
+    if (const char* refusal = form.refusal()) {
+        common::toast(refusal);
         return;
     }
     common::showConfirmDialog("确定发布吗？", [this] { send(false); });
@@ -107,14 +105,7 @@ void InitPlugin::send(bool draft) {
     task->addPostParam("ticket", db->checkTicket());
     task->addPostParam("pcatid", pcatid_);
     task->addPostParam("type", 0);
-    task->addPostParam("eventName", form.name->getText());
-    task->addPostParam("eventStart", projects::AndroidProjectForm::posted(form.start->getTag()));
-    task->addPostParam("eventEnd", projects::AndroidProjectForm::posted(form.end->getTag()));
-    task->addPostParam("address", form.address->getText());
-    task->addPostParam("budget", form.budget->getText());
-    task->addPostParam("mainUser", projects::AndroidProjectForm::posted(form.mainUser->getTag()));
-    task->addPostParam("member", projects::AndroidProjectForm::posted(form.memberIds));
-    task->addPostParam("remarks", form.remarks->getText());
+    form.addProjectFields(*task);
     if (draft) task->addPostParam("status", 0);
     task->setCommand(draft ? kDraftStored : kPublished, 1, 1);
     task->setColumnView(view_);

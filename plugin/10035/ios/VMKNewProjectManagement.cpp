@@ -122,16 +122,7 @@ void VMKNewProjectManagement::onDoConfirmSendClick() { send(false); }
 void VMKNewProjectManagement::onDoConfirmSaveDraftsClick() { send(true); }
 
 void VMKNewProjectManagement::send(bool draft) {
-    std::vector<common::PostField> fields = {
-        {"eventName", name_->text()},
-        {"eventStart", postText(objectForKey(detailData, "eventStart"))},
-        {"eventEnd", postText(objectForKey(detailData, "eventEnd"))},
-        {"address", address_->text()},
-        {"budget", budget_->text()},
-        {"mainUser", postText(objectForKey(detailData, "mainUser"))},
-        {"member", postText(objectForKey(detailData, "member"))},
-        {"remarks", postText(objectForKey(detailData, "remarks"))},
-    };
+    std::vector<common::PostField> fields = projectFields();
     if (draft) fields.push_back({"status", "0"});
     common::sendItemRequest(*this, common::action::kAdd, common::functionQuery(common::server::kProject), fields);
 }

@@ -177,20 +177,26 @@ void InitPlugin::showResult(JSONObject& r) {
     }
 }
 
-void InitPlugin::drawTask(JSONObject entry) {
+LinearLayoutPtr InitPlugin::previewRow(const std::string& userId, const std::string& line) {
     auto preview = VMPlugin::createLinearLayout();
     preview->setOrientation(0);
     preview->setGravity(gravity::CENTER_VERTICAL);
     int pad = common::getDpValue(act_, 5);
     preview->setPadding(pad * 2, pad, pad * 2, pad);
-    portrait(act_, *preview, entry.getString("projectuser"));
-    auto line = text(*preview,
-                     entry.getString("projectusername") + " , " + common::formatTime(entry.getLong("projectstart"), "MM/dd") +
-                         "-" + common::formatTime(entry.getLong("projectend"), "MM/dd") + " , " + entry.getString("projectcontent"),
-                     12, weighted());
-    line->setTextColor(0xFF999999u);
-    line->setSingleLine(true);
-    line->setEllipsize(TruncateAt::End);
+    portrait(act_, *preview, userId);
+    auto t = text(*preview, line, 12, weighted());
+    t->setTextColor(0xFF999999u);
+    t->setSingleLine(true);
+    t->setEllipsize(TruncateAt::End);
+    return preview;
+}
+
+void InitPlugin::drawTask(JSONObject entry) {
+    auto preview = previewRow(entry.getString("projectuser"),
+                              entry.getString("projectusername") + " , " +
+                                  common::formatTime(entry.getLong("projectstart"), "MM/dd") + "-" +
+                                  common::formatTime(entry.getLong("projectend"), "MM/dd") + " , " +
+                                  entry.getString("projectcontent"));
     auto status = text(*preview, "", 13, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
     if (const projects::TaskStatusLook* look = projects::taskStatusLook(entry.getInt("projectstatus"))) {
         status->setText(look->label);
@@ -203,16 +209,7 @@ void InitPlugin::drawTask(JSONObject entry) {
 }
 
 void InitPlugin::drawEvent(JSONObject entry) {
-    auto preview = VMPlugin::createLinearLayout();
-    preview->setOrientation(0);
-    preview->setGravity(gravity::CENTER_VERTICAL);
-    int pad = common::getDpValue(act_, 5);
-    preview->setPadding(pad * 2, pad, pad * 2, pad);
-    portrait(act_, *preview, entry.getString("evolveuser"));
-    auto line = text(*preview, entry.getString("evolveusername") + " , " + entry.getString("evolvename"), 12, weighted());
-    line->setTextColor(0xFF999999u);
-    line->setSingleLine(true);
-    line->setEllipsize(TruncateAt::End);
+    auto preview = previewRow(entry.getString("evolveuser"), entry.getString("evolveusername") + " , " + entry.getString("evolvename"));
     std::string when = common::formatTime(entry.getLong("evolvetime"), entry.getInt("istoday") == 0 ? "MM/dd" : "HH:mm");
     text(*preview, when, 12, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT))->setTextColor(0xFF999999u);
     events_->addView(preview, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
@@ -291,7 +288,7 @@ void InitPlugin::ask(const char* question, const char* action, const char* opini
 }
 
 int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
-    bool success = !param1.isNil() && param1.toInt() == 1;
+    bool success = common::taskSucceeded(param1);
     if (cmdId == common::cmd::kRefresh) {
         view_->reloadData(true);
     } else if (cmdId == common::cmd::kMemberPickerResult && memberPick_ && success && param2) {

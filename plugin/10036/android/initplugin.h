@@ -28,6 +28,8 @@ private:
     void showArchive();
     void ask(const char* question, const char* action, const char* opinion, const char* done);
     void send(const std::string& action, std::initializer_list<std::pair<const char*, std::string>> fields, int command);
+    // A preview's portrait and its one line of text.
+    vm::android::LinearLayoutPtr previewRow(const std::string& userId, const std::string& line);
     void drawTask(vm::android::JSONObject entry);
     void drawEvent(vm::android::JSONObject entry);
 

@@ -30,7 +30,9 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     auto container = VMPlugin::createLinearLayout();
     container->setOrientation(1);
     scroll->addView(container, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
-    form.build(act, *container, projects::AndroidProjectFormLook{false, true, VMPlugin::pluginImage("addHost.png"), VMPlugin::pluginImage("arrows.png"), nullptr});
+    form.build(act, *container,
+               projects::AndroidProjectFormLook{false, true, VMPlugin::pluginImage("addHost.png"),
+                                                VMPlugin::pluginImage("arrows.png"), nullptr});
     form.ready = [this] { return loaded_; };
 
     auto bar = view->getTitleBar();
@@ -69,7 +71,7 @@ void InitPlugin::createFilter(FunctionEmptyView& view) {
 int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
     if (cmdId == common::cmd::kMemberPickerResult) {
         form.onPickerResult(param1, param2);
-    } else if (cmdId == kSaved && !param1.isNil() && param1.toInt() == 1) {
+    } else if (cmdId == kSaved && common::taskSucceeded(param1)) {
         // Only a save that went through closes the editor, with every edit kept otherwise.
         common::toast("发布成功！");
         if (view_ && view_->getContext()) view_->getContext()->finish();
@@ -78,11 +80,8 @@ int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* 
 }
 
 void InitPlugin::onSaveClick() {
-    const char* failure = nullptr;
-    if (form.name->getText().empty()) failure = "项目名称不能为空！";
-    else if (form.mainUser->getText().empty()) failure = "负责人不能为空！";
-    if (failure) {
-        common::toast(failure);
+    if (const char* refusal = form.refusal()) {
+        common::toast(refusal);
         return;
     }
     common::showConfirmDialog("确定发布吗？", [this] { send(); });
@@ -99,13 +98,7 @@ void InitPlugin::send() {
     task->addPostParam("itemid", itemId_);
     task->addPostParam("opinion", common::opinion::kEdit);
     task->addPostParam("type", 0);
-    task->addPostParam("eventName", form.name->getText());
-    task->addPostParam("eventStart", projects::AndroidProjectForm::posted(form.start->getTag()));
-    task->addPostParam("eventEnd", projects::AndroidProjectForm::posted(form.end->getTag()));
-    task->addPostParam("address", form.address->getText());
-    task->addPostParam("budget", form.budget->getText());
-    task->addPostParam("mainUser", projects::AndroidProjectForm::posted(form.mainUser->getTag()));
-    task->addPostParam("remarks", form.remarks->getText());
+    form.addProjectFields(*task);
     task->setCommand(kSaved, 1, 1);
     task->setColumnView(view_);
     task->executeTask();

@@ -60,18 +60,9 @@ void VMKNewEditProjectManagementBasicInformation::onDoConfirmSaveClick() {
     // The project of the record; the opening's item id where the record names none.
     vm::Json itemid = objectForKey(detailData, "itemid");
     std::string id = isObjectNull(itemid) ? std::to_string(itemId()) : postText(itemid);
-    common::sendItemRequest(*this, common::action::kEdit, common::functionQuery(common::server::kProject),
-                            {
-                                {"itemid", id},
-                                {"opinion", common::opinion::kEdit},
-                                {"eventName", name_->text()},
-                                {"eventStart", postText(objectForKey(detailData, "eventStart"))},
-                                {"eventEnd", postText(objectForKey(detailData, "eventEnd"))},
-                                {"address", address_->text()},
-                                {"budget", budget_->text()},
-                                {"mainUser", postText(objectForKey(detailData, "mainUser"))},
-                                {"remarks", postText(objectForKey(detailData, "remarks"))},
-                            });
+    std::vector<common::PostField> fields = {{"itemid", id}, {"opinion", common::opinion::kEdit}};
+    for (auto& f : projectFields()) fields.push_back(f);
+    common::sendItemRequest(*this, common::action::kEdit, common::functionQuery(common::server::kProject), fields);
 }
 
 void VMKNewEditProjectManagementBasicInformation::confirmRequestFinished_request(bool finished, FormRequest& request) {
