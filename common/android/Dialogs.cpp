@@ -97,9 +97,10 @@ android::AlertDialogPtr DateTimeDialog::open(const android::TextViewPtr& field, 
         const Json& tag = field ? field->getTag() : Json();
         seed = tag.is_number_integer() ? tag.get<long long>() : tag.is_number() ? wholeNumber(tag.get<double>()) : now();
         if (tag.is_string()) {
+            const std::string& text = tag.get_ref<const std::string&>();
             char* end = nullptr;
-            long long v = std::strtoll(tag.get<std::string>().c_str(), &end, 10);
-            seed = (end && *end == '\0' && !tag.get<std::string>().empty()) ? v : now();
+            long long v = std::strtoll(text.c_str(), &end, 10);
+            seed = (end && *end == '\0' && !text.empty()) ? v : now();
         }
     }
     std::string start = formatTime(seed, "yyyy.MM.dd HH:mm");
