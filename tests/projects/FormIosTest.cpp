@@ -69,7 +69,9 @@ TEST(ProjectFormIos, TheDateAndTimeSheetsOfARowEditOneMomentOnEitherVersion) {
         SCOPED_TRACE(version);
         Session s = openForm(version);
         s.tapValue("开始时间", 0);
-        if (version < 8) EXPECT_TRUE(s.shows("选择日期"));
+        if (version < 8) {
+            EXPECT_TRUE(s.shows("选择日期"));
+        }
         s.date("2015-03-08 00:00");
         s.done();
         EXPECT_EQ(rowOf(s, "开始时间"), "开始时间|2015-03-08|星期天|09:00");

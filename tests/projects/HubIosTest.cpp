@@ -115,7 +115,9 @@ TEST(ProjectHubIos, TaskStatusesAndEventTimes) {
         Session s = openHub({{"projectlist", Json::array({task})}, {"evolvelist", Json::array({event})}});
         auto* preview = s.get("李四 , 03/07-03/09 , 拆除旧隔断").parent();
         EXPECT_EQ(shownTexts(*preview), std::string("李四 , 03/07-03/09 , 拆除旧隔断") + (*c.status ? "|" : "") + c.status);
-        if (*c.status) EXPECT_EQ(colour(s, c.status), c.colour);
+        if (*c.status) {
+            EXPECT_EQ(colour(s, c.status), c.colour);
+        }
         EXPECT_EQ(shownTexts(*s.get("王五,图纸").parent()), std::string("王五,图纸") + (*c.time ? "|" : "") + c.time);
     }
 }
@@ -148,7 +150,9 @@ TEST(ProjectHubIos, TheOpenings) {
             s.clearEvents();
             s.tap(c.tap);
             EXPECT_EQ(s.opens(), (std::vector<std::string>{c.open}));
-            if (s.topPlugin() == 10036) EXPECT_EQ(s.host().events().allLines().back().rfind("info no plugin 100", 0), 0u);
+            if (s.topPlugin() == 10036) {
+                EXPECT_EQ(s.host().events().allLines().back().rfind("info no plugin 100", 0), 0u);
+            }
         }
     }
 }
