@@ -31,6 +31,11 @@ public:
     double textSize = 16;
     void setViewController(ios::VMViewController* owner) { owner_ = owner; }
     ios::VMViewController* viewController() const { return owner_; }
+    // The owner as the screen class that opened it (null for another).
+    template <class Screen>
+    Screen* viewControllerAs() const {
+        return dynamic_cast<Screen*>(owner_);
+    }
 
     void viewDidLoad() override;
     virtual void doConfirmClick();
