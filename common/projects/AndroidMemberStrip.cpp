@@ -2,6 +2,7 @@
 
 #include "common/Portrait.h"
 #include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
 #include "host/android/VMPlugin.h"
 
 namespace vm::common::projects {
@@ -11,16 +12,14 @@ using namespace vm::android;
 namespace {
 // A tile's picture above its caption.
 LinearLayoutPtr tile(Activity* act, const ImageViewPtr& picture, const std::string& caption) {
-    auto t = VMPlugin::createLinearLayout();
-    t->setOrientation(1);
+    auto t = linearLayout(LinearLayout::VERTICAL);
     t->setGravity(gravity::CENTER_HORIZONTAL);
     int pad = getDpValue(act, 5);
     t->setPadding(pad, pad, pad, pad);
     int side = getDpValue(act, 45);
     t->addView(picture, VMPlugin::createLinearLP(side, side));
-    auto name = VMPlugin::createTextView();
+    auto name = sizedText(12);
     name->setText(caption);
-    name->setTextSize(12);
     name->setTextColor(0xFF999999u);
     name->setGravity(gravity::CENTER);
     t->addView(name, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
@@ -34,8 +33,7 @@ HorizontalScrollViewPtr AndroidMemberStrip::build(Activity* act, AndroidMemberSt
     tiles_.clear();
     auto scroll = VMPlugin::createHorizontalScrollView();
     scroll->setHorizontalScrollBarEnabled(false);
-    row_ = VMPlugin::createLinearLayout();
-    row_->setOrientation(0);
+    row_ = linearLayout(LinearLayout::HORIZONTAL);
     scroll->addView(row_, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
     auto picture = VMPlugin::createImageView();
     picture->setImageDrawable(look_.addImage);
@@ -55,7 +53,7 @@ void AndroidMemberStrip::setMembers(const std::vector<Member>& members) {
             portrait->setCircular(true);
             if (!m.id.empty()) CircularImage::loadImageUrl(portrait, userPortraitUrl(m.id));
         } else {
-            portrait->setScaleType(2);
+            portrait->setScaleType(ImageView::CENTER_CROP);
             if (!m.id.empty()) SmartImageView::loadImageUrl(portrait, userPortraitUrl(m.id));
         }
         auto t = tile(act_, portrait, m.name);

@@ -4,6 +4,7 @@
 
 #include "common/DateFormat.h"
 #include "common/IdList.h"
+#include "common/android/FormRows.h"
 #include "host/android/VMPlugin.h"
 
 namespace vm::common::projects {
@@ -14,18 +15,13 @@ namespace {
 EditTextPtr field(LinearLayout& into) {
     auto e = VMPlugin::createEditText();
     e->setTextSize(16);
-    auto lp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
-    VMPlugin::setValue(lp, "weight", 1);
-    into.addView(e, lp);
+    into.addView(e, weighted());
     return e;
 }
 
 TextViewPtr value(LinearLayout& into) {
-    auto t = VMPlugin::createTextView();
-    t->setTextSize(16);
-    auto lp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
-    VMPlugin::setValue(lp, "weight", 1);
-    into.addView(t, lp);
+    auto t = sizedText(16);
+    into.addView(t, weighted());
     return t;
 }
 
@@ -40,20 +36,18 @@ void onClick(View& view, std::function<void()> f) { view.setOnClickListener(dele
 }  // namespace
 
 LinearLayoutPtr AndroidProjectForm::row(LinearLayout& into, const std::string& caption) {
-    auto r = VMPlugin::createLinearLayout();
-    r->setOrientation(0);
+    auto r = linearLayout(LinearLayout::HORIZONTAL);
     r->setGravity(gravity::CENTER_VERTICAL);
     int pad = getDpValue(act_, 10);
     r->setPadding(pad, pad, pad, pad);
     r->setBackgroundColor(0xFFFFFFFFu);
     into.addView(r, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
-    auto line = VMPlugin::createLinearLayout();
+    auto line = linearLayout(LinearLayout::HORIZONTAL);
     line->setBackgroundColor(0xFFDDDDDDu);
     into.addView(line, VMPlugin::createLinearLP(MATCH_PARENT, 1));
     if (!caption.empty()) {
-        auto c = VMPlugin::createTextView();
+        auto c = sizedText(16);
         c->setText(caption);
-        c->setTextSize(16);
         c->setTextColor(0xFF888888u);
         r->addView(c, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
     }
@@ -94,7 +88,7 @@ void AndroidProjectForm::build(Activity* act, LinearLayout& into, const AndroidP
 
     auto budgetRow = row(into, "项目预算：  ");
     budget = field(*budgetRow);
-    budget->setInputType(3);
+    budget->setInputType(inputType::PHONE);
 
     auto personRow = row(into, "负责人    ");
     mainUser = value(*personRow);

@@ -1,6 +1,7 @@
 #include "common/projects/IosMemberStrip.h"
 
 #include "common/Portrait.h"
+#include "common/ios/FormRows.h"
 #include "host/ios/Label.h"
 
 namespace vm::common::projects {
@@ -15,12 +16,9 @@ ViewPtr tile(ImageViewPtr picture, const std::string& caption) {
     auto t = View::create(Rect{0, 0, IosMemberStrip::kTileWidth, IosMemberStrip::kHeight});
     picture->setFrame(Rect{(IosMemberStrip::kTileWidth - kSide) / 2, 8, kSide, kSide});
     t->addSubview(picture);
-    auto name = Label::create(Rect{0, 56, IosMemberStrip::kTileWidth, 18});
-    name->setText(caption);
-    name->setFont(systemFontOfSize(12));
+    auto name = addLabel(*t, Rect{0, 56, IosMemberStrip::kTileWidth, 18}, caption, 12);
     name->setTextColor(colors::gray());
     name->setTextAlignment(TextAlignment::Center);
-    t->addSubview(name);
     return t;
 }
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "common/DateFormat.h"
 #include "common/ServerFunctions.h"
+#include "common/ios/FormRows.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/Sheets.h"
 #include "host/ios/FormRequest.h"
@@ -20,13 +21,7 @@ constexpr double kCaptionY = 12;
 // The scrollable height of a form whose description needs more than one row, before the text.
 constexpr double kGrownBase = 480;
 
-LabelPtr label(View& into, Rect frame, const std::string& text = "") {
-    auto l = Label::create(frame);
-    l->setText(text);
-    l->setFont(systemFontOfSize(15));
-    into.addSubview(l);
-    return l;
-}
+LabelPtr label(View& into, Rect frame, const std::string& text = "") { return addLabel(into, frame, text, 15); }
 
 LabelPtr caption(View& into, const std::string& text) {
     auto l = label(into, Rect{10, kCaptionY, 90, 20}, text);
@@ -34,12 +29,7 @@ LabelPtr caption(View& into, const std::string& text) {
     return l;
 }
 
-ViewPtr row(View& into, double y, double width, double height = IosProjectForm::kRow) {
-    auto r = View::create(Rect{0, y, width, height});
-    r->setBackgroundColor(colors::white());
-    into.addSubview(r);
-    return r;
-}
+ViewPtr row(View& into, double y, double width) { return addRowPanel(into, Rect{0, y, width, IosProjectForm::kRow}); }
 
 void picture(View& into, const ImagePtr& image, Rect frame) {
     auto p = ImageView::create(frame);

@@ -9,7 +9,10 @@ public:
     ImageView() : View("ImageView") {}
     void setImageDrawable(DrawablePtr d) { image_ = std::move(d); }
     DrawablePtr getDrawable() const { return image_; }
-    // 0 fit-xy, 1 center, 2 center-crop ...
+    // How the picture meets the view's size.
+    static constexpr int FIT_XY = 0;
+    static constexpr int CENTER = 1;
+    static constexpr int CENTER_CROP = 2;   // covers the view, cut to it
     void setScaleType(int s) { scale_ = s; }
     void setImageUrl(const std::string& url) { url_ = url; }
     const std::string& imageUrl() const { return url_; }

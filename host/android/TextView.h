@@ -66,6 +66,13 @@ namespace ime {
 constexpr int ACTION_DONE = 6;
 }
 
+// What a text field's keyboard offers (setInputType).
+namespace inputType {
+constexpr int TEXT = 1;
+constexpr int NUMBER = 2;   // digits only
+constexpr int PHONE = 3;    // the phone keypad: digits and dialling symbols
+}
+
 // A text field. A focusable field takes the keyboard when tapped; one that takes no focus
 // only runs its click listener.
 class EditText : public TextView {
@@ -91,7 +98,7 @@ public:
 
 private:
     std::vector<std::function<void(const std::string&)>> watchers_;
-    int inputType_ = 1;
+    int inputType_ = inputType::TEXT;
     bool typing_ = true;
     int imeOptions_ = 0;
 };

@@ -3,5 +3,5 @@
 #include "ios/CompanyProjectManagementListView.h"
 
 namespace plugin_10034 {
-VM_PLUGIN_ENTRY(CompanyProjectManagementListView, InitPlugin)
+VM_MENU_PLUGIN_ENTRY(CompanyProjectManagementListView, InitPlugin, "项目管理")
 }

@@ -1,6 +1,8 @@
 // A screen opening a plugin that the package lacks: the opening shows as any other, then the
 // host says that there is no such plugin, and the opener stays on top.
-#include "TestSupport.h"
+#include <gtest/gtest.h>
+
+#include "host/testing/Session.h"
 
 using namespace vm;
 using namespace vm::harness;
@@ -17,7 +19,7 @@ TEST(MissingPlugin, AnOpeningShowsItsLineThenThatThePluginIsMissing) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(sim::osName(c.os));
-        Session s = frameSession(c.os);
+        Session s = standardSession(c.os, VM_TEST_PACKAGE);
         s.open(10010);
         s.clearEvents();
         if (c.os == sim::Os::Ios)

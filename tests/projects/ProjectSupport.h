@@ -10,7 +10,9 @@
 namespace projects {
 
 using vm::Json;
+using vm::harness::member;
 using vm::harness::Session;
+using vm::harness::shownTexts;
 
 constexpr const char* kProject = "companyevent";
 
@@ -57,17 +59,6 @@ inline Json projectRecord(const Json& changes = Json::object()) {
     };
     for (auto& [k, v] : changes.items()) r[k] = v;
     return r;
-}
-
-inline Json member(const std::string& id, const std::string& name) { return Json{{"userid", id}, {"nickname", name}}; }
-
-// The texts shown under a widget, in tree order, joined with "|" (hidden and empty ones left out).
-inline std::string shownTexts(vm::ui::Widget& root) {
-    std::string out;
-    vm::ui::forEachInTree(root, [&](vm::ui::Widget& w) {
-        if (w.showsText() && w.isShown() && !w.shownText().empty()) out += (out.empty() ? "" : "|") + w.shownText();
-    });
-    return out;
 }
 
 // The fields of the last request as "key=value", in post order.

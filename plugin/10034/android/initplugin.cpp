@@ -4,6 +4,7 @@
 #include "common/FunctionIds.h"
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
@@ -23,15 +24,11 @@ enum Part {
     kArchived, kArchivedName, kArchivedDone, kArchivedRange, kArchivedPlace,
 };
 
-LinearLayoutPtr line(int orientation) {
-    auto l = VMPlugin::createLinearLayout();
-    l->setOrientation(orientation);
-    return l;
-}
+using common::linearLayout;
+using common::weighted;
 
 TextViewPtr text(double size, bool oneLine) {
-    auto t = VMPlugin::createTextView();
-    t->setTextSize(size);
+    auto t = common::sizedText(size);
     if (oneLine) {
         t->setSingleLine(true);
         t->setEllipsize(TruncateAt::End);
@@ -39,26 +36,20 @@ TextViewPtr text(double size, bool oneLine) {
     return t;
 }
 
-LayoutParamsPtr weighted() {
-    auto lp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
-    VMPlugin::setValue(lp, "weight", 1);
-    return lp;
-}
-
 // One layout: the name and the caption at its right, then the range and the place; the
 // open-project layout adds the note line.
 void buildLayout(Activity* act, RowHolder& holder, const char* done, bool note) {
     auto& o = holder.getObjects();
-    auto layout = line(1);
+    auto layout = linearLayout(LinearLayout::VERTICAL);
     int pad = common::getDpValue(act, 10);
     layout->setPadding(pad, pad, pad, pad);
-    auto top = line(0);
+    auto top = linearLayout(LinearLayout::HORIZONTAL);
     auto name = text(17, true);
     auto doneText = text(14, false);
     doneText->setText(done);
     top->addView(name, weighted());
     top->addView(doneText, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
-    auto middle = line(0);
+    auto middle = linearLayout(LinearLayout::HORIZONTAL);
     auto range = text(13, false);
     range->setTextColor(0xFF999999u);
     auto place = text(13, true);
@@ -98,25 +89,21 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
         [this, act](RowHolder& holder) { onItemSelected(act, holder); },
     }));
 
-    auto captions = line(0);
+    auto captions = linearLayout(LinearLayout::HORIZONTAL);
     captions->setBackgroundColor(kWhite);
-    auto stripe = line(0);
+    auto stripe = linearLayout(LinearLayout::HORIZONTAL);
     for (int i = 0; i < 2; ++i) {
         auto caption = text(16, false);
         caption->setText(kCaptions[i]);
         caption->setGravity(gravity::CENTER);
         caption->setOnClickListener(delegateUtil::createOnClick({[this, i] { choose(i); }}));
-        auto lp = VMPlugin::createLinearLP(0, common::getDpValue(act, 40));
-        VMPlugin::setValue(lp, "weight", 1);
-        captions->addView(caption, lp);
+        captions->addView(caption, weighted(common::getDpValue(act, 40)));
         captions_[i] = caption.get();
-        auto half = VMPlugin::createLinearLayout();
-        auto halfLp = VMPlugin::createLinearLP(0, common::getDpValue(act, 2));
-        VMPlugin::setValue(halfLp, "weight", 1);
-        stripe->addView(half, halfLp);
+        auto half = linearLayout(LinearLayout::HORIZONTAL);
+        stripe->addView(half, weighted(common::getDpValue(act, 2)));
         halves_[i] = half.get();
     }
-    auto gap = line(0);
+    auto gap = linearLayout(LinearLayout::HORIZONTAL);
     gap->setBackgroundColor(0xFFEEEEEEu);
     gap->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, common::getDpValue(act, 10)));
     captions->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));

@@ -2,6 +2,7 @@
 
 #include "common/FunctionIds.h"
 #include "common/ServerFunctions.h"
+#include "common/ios/FormRows.h"
 #include "host/ios/Record.h"
 #include "host/ios/VMPlugin.h"
 #include "ios/VMKMineProject.h"
@@ -52,11 +53,8 @@ void CompanyProjectManagementListView::viewDidLoad() {
     const char* texts[2] = {"我的项目", "归档"};
     for (int i = 0; i < 2; ++i) {
         auto panel = View::create(Rect{w / 2 * i, 0, w / 2, kHeaderHeight});
-        auto caption = Label::create(Rect{0, 0, w / 2, kHeaderHeight - 4});
-        caption->setText(texts[i]);
-        caption->setFont(systemFontOfSize(16));
+        auto caption = common::addLabel(*panel, Rect{0, 0, w / 2, kHeaderHeight - 4}, texts[i], 16);
         caption->setTextAlignment(TextAlignment::Center);
-        panel->addSubview(caption);
         auto line = ImageView::create(Rect{w / 4 - 40, kHeaderHeight - 3, 80, 3});
         line->setImage(underline_);
         panel->addSubview(line);

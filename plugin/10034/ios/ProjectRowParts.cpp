@@ -1,6 +1,7 @@
 #include "ios/ProjectRowParts.h"
 
 #include "common/DateFormat.h"
+#include "common/ios/FormRows.h"
 #include "host/ios/Record.h"
 
 using namespace vm::ios;
@@ -10,10 +11,7 @@ namespace plugin_10034 {
 
 namespace {
 LabelPtr line(View& into, Rect frame, double size, bool bold = false) {
-    auto l = Label::create(frame);
-    l->setFont(bold ? boldSystemFontOfSize(size) : systemFontOfSize(size));
-    into.addSubview(l);
-    return l;
+    return common::addLabel(into, frame, "", bold ? boldSystemFontOfSize(size) : systemFontOfSize(size));
 }
 
 std::string day(const vm::Json& row, const char* key) { return common::formatTime(integerForKey(row, key), "%y/%m/%d"); }

@@ -1,6 +1,7 @@
 #include "ios/VMKMineProject.h"
 
 #include "common/DateFormat.h"
+#include "common/ios/FormRows.h"
 #include "host/ios/Record.h"
 #include "ios/ProjectRowParts.h"
 
@@ -17,18 +18,15 @@ void VMKMineProject::applyData(const vm::Json& row) {
         done_ = lines.done;
         range_ = lines.range;
         place_ = lines.place;
-        percent_ = Label::create(Rect{w - 55, 8, 45, 22});
-        percent_->setFont(systemFontOfSize(14));
+        percent_ = common::addLabel(*this, Rect{w - 55, 8, 45, 22}, "", 14);
         percent_->setTextColor(colorWithHexString("45BDE4"));
+        // The percentage follows "已完成" in the row's order.
+        percent_->removeFromParent();
         insertChild(done_->indexInParent() + 1, percent_);
-        note_ = Label::create(Rect{10, 62, w - 100, 20});
-        noteTime_ = Label::create(Rect{w - 90, 62, 80, 20});
+        note_ = common::addLabel(*this, Rect{10, 62, w - 100, 20}, "", 13);
+        noteTime_ = common::addLabel(*this, Rect{w - 90, 62, 80, 20}, "", 13);
         noteTime_->setTextAlignment(TextAlignment::Right);
-        for (auto& l : {note_, noteTime_}) {
-            l->setFont(systemFontOfSize(13));
-            l->setTextColor(colors::gray());
-            addSubview(l);
-        }
+        for (auto& l : {note_, noteTime_}) l->setTextColor(colors::gray());
     }
     fillRowLines(ProjectRowLine{name_, done_, range_, place_}, row);
     percent_->setText(stringForKey(row, "schedule") + "%");

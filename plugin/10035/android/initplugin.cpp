@@ -5,6 +5,7 @@
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
@@ -14,8 +15,8 @@ namespace projects = vm::common::projects;
 namespace plugin_10035 {
 
 namespace {
-constexpr int kPublished = 10025;
-constexpr int kDraftStored = 10026;
+constexpr int kPublished = common::cmd::kPublishDone;
+constexpr int kDraftStored = common::cmd::kArchiveDone;
 
 void onClick(View& view, std::function<void()> f) { view.setOnClickListener(delegateUtil::createOnClick({std::move(f)})); }
 }  // namespace
@@ -29,8 +30,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
 
     auto scroll = VMPlugin::createScrollView();
     view->getContentView()->addView(scroll, VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
-    auto container = VMPlugin::createLinearLayout();
-    container->setOrientation(1);
+    auto container = common::linearLayout(LinearLayout::VERTICAL);
     // The container, not a text field, holds the focus when the form opens.
     container->setFocusable(true);
     container->setFocusableInTouchMode(true);
@@ -42,8 +42,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
     projects::AndroidProjectForm::showMoment(*form.start, vm::Json(now));
     projects::AndroidProjectForm::showMoment(*form.end, vm::Json(now));
 
-    auto buttons = VMPlugin::createLinearLayout();
-    buttons->setOrientation(0);
+    auto buttons = common::linearLayout(LinearLayout::HORIZONTAL);
     container->addView(buttons, VMPlugin::createLinearLP(MATCH_PARENT, common::getDpValue(act, 50)));
     struct Action {
         const char* title;
@@ -54,9 +53,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
         b->setText(a.title);
         auto handler = a.handler;
         onClick(*b, [this, handler] { (this->*handler)(); });
-        auto lp = VMPlugin::createLinearLP(0, MATCH_PARENT);
-        VMPlugin::setValue(lp, "weight", 1);
-        buttons->addView(b, lp);
+        buttons->addView(b, common::weighted(MATCH_PARENT));
     }
 
     view->getTitleBar()->title()->setText("新建项目");
@@ -97,12 +94,7 @@ void InitPlugin::onSaveDraftsClick() {
 }
 
 void InitPlugin::send(bool draft) {
-    auto task = VMPlugin::createAPITask();
-    auto db = VMPlugin::createDBUtil();
-    task->addPostParam("func", common::server::kProject);
-    task->setCompanyId(db->getCompanyId());
-    task->setAction(common::action::kAdd);
-    task->addPostParam("ticket", db->checkTicket());
+    auto task = common::newItemTask(common::server::kProject, common::action::kAdd);
     task->addPostParam("pcatid", pcatid_);
     task->addPostParam("type", 0);
     form.addProjectFields(*task);

@@ -5,7 +5,7 @@
 namespace plugin_10035 {
 
 void VMKProjectStartDatePicker::store(long long seconds) {
-    auto* owner = dynamic_cast<vm::common::projects::ProjectRecordScreen*>(viewController());
+    auto* owner = viewControllerAs<vm::common::projects::ProjectRecordScreen>();
     if (!owner) return;
     if (!owner->detailData.is_object()) owner->detailData = vm::Json::object();
     owner->detailData["eventStart"] = seconds;

@@ -10,7 +10,7 @@ VMKRemarkEdit::VMKRemarkEdit() : ModalTextEditor(Layout::ConfirmBar, "项目描�
 }
 
 void VMKRemarkEdit::store(const std::string& text) {
-    auto* owner = dynamic_cast<vm::common::projects::ProjectRecordScreen*>(viewController());
+    auto* owner = viewControllerAs<vm::common::projects::ProjectRecordScreen>();
     if (!owner) return;
     if (!owner->detailData.is_object()) owner->detailData = vm::Json::object();
     owner->detailData["remarks"] = text;

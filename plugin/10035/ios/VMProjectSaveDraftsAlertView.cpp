@@ -5,7 +5,7 @@
 namespace plugin_10035 {
 
 void VMProjectSaveDraftsAlertView::confirm() {
-    if (auto* owner = dynamic_cast<VMKNewProjectManagement*>(viewController())) owner->onDoConfirmSaveDraftsClick();
+    if (auto* owner = viewControllerAs<VMKNewProjectManagement>()) owner->onDoConfirmSaveDraftsClick();
 }
 
 }  // namespace plugin_10035

@@ -5,7 +5,7 @@
 namespace plugin_10035 {
 
 void VMProjectSendAlertView::confirm() {
-    if (auto* owner = dynamic_cast<vm::common::projects::ConfirmSendOwner*>(viewController())) owner->onDoConfirmSendClick();
+    if (auto* owner = viewControllerAs<vm::common::projects::ConfirmSendOwner>()) owner->onDoConfirmSendClick();
 }
 
 }  // namespace plugin_10035

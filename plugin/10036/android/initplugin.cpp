@@ -8,6 +8,7 @@
 #include "common/ServerFunctions.h"
 #include "common/Text.h"
 #include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
 #include "common/projects/TaskStatus.h"
 #include "host/android/VMPlugin.h"
@@ -19,21 +20,16 @@ namespace projects = vm::common::projects;
 namespace plugin_10036 {
 
 namespace {
-constexpr int kDone = 10026;
+constexpr int kDone = common::cmd::kArchiveDone;
 const char* kBlanks = "      ";
 
 void onClick(View& view, std::function<void()> f) { view.setOnClickListener(delegateUtil::createOnClick({std::move(f)})); }
 
-LayoutParamsPtr weighted() {
-    auto lp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
-    VMPlugin::setValue(lp, "weight", 1);
-    return lp;
-}
+using common::weighted;
 
 TextViewPtr text(LinearLayout& into, const std::string& t, double size, LayoutParamsPtr lp) {
-    auto v = VMPlugin::createTextView();
+    auto v = common::sizedText(size);
     v->setText(t);
-    v->setTextSize(size);
     into.addView(v, std::move(lp));
     return v;
 }
@@ -66,13 +62,11 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     auto page = VMPlugin::createScrollView();
     page->setVerticalScrollBarEnabled(false);
     view->getContentView()->addView(page, VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
-    auto rows = VMPlugin::createLinearLayout();
-    rows->setOrientation(1);
+    auto rows = common::linearLayout(LinearLayout::VERTICAL);
     page->addView(rows, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     int pad = common::getDpValue(act, 10);
     auto row = [&](const std::string& caption) {
-        auto r = VMPlugin::createLinearLayout();
-        r->setOrientation(0);
+        auto r = common::linearLayout(LinearLayout::HORIZONTAL);
         r->setGravity(gravity::CENTER_VERTICAL);
         r->setPadding(pad, pad, pad, pad);
         r->setBackgroundColor(0xFFFFFFFFu);
@@ -81,8 +75,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
         return r;
     };
     auto area = [&] {
-        auto a = VMPlugin::createLinearLayout();
-        a->setOrientation(1);
+        auto a = common::linearLayout(LinearLayout::VERTICAL);
         a->setBackgroundColor(0xFFFFFFFFu);
         rows->addView(a, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
         return a;
@@ -178,8 +171,7 @@ void InitPlugin::showResult(JSONObject& r) {
 }
 
 LinearLayoutPtr InitPlugin::previewRow(const std::string& userId, const std::string& line) {
-    auto preview = VMPlugin::createLinearLayout();
-    preview->setOrientation(0);
+    auto preview = common::linearLayout(LinearLayout::HORIZONTAL);
     preview->setGravity(gravity::CENTER_VERTICAL);
     int pad = common::getDpValue(act_, 5);
     preview->setPadding(pad * 2, pad, pad * 2, pad);
@@ -203,7 +195,7 @@ void InitPlugin::drawTask(JSONObject entry) {
         status->setTextColor(vm::ui::Color::fromHex(look->androidColour));
     }
     tasks_->addView(preview, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
-    auto separator = VMPlugin::createLinearLayout();
+    auto separator = common::linearLayout(LinearLayout::HORIZONTAL);
     separator->setBackgroundColor(0xFFDDDDDDu);
     tasks_->addView(separator, VMPlugin::createLinearLP(MATCH_PARENT, 1));
 }
@@ -227,12 +219,7 @@ void InitPlugin::open(int plugin, bool asCategory) {
 // ---- actions
 
 void InitPlugin::send(const std::string& action, std::initializer_list<std::pair<const char*, std::string>> fields, int command) {
-    auto task = VMPlugin::createAPITask();
-    auto db = VMPlugin::createDBUtil();
-    task->addPostParam("func", common::server::kProject);
-    task->setCompanyId(db->getCompanyId());
-    task->setAction(action);
-    task->addPostParam("ticket", db->checkTicket());
+    auto task = common::newItemTask(common::server::kProject, action);
     task->addPostParam("itemid", postedId_);
     for (auto& [k, v] : fields) task->addPostParam(k, v);
     if (command) task->setCommand(command, 1, 1);
@@ -243,7 +230,7 @@ void InitPlugin::send(const std::string& action, std::initializer_list<std::pair
 void InitPlugin::onScheduleClick() {
     if (!mayChange()) return;
     auto field = VMPlugin::createEditText();
-    field->setInputType(2);
+    field->setInputType(inputType::NUMBER);
     EditText* raw = field.get();
     auto b = VMPlugin::createAlertDialogBuilder();
     b->setTitle("请估测本项目当前进度");

@@ -5,6 +5,7 @@
 #include "common/ItemRequests.h"
 #include "common/Portrait.h"
 #include "common/ServerFunctions.h"
+#include "common/ios/FormRows.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/RequestCompletion.h"
 #include "common/projects/TaskStatus.h"
@@ -27,19 +28,10 @@ constexpr double kRow = 44;
 constexpr double kGap = 1;
 constexpr double kPreview = 50;
 
-ViewPtr row(View& into, double width, double height = kRow) {
-    auto r = View::create(Rect{0, 0, width, height});
-    r->setBackgroundColor(colors::white());
-    into.addSubview(r);
-    return r;
-}
+ViewPtr row(View& into, double width, double height = kRow) { return common::addRowPanel(into, Rect{0, 0, width, height}); }
 
 LabelPtr label(View& into, Rect frame, const std::string& text = "", double size = 15) {
-    auto l = Label::create(frame);
-    l->setText(text);
-    l->setFont(systemFontOfSize(size));
-    into.addSubview(l);
-    return l;
+    return common::addLabel(into, frame, text, size);
 }
 
 void picture(View& into, Rect frame, const std::string& name) {
@@ -89,8 +81,7 @@ VMKProjectManagementDetail::HubView VMKProjectManagementDetail::buildView(bool m
     view()->addSubview(v.scroll);
 
     auto nameRow = row(*v.scroll, w);
-    v.name = label(*nameRow, Rect{10, 0, w - 40, kRow}, "", 17);
-    v.name->setFont(boldSystemFontOfSize(17));
+    v.name = common::addLabel(*nameRow, Rect{10, 0, w - 40, kRow}, "", boldSystemFontOfSize(17));
     v.name->setTextColor(colorWithHexString("45BDE4"));
     picture(*nameRow, chevron, "arrows.png");
     nameRow->addTapGesture([this] { onEditInformationClicked(); });

@@ -18,11 +18,11 @@ void VMKScheduleEdit::viewDidLoad() {
 }
 
 void VMKScheduleEdit::store(const std::string& text) {
-    if (auto* hub = dynamic_cast<VMKProjectManagementDetail*>(viewController())) hub->detailData["schedule"] = text;
+    if (auto* hub = viewControllerAs<VMKProjectManagementDetail>()) hub->detailData["schedule"] = text;
 }
 
 void VMKScheduleEdit::doConfirmClick() {
-    auto* hub = dynamic_cast<VMKProjectManagementDetail*>(viewController());
+    auto* hub = viewControllerAs<VMKProjectManagementDetail>();
     if (!hub) return;
     std::string text = textView()->text();
     store(text);
@@ -39,7 +39,7 @@ void VMKScheduleEdit::doConfirmClick() {
 void VMKScheduleEdit::confirmRequestFinished_request(bool finished, FormRequest& request) {
     common::finishItemRequest(*this, finished, request, common::kSubmitFailed, [this] {
         auto keep = shared_from_this();
-        auto* hub = dynamic_cast<VMKProjectManagementDetail*>(viewController());
+        auto* hub = viewControllerAs<VMKProjectManagementDetail>();
         if (!hub) return;
         hub->dismissModalViewControllerAnimated(true);
         hub->reloadData(true);

@@ -5,7 +5,7 @@
 namespace plugin_10036 {
 
 void VMProjectDeleteAlertView::confirm() {
-    if (auto* hub = dynamic_cast<VMKProjectManagementDetail*>(viewController())) hub->onDoDeleteClick();
+    if (auto* hub = viewControllerAs<VMKProjectManagementDetail>()) hub->onDoDeleteClick();
 }
 
 }  // namespace plugin_10036

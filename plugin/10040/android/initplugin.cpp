@@ -4,6 +4,7 @@
 #include "common/FunctionIds.h"
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
@@ -24,8 +25,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 
     auto scroll = VMPlugin::createScrollView();
     view->getContentView()->addView(scroll, VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
-    auto rows = VMPlugin::createLinearLayout();
-    rows->setOrientation(1);
+    auto rows = common::linearLayout(LinearLayout::VERTICAL);
     scroll->addView(rows, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     auto chevron = VMPlugin::pluginImage("arrows.png");
     struct Row {
@@ -39,21 +39,16 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     };
     int pad = common::getDpValue(act, 10);
     for (auto& r : table) {
-        auto row = VMPlugin::createLinearLayout();
-        row->setOrientation(0);
+        auto row = common::linearLayout(LinearLayout::HORIZONTAL);
         row->setPadding(pad, pad, pad, pad);
         row->setBackgroundColor(0xFFFFFFFFu);
-        auto caption = VMPlugin::createTextView();
+        auto caption = common::sizedText(16);
         caption->setText(r.caption);
-        caption->setTextSize(16);
         caption->setTextColor(0xFF888888u);
         row->addView(caption, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
-        *r.value = VMPlugin::createTextView();
-        (*r.value)->setTextSize(16);
+        *r.value = common::sizedText(16);
         if (r.chevron) (*r.value)->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
-        auto lp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
-        VMPlugin::setValue(lp, "weight", 1);
-        row->addView(*r.value, lp);
+        row->addView(*r.value, common::weighted());
         if (r.value == &name_) {
             auto host = VMPlugin::createImageView();
             host->setImageDrawable(VMPlugin::pluginImage("addHost.png"));
@@ -61,7 +56,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
             row->addView(host, VMPlugin::createLinearLP(side, side));
         }
         rows->addView(row, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
-        auto line = VMPlugin::createLinearLayout();
+        auto line = common::linearLayout(LinearLayout::HORIZONTAL);
         line->setBackgroundColor(0xFFDDDDDDu);
         rows->addView(line, VMPlugin::createLinearLP(MATCH_PARENT, 1));
     }

@@ -5,6 +5,7 @@
 #include "common/DateFormat.h"
 #include "common/FunctionIds.h"
 #include "common/ServerFunctions.h"
+#include "common/ios/FormRows.h"
 #include "host/ios/Record.h"
 
 using namespace vm::ios;
@@ -20,13 +21,7 @@ const Font kFont = systemFontOfSize(15);
 
 enum Row { kName, kStart, kEnd, kAddress, kBudget, kMainUser, kRemarks, kProposer, kSubmitTime };
 
-LabelPtr label(View& into, Rect frame, const std::string& text = "") {
-    auto l = Label::create(frame);
-    l->setText(text);
-    l->setFont(kFont);
-    into.addSubview(l);
-    return l;
-}
+LabelPtr label(View& into, Rect frame, const std::string& text = "") { return common::addLabel(into, frame, text, kFont); }
 
 // The weekday of a moment's "%w" digit.
 std::string weekday(long long s) { return common::weekdayName(std::atoi(common::formatTime(s, "%w").c_str()), vm::sim::Os::Ios); }
@@ -61,10 +56,8 @@ void VMKProjectManagementBasicInformation::viewDidLoad() {
     view()->addSubview(scroll_);
     const char* captions[9] = {"项目名称：", "开始时间", "结束时间", "项目地址：", "项目预算：", "负责人", "项目描述：", "创建人:", "创建时间:"};
     for (int i = 0; i < 9; ++i) {
-        rows_[i] = View::create(Rect{0, 0, w, kRow});
-        rows_[i]->setBackgroundColor(colors::white());
+        rows_[i] = common::addRowPanel(*scroll_, Rect{0, 0, w, kRow});
         label(*rows_[i], Rect{10, 12, 80, 20}, captions[i])->setTextColor(colors::gray());
-        scroll_->addSubview(rows_[i]);
     }
     auto value = [&](int row, double x = kValueX, double width = 0) {
         return label(*rows_[row], Rect{x, 12, width > 0 ? width : valueWidth, 20});

@@ -4,6 +4,7 @@
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
 #include "host/android/VMPlugin.h"
 
@@ -14,7 +15,7 @@ namespace projects = vm::common::projects;
 namespace plugin_10041 {
 
 namespace {
-constexpr int kSaved = 10025;
+constexpr int kSaved = common::cmd::kPublishDone;
 }  // namespace
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
@@ -27,8 +28,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 
     auto scroll = VMPlugin::createScrollView();
     view->getContentView()->addView(scroll, VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
-    auto container = VMPlugin::createLinearLayout();
-    container->setOrientation(1);
+    auto container = common::linearLayout(LinearLayout::VERTICAL);
     scroll->addView(container, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     form.build(act, *container,
                projects::AndroidProjectFormLook{false, true, VMPlugin::pluginImage("addHost.png"),
@@ -88,12 +88,7 @@ void InitPlugin::onSaveClick() {
 }
 
 void InitPlugin::send() {
-    auto task = VMPlugin::createAPITask();
-    auto db = VMPlugin::createDBUtil();
-    task->addPostParam("func", common::server::kProject);
-    task->setCompanyId(db->getCompanyId());
-    task->setAction(common::action::kEdit);
-    task->addPostParam("ticket", db->checkTicket());
+    auto task = common::newItemTask(common::server::kProject, common::action::kEdit);
     task->addPostParam("pcatid", pcatid_);
     task->addPostParam("itemid", itemId_);
     task->addPostParam("opinion", common::opinion::kEdit);

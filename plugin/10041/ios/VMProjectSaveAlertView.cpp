@@ -5,7 +5,7 @@
 namespace plugin_10041 {
 
 void VMProjectSaveAlertView::confirm() {
-    if (auto* owner = dynamic_cast<VMKNewEditProjectManagementBasicInformation*>(viewController()))
+    if (auto* owner = viewControllerAs<VMKNewEditProjectManagementBasicInformation>())
         owner->onDoConfirmSaveClick();
 }
 
