@@ -72,11 +72,7 @@ int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* 
     if (cmdId == common::cmd::kMemberPickerResult) {
         form.onPickerResult(param1, param2);
     } else if (cmdId == kPublished || cmdId == kDraftStored) {
-        // Only a request that went through closes the form; after a failure the user can
-        // send again (the host has told why it failed).
-        if (!common::taskSucceeded(param1)) return 0;
-        common::toast(cmdId == kPublished ? "发布成功！" : "保存成功！");
-        if (view_ && view_->getContext()) view_->getContext()->finish();
+        common::closeAfterSuccess(view_, param1, cmdId == kPublished ? "发布成功！" : "保存成功！");
     }
     return 0;
 }

@@ -23,13 +23,6 @@ namespace plugin_10035 {
 
 namespace {
 constexpr double kButtonHeight = 44;
-
-template <class Dialog>
-void ask(VMViewController* owner) {
-    auto alert = std::make_shared<Dialog>();
-    alert->setViewController(owner);
-    alert->show();
-}
 }  // namespace
 
 void VMKNewProjectManagement::viewDidLoad() {
@@ -113,10 +106,10 @@ void VMKNewProjectManagement::onSendApproveClick() {
         showAlert_alertText(common::kNoticeTitle, failure);
         return;
     }
-    ask<VMProjectSendAlertView>(this);
+    common::askConfirmation<VMProjectSendAlertView>(this);
 }
 
-void VMKNewProjectManagement::onSaveDraftsClick() { ask<VMProjectSaveDraftsAlertView>(this); }
+void VMKNewProjectManagement::onSaveDraftsClick() { common::askConfirmation<VMProjectSaveDraftsAlertView>(this); }
 
 void VMKNewProjectManagement::onDoConfirmSendClick() { send(false); }
 void VMKNewProjectManagement::onDoConfirmSaveDraftsClick() { send(true); }

@@ -275,20 +275,19 @@ void InitPlugin::ask(const char* question, const char* action, const char* opini
 }
 
 int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
-    bool success = common::taskSucceeded(param1);
     if (cmdId == common::cmd::kRefresh) {
         view_->reloadData(true);
-    } else if (cmdId == common::cmd::kMemberPickerResult && memberPick_ && success && param2) {
+    } else if (cmdId == common::cmd::kMemberPickerResult && memberPick_) {
+        common::PickerResult picked = common::readMemberPickerResult(param1, param2);
+        if (!picked.confirmed) return 0;
         std::string userlist = param2->getStringExtra("userlist");
-        std::string ids = common::userlistToIdList(userlist);
+        const std::string& ids = picked.ids;
         send(common::action::kEdit, {{"opinion", common::opinion::kEdit}, {"member", ids}}, 0);
-        auto picked = projects::androidPickedMembers(userlist, param2->getStringExtra("usernamelist"));
-        members_.setMembers(picked);
-        shownMembers_ = projects::idListOf(picked);
-    } else if (cmdId == kDone && success) {
-        // Only an archive or delete that went through reports success and closes the hub.
-        if (!doneToast_.empty()) common::toast(doneToast_);
-        if (view_->getContext()) view_->getContext()->finish();
+        auto members = projects::androidPickedMembers(userlist, picked.names);
+        members_.setMembers(members);
+        shownMembers_ = projects::idListOf(members);
+    } else if (cmdId == kDone) {
+        common::closeAfterSuccess(view_, param1, doneToast_);
     }
     return 0;
 }

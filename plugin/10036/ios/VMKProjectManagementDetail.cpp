@@ -5,6 +5,7 @@
 #include "common/ItemRequests.h"
 #include "common/Portrait.h"
 #include "common/ServerFunctions.h"
+#include "common/ios/ConfirmAlertView.h"
 #include "common/ios/FormRows.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/RequestCompletion.h"
@@ -322,9 +323,7 @@ void VMKProjectManagementDetail::onPigeonholeClick() {
 }
 
 void VMKProjectManagementDetail::onDeleteClick() {
-    auto alert = std::make_shared<VMProjectDeleteAlertView>();
-    alert->setViewController(this);
-    alert->show();
+    common::askConfirmation<VMProjectDeleteAlertView>(this);
 }
 
 void VMKProjectManagementDetail::onDoDeleteClick() {

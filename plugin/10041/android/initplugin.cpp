@@ -71,10 +71,8 @@ void InitPlugin::createFilter(FunctionEmptyView& view) {
 int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
     if (cmdId == common::cmd::kMemberPickerResult) {
         form.onPickerResult(param1, param2);
-    } else if (cmdId == kSaved && common::taskSucceeded(param1)) {
-        // Only a save that went through closes the editor, with every edit kept otherwise.
-        common::toast("发布成功！");
-        if (view_ && view_->getContext()) view_->getContext()->finish();
+    } else if (cmdId == kSaved) {
+        common::closeAfterSuccess(view_, param1, "发布成功！");
     }
     return 0;
 }

@@ -51,9 +51,7 @@ void VMKNewEditProjectManagementBasicInformation::onSaveApproveClick() {
         showAlert_alertText(common::kNoticeTitle, "项目名称不能为空");
         return;
     }
-    auto alert = std::make_shared<VMProjectSaveAlertView>();
-    alert->setViewController(this);
-    alert->show();
+    common::askConfirmation<VMProjectSaveAlertView>(this);
 }
 
 void VMKNewEditProjectManagementBasicInformation::onDoConfirmSaveClick() {
