@@ -61,16 +61,16 @@ private:
     int drawablePadding_ = 0;
 };
 
+// Input types of an edit text (setInputType): a number field types digits only.
+namespace inputType {
+constexpr int TEXT = 1;
+constexpr int NUMBER = 2;
+constexpr int PHONE = 3;   // the phone keypad: digits and dialling symbols
+}  // namespace inputType
+
 // Actions of the keyboard's action key (setImeOptions).
 namespace ime {
 constexpr int ACTION_DONE = 6;
-}
-
-// What a text field's keyboard offers (setInputType).
-namespace inputType {
-constexpr int TEXT = 1;
-constexpr int NUMBER = 2;   // digits only
-constexpr int PHONE = 3;    // the phone keypad: digits and dialling symbols
 }
 
 // A text field. A focusable field takes the keyboard when tapped; one that takes no focus

@@ -20,7 +20,7 @@ public:
     void setEditable(bool on) { editable_ = on; }
     bool isEditableSet() const { return editable_; }
     void setEnabled(bool on) { enabled_ = on; }
-    // 0 default, 1 number pad, 2 decimal pad
+    // 0 default, 1 number pad, 2 decimal pad; the number pad types digits only.
     void setKeyboardType(int k) { keyboard_ = k; }
     int keyboardType() const { return keyboard_; }
     // The toolbar shown along the top of the keyboard while this input has the focus.
@@ -81,7 +81,6 @@ public:
     TextView() : TextInput("TextView", Rect{}) {}
     explicit TextView(Rect frame) : TextInput("TextView", frame) {}
     static std::shared_ptr<TextView> create(Rect frame = {}) { return std::make_shared<TextView>(frame); }
-    void describe(std::vector<std::string>& props) const override;
 };
 
 using TextFieldPtr = std::shared_ptr<TextField>;

@@ -160,31 +160,35 @@ TEST(ProjectHubIos, TheOpenings) {
 // ---- progress
 
 TEST(ProjectHubIos, TheProgressEditorChecksTheNumberThenPostsIt) {
+    // The number pad types digits only; other texts arrive pasted.
     struct Case {
-        const char* typed;
+        const char* text;
+        bool pasted;
         const char* alert;   // null: posted
         const char* posted;
     } cases[] = {
-        {"100", nullptr, "100"}, {"0", nullptr, "0"},      {"007", nullptr, "7"},
-        {"45.5", nullptr, "45.5"}, {"101", "进度不能超过100", ""}, {"", "进度只能是数字", ""},
-        {"-1", "进度不能小于0", ""}, {"5成", "进度只能是数字", ""},
+        {"100", false, nullptr, "100"},          {"0", false, nullptr, "0"},
+        {"007", false, nullptr, "7"},            {"101", false, "进度不能超过100", ""},
+        {"", false, "进度只能是数字", ""},        {"45.5", true, nullptr, "45.5"},
+        {"-1", true, "进度不能小于0", ""},        {"5成", true, "进度只能是数字", ""},
     };
     for (auto& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(c.text);
         Session s = openHub();
         s.tap("60%");
         auto* area = s.first<ios::TextView>();
         EXPECT_EQ(area->text(), "60");
         EXPECT_EQ(area->keyboardType(), 1);
         EXPECT_TRUE(area->isFirstResponder());
-        s.type(c.typed);
+        if (c.pasted) area->setText(c.text);
+        else s.type(c.text);
         s.clearEvents();
         s.tap("确定");
         if (c.alert) {
             EXPECT_EQ(s.alerts(), (std::vector<std::string>{std::string("alert \"提示\" \"") + c.alert + "\""}));
             EXPECT_TRUE(s.requestLines().empty());
             s.choose(0);
-            EXPECT_EQ(s.first<ios::TextView>()->text(), c.typed);
+            EXPECT_EQ(s.first<ios::TextView>()->text(), c.text);
         } else {
             EXPECT_EQ(s.requestLines(), (std::vector<std::string>{std::string("request item_edit func=companyevent itemid=8801&opinion=edit&schedule=") + c.posted}));
             EXPECT_TRUE(s.host().topScreen()->modals.empty());

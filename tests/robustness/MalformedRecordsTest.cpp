@@ -171,6 +171,12 @@ const std::vector<Target> kTargets = {
     {10036, {{"contentId", 8003}, {"pcatid", 1}, {"category", 1}}, "companyevent"},
     {10040, {{"contentId", 8001}}, "companyevent"},
     {10041, {{"contentId", 8001}}, "companyevent"},
+    {10037, Json::object(), "companyeventapply"},
+    {10039, Json::object(), "companyeventapply"},
+    {10039, {{"contentId", 8303}}, "companyeventapply"},
+    {10045, Json::object(), "companyeventapply"},
+    {10045, {{"budgetName", "租金~~"}, {"budgetPrice", "8~9~10~"}, {"budgetEvent", "~"}}, "companyeventapply"},
+    {10045, {{"contentId", 8303}}, "companyeventapply"},
 };
 
 class MalformedRecords : public ::testing::TestWithParam<sim::Os> {};
