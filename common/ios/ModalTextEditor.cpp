@@ -26,13 +26,9 @@ void ModalTextEditor::viewDidLoad() {
         done->setTitle("完成");
         done->addTarget([this] { doConfirmClick(); });
     } else if (layout_ == Layout::ConfirmBar) {
-        if (backImage_) {
-            auto icon = ios::ImageView::create(ios::Rect{2, 12, 10, 20});
-            icon->setImage(backImage_);
-            navigationBar().addSubview(icon);
-        }
         auto back = addLeftBarButton(-1);
         back->setTitle("返回");
+        if (backImage_) back->setImage(backImage_);
         back->addTarget([this] { doCancelClick(); });
         auto ok = addRightBarButton(-1);
         ok->setTitle("确定");
