@@ -160,11 +160,11 @@ PickerResult readMemberPickerResult(const android::CommandParam& param1, const a
 
 bool taskSucceeded(const android::CommandParam& param1) { return !param1.isNil() && param1.toInt() == 1; }
 
-bool closeAfterSuccess(android::ColumnView* view, const android::CommandParam& param1, const std::string& toast) {
-    if (!taskSucceeded(param1)) return false;
-    common::toast(toast);
+bool closeAfterTask(android::ColumnView* view, const android::CommandParam& param1, const std::string& toast) {
+    bool ok = taskSucceeded(param1);
+    if (ok) common::toast(toast);
     if (view && view->getContext()) view->getContext()->finish();
-    return true;
+    return ok;
 }
 
 }  // namespace vm::common
