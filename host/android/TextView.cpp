@@ -49,8 +49,9 @@ void EditText::tap() {
     if (View::reactsToTaps()) performClick();
 }
 
-void EditText::replaceTextAsTyped(const std::string& text) {
+void EditText::replaceTextAsTyped(const std::string& typed) {
     requestFocus();
+    std::string text = inputType_ == inputType::NUMBER ? ui::digitsOf(typed) : typed;
     setText(text);
     auto watchers = watchers_;
     for (auto& w : watchers) w(text);
@@ -61,6 +62,7 @@ void EditText::describe(std::vector<std::string>& props) const {
     if (!isFocusable()) props.emplace_back("no-focus");
     if (!typing_) props.emplace_back("no-typing");
     if (imeOptions_) props.push_back("ime=" + std::to_string(imeOptions_));
+    if (inputType_ != inputType::TEXT) props.push_back("input=" + std::to_string(inputType_));
 }
 
 void EditText::clearHandlers() {

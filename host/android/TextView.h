@@ -61,6 +61,13 @@ private:
     int drawablePadding_ = 0;
 };
 
+// Input classes of an edit text (setInputType): TEXT any text; NUMBER the digits 0 to 9 only,
+// so typing keeps only them.
+namespace inputType {
+constexpr int TEXT = 1;
+constexpr int NUMBER = 2;
+}
+
 // Actions of the keyboard's action key (setImeOptions).
 namespace ime {
 constexpr int ACTION_DONE = 6;
@@ -91,7 +98,7 @@ public:
 
 private:
     std::vector<std::function<void(const std::string&)>> watchers_;
-    int inputType_ = 1;
+    int inputType_ = inputType::TEXT;
     bool typing_ = true;
     int imeOptions_ = 0;
 };

@@ -29,7 +29,7 @@ void TextInput::tap() {
 
 void TextInput::replaceTextAsTyped(const std::string& text) {
     if (!isFocused()) becomeFirstResponder();
-    text_ = text;
+    text_ = keyboard_ == 1 ? ui::digitsOf(text) : text;
     if (didChange) didChange();
 }
 
@@ -39,6 +39,7 @@ void TextInput::describe(std::vector<std::string>& props) const {
     if (!editable_) props.emplace_back("read-only");
     if (!enabled_) props.emplace_back("disabled");
     if (accessory_) props.emplace_back("keyboard-toolbar");
+    if (keyboard_ != 0) props.push_back("keyboard=" + std::to_string(keyboard_));
 }
 
 void TextInput::clearHandlers() {
@@ -52,7 +53,6 @@ void TextInput::clearHandlers() {
 void TextField::describe(std::vector<std::string>& props) const {
     TextInput::describe(props);
     if (!placeholder_.empty()) props.push_back("placeholder=" + ui::quoteText(placeholder_));
-    if (keyboard_ != 0) props.push_back("keyboard=" + std::to_string(keyboard_));
 }
 
 }  // namespace vm::ios

@@ -119,6 +119,47 @@ TEST(TypedTexts, FillTakesTheFieldAfterTheCaptionElseTheFieldWithThatPlaceholder
     }
 }
 
+TEST(TypedTexts, ADigitsOnlyKeyboardLetsOnlyTheDigitsThrough) {
+    struct Case {
+        const char* name;
+        sim::Os os;
+        bool digitsOnly;   // iOS number pad, Android number input class
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"iosNumberPad", sim::Os::Ios, true, "12a3.5元", "1235"},
+        {"iosLettersOnly", sim::Os::Ios, true, "abc", ""},
+        {"iosDefault", sim::Os::Ios, false, "12a3", "12a3"},
+        {"androidNumber", sim::Os::Android, true, "￥1 500", "1500"},
+        {"androidText", sim::Os::Android, false, "￥1 500", "￥1 500"},
+    };
+    for (auto& c : cases) {
+        Session s = frameSession(c.os);
+        s.open(10010);
+        std::function<std::string()> kept;
+        if (c.os == sim::Os::Android) {
+            auto caption = android::VMPlugin::createTextView();
+            caption->setText("金额");
+            androidContent(s)->addView(caption);
+            auto field = android::VMPlugin::createEditText();
+            if (c.digitsOnly) field->setInputType(android::inputType::NUMBER);
+            androidContent(s)->addView(field);
+            kept = [field] { return field->getText(); };
+        } else {
+            auto view = s.host().topIosController()->view();
+            auto caption = ios::Label::create(ios::Rect{10, 400, 60, 30});
+            caption->setText("金额");
+            view->addSubview(caption);
+            auto field = ios::TextView::create(ios::Rect{80, 400, 200, 30});
+            if (c.digitsOnly) field->setKeyboardType(1);
+            view->addSubview(field);
+            kept = [field] { return field->text(); };
+        }
+        s.fill("金额", c.typed);
+        EXPECT_EQ(kept(), c.kept) << c.name;
+    }
+}
+
 TEST(TypedTexts, TapValueTakesTheNthWidgetAfterTheCaptionThatReactsToTaps) {
     Session s = frameSession(sim::Os::Ios);
     s.open(10010);
