@@ -1,0 +1,89 @@
+#include "android/initplugin.h"
+
+#include "common/DateFormat.h"
+#include "common/FunctionIds.h"
+#include "common/ItemRequests.h"
+#include "common/ServerFunctions.h"
+#include "host/android/Delegates.h"
+#include "host/android/VMPlugin.h"
+
+using namespace vm::android;
+namespace common = vm::common;
+
+namespace plugin_10033 {
+
+ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
+    auto view = VMPlugin::createFunctionEmpty();
+    view_ = view.get();
+    view->setFunctionName(common::server::kTrip);
+    view->getTitleBar()->title()->setText("出差申请单");
+
+    auto scroll = VMPlugin::createScrollView();
+    view->getContentView()->addView(scroll, VMPlugin::createLinearLP(-1, -1));
+    auto page = VMPlugin::createLinearLayout();
+    page->setOrientation(1);
+    page->setBackgroundColor(0xFFEEEEEEu);
+    scroll->addView(page, VMPlugin::createLinearLP(-1, -2));
+    form.build(act, *page, TripFormTexts{}, common::now());
+
+    auto buttons = VMPlugin::createLinearLayout();
+    buttons->setOrientation(0);
+    page->addView(buttons, VMPlugin::createLinearLP(-1, common::getDpValue(act, 50)));
+    struct ButtonSpec {
+        const char* text;
+        void (InitPlugin::*onClick)();
+    } specs[] = {{"提交申请", &InitPlugin::onSendClick}, {"保存草稿", &InitPlugin::onSaveDraftsClick}};
+    for (auto& b : specs) {
+        auto button = VMPlugin::createButton();
+        button->setText(b.text);
+        auto handler = b.onClick;
+        button->setOnClickListener(delegateUtil::createOnClick({[this, handler] { (this->*handler)(); }}));
+        auto lp = VMPlugin::createLinearLP(0, -1);
+        VMPlugin::setValue(lp, "weight", 1);
+        buttons->addView(button, lp);
+    }
+
+    createFilter(*view);
+    return view;
+}
+
+void InitPlugin::createFilter(FunctionEmptyView& view) {
+    view.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
+        [this](int cmdId, const CommandParam& p1, const Intent* p2) {
+            if (cmdId == common::cmd::kMemberPickerResult) form.memberPicked(common::readMemberPickerResult(p1, p2));
+            return 0;
+        },
+        nullptr,
+    }));
+    // The form asks for a location fix when its filter is installed; it does not use it.
+    auto location = VMPlugin::createLocationTask();
+    location->setColumnView(&view);
+    location->executeTask();
+}
+
+void InitPlugin::onSendClick() {
+    if (const char* failure = form.firstFailedCheck()) {
+        common::toast(failure);
+        return;
+    }
+    common::showConfirmDialog("确定提交吗？", [this] { send(false); });
+}
+
+void InitPlugin::onSaveDraftsClick() {
+    common::showConfirmDialog("确定保存吗？", [this] { send(true); });
+}
+
+void InitPlugin::send(bool draft) {
+    auto db = VMPlugin::createDBUtil();
+    auto task = VMPlugin::createAPITask();
+    task->setCompanyId(db->getCompanyId());
+    task->setAction(common::action::kAdd);
+    task->addPostParam("func", common::server::kTrip);
+    task->addPostParam("ticket", db->checkTicket());
+    form.addFields(*task, draft);
+    task->setColumnView(view_);
+    task->executeTask();
+    if (view_ && view_->getContext()) view_->getContext()->finish();
+}
+
+}  // namespace plugin_10033

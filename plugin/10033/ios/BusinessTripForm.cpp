@@ -1,0 +1,446 @@
+// Compiled into the new request form and, borrowed, into the detail's draft page: its own
+// header is included by its path beside this file.
+#include "BusinessTripForm.h"
+
+#include <cstdlib>
+
+#include "common/DateFormat.h"
+#include "common/IdList.h"
+#include "common/ItemRequests.h"
+#include "common/approval/PickRules.h"
+#include "common/ios/MemberPickers.h"
+#include "common/ios/Sheets.h"
+#include "host/ios/CompanyModel.h"
+#include "host/ios/FormRequest.h"
+#include "host/ios/Record.h"
+#include "host/ios/VMPlugin.h"
+
+using namespace vm::ios;
+namespace common = vm::common;
+namespace approval = vm::common::approval;
+
+namespace plugin_10033 {
+
+namespace {
+// Rows are 50 points high and 49 apart within a section; sections stand 10 points apart.
+constexpr double kRowHeight = 50;
+constexpr double kStep = 49;
+constexpr double kTravellersTop = 10;
+constexpr double kReasonTop = 70;
+constexpr double kStartingTop = 130;
+constexpr double kDestinationTop = kStartingTop + kStep;
+constexpr double kDaysTop = 239;
+constexpr double kStartTop = kDaysTop + kStep;
+constexpr double kBackTop = kStartTop + kStep;
+constexpr double kPricesTop = 397;
+constexpr double kWorkTop = 457;
+constexpr double kPeopleTop = 517;
+// The bottom bar of the screen lies over the page's foot.
+constexpr double kBarHeight = 50;
+// Below this height the keyboard covers every field typed in place.
+constexpr double kShortScreen = 504;
+// The keyboard with its toolbar.
+constexpr double kKeyboardHeight = 260;
+// Tags of the reason and work handover values.
+constexpr int kReasonTag = 701;
+constexpr int kWorkTag = 702;
+
+const char* kSelfApprover = "不可向自己发送出差申请！";
+const char* kApproverTwice = "你已添加该审批人！";
+const char* kSelfCopyTo = "发送成功后会保存到我发起的列表中，不需要抄送给自己。";
+
+std::string loginUserId() { return stringForKey(CompanyModel::sharedModel().getLoginInfo(), "userid"); }
+
+ViewPtr rowPanel(View& page, double y, double width) {
+    auto row = View::create(Rect{0, y, width, kRowHeight});
+    row->setBackgroundColor(colors::white());
+    row->setBorder(0.5, colorWithHexString("DDDDDD"));
+    page.addSubview(row);
+    return row;
+}
+
+LabelPtr label(View& into, Rect frame, const std::string& text = "", double size = 15) {
+    auto l = Label::create(frame);
+    l->setText(text);
+    l->setFont(systemFontOfSize(size));
+    into.addSubview(l);
+    return l;
+}
+
+LabelPtr caption(View& row, const std::string& text) { return label(row, Rect{10, 0, 90, kRowHeight}, text); }
+
+LabelPtr hint(View& row, double width) {
+    auto h = label(row, Rect{width - 60, 0, 36, kRowHeight}, "必填", 13);
+    h->setTextColor(colors::lightGray());
+    h->setTextAlignment(TextAlignment::Right);
+    return h;
+}
+
+void chevron(View& row, double width) {
+    auto c = ImageView::create(Rect{width - 20, (kRowHeight - 14) / 2, 8, 14});
+    c->setImage(VMPlugin::pluginImage("rightImg.png"));
+    row.addSubview(c);
+}
+
+TextFieldPtr field(View& row, double width) {
+    auto f = TextField::create(Rect{100, 5, width - 170, kRowHeight - 10});
+    f->setFont(systemFontOfSize(15));
+    row.addSubview(f);
+    return f;
+}
+
+void showHint(Label* hint, const std::string& shown) {
+    if (hint) hint->setHidden(!shown.empty());
+}
+}  // namespace
+
+// ---- the page
+
+ScrollViewPtr BusinessTripForm::buildForm() {
+    FunctionDetailEmptyController& screen = formScreen();
+    double w = screen.vmViewWidth();
+    scroll_ = ScrollView::create(Rect{0, screen.topY(), w, screen.vmViewHeight()});
+    scroll_->setBackgroundColor(colorWithHexString("EEEEEE"));
+    screen.view()->addSubview(scroll_);
+    View& page = *scroll_;
+
+    auto travellersRow = rowPanel(page, kTravellersTop, w);
+    caption(*travellersRow, "出差人员");
+    travellers_ = label(*travellersRow, Rect{100, 0, w - 170, kRowHeight});
+    travellersHint_ = hint(*travellersRow, w);
+    chevron(*travellersRow, w);
+    travellersRow->addTapGesture([this] { onAddBusinessManTapClicked(); });
+
+    auto reasonRow = rowPanel(page, kReasonTop, w);
+    caption(*reasonRow, "出差事由：");
+    reason_ = label(*reasonRow, Rect{100, 0, w - 170, kRowHeight});
+    reason_->setTag(kReasonTag);
+    reason_->addTapGesture([this] { onReasonContentTapClicked(); });
+    reasonHint_ = hint(*reasonRow, w);
+
+    // A field typed in place, with its hint where it has one.
+    auto typedRow = [&](double top, const char* text, TextFieldPtr& f, LabelPtr* h, void (BusinessTripForm::*onTap)()) {
+        auto row = rowPanel(page, top, w);
+        caption(*row, text);
+        f = field(*row, w);
+        if (h) *h = hint(*row, w);
+        f->addTapGesture([this, onTap] { (this->*onTap)(); });
+        // Typing starts only from a tap: however the field takes the keyboard, it is made ready
+        // as a tap makes it.
+        f->didBeginEditing = [this, onTap] { (this->*onTap)(); };
+    };
+    auto momentRow = [&](double top, const std::string& text, Moment& labels) {
+        auto row = rowPanel(page, top, w);
+        caption(*row, text);
+        labels.date = label(*row, Rect{100, 0, 88, kRowHeight});
+        labels.time = label(*row, Rect{190, 0, 45, kRowHeight});
+        labels.weekday = label(*row, Rect{237, 0, 55, kRowHeight});
+        chevron(*row, w);
+    };
+    typedRow(kStartingTop, "出发地点：", starting_, &startingHint_, &BusinessTripForm::onAddStartAdrsTapClicked);
+    typedRow(kDestinationTop, "到达地点：", destination_, &destinationHint_, &BusinessTripForm::onAddDestinationTapClicked);
+    typedRow(kDaysTop, "出差时长：", days_, &daysHint_, &BusinessTripForm::onDaysTextTapClicked);
+    momentRow(kStartTop, look_.startCaption, start_);
+    momentRow(kBackTop, look_.backCaption, back_);
+    typedRow(kPricesTop, "借款金额：", prices_, nullptr, &BusinessTripForm::onBorrowMoneyTapClicked);
+    prices_->setKeyboardType(1);
+
+    auto workRow = rowPanel(page, kWorkTop, w);
+    caption(*workRow, "工作交接：");
+    work_ = label(*workRow, Rect{100, 0, w - 130, kRowHeight});
+    work_->setTag(kWorkTag);
+    work_->addTapGesture([this] { onWorkCotetTapClicked(); });
+
+    addApproverRow_ = rowPanel(page, kPeopleTop, w);
+    addApproverCaption_ = caption(*addApproverRow_, "审 批 人");
+    addApproverHint_ = hint(*addApproverRow_, w);
+    chevron(*addApproverRow_, w);
+    addApproverRow_->addTapGesture([this] { onAddApproverTapClicked(); });
+
+    copyToRow_ = rowPanel(page, kPeopleTop + kStep, w);
+    caption(*copyToRow_, "抄 送 人");
+    copyToNames_ = label(*copyToRow_, Rect{100, 0, w - 130, kRowHeight});
+    chevron(*copyToRow_, w);
+    copyToRow_->addTapGesture([this] { onAddCopyManTapClicked(); });
+
+    approvers.setLook(approval::ApproverRowLook{"审  批  人  ", VMPlugin::pluginImage("img_delete.png"), 0, w,
+                                                kRowHeight, kStep});
+    approvers.place(scroll_.get(), kPeopleTop);
+    approvers.onDeleteApproverTapClicked = [this](int position) { onDeleteApproverTapClicked(position); };
+    placePeopleRows();
+
+    bindChoosers(common::usesHostSheet());
+    return scroll_;
+}
+
+void BusinessTripForm::bindChoosers(bool hostSheet) {
+    if (hostSheet) {
+        start_.date->addTapGesture([this] { onSelectStartDateTapClickedIOS8(); });
+        start_.time->addTapGesture([this] { onSelectStartTimeTapClickedIOS8(); });
+        back_.date->addTapGesture([this] { onSelectFinishDateTapClickedIOS8(); });
+        back_.time->addTapGesture([this] { onSelectFinishTimeTapClickedIOS8(); });
+    } else {
+        start_.date->addTapGesture([this] { onSelectStartDateTapClicked(); });
+        start_.time->addTapGesture([this] { onSelectStartTimeTapClicked(); });
+        back_.date->addTapGesture([this] { onSelectFinishDateTapClicked(); });
+        back_.time->addTapGesture([this] { onSelectFinishTimeTapClicked(); });
+    }
+}
+
+// ---- the fills
+
+void BusinessTripForm::showTexts() {
+    if (!reason_) return;
+    const vm::Json& record = screenRecord();
+    reason_->setText(stringForKey(record, "reason"));
+    showHint(reasonHint_.get(), reason_->text());
+    work_->setText(stringForKey(record, "workConnect"));
+}
+
+void BusinessTripForm::showMoments() {
+    if (!start_.date) return;
+    showMoment("startTime", start_);
+    showMoment("backTime", back_);
+}
+
+void BusinessTripForm::showMoment(const char* key, const Moment& row) {
+    vm::Json t = objectForKey(screenRecord(), key);
+    if (isObjectNull(t) || stringValue(t).empty()) {
+        for (auto& l : {row.date, row.time, row.weekday}) l->setText("");
+        return;
+    }
+    long long s = integerValue(t);
+    row.date->setText(common::formatTime(s, "%Y-%m-%d"));
+    row.time->setText(common::formatTime(s, "%H:%M"));
+    row.weekday->setText(common::weekdayName(std::atoi(common::formatTime(s, "%w").c_str()), vm::sim::Os::Ios));
+}
+
+void BusinessTripForm::showFields() {
+    if (!travellers_) return;
+    const vm::Json& record = screenRecord();
+    travellers_->setText(stringForKey(record, "travelUserName"));
+    copyToNames_->setText(stringForKey(record, "CCName"));
+    starting_->setText(stringForKey(record, "starting"));
+    destination_->setText(stringForKey(record, "destination"));
+    std::string days = stringForKey(record, "days");
+    days_->setText(look_.zeroDaysEmpty && days == "0" ? std::string() : days);
+    prices_->setText(stringForKey(record, "prices"));
+    showHint(travellersHint_.get(), travellers_->text());
+    showHint(startingHint_.get(), starting_->text());
+    showHint(destinationHint_.get(), destination_->text());
+    showHint(daysHint_.get(), days_->text());
+}
+
+void BusinessTripForm::loadChain() {
+    const vm::Json& record = screenRecord();
+    approvers.load(objectForKey(record, "approverID"), objectForKey(record, "approverName"));
+    rebuildApproverListView();
+}
+
+void BusinessTripForm::storeText(const std::string& key, const std::string& text) {
+    vm::Json& record = screenRecord();
+    if (!record.is_object()) record = vm::Json::object();
+    record[key] = text;
+    showTexts();
+}
+
+void BusinessTripForm::storeMoment(const std::string& key, long long seconds) {
+    vm::Json& record = screenRecord();
+    if (!record.is_object()) record = vm::Json::object();
+    record[key] = seconds;
+    showMoments();
+}
+
+// ---- start and back
+
+long long BusinessTripForm::momentOf(const char* key) {
+    vm::Json t = objectForKey(screenRecord(), key);
+    if (isObjectNull(t) || stringValue(t).empty()) return common::now();
+    return integerValue(t);
+}
+
+void BusinessTripForm::onSelectStartDateTapClickedIOS8() {
+    common::presentDateSheet(&formScreen(), 1, momentOf("startTime"), [this](long long s) { didStartDateSelected(s); });
+}
+void BusinessTripForm::onSelectStartTimeTapClickedIOS8() {
+    common::presentDateSheet(&formScreen(), 0, momentOf("startTime"), [this](long long s) { didStartDateSelected(s); });
+}
+void BusinessTripForm::onSelectFinishDateTapClickedIOS8() {
+    common::presentDateSheet(&formScreen(), 1, momentOf("backTime"), [this](long long s) { didFinishDateSelected(s); });
+}
+void BusinessTripForm::onSelectFinishTimeTapClickedIOS8() {
+    common::presentDateSheet(&formScreen(), 0, momentOf("backTime"), [this](long long s) { didFinishDateSelected(s); });
+}
+
+void BusinessTripForm::onSelectStartDateTapClicked() {
+    common::DatePickerSheet::present(makeStartDatePicker(), &formScreen(), 1, momentOf("startTime"));
+}
+void BusinessTripForm::onSelectStartTimeTapClicked() {
+    common::DatePickerSheet::present(makeStartDatePicker(), &formScreen(), 0, momentOf("startTime"));
+}
+void BusinessTripForm::onSelectFinishDateTapClicked() {
+    common::DatePickerSheet::present(makeFinishDatePicker(), &formScreen(), 1, momentOf("backTime"));
+}
+void BusinessTripForm::onSelectFinishTimeTapClicked() {
+    common::DatePickerSheet::present(makeFinishDatePicker(), &formScreen(), 0, momentOf("backTime"));
+}
+
+void BusinessTripForm::didStartDateSelected(long long seconds) { storeMoment("startTime", seconds); }
+void BusinessTripForm::didFinishDateSelected(long long seconds) { storeMoment("backTime", seconds); }
+
+// ---- texts
+
+void BusinessTripForm::openEditor(const std::shared_ptr<common::ModalTextEditor>& editor, const char* key) {
+    if (!editor) return;
+    editor->init();
+    editor->contentText = stringForKey(screenRecord(), key);
+    editor->setViewController(&formScreen());
+    formScreen().presentModalViewController_animated(editor, true);
+}
+
+void BusinessTripForm::onReasonContentTapClicked() { openEditor(makeReasonEditor(), "reason"); }
+void BusinessTripForm::onWorkCotetTapClicked() { openEditor(makeWorkCotetEditor(), "workConnect"); }
+
+void BusinessTripForm::beginTyping(TextField& field, Label* hint, double rowTop, bool movesOnTallScreens) {
+    if (hint) hint->setHidden(true);
+    FunctionDetailEmptyController& screen = formScreen();
+    double height = screen.vmViewHeight();
+    if (height < kShortScreen || movesOnTallScreens) {
+        // The field's row just above the keyboard: the lower the row, the further up.
+        double up = rowTop + kRowHeight - (height - kKeyboardHeight);
+        if (up > 0) scroll_->setFrame(Rect{0, screen.topY() - up, screen.vmViewWidth(), height});
+    }
+    field.setInputAccessoryView(common::makeKeyboardToolbar([this] { dismissKeyBoard(); }));
+    field.becomeFirstResponder();
+}
+
+void BusinessTripForm::onAddStartAdrsTapClicked() { beginTyping(*starting_, startingHint_.get(), kStartingTop, false); }
+void BusinessTripForm::onAddDestinationTapClicked() {
+    beginTyping(*destination_, destinationHint_.get(), kDestinationTop, false);
+}
+void BusinessTripForm::onDaysTextTapClicked() { beginTyping(*days_, daysHint_.get(), kDaysTop, true); }
+void BusinessTripForm::onBorrowMoneyTapClicked() { beginTyping(*prices_, nullptr, kPricesTop, true); }
+
+void BusinessTripForm::dismissKeyBoard() {
+    FunctionDetailEmptyController& screen = formScreen();
+    scroll_->setFrame(Rect{0, screen.topY(), screen.vmViewWidth(), screen.vmViewHeight()});
+    for (auto& f : {starting_, destination_, days_, prices_}) f->resignFirstResponder();
+}
+
+// ---- people
+
+std::vector<std::string> BusinessTripForm::split_strName_strChar(const vm::Json& value,
+                                                                const std::string& separator) const {
+    return common::split_strName_strChar(value, separator);
+}
+
+void BusinessTripForm::onAddBusinessManTapClicked() {
+    picking_ = Picking::Travellers;
+    common::openMemberPicker(formScreen(), *this, true, objectForKey(screenRecord(), "travelUser"));
+}
+
+void BusinessTripForm::onAddCopyManTapClicked() {
+    picking_ = Picking::CopyTo;
+    common::openMemberPicker(formScreen(), *this, true, objectForKey(screenRecord(), "CC"));
+}
+
+void BusinessTripForm::onAddApproverTapClicked() { common::openMemberPicker(formScreen(), *this, false); }
+
+void BusinessTripForm::memberSelected_userName_nickName(const std::string& userId, const std::string&,
+                                                        const std::string& nickName) {
+    formScreen().dismissModalViewControllerAnimated(true);
+    std::string self = loginUserId();
+    std::vector<approval::PickRule> rules = {{[&](const std::string& id) { return id == self; }, kSelfApprover}};
+    if (look_.refuseApproverTwice)
+        rules.push_back({[this](const std::string& id) { return approvers.holds(id); }, kApproverTwice});
+    if (auto refusal = approvers.add(userId, nickName, rules)) {
+        formScreen().showAlert_alertText(common::kNoticeTitle, *refusal);
+        return;
+    }
+    rebuildApproverListView();
+}
+
+void BusinessTripForm::memberCheckedSelectedEx(const vm::Json& records) {
+    formScreen().dismissModalViewControllerAnimated(true);
+    vm::Json& record = screenRecord();
+    if (!record.is_object()) record = vm::Json::object();
+    auto selection = common::memberSelection(records);
+    if (picking_ == Picking::Travellers) {
+        travellers_->setText(selection.names);
+        record["travelUser"] = selection.ids;
+        record["travelUserName"] = selection.names;
+    } else {
+        // Whoever of the picked members is the signed-in user, the choice is refused whole.
+        std::string self = loginUserId();
+        if (approval::firstRefusalByMember(common::split_strName_strChar(selection.ids, ","),
+                                           {{[&](const std::string& id) { return id == self; }, kSelfCopyTo}})) {
+            formScreen().showAlert_alertText(common::kNoticeTitle, kSelfCopyTo);
+            return;
+        }
+        copyToNames_->setText(selection.names);
+        record["CC"] = selection.ids;
+        record["CCName"] = selection.names;
+    }
+    showHint(travellersHint_.get(), travellers_->text());
+}
+
+void BusinessTripForm::rebuildApproverListView() {
+    approvers.rebuildApproverListView();
+    vm::Json& record = screenRecord();
+    if (!record.is_object()) record = vm::Json::object();
+    record["approverID"] = approvers.approverIds();
+    placePeopleRows();
+}
+
+void BusinessTripForm::placePeopleRows() {
+    if (!addApproverRow_) return;
+    double below = approvers.bottom();
+    Rect f = addApproverRow_->frame();
+    addApproverRow_->setFrame(Rect{f.x, below, f.width, f.height});
+    f = copyToRow_->frame();
+    copyToRow_->setFrame(Rect{f.x, below + kStep, f.width, f.height});
+    scroll_->setContentSize(Size{scroll_->frame().width, below + kStep + kRowHeight + 10 + kBarHeight});
+    addApproverCaption_->setText(approvers.cc > 0 ? "继续添加" : "审 批 人");
+    addApproverHint_->setHidden(approvers.cc > 0);
+}
+
+void BusinessTripForm::onDeleteApproverTapClicked(int position) {
+    approvers.removeAt(position);
+    rebuildApproverListView();
+}
+
+// ---- checks and fields
+
+const char* BusinessTripForm::firstFailedCheck() const {
+    if (!travellers_) return nullptr;
+    if (travellers_->text().empty()) return "请添加出差人员！";
+    if (reason_->text().empty()) return "请填写出差事由！";
+    if (starting_->text().empty()) return "请填写出发地点！";
+    if (destination_->text().empty()) return "请填写到达地点！";
+    if (days_->text().empty()) return "请填写出差时长！";
+    if (approvers.cc == 0) return "审批人不能为空";
+    return nullptr;
+}
+
+std::vector<common::PostField> BusinessTripForm::postFields(bool draft) {
+    const vm::Json& record = screenRecord();
+    auto text = [](const TextFieldPtr& f) { return f ? f->text() : std::string(); };
+    std::vector<common::PostField> fields = {
+        {"starting", text(starting_)},
+        {"destination", text(destination_)},
+        {"reason", reason_ ? reason_->text() : std::string()},
+        {"workConnect", work_ ? work_->text() : std::string()},
+        // A re-application posts the loaded lists without their empty entries.
+        {"travelUser", common::normalizeIdList(objectForKey(record, "travelUser"))},
+        {"days", text(days_)},
+        {"startTime", postText(objectForKey(record, "startTime"))},
+        {"backTime", postText(objectForKey(record, "backTime"))},
+        {"prices", text(prices_)},
+        {"approverID", approvers.approverIds()},
+        {"CC", common::normalizeIdList(objectForKey(record, "CC"))},
+    };
+    if (draft) fields.push_back({"status", "0"});
+    return fields;
+}
+
+}  // namespace plugin_10033
