@@ -200,6 +200,33 @@ Json leaveRecord(int) {
                 {"messagelist", messages}};
 }
 
+// ---- business trip requests
+
+const char* const kPlaces[] = {"北京", "上海", "广州", "深圳", "成都", "乌鲁木齐", "哈尔滨", "呼和浩特"};
+const char* const kTripReasons[] = {
+    "参加客户的年度技术交流会，并拜访上海分公司的销售团队",
+    "项目验收",
+    "新产品发布会的布展和现场支持，预计一周",
+    "供应商考察与合同谈判",
+};
+
+Json tripRow(int i, int tab) {
+    bool mine = tab == 0;
+    return Json{{"id", i + 1},
+                {"category", tab},
+                {"starting", pick(kPlaces, i)},
+                {"destination", pick(kPlaces, i + 3)},
+                {"reason", pick(kTripReasons, i)},
+                {"businessstatus", i % 6},
+                {"submitTime", kNow - static_cast<long long>(i) * 3600},
+                {"proposerID", mine ? 1001 : 1002 + i % 9},
+                {"proposerName", mine ? "张三" : pick(kNames, i + 1)},
+                {"personType", std::to_string(i % 3)}};
+}
+Json sentTrip(int i) { return tripRow(i, 0); }
+Json receivedTrip(int i) { return tripRow(i, 1); }
+Json archivedTrip(int i) { return tripRow(i, 2); }
+
 // ---- the table of benchmarked screens
 
 enum Kind { kList, kDetail };
@@ -222,6 +249,7 @@ const std::vector<Screen> kScreens = {
     {10004, kList, "companyattendancerecord", {{"我的考勤", ownSignIn}, {"员工考勤", employeeSignIn}, {"员工列表", daySummary}}},
     {10024, kList, "companyleaveapply", {{"我发起的", sentLeave}, {"我收到的", receivedLeave}, {"归档", archivedLeave}}},
     {10027, kList, "companyattendancerecord", {{nullptr, ownSignIn}}, Json{{"userid", 1002}, {"type", "someone"}}},
+    {10031, kList, "companybusiness", {{"我发起的", sentTrip}, {"我收到的", receivedTrip}, {"归档", archivedTrip}}},
     {10003, kDetail, "companyuserschedule", {{nullptr, scheduleItem}}, Json{{"contentId", 102}}},
     {10005, kDetail, "companyattendancerecord", {{nullptr, signInRecord}}, Json{{"contentId", 11}}},
     {10026, kDetail, "companyleaveapply", {{nullptr, leaveRecord}}, Json{{"contentId", 301}, {"category", 1}, {"pcatid", 1}}},
