@@ -165,6 +165,9 @@ const std::vector<Target> kTargets = {
     {10005, {{"contentId", 11}}, "companyattendancerecord"},
     {10006, {{"contentId", 1}}, "companyattendancerecord"},
     {10027, {{"category", 11}, {"userid", 11}, {"type", "someone"}}, "companyattendancerecord"},
+    {10031, Json::object(), "companybusiness"},
+    {10033, Json::object(), "companybusiness"},
+    {10033, {{"contentId", 7003}}, "companybusiness"},
 };
 
 class MalformedRecords : public ::testing::TestWithParam<sim::Os> {};
