@@ -3,6 +3,7 @@
 #include "common/FunctionIds.h"
 #include "common/ServerFunctions.h"
 #include "common/approval/ApprovalRecord.h"
+#include "host/ios/CompanyModel.h"
 #include "host/ios/Record.h"
 #include "host/ios/VMPlugin.h"
 #include "ios/VMKMyReceiveBusinessApprove.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr int kSendTag = 301;
 constexpr int kReceiveTag = 302;
 constexpr int kPigeonholeTag = 303;
+
+const approval::DetailTitles kTitles{"出差申请单", "我的出差审批", "的出差申请", "businessstatus"};
 }  // namespace
 
 void CompanyOnBusinessOfApproveListView::init() {
@@ -85,7 +88,18 @@ void CompanyOnBusinessOfApproveListView::commonListSetContentAtIndex_itemIndex(c
     rowView->setTag(static_cast<int>(integerForKey(row, "id")));
 }
 
-void CompanyOnBusinessOfApproveListView::commonListItemSelected(long long itemId) { (void)itemId; }
+void CompanyOnBusinessOfApproveListView::commonListItemSelected(long long itemId) {
+    vm::Json row = CompanyModel::sharedModel().getFunctionItemForId_categoryId_itemId(functionName(), categoryId(), itemId);
+    for (int i = 0; isObjectNull(row) && i < numberOfRows(); ++i)
+        if (integerForKey(getDataAtIndex(i), "id") == itemId) row = getDataAtIndex(i);
+    vm::Json column{{"functionExt", common::fn::kTripDetail},
+                    {"function", 0},
+                    {"contentId", itemId},
+                    {"category", integerForKey(row, "category")},
+                    {"pcatid", categoryId()}};
+    vm::Json login = CompanyModel::sharedModel().getLoginInfo();
+    doVelmorController_columnJSON_titleText(0, column, approval::iosDetailTitle(row, objectForKey(login, "userid"), kTitles));
+}
 
 void CompanyOnBusinessOfApproveListView::onAddNewApprove() {
     doVelmorController_columnJSON_titleText(0, vm::Json{{"functionExt", common::fn::kNewTrip}, {"function", 0}},
