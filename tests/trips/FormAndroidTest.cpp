@@ -119,8 +119,11 @@ TEST(TripFormAndroid, ApproverPicksAreRefusedInTheirOrderAndKeepTheAddRowsCaptio
         SCOPED_TRACE(c.id);
         s.clearEvents();
         addApprover(s, c.id, c.name);
-        if (c.toast) EXPECT_EQ(s.toasts(), toastOf(c.toast));
-        else rows.push_back(std::string("审批人       |") + c.name);
+        if (c.toast) {
+            EXPECT_EQ(s.toasts(), toastOf(c.toast));
+        } else {
+            rows.push_back(std::string("审批人       |") + c.name);
+        }
         EXPECT_EQ(memberRows(s), rows);
         EXPECT_TRUE(s.shows(c.addRow));
     }

@@ -89,12 +89,12 @@ TEST(TripFormIos, EitherSheetReplacesTheMomentWholeAndTheBackMayPrecedeTheStart)
         SCOPED_TRACE(version);
         Session s = openForm(version);
         s.tapValue("开始时间", 0);
-        if (version < 8) EXPECT_TRUE(s.shows("选择日期"));
+        if (version < 8) { EXPECT_TRUE(s.shows("选择日期")); }
         s.date("2015-03-10 00:00");
         s.done();
         EXPECT_EQ(rowOf(s, "开始时间"), "开始时间|2015-03-10|09:00|星期二");
         s.tapValue("开始时间", 1);
-        if (version < 8) EXPECT_TRUE(s.shows("选择日期"));   // the time of day too
+        if (version < 8) { EXPECT_TRUE(s.shows("选择日期")); }   // the time of day too
         s.date("2015-01-01 17:45");
         s.done();
         EXPECT_EQ(rowOf(s, "开始时间"), "开始时间|2015-03-10|17:45|星期二");
@@ -156,13 +156,13 @@ TEST(TripFormIos, ATapIntoATypedFieldHidesItsHintForGoodAndLiftsThePageAboveTheK
         auto* field = fieldAfter(s, c.caption);
         EXPECT_TRUE(field->isFirstResponder());
         EXPECT_EQ(page->frame().y < top, c.lifted);
-        if (std::string(c.caption) != "借款金额：") EXPECT_FALSE(hintShownAfter(s, c.caption));
+        if (std::string(c.caption) != "借款金额：") { EXPECT_FALSE(hintShownAfter(s, c.caption)); }
         auto* toolbar = dynamic_cast<ios::Toolbar*>(field->inputAccessoryView().get());
         ASSERT_NE(toolbar, nullptr);
         s.tap("收起");
         EXPECT_FALSE(field->isFirstResponder());
         EXPECT_EQ(page->frame().y, top);
-        if (std::string(c.caption) != "借款金额：") EXPECT_FALSE(hintShownAfter(s, c.caption));
+        if (std::string(c.caption) != "借款金额：") { EXPECT_FALSE(hintShownAfter(s, c.caption)); }
     }
 }
 

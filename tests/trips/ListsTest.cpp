@@ -61,10 +61,13 @@ TEST(TripLists, EachTabShowsItsLayoutWhateverTheRowHolds) {
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(shownTexts(*r), c.texts);
         EXPECT_EQ(showsImage(*r, "at.png"), c.copyToMark);
-        if (c.placeholder) EXPECT_TRUE(showsImage(*r, c.placeholder));
+        if (c.placeholder) { EXPECT_TRUE(showsImage(*r, c.placeholder)); }
         std::string status = common::approval::statusLabel(row(c.fields)["businessstatus"]);
-        if (c.statusColour) EXPECT_EQ(textColour(s, status), c.statusColour);
-        else if (!status.empty()) EXPECT_EQ(textColour(s, status), "none");
+        if (c.statusColour) {
+            EXPECT_EQ(textColour(s, status), c.statusColour);
+        } else if (!status.empty()) {
+            EXPECT_EQ(textColour(s, status), "none");
+        }
     }
 }
 
