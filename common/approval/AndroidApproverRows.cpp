@@ -1,6 +1,7 @@
 #include "common/approval/AndroidApproverRows.h"
 
 #include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
 #include "host/android/Delegates.h"
 #include "host/android/VMPlugin.h"
 
@@ -21,20 +22,19 @@ void AndroidApproverRows::add(const std::string& idWithComma, const std::string&
     if (!container_) return;
     int dp10 = getDpValue(look_.act, 10);
     auto row = VMPlugin::createLinearLayout();
-    row->setOrientation(0);
+    row->setOrientation(LinearLayout::HORIZONTAL);
     row->setGravity(gravity::CENTER_VERTICAL);
     row->setPadding(dp10, 0, dp10, 0);
-    row->setLayoutParams(VMPlugin::createLinearLP(-1, getDpValue(look_.act, 45)));
+    row->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, getDpValue(look_.act, 45)));
     auto caption = VMPlugin::createTextView();
     caption->setText(look_.caption);
     caption->setTextSize(16);
     caption->setTextColor(0xFF666666u);
-    row->addView(caption, VMPlugin::createLinearLP(-2, -2));
+    row->addView(caption, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
     auto nameText = VMPlugin::createTextView();
     nameText->setText(name);
     nameText->setTextSize(16);
-    auto nameLp = VMPlugin::createLinearLP(0, -2);
-    VMPlugin::setValue(nameLp, "weight", 1);
+    auto nameLp = weighted();
     row->addView(nameText, nameLp);
     auto del = VMPlugin::createButton();
     del->setBackgroundDrawable(look_.deleteImage);
@@ -46,7 +46,7 @@ void AndroidApproverRows::add(const std::string& idWithComma, const std::string&
     row->addView(del, VMPlugin::createLinearLP(getDpValue(look_.act, 25), getDpValue(look_.act, 25)));
     auto line = VMPlugin::createLinearLayout();
     line->setBackgroundColor(0xFFDDDDDDu);
-    line->setLayoutParams(VMPlugin::createLinearLP(-1, 1));
+    line->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, 1));
     rows_[slot] = RowWidgets{row.get(), line.get()};
     container_->addView(row);
     container_->addView(line);

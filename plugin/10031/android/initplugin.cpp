@@ -15,8 +15,14 @@ namespace approval = vm::common::approval;
 
 namespace plugin_10031 {
 
+namespace {
+// The tabs, the title and the loading text; the cached rows of the received and archived tabs
+// are dropped at every opening.
+const approval::AndroidTabbedListTexts kTabs{common::trip::kAndroidTabs, "出差审批", " 加载数据...", {{1, 2}, false}};
+}  // namespace
+
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
-    auto view = tabs.build(act, common::server::kTrip, "出差审批",
+    auto view = tabs.build(act, common::server::kTrip, kTabs,
                            [act] { act->startFunctionActivity(0, common::fn::kNewTrip, 0, 0); });
     view->getListView()->setDelegate(delegateUtil::createFunctionListDelegate({
         [this, act](JSONObject& js, RowHolder& holder) { bindItemView(act, js, holder); },

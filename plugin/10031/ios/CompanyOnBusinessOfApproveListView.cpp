@@ -3,7 +3,8 @@
 #include "common/FunctionIds.h"
 #include "common/ServerFunctions.h"
 #include "common/approval/ApprovalRecord.h"
-#include "host/ios/CompanyModel.h"
+#include "common/approval/IosRowOpening.h"
+#include "common/trip/TripTexts.h"
 #include "host/ios/Record.h"
 #include "host/ios/VMPlugin.h"
 #include "ios/VMKMyReceiveBusinessApprove.h"
@@ -36,7 +37,7 @@ void CompanyOnBusinessOfApproveListView::viewDidLoad() {
     FunctionListController::viewDidLoad();
     observeNotification(common::server::kTrip, [this] { newApplyAdded(); });
     getTableView()->setAllowsSelection(true);
-    header_ = approval::TabHeader::create(this, VMPlugin::pluginImage("bluestick.png"),
+    header_ = approval::TabHeader::create(this, common::trip::kIosTabs, VMPlugin::pluginImage("bluestick.png"),
                                           {[this] { onMineSendClick(); }, [this] { onMyReceiveClick(); },
                                            [this] { onPigeonholeClick(); }});
     getTableView()->setTableHeaderView(header_);
@@ -89,16 +90,7 @@ void CompanyOnBusinessOfApproveListView::commonListSetContentAtIndex_itemIndex(c
 }
 
 void CompanyOnBusinessOfApproveListView::commonListItemSelected(long long itemId) {
-    vm::Json row = CompanyModel::sharedModel().getFunctionItemForId_categoryId_itemId(functionName(), categoryId(), itemId);
-    for (int i = 0; isObjectNull(row) && i < numberOfRows(); ++i)
-        if (integerForKey(getDataAtIndex(i), "id") == itemId) row = getDataAtIndex(i);
-    vm::Json column{{"functionExt", common::fn::kTripDetail},
-                    {"function", 0},
-                    {"contentId", itemId},
-                    {"category", integerForKey(row, "category")},
-                    {"pcatid", categoryId()}};
-    vm::Json login = CompanyModel::sharedModel().getLoginInfo();
-    doVelmorController_columnJSON_titleText(0, column, approval::iosDetailTitle(row, objectForKey(login, "userid"), kTitles));
+    approval::openRowDetail(*this, itemId, common::fn::kTripDetail, kTitles);
 }
 
 void CompanyOnBusinessOfApproveListView::onAddNewApprove() {
