@@ -1,6 +1,7 @@
 #include "common/approval/AndroidListRows.h"
 
 #include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
 #include "host/android/VMPlugin.h"
 
 namespace vm::common::approval {
@@ -14,24 +15,6 @@ enum Part {
     kOtherLayout, kPortrait, kName, kCopyToMark, kOtherStatus, kSecondLine, kOtherTime,
 };
 
-TextViewPtr text(double size) {
-    auto t = VMPlugin::createTextView();
-    t->setTextSize(size);
-    return t;
-}
-
-LayoutParamsPtr weighted() {
-    auto lp = VMPlugin::createLinearLP(0, -2);
-    VMPlugin::setValue(lp, "weight", 1);
-    return lp;
-}
-
-LinearLayoutPtr line(int orientation) {
-    auto l = VMPlugin::createLinearLayout();
-    l->setOrientation(orientation);
-    return l;
-}
-
 void setStatus(TextView& label, const std::string& status, const std::string& colour) {
     label.setText(status);
     if (!colour.empty()) label.setTextColor(Color::fromHex(colour));
@@ -41,27 +24,27 @@ void setStatus(TextView& label, const std::string& status, const std::string& co
 void AndroidListRows::build(Activity* act, RowHolder& holder, const AndroidListRowLook& look) {
     auto& o = holder.getObjects();
     int pad = getDpValue(act, 10);
-    auto sent = line(1);
+    auto sent = linearLayout(LinearLayout::VERTICAL);
     sent->setPadding(pad, pad, pad, pad);
-    auto sentTop = line(0);
-    auto title = text(18);
-    auto status = text(15);
+    auto sentTop = linearLayout(LinearLayout::HORIZONTAL);
+    auto title = sizedText(18);
+    auto status = sizedText(15);
     status->setGravity(gravity::RIGHT);
     sentTop->addView(title, weighted());
-    sentTop->addView(status, VMPlugin::createLinearLP(-2, -2));
-    auto sentBottom = line(0);
-    auto reason = text(14);
+    sentTop->addView(status, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
+    auto sentBottom = linearLayout(LinearLayout::HORIZONTAL);
+    auto reason = sizedText(14);
     reason->setSingleLine(true);
     reason->setEllipsize(TruncateAt::End);
     reason->setTextColor(0xFF666666u);
-    auto sentTime = text(13);
+    auto sentTime = sizedText(13);
     sentTime->setGravity(gravity::RIGHT);
-    sentBottom->addView(reason, VMPlugin::createLinearLP(getDpValue(act, look.reasonWidth), -2));
+    sentBottom->addView(reason, VMPlugin::createLinearLP(getDpValue(act, look.reasonWidth), WRAP_CONTENT));
     sentBottom->addView(sentTime, weighted());
-    sent->addView(sentTop, VMPlugin::createLinearLP(-1, -2));
-    sent->addView(sentBottom, VMPlugin::createLinearLP(-1, -2));
+    sent->addView(sentTop, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+    sent->addView(sentBottom, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
 
-    auto other = line(0);
+    auto other = linearLayout(LinearLayout::HORIZONTAL);
     other->setPadding(pad, pad, pad, pad);
     other->setGravity(gravity::CENTER_VERTICAL);
     auto portrait = VMPlugin::createImageView();
@@ -69,30 +52,30 @@ void AndroidListRows::build(Activity* act, RowHolder& holder, const AndroidListR
     portrait->setBackgroundDrawable(look.portraitPlaceholder);
     int side = getDpValue(act, 45);
     other->addView(portrait, VMPlugin::createLinearLP(side, side));
-    auto column = line(1);
+    auto column = linearLayout(LinearLayout::VERTICAL);
     column->setPadding(pad, 0, 0, 0);
-    auto otherTop = line(0);
+    auto otherTop = linearLayout(LinearLayout::HORIZONTAL);
     otherTop->setGravity(gravity::CENTER_VERTICAL);
-    auto name = text(16);
+    auto name = sizedText(16);
     auto mark = VMPlugin::createImageView();
     mark->setImageDrawable(look.copyToMark);
     int markSide = getDpValue(act, 15);
-    auto otherStatus = text(14);
-    otherTop->addView(name, VMPlugin::createLinearLP(-2, -2));
+    auto otherStatus = sizedText(14);
+    otherTop->addView(name, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
     otherTop->addView(mark, VMPlugin::createLinearLP(markSide, markSide));
-    otherTop->addView(otherStatus, VMPlugin::createLinearLP(-2, -2));
-    auto otherBottom = line(0);
-    auto second = text(14);
-    auto otherTime = text(13);
+    otherTop->addView(otherStatus, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
+    auto otherBottom = linearLayout(LinearLayout::HORIZONTAL);
+    auto second = sizedText(14);
+    auto otherTime = sizedText(13);
     otherTime->setGravity(gravity::RIGHT);
-    otherBottom->addView(second, VMPlugin::createLinearLP(getDpValue(act, look.secondLineWidth), -2));
+    otherBottom->addView(second, VMPlugin::createLinearLP(getDpValue(act, look.secondLineWidth), WRAP_CONTENT));
     otherBottom->addView(otherTime, weighted());
-    column->addView(otherTop, VMPlugin::createLinearLP(-1, -2));
-    column->addView(otherBottom, VMPlugin::createLinearLP(-1, -2));
+    column->addView(otherTop, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+    column->addView(otherBottom, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     other->addView(column, weighted());
 
-    holder.getLayout()->addView(sent, VMPlugin::createLinearLP(-1, -2));
-    holder.getLayout()->addView(other, VMPlugin::createLinearLP(-1, -2));
+    holder.getLayout()->addView(sent, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+    holder.getLayout()->addView(other, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     for (ViewPtr v : std::initializer_list<ViewPtr>{sent, title, status, reason, sentTime, other, portrait, name, mark,
                                                     otherStatus, second, otherTime})
         o.add(v);

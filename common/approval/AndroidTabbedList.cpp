@@ -89,6 +89,13 @@ int AndroidTabbedList::doCategory(JSONObject& js) {
     return 0;
 }
 
+void AndroidTabbedList::setCommandFilter(FunctionListView& view) {
+    view.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
+        [this](int cmdId, const CommandParam&, const Intent*) { return preCommand(cmdId); },
+        [this](JSONObject& js) { return doCategory(js); },
+    }));
+}
+
 int AndroidTabbedList::preCommand(int cmdId) {
     if (cmdId == cmd::kRefresh && view_) view_->reloadData(true);
     return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "host/ios/ImageView.h"
@@ -15,6 +17,53 @@ namespace vm::common::approval {
 //
 // A sibling's row view builds its parts on its first applyData and fills them on each:
 //     addTimeLabels(*this, date_, time_);     ...     showSubmitTime(row, *date_, *time_);
+
+// The three layouts of a reusable row view, one card of its row-view class per tab (sent,
+// received, archived), built on the row's first fill and found again by their tags after it.
+// A list's fill:
+//     auto rows = IosTabRows<VMKMySendApprove, VMKMyReceiveApprove, VMKPigeonholeApprove>::of(*rowView, vmViewWidth());
+//     rows.fill(categoryId(), row);
+template <class Sent, class Received, class Archived>
+struct IosTabRows {
+    Sent* sent = nullptr;
+    Received* received = nullptr;
+    Archived* archived = nullptr;
+
+    static constexpr int kSentTag = 201, kReceivedTag = 202, kArchivedTag = 203;
+
+    // The layouts of the row view: white cards 90 points high below a 10-point grey gap, made
+    // on its first use, when `built` may add to them.
+    static IosTabRows of(ios::View& rowView, double width, const std::function<void(IosTabRows&)>& built = {}) {
+        IosTabRows rows{rowView.viewWithTagAs<Sent>(kSentTag), rowView.viewWithTagAs<Received>(kReceivedTag),
+                        rowView.viewWithTagAs<Archived>(kArchivedTag)};
+        if (rows.sent && rows.received && rows.archived) return rows;
+        rowView.setBackgroundColor(ios::colorWithHexString("EEEEEE"));
+        ios::Rect card{0, 10, width, 90};
+        auto s = std::make_shared<Sent>(card);
+        auto r = std::make_shared<Received>(card);
+        auto a = std::make_shared<Archived>(card);
+        s->setTag(kSentTag);
+        r->setTag(kReceivedTag);
+        a->setTag(kArchivedTag);
+        rows = IosTabRows{s.get(), r.get(), a.get()};
+        if (built) built(rows);
+        for (auto& v : {ios::ViewPtr(s), ios::ViewPtr(r), ios::ViewPtr(a)}) {
+            v->setBackgroundColor(ios::colors::white());
+            rowView.addSubview(v);
+        }
+        return rows;
+    }
+
+    // Shows the layout of the tab, filled from the row, and hides the others.
+    void fill(long long tab, const Json& row) {
+        sent->setHidden(tab != 0);
+        received->setHidden(tab != 1);
+        archived->setHidden(tab != 2);
+        if (tab == 0) sent->applyData(row);
+        else if (tab == 1) received->applyData(row);
+        else if (tab == 2) archived->applyData(row);
+    }
+};
 
 // The submit date and time at the right of a row's card.
 void addTimeLabels(ios::View& card, ios::LabelPtr& date, ios::LabelPtr& time);

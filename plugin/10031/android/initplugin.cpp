@@ -32,12 +32,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     return view;
 }
 
-void InitPlugin::createFilter(FunctionListView& view) {
-    view.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [this](int cmdId, const CommandParam&, const Intent*) { return tabs.preCommand(cmdId); },
-        [this](JSONObject& js) { return tabs.doCategory(js); },
-    }));
-}
+void InitPlugin::createFilter(FunctionListView& view) { tabs.setCommandFilter(view); }
 
 void InitPlugin::bindItemView(Activity* act, JSONObject& js, RowHolder& holder) {
     tabs.rowBound();
