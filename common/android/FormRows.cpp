@@ -30,6 +30,32 @@ TextViewPtr sizedText(double size) {
     return t;
 }
 
+TextViewPtr addCaption(LinearLayout& row, const std::string& text) {
+    auto t = sizedText(16);
+    t->setText(text);
+    t->setTextColor(0xFF666666u);
+    row.addView(t, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
+    return t;
+}
+
+TextViewPtr addChooserValue(LinearLayout& row, const std::string& text, const DrawablePtr& chevron,
+                            const std::string& hint) {
+    auto t = sizedText(16);
+    t->setText(text);
+    t->setHint(hint);
+    t->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
+    row.addView(t, weighted());
+    return t;
+}
+
+EditTextPtr addInput(LinearLayout& row, const std::string& hint) {
+    auto e = VMPlugin::createEditText();
+    e->setTextSize(16);
+    e->setHint(hint);
+    row.addView(e, weighted());
+    return e;
+}
+
 APITaskPtr newItemTask(const std::string& function, const std::string& action, TaskLead lead) {
     auto db = VMPlugin::createDBUtil();
     auto task = VMPlugin::createAPITask();

@@ -22,6 +22,15 @@ android::LayoutParamsPtr weighted(int height = android::WRAP_CONTENT, double wei
 // A text view of the text size.
 android::TextViewPtr sizedText(double size);
 
+// The parts of a form row (a horizontal layout): its caption, size 16 in grey 666666 and as
+// wide as its text; a value that opens a chooser, size 16 with the chevron (the plugin's
+// picture) at its end; an edit text, size 16 with its hint. Values and edit texts take the
+// rest of the row's width.
+android::TextViewPtr addCaption(android::LinearLayout& row, const std::string& text);
+android::TextViewPtr addChooserValue(android::LinearLayout& row, const std::string& text,
+                                     const android::DrawablePtr& chevron, const std::string& hint = "");
+android::EditTextPtr addInput(android::LinearLayout& row, const std::string& hint);
+
 // An item request of the feature's server function for the company of the login values,
 // with the action: its first posted fields are "func" and "ticket" (or "ticket" and "func",
 // as some screens post them). The caller adds its fields, names the column view (and a

@@ -22,4 +22,20 @@ ios::ViewPtr addRowPanel(ios::View& into, ios::Rect frame) {
     return row;
 }
 
+ios::LabelPtr addRequiredHint(ios::View& row) {
+    ios::Rect r = row.frame();
+    auto hint = addLabel(row, ios::Rect{r.width - 60, 0, 36, r.height}, "必填", 14);
+    hint->setTextColor(ios::colors::lightGray());
+    hint->setTextAlignment(ios::TextAlignment::Right);
+    return hint;
+}
+
+ios::ImageViewPtr addChevron(ios::View& row, const ios::ImagePtr& image) {
+    ios::Rect r = row.frame();
+    auto chevron = ios::ImageView::create(ios::Rect{r.width - 20, (r.height - 14) / 2, 8, 14});
+    chevron->setImage(image);
+    row.addSubview(chevron);
+    return chevron;
+}
+
 }  // namespace vm::common

@@ -32,31 +32,13 @@ LinearLayoutPtr rowOf(Activity* act, LinearLayout& into) {
     return row;
 }
 
-TextViewPtr caption(LinearLayout& row, const std::string& text) {
-    auto t = VMPlugin::createTextView();
-    t->setText(text);
-    t->setTextSize(16);
-    t->setTextColor(0xFF666666u);
-    row.addView(t, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
-    return t;
-}
+TextViewPtr caption(LinearLayout& row, const std::string& text) { return common::addCaption(row, text); }
 
 TextViewPtr value(LinearLayout& row, const std::string& text = "") {
-    auto t = VMPlugin::createTextView();
-    t->setText(text);
-    t->setTextSize(16);
-    t->setCompoundDrawables(nullptr, nullptr, VMPlugin::pluginImage("rightImg2.png"), nullptr);
-    row.addView(t, common::weighted());
-    return t;
+    return common::addChooserValue(row, text, VMPlugin::pluginImage("rightImg2.png"));
 }
 
-EditTextPtr input(LinearLayout& row, const std::string& hint) {
-    auto e = VMPlugin::createEditText();
-    e->setTextSize(16);
-    e->setHint(hint);
-    row.addView(e, common::weighted());
-    return e;
-}
+EditTextPtr input(LinearLayout& row, const std::string& hint) { return common::addInput(row, hint); }
 
 void onClick(View& view, std::function<void()> f) { view.setOnClickListener(delegateUtil::createOnClick({std::move(f)})); }
 }  // namespace
