@@ -3,5 +3,5 @@
 #include "ios/CompanyOnBusinessOfApproveListView.h"
 
 namespace plugin_10031 {
-VM_PLUGIN_ENTRY(CompanyOnBusinessOfApproveListView, InitPlugin)
+VM_MENU_PLUGIN_ENTRY(CompanyOnBusinessOfApproveListView, InitPlugin, "出差")
 }

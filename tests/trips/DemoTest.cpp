@@ -8,7 +8,9 @@ TEST(TripDemo, RunsAndSendsEachRequest) {
     auto run = vm::harness::runDemoPart("70-trip.scenario");
     ASSERT_TRUE(run.ok) << run.out;
     for (const char* line :
-         {"alert \"提示\" \"你已添加该审批人！\"",
+         {R"(open 10032 "我的出差审批" {"category":0,"contentId":7001,"function":0,"functionExt":10032,"pcatid":0})",
+          R"(open 10032 "" {"category":0,"contentId":7001,"function":0,"functionExt":10032})",
+          "alert \"提示\" \"你已添加该审批人！\"",
           "request item_add func=companybusiness starting=北京&destination=上海&reason=参加客户的年度技术交流会"
           "&workConnect=日常工作交给李四&travelUser=1001,1005,&days=3天&startTime=1425862800&backTime=1426035600"
           "&prices=3000&approverID=1002,1004,&CC=1003,1006,",

@@ -4,6 +4,7 @@
 #include "common/FunctionIds.h"
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
+#include "common/android/FormRows.h"
 #include "host/android/Delegates.h"
 #include "host/android/VMPlugin.h"
 
@@ -19,16 +20,14 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     view->getTitleBar()->title()->setText("出差申请单");
 
     auto scroll = VMPlugin::createScrollView();
-    view->getContentView()->addView(scroll, VMPlugin::createLinearLP(-1, -1));
-    auto page = VMPlugin::createLinearLayout();
-    page->setOrientation(1);
+    view->getContentView()->addView(scroll, VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
+    auto page = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
     page->setBackgroundColor(0xFFEEEEEEu);
-    scroll->addView(page, VMPlugin::createLinearLP(-1, -2));
-    form.build(act, *page, TripFormTexts{}, common::now());
+    scroll->addView(page);
+    form.build(act, *page, AndroidTripFormTexts{}, common::now());
 
-    auto buttons = VMPlugin::createLinearLayout();
-    buttons->setOrientation(0);
-    page->addView(buttons, VMPlugin::createLinearLP(-1, common::getDpValue(act, 50)));
+    auto buttons = common::linearLayout(LinearLayout::HORIZONTAL, MATCH_PARENT, common::getDpValue(act, 50));
+    page->addView(buttons);
     struct ButtonSpec {
         const char* text;
         void (InitPlugin::*onClick)();
@@ -38,9 +37,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
         button->setText(b.text);
         auto handler = b.onClick;
         button->setOnClickListener(delegateUtil::createOnClick({[this, handler] { (this->*handler)(); }}));
-        auto lp = VMPlugin::createLinearLP(0, -1);
-        VMPlugin::setValue(lp, "weight", 1);
-        buttons->addView(button, lp);
+        buttons->addView(button, common::weighted(MATCH_PARENT));
     }
 
     createFilter(*view);
@@ -74,13 +71,8 @@ void InitPlugin::onSaveDraftsClick() {
 }
 
 void InitPlugin::send(bool draft) {
-    auto db = VMPlugin::createDBUtil();
-    auto task = VMPlugin::createAPITask();
-    task->setCompanyId(db->getCompanyId());
-    task->setAction(common::action::kAdd);
-    task->addPostParam("func", common::server::kTrip);
-    task->addPostParam("ticket", db->checkTicket());
-    form.addFields(*task, draft);
+    auto task = common::newItemTask(common::server::kTrip, common::action::kAdd);
+    for (auto& f : form.fields(draft)) task->addPostParam(f.key, f.value);
     task->setColumnView(view_);
     task->executeTask();
     if (view_ && view_->getContext()) view_->getContext()->finish();

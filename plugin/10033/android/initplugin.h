@@ -1,6 +1,6 @@
 #pragma once
 
-#include "android/TripForm.h"
+#include "plugin/10033/android/AndroidTripForm.h"
 #include "host/android/Module.h"
 
 namespace plugin_10033 {
@@ -14,7 +14,7 @@ public:
     // The date-time dialog of the start and end rows, on the target noted before.
     void getDateAndTime() { form.getDateAndTime(); }
 
-    TripForm form;
+    AndroidTripForm form;
 
 private:
     void onSendClick();

@@ -3,6 +3,7 @@
 #include "common/DateFormat.h"
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
+#include "common/ios/RequestCompletion.h"
 #include "ios/VMBusinessSaveDraftsAlertView.h"
 #include "ios/VMBusinessSendAlertView.h"
 #include "ios/VMKBusinessFinishDatePicker.h"

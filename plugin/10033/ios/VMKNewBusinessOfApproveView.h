@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/ios/FunctionDetailEmptyController.h"
-#include "ios/BusinessTripForm.h"
+#include "plugin/10033/ios/IosTripForm.h"
 
 namespace plugin_10033 {
 
@@ -9,7 +9,7 @@ namespace plugin_10033 {
 // borrowed money, work handover, the approver chain added one member at a time and the
 // copy-to people, then "提交申请" or "保存草稿". Opened with an item id (re-apply from the
 // detail) it starts from that request's values; every request it sends creates a new one.
-class VMKNewBusinessOfApproveView : public vm::ios::FunctionDetailEmptyController, public BusinessTripForm {
+class VMKNewBusinessOfApproveView : public vm::ios::FunctionDetailEmptyController, public IosTripForm {
 public:
     void init() override;
     void viewDidLoad() override;

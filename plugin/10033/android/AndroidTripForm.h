@@ -3,9 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "common/ItemRequests.h"
 #include "common/android/Dialogs.h"
 #include "common/approval/AndroidApproverRows.h"
-#include "host/android/APITask.h"
+#include "common/trip/TripTexts.h"
 #include "host/android/Activity.h"
 #include "host/android/Layouts.h"
 #include "host/android/TextView.h"
@@ -15,7 +16,7 @@ namespace plugin_10033 {
 // What a screen that shows the Android business trip form shows otherwise: the new request
 // form fills it with the defaults; the detail's draft and re-apply form (compiled in from this
 // folder) with its own captions and rules.
-struct TripFormTexts {
+struct AndroidTripFormTexts {
     std::string travellersCaption = "出差人员    ";
     std::string startCaption = "开始时间    ";
     std::string backCaption = "结束时间    ";
@@ -25,10 +26,11 @@ struct TripFormTexts {
     std::string addApproverFirst = "审批人       必填";
     // The hint "必填" on the travellers, reason, start place, destination and days rows.
     bool hints = true;
-    // A traveller is refused as approver ("该用户已是出差人！").
-    bool refuseTravellerAsApprover = true;
-    // The refusal of a copy-to choice that holds an approver.
-    std::string approverAsCopyTo = "审批人已存在，不能添加！";
+    // The refusals of an approver pick (oneself, a member already in a slot, a copy-to person,
+    // then, where the text is given, a traveller) and of a copy-to pick (oneself, an approver).
+    vm::common::approval::ChainRuleTexts chainRules = vm::common::trip::kAndroidChainRules;
+    std::string travellerAsApprover = vm::common::trip::kTravellerAsApprover;
+    vm::common::approval::CopyToRuleTexts copyToRules = vm::common::trip::kAndroidCopyToRules;
     // "出差时长不能为空！" is one of the checks of a submission.
     bool checkDays = true;
 };
@@ -44,13 +46,15 @@ struct TripFormTexts {
 //
 // A screen keeps one as a module value, builds it in doColumnView, hands it command 690 from
 // its filter and sends with it:
-//     form.build(act, *page, TripFormTexts{}, common::now());
+//     form.build(act, *page, AndroidTripFormTexts{}, common::now());
 //     if (const char* failure = form.firstFailedCheck()) common::toast(failure);
-//     form.addFields(*task, draft);
-// The detail's draft form compiles this file in (BORROW) and passes its differences as texts.
-class TripForm {
+//     for (auto& f : form.fields(draft)) task->addPostParam(f.key, f.value);
+// The detail's draft form compiles this file in (BORROW of plugin/10033/android/AndroidTripForm.cpp)
+// and passes its differences as texts: its captions, no hints, no refusal of a traveller as
+// approver, its copy-to refusal text and no check of the duration.
+class AndroidTripForm {
 public:
-    void build(vm::android::Activity* act, vm::android::LinearLayout& into, const TripFormTexts& texts,
+    void build(vm::android::Activity* act, vm::android::LinearLayout& into, const AndroidTripFormTexts& texts,
                long long builtAt);
 
     // The date-time dialog on the time row marked as the target.
@@ -64,7 +68,7 @@ public:
     // The fields after "func" and "ticket": starting, destination, startTime, backTime,
     // travelUser, reason, workConnect, prices (every "￥" removed), approverID, CC, days; a
     // draft puts "status" 0 before "days" and posts a moment only where its row holds one.
-    void addFields(vm::android::APITask& task, bool draft) const;
+    std::vector<vm::common::PostField> fields(bool draft) const;
 
     // The target of the next date-time dialog: 1 start, 2 end, 0 none.
     int beginORend = 0;
@@ -79,10 +83,10 @@ public:
     vm::android::EditTextPtr reason, starting, destination, days, prices, workConnect;
 
 private:
-    void approverPicked(const vm::common::PickerResult& result);
-    void copyToPicked(const vm::common::PickerResult& result);
+    void approverPicked(const std::string& id, const std::string& names);
+    void copyToPicked(const std::vector<std::string>& ids, const std::string& names);
 
-    TripFormTexts texts_;
+    AndroidTripFormTexts texts_;
     std::string userId_;
     vm::android::TextViewPtr target_;
     std::unique_ptr<vm::common::DateTimeDialog> dateTime_;

@@ -1,6 +1,4 @@
-// Compiled into the new request form and, borrowed, into the detail's draft page: its own
-// header is included by its path beside this file.
-#include "BusinessTripForm.h"
+#include "plugin/10033/ios/IosTripForm.h"
 
 #include <cstdlib>
 
@@ -8,6 +6,7 @@
 #include "common/IdList.h"
 #include "common/ItemRequests.h"
 #include "common/approval/PickRules.h"
+#include "common/ios/FormRows.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/Sheets.h"
 #include "host/ios/CompanyModel.h"
@@ -45,42 +44,15 @@ constexpr double kKeyboardHeight = 260;
 constexpr int kReasonTag = 701;
 constexpr int kWorkTag = 702;
 
-const char* kSelfApprover = "不可向自己发送出差申请！";
-const char* kApproverTwice = "你已添加该审批人！";
-const char* kSelfCopyTo = "发送成功后会保存到我发起的列表中，不需要抄送给自己。";
-
 std::string loginUserId() { return stringForKey(CompanyModel::sharedModel().getLoginInfo(), "userid"); }
 
-ViewPtr rowPanel(View& page, double y, double width) {
-    auto row = View::create(Rect{0, y, width, kRowHeight});
-    row->setBackgroundColor(colors::white());
-    row->setBorder(0.5, colorWithHexString("DDDDDD"));
-    page.addSubview(row);
-    return row;
-}
+ViewPtr rowPanel(View& page, double y, double width) { return common::addRowPanel(page, Rect{0, y, width, kRowHeight}); }
 
-LabelPtr label(View& into, Rect frame, const std::string& text = "", double size = 15) {
-    auto l = Label::create(frame);
-    l->setText(text);
-    l->setFont(systemFontOfSize(size));
-    into.addSubview(l);
-    return l;
-}
+LabelPtr label(View& into, Rect frame, const std::string& text = "") { return common::addLabel(into, frame, text, 15); }
 
 LabelPtr caption(View& row, const std::string& text) { return label(row, Rect{10, 0, 90, kRowHeight}, text); }
 
-LabelPtr hint(View& row, double width) {
-    auto h = label(row, Rect{width - 60, 0, 36, kRowHeight}, "必填", 13);
-    h->setTextColor(colors::lightGray());
-    h->setTextAlignment(TextAlignment::Right);
-    return h;
-}
-
-void chevron(View& row, double width) {
-    auto c = ImageView::create(Rect{width - 20, (kRowHeight - 14) / 2, 8, 14});
-    c->setImage(VMPlugin::pluginImage("rightImg.png"));
-    row.addSubview(c);
-}
+void chevron(View& row) { common::addChevron(row, VMPlugin::pluginImage("rightImg.png")); }
 
 TextFieldPtr field(View& row, double width) {
     auto f = TextField::create(Rect{100, 5, width - 170, kRowHeight - 10});
@@ -96,7 +68,7 @@ void showHint(Label* hint, const std::string& shown) {
 
 // ---- the page
 
-ScrollViewPtr BusinessTripForm::buildForm() {
+ScrollViewPtr IosTripForm::buildForm() {
     FunctionDetailEmptyController& screen = formScreen();
     double w = screen.vmViewWidth();
     scroll_ = ScrollView::create(Rect{0, screen.topY(), w, screen.vmViewHeight()});
@@ -107,8 +79,8 @@ ScrollViewPtr BusinessTripForm::buildForm() {
     auto travellersRow = rowPanel(page, kTravellersTop, w);
     caption(*travellersRow, "出差人员");
     travellers_ = label(*travellersRow, Rect{100, 0, w - 170, kRowHeight});
-    travellersHint_ = hint(*travellersRow, w);
-    chevron(*travellersRow, w);
+    travellersHint_ = common::addRequiredHint(*travellersRow);
+    chevron(*travellersRow);
     travellersRow->addTapGesture([this] { onAddBusinessManTapClicked(); });
 
     auto reasonRow = rowPanel(page, kReasonTop, w);
@@ -116,14 +88,14 @@ ScrollViewPtr BusinessTripForm::buildForm() {
     reason_ = label(*reasonRow, Rect{100, 0, w - 170, kRowHeight});
     reason_->setTag(kReasonTag);
     reason_->addTapGesture([this] { onReasonContentTapClicked(); });
-    reasonHint_ = hint(*reasonRow, w);
+    reasonHint_ = common::addRequiredHint(*reasonRow);
 
     // A field typed in place, with its hint where it has one.
-    auto typedRow = [&](double top, const char* text, TextFieldPtr& f, LabelPtr* h, void (BusinessTripForm::*onTap)()) {
+    auto typedRow = [&](double top, const char* text, TextFieldPtr& f, LabelPtr* h, void (IosTripForm::*onTap)()) {
         auto row = rowPanel(page, top, w);
         caption(*row, text);
         f = field(*row, w);
-        if (h) *h = hint(*row, w);
+        if (h) *h = common::addRequiredHint(*row);
         f->addTapGesture([this, onTap] { (this->*onTap)(); });
         // Typing starts only from a tap: however the field takes the keyboard, it is made ready
         // as a tap makes it.
@@ -135,14 +107,14 @@ ScrollViewPtr BusinessTripForm::buildForm() {
         labels.date = label(*row, Rect{100, 0, 88, kRowHeight});
         labels.time = label(*row, Rect{190, 0, 45, kRowHeight});
         labels.weekday = label(*row, Rect{237, 0, 55, kRowHeight});
-        chevron(*row, w);
+        chevron(*row);
     };
-    typedRow(kStartingTop, "出发地点：", starting_, &startingHint_, &BusinessTripForm::onAddStartAdrsTapClicked);
-    typedRow(kDestinationTop, "到达地点：", destination_, &destinationHint_, &BusinessTripForm::onAddDestinationTapClicked);
-    typedRow(kDaysTop, "出差时长：", days_, &daysHint_, &BusinessTripForm::onDaysTextTapClicked);
+    typedRow(kStartingTop, "出发地点：", starting_, &startingHint_, &IosTripForm::onAddStartAdrsTapClicked);
+    typedRow(kDestinationTop, "到达地点：", destination_, &destinationHint_, &IosTripForm::onAddDestinationTapClicked);
+    typedRow(kDaysTop, "出差时长：", days_, &daysHint_, &IosTripForm::onDaysTextTapClicked);
     momentRow(kStartTop, look_.startCaption, start_);
     momentRow(kBackTop, look_.backCaption, back_);
-    typedRow(kPricesTop, "借款金额：", prices_, nullptr, &BusinessTripForm::onBorrowMoneyTapClicked);
+    typedRow(kPricesTop, "借款金额：", prices_, nullptr, &IosTripForm::onBorrowMoneyTapClicked);
     prices_->setKeyboardType(1);
 
     auto workRow = rowPanel(page, kWorkTop, w);
@@ -153,14 +125,14 @@ ScrollViewPtr BusinessTripForm::buildForm() {
 
     addApproverRow_ = rowPanel(page, kPeopleTop, w);
     addApproverCaption_ = caption(*addApproverRow_, "审 批 人");
-    addApproverHint_ = hint(*addApproverRow_, w);
-    chevron(*addApproverRow_, w);
+    addApproverHint_ = common::addRequiredHint(*addApproverRow_);
+    chevron(*addApproverRow_);
     addApproverRow_->addTapGesture([this] { onAddApproverTapClicked(); });
 
     copyToRow_ = rowPanel(page, kPeopleTop + kStep, w);
     caption(*copyToRow_, "抄 送 人");
     copyToNames_ = label(*copyToRow_, Rect{100, 0, w - 130, kRowHeight});
-    chevron(*copyToRow_, w);
+    chevron(*copyToRow_);
     copyToRow_->addTapGesture([this] { onAddCopyManTapClicked(); });
 
     approvers.setLook(approval::ApproverRowLook{"审  批  人  ", VMPlugin::pluginImage("img_delete.png"), 0, w,
@@ -173,7 +145,7 @@ ScrollViewPtr BusinessTripForm::buildForm() {
     return scroll_;
 }
 
-void BusinessTripForm::bindChoosers(bool hostSheet) {
+void IosTripForm::bindChoosers(bool hostSheet) {
     if (hostSheet) {
         start_.date->addTapGesture([this] { onSelectStartDateTapClickedIOS8(); });
         start_.time->addTapGesture([this] { onSelectStartTimeTapClickedIOS8(); });
@@ -189,7 +161,7 @@ void BusinessTripForm::bindChoosers(bool hostSheet) {
 
 // ---- the fills
 
-void BusinessTripForm::showTexts() {
+void IosTripForm::showTexts() {
     if (!reason_) return;
     const vm::Json& record = screenRecord();
     reason_->setText(stringForKey(record, "reason"));
@@ -197,13 +169,13 @@ void BusinessTripForm::showTexts() {
     work_->setText(stringForKey(record, "workConnect"));
 }
 
-void BusinessTripForm::showMoments() {
+void IosTripForm::showMoments() {
     if (!start_.date) return;
     showMoment("startTime", start_);
     showMoment("backTime", back_);
 }
 
-void BusinessTripForm::showMoment(const char* key, const Moment& row) {
+void IosTripForm::showMoment(const char* key, const Moment& row) {
     vm::Json t = objectForKey(screenRecord(), key);
     if (isObjectNull(t) || stringValue(t).empty()) {
         for (auto& l : {row.date, row.time, row.weekday}) l->setText("");
@@ -215,7 +187,7 @@ void BusinessTripForm::showMoment(const char* key, const Moment& row) {
     row.weekday->setText(common::weekdayName(std::atoi(common::formatTime(s, "%w").c_str()), vm::sim::Os::Ios));
 }
 
-void BusinessTripForm::showFields() {
+void IosTripForm::showFields() {
     if (!travellers_) return;
     const vm::Json& record = screenRecord();
     travellers_->setText(stringForKey(record, "travelUserName"));
@@ -231,20 +203,20 @@ void BusinessTripForm::showFields() {
     showHint(daysHint_.get(), days_->text());
 }
 
-void BusinessTripForm::loadChain() {
+void IosTripForm::loadChain() {
     const vm::Json& record = screenRecord();
     approvers.load(objectForKey(record, "approverID"), objectForKey(record, "approverName"));
     rebuildApproverListView();
 }
 
-void BusinessTripForm::storeText(const std::string& key, const std::string& text) {
+void IosTripForm::storeText(const std::string& key, const std::string& text) {
     vm::Json& record = screenRecord();
     if (!record.is_object()) record = vm::Json::object();
     record[key] = text;
     showTexts();
 }
 
-void BusinessTripForm::storeMoment(const std::string& key, long long seconds) {
+void IosTripForm::storeMoment(const std::string& key, long long seconds) {
     vm::Json& record = screenRecord();
     if (!record.is_object()) record = vm::Json::object();
     record[key] = seconds;
@@ -253,44 +225,44 @@ void BusinessTripForm::storeMoment(const std::string& key, long long seconds) {
 
 // ---- start and back
 
-long long BusinessTripForm::momentOf(const char* key) {
+long long IosTripForm::momentOf(const char* key) {
     vm::Json t = objectForKey(screenRecord(), key);
     if (isObjectNull(t) || stringValue(t).empty()) return common::now();
     return integerValue(t);
 }
 
-void BusinessTripForm::onSelectStartDateTapClickedIOS8() {
+void IosTripForm::onSelectStartDateTapClickedIOS8() {
     common::presentDateSheet(&formScreen(), 1, momentOf("startTime"), [this](long long s) { didStartDateSelected(s); });
 }
-void BusinessTripForm::onSelectStartTimeTapClickedIOS8() {
+void IosTripForm::onSelectStartTimeTapClickedIOS8() {
     common::presentDateSheet(&formScreen(), 0, momentOf("startTime"), [this](long long s) { didStartDateSelected(s); });
 }
-void BusinessTripForm::onSelectFinishDateTapClickedIOS8() {
+void IosTripForm::onSelectFinishDateTapClickedIOS8() {
     common::presentDateSheet(&formScreen(), 1, momentOf("backTime"), [this](long long s) { didFinishDateSelected(s); });
 }
-void BusinessTripForm::onSelectFinishTimeTapClickedIOS8() {
+void IosTripForm::onSelectFinishTimeTapClickedIOS8() {
     common::presentDateSheet(&formScreen(), 0, momentOf("backTime"), [this](long long s) { didFinishDateSelected(s); });
 }
 
-void BusinessTripForm::onSelectStartDateTapClicked() {
+void IosTripForm::onSelectStartDateTapClicked() {
     common::DatePickerSheet::present(makeStartDatePicker(), &formScreen(), 1, momentOf("startTime"));
 }
-void BusinessTripForm::onSelectStartTimeTapClicked() {
+void IosTripForm::onSelectStartTimeTapClicked() {
     common::DatePickerSheet::present(makeStartDatePicker(), &formScreen(), 0, momentOf("startTime"));
 }
-void BusinessTripForm::onSelectFinishDateTapClicked() {
+void IosTripForm::onSelectFinishDateTapClicked() {
     common::DatePickerSheet::present(makeFinishDatePicker(), &formScreen(), 1, momentOf("backTime"));
 }
-void BusinessTripForm::onSelectFinishTimeTapClicked() {
+void IosTripForm::onSelectFinishTimeTapClicked() {
     common::DatePickerSheet::present(makeFinishDatePicker(), &formScreen(), 0, momentOf("backTime"));
 }
 
-void BusinessTripForm::didStartDateSelected(long long seconds) { storeMoment("startTime", seconds); }
-void BusinessTripForm::didFinishDateSelected(long long seconds) { storeMoment("backTime", seconds); }
+void IosTripForm::didStartDateSelected(long long seconds) { storeMoment("startTime", seconds); }
+void IosTripForm::didFinishDateSelected(long long seconds) { storeMoment("backTime", seconds); }
 
 // ---- texts
 
-void BusinessTripForm::openEditor(const std::shared_ptr<common::ModalTextEditor>& editor, const char* key) {
+void IosTripForm::openEditor(const std::shared_ptr<common::ModalTextEditor>& editor, const char* key) {
     if (!editor) return;
     editor->init();
     editor->contentText = stringForKey(screenRecord(), key);
@@ -298,10 +270,10 @@ void BusinessTripForm::openEditor(const std::shared_ptr<common::ModalTextEditor>
     formScreen().presentModalViewController_animated(editor, true);
 }
 
-void BusinessTripForm::onReasonContentTapClicked() { openEditor(makeReasonEditor(), "reason"); }
-void BusinessTripForm::onWorkCotetTapClicked() { openEditor(makeWorkCotetEditor(), "workConnect"); }
+void IosTripForm::onReasonContentTapClicked() { openEditor(makeReasonEditor(), "reason"); }
+void IosTripForm::onWorkCotetTapClicked() { openEditor(makeWorkCotetEditor(), "workConnect"); }
 
-void BusinessTripForm::beginTyping(TextField& field, Label* hint, double rowTop, bool movesOnTallScreens) {
+void IosTripForm::beginTyping(TextField& field, Label* hint, double rowTop, bool movesOnTallScreens) {
     if (hint) hint->setHidden(true);
     FunctionDetailEmptyController& screen = formScreen();
     double height = screen.vmViewHeight();
@@ -314,14 +286,14 @@ void BusinessTripForm::beginTyping(TextField& field, Label* hint, double rowTop,
     field.becomeFirstResponder();
 }
 
-void BusinessTripForm::onAddStartAdrsTapClicked() { beginTyping(*starting_, startingHint_.get(), kStartingTop, false); }
-void BusinessTripForm::onAddDestinationTapClicked() {
+void IosTripForm::onAddStartAdrsTapClicked() { beginTyping(*starting_, startingHint_.get(), kStartingTop, false); }
+void IosTripForm::onAddDestinationTapClicked() {
     beginTyping(*destination_, destinationHint_.get(), kDestinationTop, false);
 }
-void BusinessTripForm::onDaysTextTapClicked() { beginTyping(*days_, daysHint_.get(), kDaysTop, true); }
-void BusinessTripForm::onBorrowMoneyTapClicked() { beginTyping(*prices_, nullptr, kPricesTop, true); }
+void IosTripForm::onDaysTextTapClicked() { beginTyping(*days_, daysHint_.get(), kDaysTop, true); }
+void IosTripForm::onBorrowMoneyTapClicked() { beginTyping(*prices_, nullptr, kPricesTop, true); }
 
-void BusinessTripForm::dismissKeyBoard() {
+void IosTripForm::dismissKeyBoard() {
     FunctionDetailEmptyController& screen = formScreen();
     scroll_->setFrame(Rect{0, screen.topY(), screen.vmViewWidth(), screen.vmViewHeight()});
     for (auto& f : {starting_, destination_, days_, prices_}) f->resignFirstResponder();
@@ -329,30 +301,29 @@ void BusinessTripForm::dismissKeyBoard() {
 
 // ---- people
 
-std::vector<std::string> BusinessTripForm::split_strName_strChar(const vm::Json& value,
+std::vector<std::string> IosTripForm::split_strName_strChar(const vm::Json& value,
                                                                 const std::string& separator) const {
     return common::split_strName_strChar(value, separator);
 }
 
-void BusinessTripForm::onAddBusinessManTapClicked() {
+void IosTripForm::onAddBusinessManTapClicked() {
     picking_ = Picking::Travellers;
     common::openMemberPicker(formScreen(), *this, true, objectForKey(screenRecord(), "travelUser"));
 }
 
-void BusinessTripForm::onAddCopyManTapClicked() {
+void IosTripForm::onAddCopyManTapClicked() {
     picking_ = Picking::CopyTo;
     common::openMemberPicker(formScreen(), *this, true, objectForKey(screenRecord(), "CC"));
 }
 
-void BusinessTripForm::onAddApproverTapClicked() { common::openMemberPicker(formScreen(), *this, false); }
+void IosTripForm::onAddApproverTapClicked() { common::openMemberPicker(formScreen(), *this, false); }
 
-void BusinessTripForm::memberSelected_userName_nickName(const std::string& userId, const std::string&,
+void IosTripForm::memberSelected_userName_nickName(const std::string& userId, const std::string&,
                                                         const std::string& nickName) {
     formScreen().dismissModalViewControllerAnimated(true);
     std::string self = loginUserId();
-    std::vector<approval::PickRule> rules = {{[&](const std::string& id) { return id == self; }, kSelfApprover}};
-    if (look_.refuseApproverTwice)
-        rules.push_back({[this](const std::string& id) { return approvers.holds(id); }, kApproverTwice});
+    auto rules = approval::chainRules(look_.chainRules, {.isSelf = [&](const std::string& id) { return id == self; },
+                                                        .inChain = [this](const std::string& id) { return approvers.holds(id); }});
     if (auto refusal = approvers.add(userId, nickName, rules)) {
         formScreen().showAlert_alertText(common::kNoticeTitle, *refusal);
         return;
@@ -360,7 +331,7 @@ void BusinessTripForm::memberSelected_userName_nickName(const std::string& userI
     rebuildApproverListView();
 }
 
-void BusinessTripForm::memberCheckedSelectedEx(const vm::Json& records) {
+void IosTripForm::memberCheckedSelectedEx(const vm::Json& records) {
     formScreen().dismissModalViewControllerAnimated(true);
     vm::Json& record = screenRecord();
     if (!record.is_object()) record = vm::Json::object();
@@ -372,9 +343,10 @@ void BusinessTripForm::memberCheckedSelectedEx(const vm::Json& records) {
     } else {
         // Whoever of the picked members is the signed-in user, the choice is refused whole.
         std::string self = loginUserId();
-        if (approval::firstRefusalByMember(common::split_strName_strChar(selection.ids, ","),
-                                           {{[&](const std::string& id) { return id == self; }, kSelfCopyTo}})) {
-            formScreen().showAlert_alertText(common::kNoticeTitle, kSelfCopyTo);
+        if (auto refusal = approval::firstRefusalByMember(
+                common::split_strName_strChar(selection.ids, ","),
+                approval::copyToRules(look_.copyToRules, {.isSelf = [&](const std::string& id) { return id == self; }}))) {
+            formScreen().showAlert_alertText(common::kNoticeTitle, *refusal);
             return;
         }
         copyToNames_->setText(selection.names);
@@ -384,7 +356,7 @@ void BusinessTripForm::memberCheckedSelectedEx(const vm::Json& records) {
     showHint(travellersHint_.get(), travellers_->text());
 }
 
-void BusinessTripForm::rebuildApproverListView() {
+void IosTripForm::rebuildApproverListView() {
     approvers.rebuildApproverListView();
     vm::Json& record = screenRecord();
     if (!record.is_object()) record = vm::Json::object();
@@ -392,7 +364,7 @@ void BusinessTripForm::rebuildApproverListView() {
     placePeopleRows();
 }
 
-void BusinessTripForm::placePeopleRows() {
+void IosTripForm::placePeopleRows() {
     if (!addApproverRow_) return;
     double below = approvers.bottom();
     Rect f = addApproverRow_->frame();
@@ -404,14 +376,14 @@ void BusinessTripForm::placePeopleRows() {
     addApproverHint_->setHidden(approvers.cc > 0);
 }
 
-void BusinessTripForm::onDeleteApproverTapClicked(int position) {
+void IosTripForm::onDeleteApproverTapClicked(int position) {
     approvers.removeAt(position);
     rebuildApproverListView();
 }
 
 // ---- checks and fields
 
-const char* BusinessTripForm::firstFailedCheck() const {
+const char* IosTripForm::firstFailedCheck() const {
     if (!travellers_) return nullptr;
     if (travellers_->text().empty()) return "请添加出差人员！";
     if (reason_->text().empty()) return "请填写出差事由！";
@@ -422,7 +394,7 @@ const char* BusinessTripForm::firstFailedCheck() const {
     return nullptr;
 }
 
-std::vector<common::PostField> BusinessTripForm::postFields(bool draft) {
+std::vector<common::PostField> IosTripForm::postFields(bool draft) {
     const vm::Json& record = screenRecord();
     auto text = [](const TextFieldPtr& f) { return f ? f->text() : std::string(); };
     std::vector<common::PostField> fields = {

@@ -1,11 +1,11 @@
-// Compiled into the new request form and, borrowed, into the detail's draft form: its own
-// header is included by its path beside this file.
-#include "TripForm.h"
+#include "plugin/10033/android/AndroidTripForm.h"
 
 #include <algorithm>
 
 #include "common/DateFormat.h"
-#include "common/approval/ApprovalRecord.h"
+#include "common/IdList.h"
+#include "common/android/FormRows.h"
+#include "common/approval/AndroidRecordTexts.h"
 #include "common/approval/PickRules.h"
 #include "host/android/Delegates.h"
 #include "host/android/VMPlugin.h"
@@ -19,12 +19,10 @@ namespace plugin_10033 {
 namespace {
 // A white section after a gap of the grey page.
 LinearLayoutPtr section(Activity* act, LinearLayout& page) {
-    auto gap = VMPlugin::createLinearLayout();
-    page.addView(gap, VMPlugin::createLinearLP(-1, common::getDpValue(act, 10)));
-    auto s = VMPlugin::createLinearLayout();
-    s->setOrientation(1);
+    page.addView(common::linearLayout(LinearLayout::HORIZONTAL, MATCH_PARENT, common::getDpValue(act, 10)));
+    auto s = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
     s->setBackgroundColor(0xFFFFFFFFu);
-    page.addView(s, VMPlugin::createLinearLP(-1, -2));
+    page.addView(s);
     return s;
 }
 
@@ -32,51 +30,20 @@ LinearLayoutPtr section(Activity* act, LinearLayout& page) {
 // row stands under member rows that end in their own lines).
 LinearLayoutPtr row(Activity* act, LinearLayout& into, bool line = true) {
     if (line && !into.children().empty()) {
-        auto line = VMPlugin::createLinearLayout();
-        line->setBackgroundColor(0xFFDDDDDDu);
-        into.addView(line, VMPlugin::createLinearLP(-1, 1));
+        auto l = common::linearLayout(LinearLayout::HORIZONTAL, MATCH_PARENT, 1);
+        l->setBackgroundColor(0xFFDDDDDDu);
+        into.addView(l);
     }
-    auto r = VMPlugin::createLinearLayout();
-    r->setOrientation(0);
+    auto r = common::linearLayout(LinearLayout::HORIZONTAL, MATCH_PARENT, common::getDpValue(act, 45));
     r->setGravity(gravity::CENTER_VERTICAL);
     int pad = common::getDpValue(act, 10);
     r->setPadding(pad, 0, pad, 0);
-    into.addView(r, VMPlugin::createLinearLP(-1, common::getDpValue(act, 45)));
+    into.addView(r);
     return r;
 }
 
-LayoutParamsPtr weighted() {
-    auto lp = VMPlugin::createLinearLP(0, -2);
-    VMPlugin::setValue(lp, "weight", 1);
-    return lp;
-}
-
-TextViewPtr caption(LinearLayout& r, const std::string& text) {
-    auto t = VMPlugin::createTextView();
-    t->setText(text);
-    t->setTextSize(16);
-    t->setTextColor(0xFF666666u);
-    r.addView(t, VMPlugin::createLinearLP(-2, -2));
-    return t;
-}
-
-// A value that opens a chooser, with the chevron at its end.
 TextViewPtr value(LinearLayout& r, const std::string& text = "", const std::string& hint = "") {
-    auto t = VMPlugin::createTextView();
-    t->setText(text);
-    t->setHint(hint);
-    t->setTextSize(16);
-    t->setCompoundDrawables(nullptr, nullptr, VMPlugin::pluginImage("rightImg.png"), nullptr);
-    r.addView(t, weighted());
-    return t;
-}
-
-EditTextPtr input(LinearLayout& r, const std::string& hint) {
-    auto e = VMPlugin::createEditText();
-    e->setTextSize(16);
-    e->setHint(hint);
-    r.addView(e, weighted());
-    return e;
+    return common::addChooserValue(r, text, VMPlugin::pluginImage("rightImg.png"), hint);
 }
 
 // A time row's tag holds a moment: its seconds, as a number or as digits.
@@ -86,24 +53,20 @@ bool holdsMoment(const vm::Json& tag) {
 
 void onClick(View& view, std::function<void()> f) { view.setOnClickListener(delegateUtil::createOnClick({std::move(f)})); }
 
-std::string replaced(std::string text, char from, const std::string& to) {
-    std::string out;
-    for (char c : text) {
-        if (c == from) out += to;
-        else out += c;
-    }
-    return out;
-}
-
 std::string withoutYuan(const std::string& text) {
     const std::string yuan = "￥";
     std::string out = text;
     for (auto at = out.find(yuan); at != std::string::npos; at = out.find(yuan)) out.erase(at, yuan.size());
     return out;
 }
+
+std::string withoutCommas(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+    return text;
+}
 }  // namespace
 
-void TripForm::build(Activity* act, LinearLayout& into, const TripFormTexts& texts, long long builtAt) {
+void AndroidTripForm::build(Activity* act, LinearLayout& into, const AndroidTripFormTexts& texts, long long builtAt) {
     texts_ = texts;
     beginORend = 0;
     oneOrTwo = 2;
@@ -115,7 +78,7 @@ void TripForm::build(Activity* act, LinearLayout& into, const TripFormTexts& tex
 
     auto people = section(act, into);
     auto travellersRow = row(act, *people);
-    caption(*travellersRow, texts_.travellersCaption);
+    common::addCaption(*travellersRow, texts_.travellersCaption);
     travellers = value(*travellersRow, "", required);
     travellers->setTag(vm::Json("0"));
     onClick(*travellers, [this, act] {
@@ -129,21 +92,21 @@ void TripForm::build(Activity* act, LinearLayout& into, const TripFormTexts& tex
     // The reason row holds the focus, so that no field has the keyboard before it is tapped.
     reasonRow->setFocusable(true);
     reasonRow->setFocusableInTouchMode(true);
-    caption(*reasonRow, "出差事由：");
-    reason = input(*reasonRow, required);
+    common::addCaption(*reasonRow, "出差事由：");
+    reason = common::addInput(*reasonRow, required);
 
     auto places = section(act, into);
     auto startingRow = row(act, *places);
-    caption(*startingRow, "出发地点：");
-    starting = input(*startingRow, required);
+    common::addCaption(*startingRow, "出发地点：");
+    starting = common::addInput(*startingRow, required);
     auto destinationRow = row(act, *places);
-    caption(*destinationRow, "到达地点：");
-    destination = input(*destinationRow, required);
+    common::addCaption(*destinationRow, "到达地点：");
+    destination = common::addInput(*destinationRow, required);
 
     auto times = section(act, into);
     auto daysRow = row(act, *times);
-    caption(*daysRow, "出差时长：");
-    days = input(*daysRow, required);
+    common::addCaption(*daysRow, "出差时长：");
+    days = common::addInput(*daysRow, required);
     struct MomentRow {
         const std::string& caption;
         TextViewPtr* field;
@@ -151,7 +114,7 @@ void TripForm::build(Activity* act, LinearLayout& into, const TripFormTexts& tex
     } moments[] = {{texts_.startCaption, &startTime, 1}, {texts_.backCaption, &backTime, 2}};
     for (auto& m : moments) {
         auto r = row(act, *times);
-        caption(*r, m.caption);
+        common::addCaption(*r, m.caption);
         *m.field = value(*r, common::formatTime(builtAt, "yyyy-MM-dd HH:mm"));
         (*m.field)->setTag(vm::Json(builtAt));
         int target = m.target;
@@ -164,19 +127,18 @@ void TripForm::build(Activity* act, LinearLayout& into, const TripFormTexts& tex
 
     auto money = section(act, into);
     auto pricesRow = row(act, *money);
-    caption(*pricesRow, "借款金额：");
-    prices = input(*pricesRow, "");
+    common::addCaption(*pricesRow, "借款金额：");
+    prices = common::addInput(*pricesRow, "");
     prices->setInputType(inputType::NUMBER);
 
     auto work = section(act, into);
     auto workRow = row(act, *work);
-    caption(*workRow, "工作交接：");
-    workConnect = input(*workRow, "");
+    common::addCaption(*workRow, "工作交接：");
+    workConnect = common::addInput(*workRow, "");
 
     auto chain = section(act, into);
-    auto members = VMPlugin::createLinearLayout();
-    members->setOrientation(1);
-    chain->addView(members, VMPlugin::createLinearLP(-1, -2));
+    auto members = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
+    chain->addView(members);
     approvers = approval::AndroidApproverRows{};
     approvers.setLook({texts_.memberCaption, VMPlugin::pluginImage("img_delete.png"), act});
     approvers.attach(members);
@@ -190,7 +152,7 @@ void TripForm::build(Activity* act, LinearLayout& into, const TripFormTexts& tex
         common::openMemberPicker(act, false);
     });
     auto copyToRow = row(act, *chain);
-    caption(*copyToRow, texts_.copyToCaption);
+    common::addCaption(*copyToRow, texts_.copyToCaption);
     copyTo = value(*copyToRow);
     copyTo->setTag(vm::Json(""));
     onClick(*copyTo, [this, act] {
@@ -200,57 +162,54 @@ void TripForm::build(Activity* act, LinearLayout& into, const TripFormTexts& tex
     });
 }
 
-void TripForm::getDateAndTime() {
+void AndroidTripForm::getDateAndTime() {
     if (target_ && dateTime_) dateTime_->open(target_);
 }
 
-void TripForm::memberPicked(const common::PickerResult& result) {
+void AndroidTripForm::memberPicked(const common::PickerResult& result) {
     if (!result.confirmed) return;
-    if (oneOrTwo == 2) approverPicked(result);
-    else if (pickingCopyTo) copyToPicked(result);
-    else {
-        travellers->setText(replaced(result.names, ',', " "));
-        travellers->setTag(vm::Json(result.ids));
+    auto ids = common::split_strName_strChar(result.ids, ",");
+    if (ids.empty()) return;
+    if (oneOrTwo == 2) {
+        approverPicked(ids.front(), result.names);
+    } else if (pickingCopyTo) {
+        copyToPicked(ids, result.names);
+    } else {
+        travellers->setText(approval::blanksForCommas(result.names));
+        travellers->setTag(vm::Json(common::joinIdList(ids)));
     }
 }
 
-void TripForm::approverPicked(const common::PickerResult& result) {
-    std::string id = result.ids;
-    std::string name = result.names;
-    name.erase(std::remove(name.begin(), name.end(), ','), name.end());
-    if (id.empty()) return;
-    std::string bare = id.substr(0, id.size() - (id.back() == ',' ? 1 : 0));
+void AndroidTripForm::approverPicked(const std::string& id, const std::string& names) {
     std::string copyToIds = jsonText(copyTo->getTag());
     std::string travellerIds = jsonText(travellers->getTag());
-    std::vector<approval::PickRule> rules = {
-        {[this](const std::string& v) { return v == userId_ + ","; }, "审批人不能为本人！"},
-        {[this](const std::string& v) { return approvers.holds(v); }, "该审批人已存在！"},
-        {[&](const std::string&) { return approval::listHolds(copyToIds, bare); }, "该用户已是抄送人！"},
-    };
-    if (texts_.refuseTravellerAsApprover)
-        rules.push_back({[&](const std::string&) { return approval::listHolds(travellerIds, bare); }, "该用户已是出差人！"});
+    auto rules = approval::chainRules(
+        texts_.chainRules, {.isSelf = [this](const std::string& v) { return v == userId_; },
+                            .inChain = [this](const std::string& v) { return approvers.holds(v + ","); },
+                            .inCopyTo = [&](const std::string& v) { return approval::listHolds(copyToIds, v); }});
+    if (!texts_.travellerAsApprover.empty())
+        rules.push_back({[&](const std::string& v) { return approval::listHolds(travellerIds, v); }, texts_.travellerAsApprover});
     if (auto refusal = approval::firstRefusalByRule({id}, rules)) {
         common::toast(*refusal);
         return;
     }
-    approvers.add(id, name);
+    approvers.add(id + ",", withoutCommas(names));
     addApprover->setText("继续添加");
 }
 
-void TripForm::copyToPicked(const common::PickerResult& result) {
-    std::vector<approval::PickRule> rules = {
-        {[this](const std::string& v) { return v == userId_; }, "抄送人不能为本人！"},
-        {[this](const std::string& v) { return approvers.holds(v + ","); }, texts_.approverAsCopyTo},
-    };
-    if (auto refusal = approval::firstRefusalByMember(approval::androidListEntries(result.ids), rules)) {
+void AndroidTripForm::copyToPicked(const std::vector<std::string>& ids, const std::string& names) {
+    auto rules = approval::copyToRules(texts_.copyToRules,
+                                       {.isSelf = [this](const std::string& v) { return v == userId_; },
+                                        .inChain = [this](const std::string& v) { return approvers.holds(v + ","); }});
+    if (auto refusal = approval::firstRefusalByMember(ids, rules)) {
         common::toast(*refusal);
         return;
     }
-    copyTo->setText(replaced(result.names, ',', " "));
-    copyTo->setTag(vm::Json(result.ids));
+    copyTo->setText(approval::blanksForCommas(names));
+    copyTo->setTag(vm::Json(common::joinIdList(ids)));
 }
 
-const char* TripForm::firstFailedCheck() const {
+const char* AndroidTripForm::firstFailedCheck() const {
     if (!travellers) return nullptr;
     if (travellers->getText().empty()) return "出差人员不能为空！";
     if (reason->getText().empty()) return "出差事由不能为空！";
@@ -261,20 +220,20 @@ const char* TripForm::firstFailedCheck() const {
     return nullptr;
 }
 
-void TripForm::addFields(APITask& task, bool draft) const {
-    if (!travellers) return;
-    task.addPostParam("starting", starting->getText());
-    task.addPostParam("destination", destination->getText());
+std::vector<common::PostField> AndroidTripForm::fields(bool draft) const {
+    if (!travellers) return {};
+    std::vector<common::PostField> out = {{"starting", starting->getText()}, {"destination", destination->getText()}};
     for (auto& [key, field] : {std::pair{"startTime", startTime}, std::pair{"backTime", backTime}})
-        if (!draft || holdsMoment(field->getTag())) task.addPostParam(key, field->getTag());
-    task.addPostParam("travelUser", travellers->getTag());
-    task.addPostParam("reason", reason->getText());
-    task.addPostParam("workConnect", workConnect->getText());
-    task.addPostParam("prices", withoutYuan(prices->getText()));
-    task.addPostParam("approverID", approvers.joined());
-    task.addPostParam("CC", copyTo->getTag());
-    if (draft) task.addPostParam("status", 0);
-    task.addPostParam("days", days->getText());
+        if (!draft || holdsMoment(field->getTag())) out.push_back({key, jsonText(field->getTag())});
+    out.insert(out.end(), {{"travelUser", jsonText(travellers->getTag())},
+                           {"reason", reason->getText()},
+                           {"workConnect", workConnect->getText()},
+                           {"prices", withoutYuan(prices->getText())},
+                           {"approverID", approvers.joined()},
+                           {"CC", jsonText(copyTo->getTag())}});
+    if (draft) out.push_back({"status", "0"});
+    out.push_back({"days", days->getText()});
+    return out;
 }
 
 }  // namespace plugin_10033

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "common/ItemRequests.h"
 #include "common/approval/ApproverRows.h"
 #include "common/ios/ModalTextEditor.h"
 #include "common/ios/PickerSheets.h"
-#include "common/ios/RequestCompletion.h"
+#include "common/trip/TripTexts.h"
 #include "host/ios/FunctionDetailEmptyController.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/Label.h"
@@ -20,13 +21,15 @@ namespace plugin_10033 {
 // What a screen that shows the business trip form shows otherwise: the new request form
 // fills it with the defaults; the detail's draft page (compiled in from this folder) with its
 // own captions and rules.
-struct BusinessTripFormLook {
+struct IosTripFormLook {
     std::string startCaption = "开始时间";
     std::string backCaption = "结束时间";
     // A stored duration of "0" shows as an empty field.
     bool zeroDaysEmpty = true;
-    // A member already in the approver chain is refused ("你已添加该审批人！").
-    bool refuseApproverTwice = true;
+    // The refusals of an approver pick (oneself; a member already in the chain, on the new
+    // request form) and of a copy-to pick (oneself among the picked members).
+    vm::common::approval::ChainRuleTexts chainRules = vm::common::trip::kIosChainRules;
+    vm::common::approval::CopyToRuleTexts copyToRules = vm::common::trip::kIosCopyToRules;
 };
 
 // The rows of the iOS business trip form and what they do: the travellers, the reason, the
@@ -40,12 +43,14 @@ struct BusinessTripFormLook {
 // A screen derives from it beside its host base, gives it the record and the screen, and
 // makes the editors and pickers of its own classes, which write back through storeText and
 // storeMoment:
-//     class VMKNewBusinessOfApproveView : public FunctionDetailEmptyController, public BusinessTripForm
-// The detail's draft page compiles this file in (BORROW) and passes its differences as the look.
-class BusinessTripForm : public vm::ios::SelectCompanyMemberDelegate {
+//     class VMKNewBusinessOfApproveView : public FunctionDetailEmptyController, public IosTripForm
+// The detail's draft page compiles this file in (BORROW of plugin/10033/ios/IosTripForm.cpp)
+// and passes its differences as the look: its start and back captions, the duration "0" shown
+// as it is, and no refusal of a member already in the chain.
+class IosTripForm : public vm::ios::SelectCompanyMemberDelegate {
 public:
-    explicit BusinessTripForm(BusinessTripFormLook look = {}) : look_(std::move(look)) {}
-    ~BusinessTripForm() override = default;
+    explicit IosTripForm(IosTripFormLook look = {}) : look_(std::move(look)) {}
+    ~IosTripForm() override = default;
 
     // The screen that shows the form: its sizes, alerts, sheets and modal screens.
     virtual vm::ios::FunctionDetailEmptyController& formScreen() = 0;
@@ -133,7 +138,7 @@ private:
     void beginTyping(vm::ios::TextField& field, vm::ios::Label* hint, double rowTop, bool movesOnTallScreens);
     void placePeopleRows();
 
-    BusinessTripFormLook look_;
+    IosTripFormLook look_;
     Picking picking_ = Picking::CopyTo;
     vm::ios::ScrollViewPtr scroll_;
     vm::ios::LabelPtr travellers_, travellersHint_, reason_, reasonHint_, work_;
