@@ -38,36 +38,6 @@ std::string iosHeader(Session& s) {
     return out;
 }
 
-ios::View* iosCell(Session& s, int row) {
-    auto* list = dynamic_cast<ios::FunctionListController*>(s.host().topIosController());
-    return list ? list->cellForRow(row).get() : nullptr;
-}
-
-// Whether a picture of that name is shown under the widget.
-bool showsImage(ui::Widget& root, const std::string& name) {
-    bool found = false;
-    ui::forEachInTree(root, [&](ui::Widget& w) {
-        if (!w.isShown()) return;
-        if (auto* iv = dynamic_cast<ios::ImageView*>(&w); iv && iv->image() && iv->image()->name == name) found = true;
-        if (auto* av = dynamic_cast<android::ImageView*>(&w); av && av->getDrawable() && av->getDrawable()->name() == name)
-            found = true;
-    });
-    return found;
-}
-
-std::string labelColour(Session& s, const std::string& text) {
-    auto* w = s.find(text);
-    if (auto* l = dynamic_cast<ios::Label*>(w)) return l->textColor().hex();
-    if (auto* t = dynamic_cast<android::TextView*>(w)) return t->getTextColor() ? t->getTextColor()->hex() : "";
-    return "none";
-}
-
-android::View* androidRow(Session& s, int row) {
-    auto* view = dynamic_cast<android::FunctionListView*>(s.host().topActivity()->columnView().get());
-    auto* holder = view ? view->getListView()->holderForRow(row) : nullptr;
-    return holder ? holder->getLayout().get() : nullptr;
-}
-
 const char* kIosTab[] = {"我发起的", "我收到的", "归档"};
 
 // ---- iOS
@@ -76,14 +46,14 @@ TEST(LeaveListsIos, HeaderShowsEmptyBracketsUntilCountsArriveAndZeroForAMissingC
     Session s = standardSession(sim::Os::Ios);
     s.open(10024);
     EXPECT_EQ(iosHeader(s), "我发起的()我收到的()归档()");
-    EXPECT_EQ(labelColour(s, "我发起的"), "#33B5E5");
-    EXPECT_EQ(labelColour(s, "归档"), "#666666");
+    EXPECT_EQ(s.textColour("我发起的"), "#33B5E5");
+    EXPECT_EQ(s.textColour("归档"), "#666666");
     s.counts(kLeave, 1, Json{{"setTotal", 3}, {"getTotal", nullptr}, {"endTotal", "12"}});
     s.tap("我收到的");
     EXPECT_EQ(iosHeader(s), "我发起的(3)我收到的(0)归档(12)");
-    EXPECT_EQ(labelColour(s, "我收到的"), "#33B5E5");
-    EXPECT_EQ(labelColour(s, "3"), "#666666");
-    EXPECT_EQ(labelColour(s, "0"), "#33B5E5");
+    EXPECT_EQ(s.textColour("我收到的"), "#33B5E5");
+    EXPECT_EQ(s.textColour("3"), "#666666");
+    EXPECT_EQ(s.textColour("0"), "#33B5E5");
 }
 
 TEST(LeaveListsIos, EveryTabTapReloadsThatTabAlsoTheSelectedOne) {
@@ -98,7 +68,7 @@ TEST(LeaveListsIos, EveryTabTapReloadsThatTabAlsoTheSelectedOne) {
     ios::NotificationCenter::defaultCenter().postNotificationName(kLeave);
     s.idle();
     EXPECT_EQ(s.listLoads().back(), "load list companyleaveapply 2 ");
-    EXPECT_EQ(labelColour(s, "归档"), "#33B5E5");
+    EXPECT_EQ(s.textColour("归档"), "#33B5E5");
 }
 
 TEST(LeaveListsIos, RowsOfEachTab) {
@@ -124,7 +94,7 @@ TEST(LeaveListsIos, RowsOfEachTab) {
         s.rows(kLeave, c.tab, Json::array({row(c.fields)}));
         s.open(10024);
         if (c.tab != 0) s.tap(kIosTab[c.tab]);
-        ios::View* cell = iosCell(s, 0);
+        ui::Widget* cell = s.listRow(0);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(shownTexts(*cell), c.texts);
         EXPECT_EQ(showsImage(*cell, "at.png"), c.copyToMark);
@@ -137,11 +107,11 @@ TEST(LeaveListsIos, StatusLabelsTakeTheirColours) {
     s.rows(kLeave, 0, Json::array({row({{"applystatus", 0}}), row({{"id", 8}, {"applystatus", 4}})}));
     s.rows(kLeave, 2, Json::array({row({{"applystatus", 2}})}));
     s.open(10024);
-    EXPECT_EQ(labelColour(s, "未提交"), "#ED8158");
-    EXPECT_EQ(labelColour(s, "未通过"), "#E13C3C");
+    EXPECT_EQ(s.textColour("未提交"), "#ED8158");
+    EXPECT_EQ(s.textColour("未通过"), "#E13C3C");
     s.tap("归档");
-    EXPECT_EQ(labelColour(s, "审批中"), "#83CE6E");
-    EXPECT_TRUE(showsImage(*iosCell(s, 0), "head.png"));
+    EXPECT_EQ(s.textColour("审批中"), "#83CE6E");
+    EXPECT_TRUE(showsImage(*s.listRow(0), "head.png"));
 }
 
 TEST(LeaveListsIos, AReusedRowShowsNothingOfTheRowBefore) {
@@ -154,12 +124,12 @@ TEST(LeaveListsIos, AReusedRowShowsNothingOfTheRowBefore) {
     s.rows(kLeave, 2, Json::array({row({{"applystatus", 1}, {"proposerName", "王五"}})}));
     ios::NotificationCenter::defaultCenter().postNotificationName(kLeave);
     s.idle();
-    EXPECT_EQ(shownTexts(*iosCell(s, 0)), "王五|事假|03月04日|14:30");
+    EXPECT_EQ(shownTexts(*s.listRow(0)), "王五|事假|03月04日|14:30");
     s.tap("我收到的");
-    EXPECT_TRUE(showsImage(*iosCell(s, 0), "at.png"));
+    EXPECT_TRUE(showsImage(*s.listRow(0), "at.png"));
     s.rows(kLeave, 1, Json::array({row({{"personType", "1"}})}));
     s.tap("我收到的");
-    EXPECT_FALSE(showsImage(*iosCell(s, 0), "at.png"));
+    EXPECT_FALSE(showsImage(*s.listRow(0), "at.png"));
 }
 
 TEST(LeaveListsIos, ARowTapOpensTheDetailWithTheItemTheTabAndATitleByOwnerAndStatus) {
@@ -202,8 +172,8 @@ TEST(LeaveListsAndroid, HeaderCaptionsCarryTheCountsOfTheLastLoad) {
     EXPECT_TRUE(s.shows("我发起的()"));
     EXPECT_TRUE(s.shows("我收到的()"));
     EXPECT_TRUE(s.shows("归档()"));
-    EXPECT_EQ(labelColour(s, "我发起的()"), "#45BDE4");
-    EXPECT_EQ(labelColour(s, "归档()"), "#666666");
+    EXPECT_EQ(s.textColour("我发起的()"), "#45BDE4");
+    EXPECT_EQ(s.textColour("归档()"), "#666666");
     s.counts(kLeave, 0, Json{{"setTotal", 3}, {"getTotal", 5}, {"endTotal", 0}});
     s.command(command::kRefresh);
     EXPECT_TRUE(s.shows("我发起的(3)"));
@@ -219,7 +189,7 @@ TEST(LeaveListsAndroid, TheLoadingRowShowsWhileATabWithACountReloads) {
     EXPECT_FALSE(s.shows(" 加载数据..."));
     s.tap("我收到的(5)");  // no rows come: the loading row stays
     EXPECT_TRUE(s.shows(" 加载数据..."));
-    EXPECT_EQ(labelColour(s, "我收到的(5)"), "#45BDE4");
+    EXPECT_EQ(s.textColour("我收到的(5)"), "#45BDE4");
     s.tap("我收到的(5)");  // the selected tab: the loading row goes, nothing reloads
     EXPECT_FALSE(s.shows(" 加载数据..."));
     s.tap("归档(0)");
@@ -262,13 +232,13 @@ TEST(LeaveListsAndroid, RowsOfEachTab) {
         s.rows(kLeave, c.tab, Json::array({row(c.fields)}));
         s.open(10024);
         if (c.tab != 0) s.tap(std::string(kIosTab[c.tab]) + "()");
-        android::View* r = androidRow(s, 0);
+        ui::Widget* r = s.listRow(0);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(shownTexts(*r), c.texts);
         EXPECT_EQ(showsImage(*r, "at.png"), c.copyToMark);
         if (c.statusColour) {
             std::string status = vm::common::approval::statusLabel(c.fields.value("applystatus", Json(1)));
-            EXPECT_EQ(labelColour(s, status), c.statusColour);
+            EXPECT_EQ(s.textColour(status), c.statusColour);
         }
         if (c.tab == 0) {  // the reason stays on one line, cut with an ellipsis at its end
             auto* reason = dynamic_cast<android::TextView*>(s.find(c.fields["reason"].get<std::string>()));
@@ -284,12 +254,12 @@ TEST(LeaveListsAndroid, AReusedRowShowsNothingOfTheRowBefore) {
     s.rows(kLeave, 2, Json::array({row({{"category", 2}, {"applystatus", 3}})}));
     s.open(10024);
     s.tap("归档()");
-    EXPECT_EQ(shownTexts(*androidRow(s, 0)), "李四|已通过|事假|03月04日 14:30");
+    EXPECT_EQ(shownTexts(*s.listRow(0)), "李四|已通过|事假|03月04日 14:30");
     // A row listed under no tab that has a status place of its own shows neither mark nor status.
     s.rows(kLeave, 2, Json::array({row({{"category", 0}, {"applystatus", 1}, {"personType", "2"}, {"proposerName", "王五"}})}));
     s.command(command::kRefresh);
-    EXPECT_EQ(shownTexts(*androidRow(s, 0)), "王五|事假|03月04日 14:30");
-    EXPECT_FALSE(showsImage(*androidRow(s, 0), "at.png"));
+    EXPECT_EQ(shownTexts(*s.listRow(0)), "王五|事假|03月04日 14:30");
+    EXPECT_FALSE(showsImage(*s.listRow(0), "at.png"));
 }
 
 TEST(LeaveListsAndroid, ARowTapDropsTheCachedDetailAndOpensItWithTheRowsCategory) {

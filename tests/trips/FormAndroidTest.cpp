@@ -11,7 +11,7 @@ namespace {
 const std::string kNow = "1425517200";   // 2015-03-05 09:00 in China Standard Time
 
 Session openForm() {
-    Session s = tripSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.open(10033);
     return s;
 }
@@ -60,7 +60,7 @@ void fillRequired(Session& s) {
 }
 
 TEST(TripFormAndroid, ANewFormStartsEmptyOnTheOpeningMomentAndAsksForALocation) {
-    Session s = tripSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.open(10033, Json{{"contentId", 31}});   // an item id changes nothing
     EXPECT_TRUE(s.shows("出差申请单"));
     EXPECT_TRUE(s.detailLoads().empty());
@@ -79,7 +79,7 @@ TEST(TripFormAndroid, ANewFormStartsEmptyOnTheOpeningMomentAndAsksForALocation) 
 }
 
 TEST(TripFormAndroid, TheDateTimeDialogWritesTwoDigitPartsAndZeroSeconds) {
-    Session s = tripSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.now(1425517237);   // 09:00:37
     s.open(10033);
     s.tapValue("开始时间    ");

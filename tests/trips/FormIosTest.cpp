@@ -15,7 +15,7 @@ namespace {
 const std::string kNow = "1425517200";
 
 Session openForm(double iosVersion = 8.0) {
-    Session s = tripSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.iosVersion(iosVersion);
     s.open(10033, Json::object(), "出差申请单");
     return s;
@@ -72,7 +72,7 @@ ios::TextField* fieldAfter(Session& s, const std::string& caption) {
 std::vector<std::string> alertOf(const char* text) { return {std::string("alert \"提示\" \"") + text + "\""}; }
 
 TEST(TripFormIos, ANewFormShowsTheBuildMomentWithItsWeekdayAndTheHintsOfTheEmptyRows) {
-    Session s = tripSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.now("2015-03-08 09:00");  // a Sunday
     s.open(10033, Json::object(), "出差申请单");
     EXPECT_TRUE(s.shows("出差申请单"));
@@ -147,7 +147,7 @@ TEST(TripFormIos, ATapIntoATypedFieldHidesItsHintForGoodAndLiftsThePageAboveTheK
     };
     for (auto& c : cases) {
         SCOPED_TRACE(std::string(c.caption) + " " + std::to_string(c.viewHeight));
-        Session s = tripSession(sim::Os::Ios);
+        Session s = standardSession(sim::Os::Ios);
         s.host().settings().screenHeight = c.viewHeight + 64;
         s.open(10033, Json::object(), "出差申请单");
         auto* page = s.first<ios::ScrollView>();
@@ -355,7 +355,7 @@ TEST(TripFormIos, ARefusedOrFailedRequestKeepsTheFormWithItsInput) {
 }
 
 TEST(TripFormIos, ReApplyStartsFromTheStoredRequestAndSubmitsANewOne) {
-    Session s = tripSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.record(kTrip, 31, Json{{"itemid", 31},          {"starting", "北京"},          {"destination", "成都"},
                              {"days", "0"},           {"prices", nullptr},          {"reason", "验收"},
                              {"startTime", 1425603600}, {"backTime", "1425636000"},   {"travelUser", "1005,,1006,"},

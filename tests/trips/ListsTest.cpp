@@ -3,6 +3,7 @@
 #include "TripSupport.h"
 #include "common/approval/ApprovalRecord.h"
 #include "host/ios/NotificationCenter.h"
+#include "host/ios/TableView.h"
 
 using namespace vm;
 using namespace vm::harness;
@@ -19,7 +20,7 @@ Json row(const Json& fields) {
 
 // Opens the list on the tab, its one row given.
 Session listOn(sim::Os os, int tab, const Json& fields) {
-    Session s = tripSession(os);
+    Session s = standardSession(os);
     s.rows(kTrip, tab, Json::array({row(fields)}));
     s.open(10031);
     const char* captions[] = {"我发起的", "我收到的", "归档"};
@@ -57,16 +58,16 @@ TEST(TripLists, EachTabShowsItsLayoutWhateverTheRowHolds) {
     for (auto& c : cases) {
         SCOPED_TRACE(std::string(sim::osName(c.os)) + " " + c.name);
         Session s = listOn(c.os, c.tab, c.fields);
-        ui::Widget* r = listRow(s, 0);
+        ui::Widget* r = s.listRow(0);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(shownTexts(*r), c.texts);
         EXPECT_EQ(showsImage(*r, "at.png"), c.copyToMark);
         if (c.placeholder) { EXPECT_TRUE(showsImage(*r, c.placeholder)); }
         std::string status = common::approval::statusLabel(row(c.fields)["businessstatus"]);
         if (c.statusColour) {
-            EXPECT_EQ(textColour(s, status), c.statusColour);
+            EXPECT_EQ(s.textColour(status), c.statusColour);
         } else if (!status.empty()) {
-            EXPECT_EQ(textColour(s, status), "none");
+            EXPECT_EQ(s.textColour(status), "none");
         }
     }
 }
@@ -78,31 +79,31 @@ TEST(TripLists, AReusedRowShowsNothingOfTheRowBefore) {
     s.rows(kTrip, 2, Json::array({row({{"businessstatus", 1}, {"proposerName", "王五"}})}));
     ios::NotificationCenter::defaultCenter().postNotificationName(kTrip);
     s.idle();
-    EXPECT_EQ(shownTexts(*listRow(s, 0)), "王五|北京 - 上海|03月04日|14:30");
+    EXPECT_EQ(shownTexts(*s.listRow(0)), "王五|北京 - 上海|03月04日|14:30");
   }
     for (sim::Os os : {sim::Os::Ios, sim::Os::Android}) {
         Session r = listOn(os, 1, {{"personType", "2"}});
-        EXPECT_TRUE(showsImage(*listRow(r, 0), "at.png"));
+        EXPECT_TRUE(showsImage(*r.listRow(0), "at.png"));
         r.rows(kTrip, 1, Json::array({row({{"personType", "1"}})}));
         if (os == sim::Os::Ios) r.tap("我收到的");
         else r.command(110);
-        EXPECT_FALSE(showsImage(*listRow(r, 0), "at.png"));
+        EXPECT_FALSE(showsImage(*r.listRow(0), "at.png"));
     }
 }
 
 // ---- iOS
 
 TEST(TripListsIos, TheHeaderShowsEmptyBracketsUntilCountsArriveAndEveryTabTapReloads) {
-    Session s = tripSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.open(10031);
     EXPECT_EQ(shownTexts(*s.first<ios::TableView>()->tableHeaderView()), "我发起的|(|)|我收到的|(|)|归档|(|)");
-    EXPECT_EQ(textColour(s, "我发起的"), "#33B5E5");
-    EXPECT_EQ(textColour(s, "归档"), "#666666");
+    EXPECT_EQ(s.textColour("我发起的"), "#33B5E5");
+    EXPECT_EQ(s.textColour("归档"), "#666666");
     s.counts(kTrip, 1, Json{{"setTotal", 3}, {"getTotal", nullptr}, {"endTotal", "0"}});
     s.tap("我收到的");
     s.tap("我收到的");
     EXPECT_EQ(shownTexts(*s.first<ios::TableView>()->tableHeaderView()), "我发起的|(|3|)|我收到的|(|0|)|归档|(|0|)");
-    EXPECT_EQ(textColour(s, "我收到的"), "#33B5E5");
+    EXPECT_EQ(s.textColour("我收到的"), "#33B5E5");
     s.tap("归档");
     // A change notification reloads the tab selected then.
     ios::NotificationCenter::defaultCenter().postNotificationName(kTrip);
@@ -124,7 +125,7 @@ TEST(TripListsIos, ARowTapOpensTheDetailWithTheRowsOwnCategoryAndATitleByOwnerAn
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.title);
-        Session s = tripSession(sim::Os::Ios);
+        Session s = standardSession(sim::Os::Ios);
         Json tapped = row(c.fields);
         tapped["id"] = 42;
         tapped["category"] = 2;
@@ -140,7 +141,7 @@ TEST(TripListsIos, ARowTapOpensTheDetailWithTheRowsOwnCategoryAndATitleByOwnerAn
 }
 
 TEST(TripListsIos, TheAddButtonOpensTheNewForm) {
-    Session s = tripSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.open(10031);
     s.tapBar(true);
     EXPECT_EQ(s.opens().back(), R"(open 10033 "出差申请单" {"function":0,"functionExt":10033})");
@@ -149,7 +150,7 @@ TEST(TripListsIos, TheAddButtonOpensTheNewForm) {
 // ---- Android
 
 TEST(TripListsAndroid, OpeningTitlesTheListAndDropsTheCachedRowsOfTabsOneAndTwo) {
-    Session s = tripSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     for (long long tab : {0, 1, 2}) s.host().cache().putRows(kTrip, tab, Json::array({row({})}), false);
     s.open(10031);
     EXPECT_TRUE(s.shows("出差审批"));
@@ -160,11 +161,11 @@ TEST(TripListsAndroid, OpeningTitlesTheListAndDropsTheCachedRowsOfTabsOneAndTwo)
 }
 
 TEST(TripListsAndroid, TheLoadingRowShowsOnlyWhileATabWithACountReloads) {
-    Session s = tripSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     for (long long tab : {0, 1, 2}) s.counts(kTrip, tab, Json{{"setTotal", 3}, {"getTotal", 5}, {"endTotal", 0}});
     s.open(10031);
     EXPECT_FALSE(s.shows(" 加载数据..."));
-    EXPECT_EQ(textColour(s, "我发起的(3)"), "#45BDE4");
+    EXPECT_EQ(s.textColour("我发起的(3)"), "#45BDE4");
     s.tap("我收到的(5)");   // no rows come: the loading row stays
     EXPECT_TRUE(s.shows(" 加载数据..."));
     s.tap("我收到的(5)");   // the selected tab: the loading row goes, nothing reloads
