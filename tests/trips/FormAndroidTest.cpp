@@ -1,6 +1,7 @@
 // The new business trip request form (10033) on Android: rows and hints, the date-time dialog,
 // approver slots, travellers and copy-to people with their refusals, the checks and the requests.
 #include "TripSupport.h"
+#include "tests/ApprovalFormSupport.h"
 #include "host/android/TextView.h"
 
 using namespace vm;
@@ -16,34 +17,13 @@ Session openForm() {
     return s;
 }
 
-const char* addRowText(Session& s) {
-    for (const char* t : {"审批人       必填", "继续添加", "审批人"})
-        if (s.shows(t)) return t;
-    return "";
-}
-
 void addApprover(Session& s, const std::string& id, const std::string& name) {
-    s.tap(addRowText(s));
-    s.members(Json::array({member(id, name)}));
+    addAndroidApprover(s, {"审批人       必填", "继续添加", "审批人"}, id, name);
 }
 
 void pick(Session& s, const char* caption, const Json& members) {
     s.tapValue(caption);
     s.members(members);
-}
-
-// The member rows, top to bottom.
-std::vector<std::string> memberRows(Session& s) {
-    std::vector<std::string> out;
-    for (auto* t : s.findAll<android::TextView>())
-        if (t->getText() == "审批人       " && t->isShown()) out.push_back(shownTexts(*t->parent()));
-    return out;
-}
-
-void tapDelete(Session& s, int slot) {
-    for (auto* b : s.findAll<android::Button>())
-        if (b->getTag() == Json(slot) && b->isShown()) return s.tapWidget(b);
-    throw HarnessError("no delete button of slot " + std::to_string(slot));
 }
 
 std::string rowOf(Session& s, const std::string& caption) { return shownTexts(*s.get(caption).parent()); }
@@ -124,7 +104,7 @@ TEST(TripFormAndroid, ApproverPicksAreRefusedInTheirOrderAndKeepTheAddRowsCaptio
         } else {
             rows.push_back(std::string("审批人       |") + c.name);
         }
-        EXPECT_EQ(memberRows(s), rows);
+        EXPECT_EQ(androidMemberRows(s, "审批人       "), rows);
         EXPECT_TRUE(s.shows(c.addRow));
     }
 }
@@ -135,16 +115,16 @@ TEST(TripFormAndroid, DeletedSlotsAreNeverReusedAndTheChainKeepsSlotOrder) {
     fillRequired(s);
     addApprover(s, "1003", "王五");
     addApprover(s, "1004", "赵六");
-    tapDelete(s, 2);
+    tapDeleteOfSlot(s, 2);
     addApprover(s, "1007", "吴九");
-    EXPECT_EQ(memberRows(s), (std::vector<std::string>{"审批人       |李四", "审批人       |赵六", "审批人       |吴九"}));
+    EXPECT_EQ(androidMemberRows(s, "审批人       "), (std::vector<std::string>{"审批人       |李四", "审批人       |赵六", "审批人       |吴九"}));
     s.tap("保存草稿");
     s.done();
     EXPECT_EQ(s.lastRequest().field("approverID"), "1002,1004,1007,");
   }
     Session t = openForm();
     fillRequired(t);
-    tapDelete(t, 1);
+    tapDeleteOfSlot(t, 1);
     EXPECT_TRUE(t.shows("审批人"));
     t.clearEvents();
     t.tap("提交申请");

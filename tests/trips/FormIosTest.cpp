@@ -1,6 +1,7 @@
 // The new business trip request form (10033) on iOS: rows and hints, moments, editors, typed
 // fields, people and their refusals, the checks, the requests and their end, and re-applying.
 #include "TripSupport.h"
+#include "tests/ApprovalFormSupport.h"
 #include "host/ios/MemberPicker.h"
 #include "host/ios/ScrollView.h"
 #include "host/ios/TextInput.h"
@@ -21,11 +22,6 @@ Session openForm(double iosVersion = 8.0) {
     return s;
 }
 
-void addApprover(Session& s, const std::string& id, const std::string& name) {
-    s.tap(s.shows("继续添加") ? "继续添加" : "审 批 人");
-    s.members(Json::array({member(id, name)}));
-}
-
 void edit(Session& s, const std::string& caption, const std::string& text) {
     s.tapValue(caption);
     s.type(text);
@@ -39,26 +35,7 @@ void fillRequired(Session& s) {
     s.fill("出发地点：", "北京");
     s.fill("到达地点：", "成都");
     s.fill("出差时长：", "3天");
-    addApprover(s, "1002", "李四");
-}
-
-// The member rows, top to bottom.
-std::vector<std::string> memberRows(Session& s) {
-    std::vector<std::string> out;
-    for (int i = 1; i < 20; ++i) {
-        ui::Widget* row = nullptr;
-        for (auto* v : s.findAll<ios::View>())
-            if (v->tag == 3000 + i && v->isShown()) row = v;
-        if (!row) break;
-        out.push_back(shownTexts(*row));
-    }
-    return out;
-}
-
-bool hintShownAfter(Session& s, const std::string& caption) {
-    for (auto& child : s.get(caption).parent()->children())
-        if (child->shownText() == "必填") return child->isShown();
-    return false;
+    addIosApprover(s, "1002", "李四");
 }
 
 std::string rowOf(Session& s, const std::string& caption) { return shownTexts(*s.get(caption).parent()); }
@@ -195,7 +172,7 @@ TEST(TripFormIos, ApproverPicksAreRefusedForTheUserAndForAMemberAlreadyInTheChai
     for (auto& c : cases) {
         SCOPED_TRACE(c.id);
         s.clearEvents();
-        addApprover(s, c.id, c.name);
+        addIosApprover(s, c.id, c.name);
         if (c.alert) {
             EXPECT_EQ(s.alerts(), alertOf(c.alert));
             s.choose(0);
@@ -203,7 +180,7 @@ TEST(TripFormIos, ApproverPicksAreRefusedForTheUserAndForAMemberAlreadyInTheChai
             EXPECT_TRUE(s.alerts().empty());
             rows.push_back(std::string("审  批  人  |") + c.name);
         }
-        EXPECT_EQ(memberRows(s), rows);
+        EXPECT_EQ(iosMemberRows(s), rows);
     }
     EXPECT_TRUE(s.shows("继续添加"));
     EXPECT_FALSE(hintShownAfter(s, "继续添加"));
@@ -212,10 +189,10 @@ TEST(TripFormIos, ApproverPicksAreRefusedForTheUserAndForAMemberAlreadyInTheChai
 TEST(TripFormIos, DeletingApproversClosesTheChainUpAndTheLastOneBringsTheCaptionBack) {
     Session s = openForm();
     fillRequired(s);
-    addApprover(s, "34", "乙");
-    addApprover(s, "56", "丙");
+    addIosApprover(s, "34", "乙");
+    addIosApprover(s, "56", "丙");
     s.tapTag(2);
-    EXPECT_EQ(memberRows(s), (std::vector<std::string>{"审  批  人  |李四", "审  批  人  |丙"}));
+    EXPECT_EQ(iosMemberRows(s), (std::vector<std::string>{"审  批  人  |李四", "审  批  人  |丙"}));
     s.replyFail();
     s.tap("提交申请");
     s.done();
@@ -223,7 +200,7 @@ TEST(TripFormIos, DeletingApproversClosesTheChainUpAndTheLastOneBringsTheCaption
     s.choose(0);
     s.tapTag(2);
     s.tapTag(1);
-    EXPECT_TRUE(memberRows(s).empty());
+    EXPECT_TRUE(iosMemberRows(s).empty());
     EXPECT_TRUE(hintShownAfter(s, "审 批 人"));
     s.clearEvents();
     s.tap("提交申请");
@@ -284,7 +261,7 @@ TEST(TripFormIos, SubmissionChecksInTheirOrder) {
         if (c.filled > 2) s.fill("出发地点：", " ");
         if (c.filled > 3) s.fill("到达地点：", " ");
         if (c.filled > 4) s.fill("出差时长：", " ");
-        if (c.filled > 5) addApprover(s, "1002", "李四");
+        if (c.filled > 5) addIosApprover(s, "1002", "李四");
         s.clearEvents();
         s.tap("提交申请");
         EXPECT_EQ(s.alerts(), alertOf(c.alert));
@@ -298,7 +275,7 @@ TEST(TripFormIos, ASubmissionPostsTheFieldsInOrderThenClosesAndNotifies) {
     fillRequired(s);
     edit(s, "工作交接：", "交给王五");
     s.fill("借款金额：", "3000");
-    addApprover(s, "1004", "赵六");
+    addIosApprover(s, "1004", "赵六");
     s.tap("抄 送 人");
     s.members(Json::array({member("1003", "王五")}));
     s.clearEvents();
@@ -344,7 +321,7 @@ TEST(TripFormIos, ARefusedOrFailedRequestKeepsTheFormWithItsInput) {
         EXPECT_TRUE(s.closes().empty());
         EXPECT_TRUE(s.notifications().empty());
         s.choose(0);
-        EXPECT_EQ(memberRows(s), (std::vector<std::string>{"审  批  人  |李四"}));
+        EXPECT_EQ(iosMemberRows(s), (std::vector<std::string>{"审  批  人  |李四"}));
         EXPECT_EQ(fieldAfter(s, "出发地点：")->text(), "北京");
         s.tap("提交申请");
         s.done();
@@ -371,7 +348,7 @@ TEST(TripFormIos, ReApplyStartsFromTheStoredRequestAndSubmitsANewOne) {
     EXPECT_EQ(rowOf(s, "借款金额："), "借款金额：");
     EXPECT_EQ(rowOf(s, "工作交接："), "工作交接：");
     EXPECT_EQ(rowOf(s, "抄 送 人"), "抄 送 人|孙八,");
-    EXPECT_EQ(memberRows(s), (std::vector<std::string>{"审  批  人  |李四", "审  批  人  |赵六"}));
+    EXPECT_EQ(iosMemberRows(s), (std::vector<std::string>{"审  批  人  |李四", "审  批  人  |赵六"}));
     s.tap("出差人员");
     EXPECT_EQ(s.host().iosPicker()->selectedUserList(), "1005,1006,");
     s.members(Json::array({member("1005", "孙七"), member("1006", "周八")}));

@@ -5,11 +5,13 @@
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/android/FormRows.h"
+#include "common/approval/AndroidWorkflowSteps.h"
 #include "host/android/Delegates.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
 namespace common = vm::common;
+namespace approval = vm::common::approval;
 
 namespace plugin_10033 {
 
@@ -71,11 +73,8 @@ void InitPlugin::onSaveDraftsClick() {
 }
 
 void InitPlugin::send(bool draft) {
-    auto task = common::newItemTask(common::server::kTrip, common::action::kAdd);
-    for (auto& f : form.fields(draft)) task->addPostParam(f.key, f.value);
-    task->setColumnView(view_);
-    task->executeTask();
-    if (view_ && view_->getContext()) view_->getContext()->finish();
+    // An item_add that names no completion command; the form closes as soon as it is started.
+    approval::AndroidWorkflowSteps(view_, common::server::kTrip).add(form.fields(draft));
 }
 
 }  // namespace plugin_10033
