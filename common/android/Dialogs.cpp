@@ -157,4 +157,18 @@ PickerResult readMemberPickerResult(const android::CommandParam& param1, const a
     return r;
 }
 
+void installFormFilter(android::ColumnView& view,
+                       std::function<void(const android::CommandParam&, const android::Intent*)> onPickerResult) {
+    view.setCommandFilter(std::make_shared<android::ColumnViewMethodFilter>(android::FilterHandlers{
+        [onPickerResult = std::move(onPickerResult)](int cmdId, const android::CommandParam& p1, const android::Intent* p2) {
+            if (cmdId == android::command::kMemberPickerResult && onPickerResult) onPickerResult(p1, p2);
+            return 0;
+        },
+        nullptr,
+    }));
+    auto location = android::VMPlugin::createLocationTask();
+    location->setColumnView(&view);
+    location->executeTask();
+}
+
 }  // namespace vm::common

@@ -69,4 +69,10 @@ struct PickerResult {
 };
 PickerResult readMemberPickerResult(const android::CommandParam& param1, const android::Intent* param2);
 
+// The command filter of an Android request form: the member picker's result (command 690)
+// goes to onPickerResult, every other command is ignored (0 returned). The form then asks for
+// a location fix on its view, whose result (command 740) it does not use.
+void installFormFilter(android::ColumnView& view,
+                       std::function<void(const android::CommandParam&, const android::Intent*)> onPickerResult);
+
 }  // namespace vm::common

@@ -166,7 +166,8 @@ void AndroidTripForm::getDateAndTime() {
     if (target_ && dateTime_) dateTime_->open(target_);
 }
 
-void AndroidTripForm::memberPicked(const common::PickerResult& result) {
+void AndroidTripForm::onPickerResult(const CommandParam& param1, const Intent* param2) {
+    auto result = common::readMemberPickerResult(param1, param2);
     if (!result.confirmed) return;
     auto ids = common::split_strName_strChar(result.ids, ",");
     if (ids.empty()) return;

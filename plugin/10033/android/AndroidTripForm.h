@@ -45,10 +45,11 @@ struct AndroidTripFormTexts {
 // posted fields to an item task.
 //
 // A screen keeps one as a module value, builds it in doColumnView, hands it command 690 from
-// its filter and sends with it:
+// its filter and sends its fields:
 //     form.build(act, *page, AndroidTripFormTexts{}, common::now());
+//     common::installFormFilter(view, [this](auto& p1, auto* p2) { form.onPickerResult(p1, p2); });
 //     if (const char* failure = form.firstFailedCheck()) common::toast(failure);
-//     for (auto& f : form.fields(draft)) task->addPostParam(f.key, f.value);
+//     approval::AndroidWorkflowSteps(view, server::kTrip).add(form.fields(draft));
 // The detail's draft form compiles this file in (BORROW of plugin/10033/android/AndroidTripForm.cpp)
 // and passes its differences as texts: its captions, no hints, no refusal of a traveller as
 // approver, its copy-to refusal text and no check of the duration.
@@ -59,9 +60,10 @@ public:
 
     // The date-time dialog on the time row marked as the target.
     void getDateAndTime();
-    // Command 690: a confirmed pick joins the chain or replaces the travellers or the copy-to
-    // list, after the refusals; anything else is ignored.
-    void memberPicked(const vm::common::PickerResult& result);
+    // The member-picker result command for the last pick opened: a confirmed pick joins the
+    // chain or replaces the travellers or the copy-to list, after the refusals; anything else
+    // is ignored.
+    void onPickerResult(const vm::android::CommandParam& param1, const vm::android::Intent* param2);
 
     // The first check of a submission that fails, as its toast; null when all pass.
     const char* firstFailedCheck() const;
