@@ -232,8 +232,9 @@ std::vector<common::PostField> AndroidTripForm::fields(bool draft) const {
                            {"prices", withoutYuan(prices->getText())},
                            {"approverID", approvers.joined()},
                            {"CC", jsonText(copyTo->getTag())}});
-    if (draft) out.push_back({"status", "0"});
+    if (draft && !texts_.draftStatusLast) out.push_back({"status", "0"});
     out.push_back({"days", days->getText()});
+    if (draft && texts_.draftStatusLast) out.push_back({"status", "0"});
     return out;
 }
 

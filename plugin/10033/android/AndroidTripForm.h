@@ -33,6 +33,8 @@ struct AndroidTripFormTexts {
     vm::common::approval::CopyToRuleTexts copyToRules = vm::common::trip::kAndroidCopyToRules;
     // "出差时长不能为空！" is one of the checks of a submission.
     bool checkDays = true;
+    // A draft posts its "status" 0 after "days" (else just before it).
+    bool draftStatusLast = false;
 };
 
 // The Android business trip form: seven white sections on a grey page (travellers; reason;
@@ -52,7 +54,7 @@ struct AndroidTripFormTexts {
 //     approval::AndroidWorkflowSteps(view, server::kTrip).add(form.fields(draft));
 // The detail's draft form compiles this file in (BORROW of plugin/10033/android/AndroidTripForm.cpp)
 // and passes its differences as texts: its captions, no hints, no refusal of a traveller as
-// approver, its copy-to refusal text and no check of the duration.
+// approver, its copy-to refusal text, no check of the duration and the draft's status last.
 class AndroidTripForm {
 public:
     void build(vm::android::Activity* act, vm::android::LinearLayout& into, const AndroidTripFormTexts& texts,
@@ -69,7 +71,8 @@ public:
     const char* firstFailedCheck() const;
     // The fields after "func" and "ticket": starting, destination, startTime, backTime,
     // travelUser, reason, workConnect, prices (every "￥" removed), approverID, CC, days; a
-    // draft puts "status" 0 before "days" and posts a moment only where its row holds one.
+    // draft puts "status" 0 before "days" (or after it) and posts a moment only where its row
+    // holds one.
     std::vector<vm::common::PostField> fields(bool draft) const;
 
     // The target of the next date-time dialog: 1 start, 2 end, 0 none.

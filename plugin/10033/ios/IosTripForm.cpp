@@ -190,8 +190,12 @@ void IosTripForm::showMoment(const char* key, const Moment& row) {
 void IosTripForm::showFields() {
     if (!travellers_) return;
     const vm::Json& record = screenRecord();
-    travellers_->setText(stringForKey(record, "travelUserName"));
-    copyToNames_->setText(stringForKey(record, "CCName"));
+    auto names = [&](const char* ids, const char* names) {
+        if (look_.namesOnlyWithIds && stringForKey(record, ids).empty()) return std::string();
+        return stringForKey(record, names);
+    };
+    travellers_->setText(names("travelUser", "travelUserName"));
+    copyToNames_->setText(names("CC", "CCName"));
     starting_->setText(stringForKey(record, "starting"));
     destination_->setText(stringForKey(record, "destination"));
     std::string days = stringForKey(record, "days");

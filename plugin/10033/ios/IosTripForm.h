@@ -26,6 +26,8 @@ struct IosTripFormLook {
     std::string backCaption = "结束时间";
     // A stored duration of "0" shows as an empty field.
     bool zeroDaysEmpty = true;
+    // The travellers' and copy-to names show only where the record has their ids.
+    bool namesOnlyWithIds = false;
     // The refusals of an approver pick (oneself; a member already in the chain, on the new
     // request form) and of a copy-to pick (oneself among the picked members).
     vm::common::approval::ChainRuleTexts chainRules = vm::common::trip::kIosChainRules;
@@ -46,7 +48,8 @@ struct IosTripFormLook {
 //     class VMKNewBusinessOfApproveView : public FunctionDetailEmptyController, public IosTripForm
 // The detail's draft page compiles this file in (BORROW of plugin/10033/ios/IosTripForm.cpp)
 // and passes its differences as the look: its start and back captions, the duration "0" shown
-// as it is, and no refusal of a member already in the chain.
+// as it is, the names shown only with their ids, and no refusal of a member already in the
+// chain.
 class IosTripForm : public vm::ios::SelectCompanyMemberDelegate {
 public:
     explicit IosTripForm(IosTripFormLook look = {}) : look_(std::move(look)) {}
