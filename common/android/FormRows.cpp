@@ -1,5 +1,7 @@
 #include "common/android/FormRows.h"
 
+#include "common/android/Dialogs.h"
+#include "host/android/Delegates.h"
 #include "host/android/VMPlugin.h"
 
 namespace vm::common {
@@ -30,7 +32,20 @@ TextViewPtr sizedText(double size) {
     return t;
 }
 
-TextViewPtr addCaption(LinearLayout& row, const std::string& text) {
+LinearLayoutPtr addFormRow(Activity* act, LinearLayout& form) {
+    auto row = linearLayout(LinearLayout::HORIZONTAL);
+    row->setGravity(gravity::CENTER_VERTICAL);
+    int pad = getDpValue(act, 10);
+    row->setPadding(pad, 0, pad, 0);
+    row->setBackgroundColor(0xFFFFFFFFu);
+    form.addView(row, VMPlugin::createLinearLP(MATCH_PARENT, getDpValue(act, 45)));
+    auto line = VMPlugin::createLinearLayout();
+    line->setBackgroundColor(0xFFDDDDDDu);
+    form.addView(line, VMPlugin::createLinearLP(MATCH_PARENT, 1));
+    return row;
+}
+
+TextViewPtr addRowCaption(LinearLayout& row, const std::string& text) {
     auto t = sizedText(16);
     t->setText(text);
     t->setTextColor(0xFF666666u);
@@ -38,7 +53,7 @@ TextViewPtr addCaption(LinearLayout& row, const std::string& text) {
     return t;
 }
 
-TextViewPtr addChooserValue(LinearLayout& row, const std::string& text, const DrawablePtr& chevron,
+TextViewPtr addChooserValue(LinearLayout& row, const DrawablePtr& chevron, const std::string& text,
                             const std::string& hint) {
     auto t = sizedText(16);
     t->setText(text);
@@ -48,12 +63,16 @@ TextViewPtr addChooserValue(LinearLayout& row, const std::string& text, const Dr
     return t;
 }
 
-EditTextPtr addInput(LinearLayout& row, const std::string& hint) {
+EditTextPtr addRowInput(LinearLayout& row, const std::string& hint) {
     auto e = VMPlugin::createEditText();
     e->setTextSize(16);
     e->setHint(hint);
     row.addView(e, weighted());
     return e;
+}
+
+void onClick(View& view, std::function<void()> action) {
+    view.setOnClickListener(delegateUtil::createOnClick({std::move(action)}));
 }
 
 APITaskPtr newItemTask(const std::string& function, const std::string& action, TaskLead lead) {

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "host/android/APITask.h"
 #include "host/android/Layouts.h"
 #include "host/android/TextView.h"
+
+namespace vm::android {
+class Activity;
+}
 
 namespace vm::common {
 
@@ -22,14 +27,19 @@ android::LayoutParamsPtr weighted(int height = android::WRAP_CONTENT, double wei
 // A text view of the text size.
 android::TextViewPtr sizedText(double size);
 
+// The rows of a form, appended to the form's vertical layout: a white row 45 high with the
+// side padding, and under it a line one pixel high in DDDDDD.
+android::LinearLayoutPtr addFormRow(android::Activity* act, android::LinearLayout& form);
 // The parts of a form row (a horizontal layout): its caption, size 16 in grey 666666 and as
 // wide as its text; a value that opens a chooser, size 16 with the chevron (the plugin's
-// picture) at its end; an edit text, size 16 with its hint. Values and edit texts take the
-// rest of the row's width.
-android::TextViewPtr addCaption(android::LinearLayout& row, const std::string& text);
-android::TextViewPtr addChooserValue(android::LinearLayout& row, const std::string& text,
-                                     const android::DrawablePtr& chevron, const std::string& hint = "");
-android::EditTextPtr addInput(android::LinearLayout& row, const std::string& hint);
+// picture) at its end, and the hint it shows while it is empty; a field typed in place, size
+// 16 with its hint. Values and typed fields take the rest of the row's width.
+android::TextViewPtr addRowCaption(android::LinearLayout& row, const std::string& text);
+android::TextViewPtr addChooserValue(android::LinearLayout& row, const android::DrawablePtr& chevron,
+                                     const std::string& text = "", const std::string& hint = "");
+android::EditTextPtr addRowInput(android::LinearLayout& row, const std::string& hint);
+// The click listener of a view: runs `action`.
+void onClick(android::View& view, std::function<void()> action);
 
 // An item request of the feature's server function for the company of the login values,
 // with the action: its first posted fields are "func" and "ticket" (or "ticket" and "func",

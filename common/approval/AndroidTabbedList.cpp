@@ -89,16 +89,16 @@ int AndroidTabbedList::doCategory(JSONObject& js) {
     return 0;
 }
 
-void AndroidTabbedList::setCommandFilter(FunctionListView& view) {
-    view.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [this](int cmdId, const CommandParam&, const Intent*) { return preCommand(cmdId); },
-        [this](JSONObject& js) { return doCategory(js); },
-    }));
-}
-
 int AndroidTabbedList::preCommand(int cmdId) {
     if (cmdId == cmd::kRefresh && view_) view_->reloadData(true);
     return 0;
+}
+
+android::ColumnViewMethodFilterPtr AndroidTabbedList::commandFilter() {
+    return std::make_shared<android::ColumnViewMethodFilter>(android::FilterHandlers{
+        [this](int cmdId, const android::CommandParam&, const android::Intent*) { return preCommand(cmdId); },
+        [this](android::JSONObject& js) { return doCategory(js); },
+    });
 }
 
 }  // namespace vm::common::approval

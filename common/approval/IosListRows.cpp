@@ -6,7 +6,7 @@
 
 namespace vm::common::approval {
 
-void addTimeLabels(ios::View& card, ios::LabelPtr& date, ios::LabelPtr& time) {
+void addSubmitTimeLabels(ios::View& card, ios::LabelPtr& date, ios::LabelPtr& time) {
     double w = card.frame().width;
     date = ios::Label::create(ios::Rect{w - 110, 40, 95, 20});
     time = ios::Label::create(ios::Rect{w - 110, 60, 95, 20});

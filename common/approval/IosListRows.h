@@ -16,7 +16,7 @@ namespace vm::common::approval {
 // a second line; every row has the submit date and time at its right, one above the other.
 //
 // A sibling's row view builds its parts on its first applyData and fills them on each:
-//     addTimeLabels(*this, date_, time_);     ...     showSubmitTime(row, *date_, *time_);
+//     addSubmitTimeLabels(*this, date_, time_);     ...     showSubmitTime(row, *date_, *time_);
 
 // The three layouts of a reusable row view, one card of its row-view class per tab (sent,
 // received, archived), built on the row's first fill and found again by their tags after it.
@@ -66,7 +66,7 @@ struct IosTabRows {
 };
 
 // The submit date and time at the right of a row's card.
-void addTimeLabels(ios::View& card, ios::LabelPtr& date, ios::LabelPtr& time);
+void addSubmitTimeLabels(ios::View& card, ios::LabelPtr& date, ios::LabelPtr& time);
 // Fills them from the row's "submitTime" ("%m月%d日" and "%H:%M"; empty without one).
 void showSubmitTime(const Json& row, ios::Label& date, ios::Label& time);
 

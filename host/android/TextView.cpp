@@ -62,7 +62,7 @@ void EditText::describe(std::vector<std::string>& props) const {
     if (!isFocusable()) props.emplace_back("no-focus");
     if (!typing_) props.emplace_back("no-typing");
     if (imeOptions_) props.push_back("ime=" + std::to_string(imeOptions_));
-    if (inputType_ != inputType::TEXT) props.push_back("input=" + std::to_string(inputType_));
+    if (inputType_ == inputType::NUMBER) props.emplace_back("input=number");
 }
 
 void EditText::clearHandlers() {

@@ -61,12 +61,11 @@ private:
     int drawablePadding_ = 0;
 };
 
-// Input classes of an edit text (setInputType): TEXT any text; NUMBER the digits 0 to 9 only,
-// so typing keeps only them.
+// Input types of an edit text (setInputType): a number field types digits only.
 namespace inputType {
 constexpr int TEXT = 1;
 constexpr int NUMBER = 2;
-}
+}  // namespace inputType
 
 // Actions of the keyboard's action key (setImeOptions).
 namespace ime {

@@ -168,6 +168,12 @@ const std::vector<Target> kTargets = {
     {10031, Json::object(), "companybusiness"},
     {10033, Json::object(), "companybusiness"},
     {10033, {{"contentId", 7003}}, "companybusiness"},
+    {10037, Json::object(), "companyeventapply"},
+    {10039, Json::object(), "companyeventapply"},
+    {10039, {{"contentId", 8303}}, "companyeventapply"},
+    {10045, Json::object(), "companyeventapply"},
+    {10045, {{"budgetName", "租金~~"}, {"budgetPrice", "8~9~10~"}, {"budgetEvent", "~"}}, "companyeventapply"},
+    {10045, {{"contentId", 8303}}, "companyeventapply"},
 };
 
 class MalformedRecords : public ::testing::TestWithParam<sim::Os> {};

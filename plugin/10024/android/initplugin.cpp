@@ -34,7 +34,9 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     return view;
 }
 
-void InitPlugin::createFilter(FunctionListView& view) { tabs.setCommandFilter(view); }
+void InitPlugin::createFilter(FunctionListView& view) {
+    view.setCommandFilter(tabs.commandFilter());
+}
 
 void InitPlugin::bindItemView(Activity* act, JSONObject& js, RowHolder& holder) {
     tabs.rowBound();

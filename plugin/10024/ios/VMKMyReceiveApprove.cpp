@@ -20,7 +20,7 @@ void VMKMyReceiveApprove::buildLabels() {
     type_->setFont(systemFontOfSize(15));
     type_->setTextColor(colors::darkGray());
     for (auto& l : {name_, type_}) addSubview(l);
-    approval::addTimeLabels(*this, date_, time_);
+    approval::addSubmitTimeLabels(*this, date_, time_);
 }
 
 void VMKMyReceiveApprove::applyData(const vm::Json& row) {

@@ -23,7 +23,7 @@ void VMKMySendApprove::applyData(const vm::Json& row) {
         reason_->setTextColor(colors::darkGray());
         reason_->setNumberOfLines(2);
         for (auto& l : {title_, status_, reason_}) addSubview(l);
-        approval::addTimeLabels(*this, date_, time_);
+        approval::addSubmitTimeLabels(*this, date_, time_);
     }
     vm::Json code = objectForKey(row, "applystatus");
     title_->setText(leave::leaveTypeLabel(objectForKey(row, "type"), vm::sim::Os::Ios));

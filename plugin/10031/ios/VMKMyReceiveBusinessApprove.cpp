@@ -27,7 +27,7 @@ void VMKMyReceiveBusinessApprove::applyData(const vm::Json& row) {
         mark_ = ImageView::create(Rect{0, 20, 15, 15});
         mark_->setImage(VMPlugin::pluginImage("at.png"));
         addSubview(mark_);
-        approval::addTimeLabels(*this, date_, time_);
+        approval::addSubmitTimeLabels(*this, date_, time_);
     }
     approval::showPortrait(*portrait_, row, VMPlugin::pluginImage(placeholder()));
     name_->setText(stringForKey(row, "proposerName"));

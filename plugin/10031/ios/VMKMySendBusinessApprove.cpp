@@ -21,7 +21,7 @@ void VMKMySendBusinessApprove::applyData(const vm::Json& row) {
         reason_->setFont(systemFontOfSize(14));
         reason_->setTextColor(colors::darkGray());
         for (auto& l : {route_, status_, reason_}) addSubview(l);
-        approval::addTimeLabels(*this, date_, time_);
+        approval::addSubmitTimeLabels(*this, date_, time_);
     }
     route_->setText(vm::common::trip::route(stringForKey(row, "starting"), stringForKey(row, "destination"),
                                             vm::sim::Os::Ios));

@@ -7,7 +7,6 @@
 #include "common/android/FormRows.h"
 #include "common/approval/AndroidRecordTexts.h"
 #include "common/approval/PickRules.h"
-#include "host/android/Delegates.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
@@ -43,15 +42,13 @@ LinearLayoutPtr row(Activity* act, LinearLayout& into, bool line = true) {
 }
 
 TextViewPtr value(LinearLayout& r, const std::string& text = "", const std::string& hint = "") {
-    return common::addChooserValue(r, text, VMPlugin::pluginImage("rightImg.png"), hint);
+    return common::addChooserValue(r, VMPlugin::pluginImage("rightImg.png"), text, hint);
 }
 
 // A time row's tag holds a moment: its seconds, as a number or as digits.
 bool holdsMoment(const vm::Json& tag) {
     return tag.is_number() || (tag.is_string() && !tag.get<std::string>().empty());
 }
-
-void onClick(View& view, std::function<void()> f) { view.setOnClickListener(delegateUtil::createOnClick({std::move(f)})); }
 
 std::string withoutYuan(const std::string& text) {
     const std::string yuan = "￥";
@@ -78,10 +75,10 @@ void AndroidTripForm::build(Activity* act, LinearLayout& into, const AndroidTrip
 
     auto people = section(act, into);
     auto travellersRow = row(act, *people);
-    common::addCaption(*travellersRow, texts_.travellersCaption);
+    common::addRowCaption(*travellersRow, texts_.travellersCaption);
     travellers = value(*travellersRow, "", required);
     travellers->setTag(vm::Json("0"));
-    onClick(*travellers, [this, act] {
+    common::onClick(*travellers, [this, act] {
         oneOrTwo = 1;
         pickingCopyTo = false;
         common::openMemberPicker(act, true);
@@ -92,21 +89,21 @@ void AndroidTripForm::build(Activity* act, LinearLayout& into, const AndroidTrip
     // The reason row holds the focus, so that no field has the keyboard before it is tapped.
     reasonRow->setFocusable(true);
     reasonRow->setFocusableInTouchMode(true);
-    common::addCaption(*reasonRow, "出差事由：");
-    reason = common::addInput(*reasonRow, required);
+    common::addRowCaption(*reasonRow, "出差事由：");
+    reason = common::addRowInput(*reasonRow, required);
 
     auto places = section(act, into);
     auto startingRow = row(act, *places);
-    common::addCaption(*startingRow, "出发地点：");
-    starting = common::addInput(*startingRow, required);
+    common::addRowCaption(*startingRow, "出发地点：");
+    starting = common::addRowInput(*startingRow, required);
     auto destinationRow = row(act, *places);
-    common::addCaption(*destinationRow, "到达地点：");
-    destination = common::addInput(*destinationRow, required);
+    common::addRowCaption(*destinationRow, "到达地点：");
+    destination = common::addRowInput(*destinationRow, required);
 
     auto times = section(act, into);
     auto daysRow = row(act, *times);
-    common::addCaption(*daysRow, "出差时长：");
-    days = common::addInput(*daysRow, required);
+    common::addRowCaption(*daysRow, "出差时长：");
+    days = common::addRowInput(*daysRow, required);
     struct MomentRow {
         const std::string& caption;
         TextViewPtr* field;
@@ -114,11 +111,11 @@ void AndroidTripForm::build(Activity* act, LinearLayout& into, const AndroidTrip
     } moments[] = {{texts_.startCaption, &startTime, 1}, {texts_.backCaption, &backTime, 2}};
     for (auto& m : moments) {
         auto r = row(act, *times);
-        common::addCaption(*r, m.caption);
+        common::addRowCaption(*r, m.caption);
         *m.field = value(*r, common::formatTime(builtAt, "yyyy-MM-dd HH:mm"));
         (*m.field)->setTag(vm::Json(builtAt));
         int target = m.target;
-        onClick(**m.field, [this, target] {
+        common::onClick(**m.field, [this, target] {
             beginORend = target;
             target_ = target == 1 ? startTime : backTime;
             getDateAndTime();
@@ -127,14 +124,14 @@ void AndroidTripForm::build(Activity* act, LinearLayout& into, const AndroidTrip
 
     auto money = section(act, into);
     auto pricesRow = row(act, *money);
-    common::addCaption(*pricesRow, "借款金额：");
-    prices = common::addInput(*pricesRow, "");
+    common::addRowCaption(*pricesRow, "借款金额：");
+    prices = common::addRowInput(*pricesRow, "");
     prices->setInputType(inputType::NUMBER);
 
     auto work = section(act, into);
     auto workRow = row(act, *work);
-    common::addCaption(*workRow, "工作交接：");
-    workConnect = common::addInput(*workRow, "");
+    common::addRowCaption(*workRow, "工作交接：");
+    workConnect = common::addRowInput(*workRow, "");
 
     auto chain = section(act, into);
     auto members = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
@@ -147,15 +144,15 @@ void AndroidTripForm::build(Activity* act, LinearLayout& into, const AndroidTrip
     };
     auto addRow = row(act, *chain, false);
     addApprover = value(*addRow, texts_.addApproverFirst);
-    onClick(*addRow, [this, act] {
+    common::onClick(*addRow, [this, act] {
         oneOrTwo = 2;
         common::openMemberPicker(act, false);
     });
     auto copyToRow = row(act, *chain);
-    common::addCaption(*copyToRow, texts_.copyToCaption);
+    common::addRowCaption(*copyToRow, texts_.copyToCaption);
     copyTo = value(*copyToRow);
     copyTo->setTag(vm::Json(""));
-    onClick(*copyTo, [this, act] {
+    common::onClick(*copyTo, [this, act] {
         oneOrTwo = 1;
         pickingCopyTo = true;
         common::openMemberPicker(act, true);

@@ -6,7 +6,6 @@
 #include "common/ServerFunctions.h"
 #include "common/android/FormRows.h"
 #include "common/approval/AndroidWorkflowSteps.h"
-#include "host/android/Delegates.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
@@ -38,7 +37,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
         auto button = VMPlugin::createButton();
         button->setText(b.text);
         auto handler = b.onClick;
-        button->setOnClickListener(delegateUtil::createOnClick({[this, handler] { (this->*handler)(); }}));
+        common::onClick(*button, [this, handler] { (this->*handler)(); });
         buttons->addView(button, common::weighted(MATCH_PARENT));
     }
 
