@@ -30,9 +30,9 @@ ios::ImageViewPtr addPortrait(ios::View& card) {
     return portrait;
 }
 
-void showPortrait(ios::ImageView& portrait, const Json& row, const ios::ImagePtr& placeholder) {
+void showPortrait(ios::ImageView& portrait, const Json& row, const ios::ImagePtr& placeholder, const char* idKey) {
     portrait.setImage(placeholder);
-    portrait.setImageWithURL(userPortraitUrl(ios::stringForKey(row, "proposerID")));
+    portrait.setImageWithURL(userPortraitUrl(ios::stringForKey(row, idKey)));
 }
 
 bool archivedRowShowsStatus(const Json& status, const Json& role) {

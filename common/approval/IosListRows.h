@@ -32,16 +32,21 @@ struct IosTabRows {
     static constexpr int kSentTag = 201, kReceivedTag = 202, kArchivedTag = 203;
 
     // The layouts of the row view: white cards 90 points high below a 10-point grey gap, made
-    // on its first use, when `built` may add to them.
-    static IosTabRows of(ios::View& rowView, double width, const std::function<void(IosTabRows&)>& built = {}) {
+    // on its first use, when `built` may add to them. The row-view classes are made of the
+    // card's frame and `extra`, the further arguments of their constructors (the project
+    // applications' rows take the list's pictures):
+    //     auto rows = Rows::of(*rowView, vmViewWidth(), {}, &images_);
+    template <class... Extra>
+    static IosTabRows of(ios::View& rowView, double width, const std::function<void(IosTabRows&)>& built = {},
+                         const Extra&... extra) {
         IosTabRows rows{rowView.viewWithTagAs<Sent>(kSentTag), rowView.viewWithTagAs<Received>(kReceivedTag),
                         rowView.viewWithTagAs<Archived>(kArchivedTag)};
         if (rows.sent && rows.received && rows.archived) return rows;
         rowView.setBackgroundColor(ios::colorWithHexString("EEEEEE"));
         ios::Rect card{0, 10, width, 90};
-        auto s = std::make_shared<Sent>(card);
-        auto r = std::make_shared<Received>(card);
-        auto a = std::make_shared<Archived>(card);
+        auto s = std::make_shared<Sent>(card, extra...);
+        auto r = std::make_shared<Received>(card, extra...);
+        auto a = std::make_shared<Archived>(card, extra...);
         s->setTag(kSentTag);
         r->setTag(kReceivedTag);
         a->setTag(kArchivedTag);
@@ -72,9 +77,11 @@ void showSubmitTime(const Json& row, ios::Label& date, ios::Label& time);
 
 // The proposer's round portrait at the left of a received or archived row.
 ios::ImageViewPtr addPortrait(ios::View& card);
-// Shows the placeholder (the plugin's picture) until the portrait of the row's proposer
-// ("proposerID") has loaded.
-void showPortrait(ios::ImageView& portrait, const Json& row, const ios::ImagePtr& placeholder);
+// Shows the placeholder (the plugin's picture) until the portrait of the row's proposer (the
+// user id under `idKey`: "proposerID" in the leave's and the trip's rows, "proposer" in the
+// project applications') has loaded.
+void showPortrait(ios::ImageView& portrait, const Json& row, const ios::ImagePtr& placeholder,
+                  const char* idKey = "proposerID");
 
 // Whether an archived row shows its status: in approval, approved or not approved ("2" to
 // "4"), and only to an approver (viewer role "1", or "0").

@@ -19,10 +19,6 @@ std::string shortDate(const vm::Json& row, const char* key) {
 }
 }  // namespace
 
-VMKMySendProjectApprove::State VMKMySendProjectApprove::checkStates(const vm::Json& code) {
-    return State{approval::statusLabel(code), approval::statusColour(code, vm::sim::Os::Ios)};
-}
-
 void VMKMySendProjectApprove::build() {
     double w = frame().width;
     name_ = Label::create(Rect{15, 10, w - 130, 25});
@@ -54,9 +50,7 @@ void VMKMySendProjectApprove::build() {
 void VMKMySendProjectApprove::applyData(const vm::Json& row) {
     if (!name_) build();
     name_->setText(stringForKey(row, "eventName"));
-    State state = checkStates(objectForKey(row, "eventStatus"));
-    status_->setText(state.label);
-    if (!state.colour.empty()) status_->setTextColor(colorWithHexString(state.colour));
+    approval::showStatus(*status_, objectForKey(row, "eventStatus"));
     std::string start = shortDate(row, "eventStart");
     start_->setText(start.empty() ? start : start + " - ");
     end_->setText(shortDate(row, "eventEnd"));
