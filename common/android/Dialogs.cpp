@@ -158,7 +158,8 @@ PickerResult readMemberPickerResult(const android::CommandParam& param1, const a
 }
 
 void installFormFilter(android::ColumnView& view,
-                       std::function<void(const android::CommandParam&, const android::Intent*)> onPickerResult) {
+                       std::function<void(const android::CommandParam&, const android::Intent*)> onPickerResult,
+                       FormLocationFix fix) {
     view.setCommandFilter(std::make_shared<android::ColumnViewMethodFilter>(android::FilterHandlers{
         [onPickerResult = std::move(onPickerResult)](int cmdId, const android::CommandParam& p1, const android::Intent* p2) {
             if (cmdId == android::command::kMemberPickerResult && onPickerResult) onPickerResult(p1, p2);
@@ -166,6 +167,7 @@ void installFormFilter(android::ColumnView& view,
         },
         nullptr,
     }));
+    if (fix == FormLocationFix::None) return;
     auto location = android::VMPlugin::createLocationTask();
     location->setColumnView(&view);
     location->executeTask();

@@ -70,9 +70,12 @@ struct PickerResult {
 PickerResult readMemberPickerResult(const android::CommandParam& param1, const android::Intent* param2);
 
 // The command filter of an Android request form: the member picker's result (command 690)
-// goes to onPickerResult, every other command is ignored (0 returned). The form then asks for
-// a location fix on its view, whose result (command 740) it does not use.
+// goes to onPickerResult, every other command is ignored (0 returned). The leave's and the
+// trip's forms then ask for a location fix on their view, whose result (command 740) they do
+// not use; the project application's asks for none.
+enum class FormLocationFix { Asked, None };
 void installFormFilter(android::ColumnView& view,
-                       std::function<void(const android::CommandParam&, const android::Intent*)> onPickerResult);
+                       std::function<void(const android::CommandParam&, const android::Intent*)> onPickerResult,
+                       FormLocationFix fix = FormLocationFix::Asked);
 
 }  // namespace vm::common
