@@ -10,7 +10,7 @@
 namespace vm::harness {
 
 // What the tests of the approval family's forms (the new request forms and the drafts) read
-// and do alike on their approver rows and hints.
+// and do alike on their rows, approver rows and hints.
 
 // iOS: the approver member rows (tags 3001, 3002 ...), each as its shown texts, top to bottom.
 inline std::vector<std::string> iosMemberRows(Session& s) {
@@ -31,6 +31,9 @@ inline void addIosApprover(Session& s, const std::string& id, const std::string&
     s.members(Json::array({member(id, name)}));
 }
 
+// The shown texts of the form row that shows the caption.
+inline std::string rowOf(Session& s, const std::string& caption) { return shownTexts(*s.get(caption).parent()); }
+
 // Whether the "必填" hint of the row showing the caption is shown.
 inline bool hintShownAfter(Session& s, const std::string& caption) {
     for (auto& child : s.get(caption).parent()->children())
@@ -44,6 +47,12 @@ inline std::vector<std::string> androidMemberRows(Session& s, const std::string&
     for (auto* t : s.findAll<android::TextView>())
         if (t->getText() == caption && t->isShown()) out.push_back(shownTexts(*t->parent()));
     return out;
+}
+
+// Android: the members picked through the chooser value after the caption.
+inline void pick(Session& s, const std::string& caption, const Json& members) {
+    s.tapValue(caption);
+    s.members(members);
 }
 
 // Android: one approver picked through the add row, which shows the first of the texts shown.

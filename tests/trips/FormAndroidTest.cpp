@@ -21,13 +21,6 @@ void addApprover(Session& s, const std::string& id, const std::string& name) {
     addAndroidApprover(s, {"审批人       必填", "继续添加", "审批人"}, id, name);
 }
 
-void pick(Session& s, const char* caption, const Json& members) {
-    s.tapValue(caption);
-    s.members(members);
-}
-
-std::string rowOf(Session& s, const std::string& caption) { return shownTexts(*s.get(caption).parent()); }
-
 std::vector<std::string> toastOf(const char* text) { return {std::string("toast \"") + text + "\""}; }
 
 void fillRequired(Session& s) {

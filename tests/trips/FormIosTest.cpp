@@ -38,8 +38,6 @@ void fillRequired(Session& s) {
     addIosApprover(s, "1002", "李四");
 }
 
-std::string rowOf(Session& s, const std::string& caption) { return shownTexts(*s.get(caption).parent()); }
-
 ios::TextField* fieldAfter(Session& s, const std::string& caption) {
     for (auto& child : s.get(caption).parent()->children())
         if (auto* f = dynamic_cast<ios::TextField*>(child.get())) return f;
