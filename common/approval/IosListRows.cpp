@@ -35,10 +35,14 @@ void showPortrait(ios::ImageView& portrait, const Json& row, const ios::ImagePtr
     portrait.setImageWithURL(userPortraitUrl(ios::stringForKey(row, idKey)));
 }
 
-bool archivedRowShowsStatus(const Json& status, const Json& role) {
+bool archivedRowShowsStatus(const Json& status) {
     std::string s = codeText(status);
+    return s == "2" || s == "3" || s == "4";
+}
+
+bool archivedRowShowsStatus(const Json& status, const Json& role) {
     std::string r = codeText(role);
-    return (s == "2" || s == "3" || s == "4") && (r == "1" || r == "0");
+    return archivedRowShowsStatus(status) && (r == "1" || r == "0");
 }
 
 void showStatus(ios::Label& label, const Json& code) {

@@ -84,7 +84,9 @@ void showPortrait(ios::ImageView& portrait, const Json& row, const ios::ImagePtr
                   const char* idKey = "proposerID");
 
 // Whether an archived row shows its status: in approval, approved or not approved ("2" to
-// "4"), and only to an approver (viewer role "1", or "0").
+// "4"); the leave's and the trip's rows only to an approver (viewer role "1", or "0"), the
+// project applications' to everyone.
+bool archivedRowShowsStatus(const Json& status);
 bool archivedRowShowsStatus(const Json& status, const Json& role);
 
 // The status text of a code in its iOS colour; empty for a code outside 0 to 5.

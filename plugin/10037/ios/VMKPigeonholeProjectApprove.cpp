@@ -1,6 +1,5 @@
 #include "ios/VMKPigeonholeProjectApprove.h"
 
-#include "common/approval/ApprovalRecord.h"
 #include "common/approval/IosListRows.h"
 #include "host/ios/Record.h"
 
@@ -20,9 +19,7 @@ void VMKPigeonholeProjectApprove::applyData(const vm::Json& row) {
         addSubview(status_);
     }
     vm::Json code = objectForKey(row, "eventStatus");
-    std::string status = approval::codeText(code);
-    bool shown = status == "2" || status == "3" || status == "4";
-    if (shown) approval::showStatus(*status_, code);
+    if (approval::archivedRowShowsStatus(code)) approval::showStatus(*status_, code);
     else status_->setText("");
 }
 
