@@ -39,9 +39,9 @@ void fillRequired(Session& s) {
 TEST(LeaveFormAndroid, ANewFormStartsEmptyOnTheCurrentMoment) {
     Session s = openForm();
     EXPECT_TRUE(s.shows("请假条"));
-    EXPECT_EQ(shownTexts(*s.get("请假类型    ").parent()), "请假类型    |事假");
-    EXPECT_EQ(shownTexts(*s.get("开始时间    ").parent()), "开始时间    |2015-03-05 09:00");
-    EXPECT_EQ(shownTexts(*s.get("结束时间    ").parent()), "结束时间    |2015-03-05 09:00");
+    EXPECT_EQ(rowOf(s, "请假类型    "), "请假类型    |事假");
+    EXPECT_EQ(rowOf(s, "开始时间    "), "开始时间    |2015-03-05 09:00");
+    EXPECT_EQ(rowOf(s, "结束时间    "), "结束时间    |2015-03-05 09:00");
     EXPECT_TRUE(s.shows("审批人       必填"));
     EXPECT_TRUE(s.shows("提交申请"));
     EXPECT_TRUE(s.shows("保存草稿"));
@@ -67,12 +67,12 @@ TEST(LeaveFormAndroid, TypeAndMomentsAreChosenInDialogs) {
     s.tapValue("结束时间    ");
     s.date("2015-04-01 18:05");
     s.cancel();
-    EXPECT_EQ(shownTexts(*s.get("开始时间    ").parent()), "开始时间    |2015-03-10 08:30");
-    EXPECT_EQ(shownTexts(*s.get("结束时间    ").parent()), "结束时间    |2015-03-01 18:05");
+    EXPECT_EQ(rowOf(s, "开始时间    "), "开始时间    |2015-03-10 08:30");
+    EXPECT_EQ(rowOf(s, "结束时间    "), "结束时间    |2015-03-01 18:05");
     // The dialog opens on the moment kept with the field.
     s.tapValue("开始时间    ");
     s.done();
-    EXPECT_EQ(shownTexts(*s.get("开始时间    ").parent()), "开始时间    |2015-03-10 08:30");
+    EXPECT_EQ(rowOf(s, "开始时间    "), "开始时间    |2015-03-10 08:30");
     s.tap("保存草稿");
     s.done();
     EXPECT_EQ(s.lastRequest().field("type"), "2");

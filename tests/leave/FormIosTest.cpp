@@ -39,7 +39,7 @@ TEST(LeaveFormIos, ANewFormStartsEmptyOnTheCurrentMinute) {
     EXPECT_TRUE(s.shows("新建请假条"));
     EXPECT_TRUE(s.shows("事假"));
     for (const char* caption : {"开始时间", "结束时间"})
-        EXPECT_EQ(shownTexts(*s.get(caption).parent()), std::string(caption) + "|2015-03-05|09:00|星期四");
+        EXPECT_EQ(rowOf(s, caption), std::string(caption) + "|2015-03-05|09:00|星期四");
     EXPECT_TRUE(hintShownAfter(s, "请假时长："));
     EXPECT_TRUE(hintShownAfter(s, "请假事由："));
     EXPECT_TRUE(hintShownAfter(s, "审 批 人"));
@@ -84,20 +84,20 @@ TEST(LeaveFormIos, ADateChoiceKeepsTheTimeOfDayAndATimeChoiceKeepsTheDay) {
         s.tapValue("开始时间", 0);
         s.date("2015-03-10 00:00");
         s.done();
-        EXPECT_EQ(shownTexts(*s.get("开始时间").parent()), "开始时间|2015-03-10|09:00|星期二");
+        EXPECT_EQ(rowOf(s, "开始时间"), "开始时间|2015-03-10|09:00|星期二");
         s.tapValue("开始时间", 1);
         s.date("2015-01-01 17:45");
         s.done();
-        EXPECT_EQ(shownTexts(*s.get("开始时间").parent()), "开始时间|2015-03-10|17:45|星期二");
+        EXPECT_EQ(rowOf(s, "开始时间"), "开始时间|2015-03-10|17:45|星期二");
         // An end before the start stands as chosen.
         s.tapValue("结束时间", 0);
         s.date("2015-03-01 00:00");
         s.cancel();
-        EXPECT_EQ(shownTexts(*s.get("结束时间").parent()), "结束时间|2015-03-05|09:00|星期四");
+        EXPECT_EQ(rowOf(s, "结束时间"), "结束时间|2015-03-05|09:00|星期四");
         s.tapValue("结束时间", 0);
         s.date("2015-03-01 00:00");
         s.done();
-        EXPECT_EQ(shownTexts(*s.get("结束时间").parent()), "结束时间|2015-03-01|09:00|星期天");
+        EXPECT_EQ(rowOf(s, "结束时间"), "结束时间|2015-03-01|09:00|星期天");
     }
 }
 
@@ -338,8 +338,8 @@ TEST(LeaveFormIos, ReApplyStartsFromTheRequestAndSubmitsANewOne) {
     s.open(10025, Json{{"contentId", 31}}, "请假条");
     EXPECT_EQ(s.detailLoads(), (std::vector<std::string>{"load detail companyleaveapply 31"}));
     EXPECT_TRUE(s.shows("婚假"));
-    EXPECT_EQ(shownTexts(*s.get("开始时间").parent()), "开始时间|2015-03-06|09:00|星期五");
-    EXPECT_EQ(shownTexts(*s.get("结束时间").parent()), "结束时间|2015-03-06|18:00|星期五");
+    EXPECT_EQ(rowOf(s, "开始时间"), "开始时间|2015-03-06|09:00|星期五");
+    EXPECT_EQ(rowOf(s, "结束时间"), "结束时间|2015-03-06|18:00|星期五");
     EXPECT_EQ(s.first<ios::TextField>()->text(), "1");
     EXPECT_FALSE(hintShownAfter(s, "请假时长："));
     EXPECT_TRUE(s.shows("无"));
@@ -373,11 +373,11 @@ TEST(LeaveFormIos, ReApplyTakesAMomentThatIsNoNumberForNone) {
         Session s = standardSession(sim::Os::Ios);
         s.record(kLeave, 34, Json{{"type", 1}, {"begintime", stored}, {"endtime", 1425636000}, {"reason", "感冒"}});
         s.open(10025, Json{{"contentId", 34}}, "请假条");
-        EXPECT_EQ(shownTexts(*s.get("开始时间").parent()), "开始时间");
+        EXPECT_EQ(rowOf(s, "开始时间"), "开始时间");
         auto& startRow = s.find("开始时间")->parent()->children();
         s.tapWidget(startRow.at(1).get());   // the empty date: its chooser starts at the present
         s.done();
-        EXPECT_EQ(shownTexts(*s.get("开始时间").parent()), "开始时间|2015-03-05|09:00|星期四");
+        EXPECT_EQ(rowOf(s, "开始时间"), "开始时间|2015-03-05|09:00|星期四");
     }
 }
 
@@ -388,9 +388,9 @@ TEST(LeaveFormIos, AMalformedRecordFillsWhatItCan) {
                               {"approverID", nullptr}, {"approverName", Json::array()}, {"CC", nullptr},
                               {"CCName", nullptr}});
     s.open(10025, Json{{"contentId", 32}}, "请假条");
-    EXPECT_EQ(shownTexts(*s.get("请假类型").parent()), "请假类型");
-    EXPECT_EQ(shownTexts(*s.get("开始时间").parent()), "开始时间");
-    EXPECT_EQ(shownTexts(*s.get("结束时间").parent()), "结束时间|2015-03-06|18:00|星期五");
+    EXPECT_EQ(rowOf(s, "请假类型"), "请假类型");
+    EXPECT_EQ(rowOf(s, "开始时间"), "开始时间");
+    EXPECT_EQ(rowOf(s, "结束时间"), "结束时间|2015-03-06|18:00|星期五");
     EXPECT_EQ(s.first<ios::TextField>()->text(), "");
     EXPECT_TRUE(s.shows("5"));
     EXPECT_TRUE(iosMemberRows(s).empty());

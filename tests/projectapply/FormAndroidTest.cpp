@@ -68,7 +68,7 @@ TEST(ProjectFormAndroid, TheDialogStartsAtTheMomentLastSavedInEitherField) {
     s.tapValue("结束时间    ");
     EXPECT_EQ(dialogMoment(s), "2015-03-22 08:05");
     s.cancel();
-    EXPECT_EQ(shownTexts(*s.get("开始时间    ").parent()), "开始时间    |2015-03-22 08:05");
+    EXPECT_EQ(rowOf(s, "开始时间    "), "开始时间    |2015-03-22 08:05");
     s.tap("保存草稿");
     s.done();
     EXPECT_EQ(s.lastRequest().field("eventStart"), "1426982700");
@@ -198,7 +198,7 @@ TEST(ProjectFormAndroid, TheSubmitAndTheDraftPostTheirFieldsAndCloseAtOnce) {
         s.fill("项目地址：", "徐汇区");
         s.fill("项目预算：", "80000");
         s.fill("项目说明：", "三楼");
-        EXPECT_EQ(shownTexts(*s.get("负责人       ").parent()), "负责人       |李四 赵六");
+        EXPECT_EQ(rowOf(s, "负责人       "), "负责人       |李四 赵六");
         s.clearEvents();
         s.tap(c.draft ? "保存草稿" : "提交申请");
         EXPECT_TRUE(s.shows(c.question));
