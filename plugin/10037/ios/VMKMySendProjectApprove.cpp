@@ -50,12 +50,16 @@ void VMKMySendProjectApprove::build() {
 void VMKMySendProjectApprove::applyData(const vm::Json& row) {
     if (!name_) build();
     name_->setText(stringForKey(row, "eventName"));
-    approval::showStatus(*status_, objectForKey(row, "eventStatus"));
+    checkStates(objectForKey(row, "eventStatus"));
     std::string start = shortDate(row, "eventStart");
     start_->setText(start.empty() ? start : start + " - ");
     end_->setText(shortDate(row, "eventEnd"));
     address_->setText(stringForKey(row, "address"));
     approval::showSubmitTime(row, *date_, *time_);
+}
+
+void VMKMySendProjectApprove::checkStates(const vm::Json& code) {
+    if (status_) approval::showStatus(*status_, code);
 }
 
 }  // namespace plugin_10037
