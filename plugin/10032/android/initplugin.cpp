@@ -70,6 +70,26 @@ const approval::AdditionTexts kAdditionTexts{
     {.inList = "抄送人已存在！", .self = "抄送人不能为本人！", .approver = "审批人已存在，不能添加为抄送人！"},
     approval::CopyToOrder::MembersFirst};
 
+// How the draft form differs from the new request form: its captions, no hints, the refusals
+// of its picks (oneself, a member in a slot or a copy-to person as approver; oneself or an
+// approver as copy-to person), no check of the duration, and a draft's "status" last.
+plugin_10033::AndroidTripFormTexts draftTexts() {
+    plugin_10033::AndroidTripFormTexts t;
+    t.travellersCaption = "出差人员      ";
+    t.startCaption = "开始时间      ";
+    t.backCaption = "结束时间      ";
+    t.copyToCaption = "抄送人          ";
+    t.memberCaption = "审批人          ";
+    t.addApproverFirst = "审批人";
+    t.hints = false;
+    t.chainRules = {.self = "审批人不能为本人！", .inChain = "该审批人已存在！", .copyTo = "该用户已是抄送人！"};
+    t.travellerAsApprover.clear();
+    t.copyToRules = {.self = "抄送人不能为本人！", .approver = "审批人已存在，不能添加为抄送人！"};
+    t.checkDays = false;
+    t.draftStatusLast = true;
+    return t;
+}
+
 ButtonPtr makeButton(const std::string& text, std::function<void()> onClick) {
     auto b = VMPlugin::createButton();
     b->setText(text);
@@ -107,7 +127,9 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
         act, view_, kTrip, kCommentTexts,
         approval::CommentAreaImages{VMPlugin::pluginImage("manHeadImg.png"), VMPlugin::pluginImage("commentImage1.png")});
 
+    reapplyButtons_.reset();
     buildDetailPanel();
+    buildDraftForm();
     auto content = view->getContentView();
     loading_ = VMPlugin::createTextView();
     loading_->setText("正在加载数据...");
@@ -127,7 +149,8 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 
 void InitPlugin::createFilter(ColumnView* cv) {
     cv->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [this](int cmd, const CommandParam&, const Intent*) {
+        [this](int cmd, const CommandParam& p1, const Intent* p2) {
+            if (cmd == common::cmd::kMemberPickerResult) form_.onPickerResult(p1, p2);
             if (cmd == common::cmd::kMessageDone) onPostDone();
             return 0;
         },
@@ -221,7 +244,7 @@ void InitPlugin::buildDetailPanel() {
     agreeRow_ = buttonRow(makeButton("同意", [this] { decide(true); }), makeButton("不同意", [this] { decide(false); }));
     agreeRow_->setVisibility(GONE);
     detailPanel_->addView(agreeRow_);
-    reapplyDeleteRow_ = buttonRow(makeButton("重新申请", [] {}), makeButton("删除", [this] { deleteRequest(); }));
+    reapplyDeleteRow_ = buttonRow(makeButton("重新申请", [this] { reapply(); }), makeButton("删除", [this] { deleteRequest(); }));
     reapplyDeleteRow_->setVisibility(GONE);
     detailPanel_->addView(reapplyDeleteRow_);
 }
@@ -235,6 +258,7 @@ void InitPlugin::setTitleBarStep(const std::string& text, std::function<void()> 
 
 void InitPlugin::showResult(JSONObject& r) {
     itemId_ = common::textOrEmpty(r, "itemid");
+    itemNumber_ = r.getLong("itemid");
     viewerTab_ = r.getLong("pcatid");
     loading_->setVisibility(GONE);
 
@@ -254,6 +278,7 @@ void InitPlugin::showResult(JSONObject& r) {
                             approval::androidDecisionValue(r.getString("personalType")), own};
     auto controls = approval::decide(kControls, viewer);
     if (controls.page == DetailPage::Draft) {
+        container_->addView(draft_);
         title->setText("出差申请单");
     } else if (controls.page == DetailPage::Record) {
         container_->addView(detailPanel_);
@@ -282,13 +307,9 @@ void InitPlugin::showResult(JSONObject& r) {
                                         {VMPlugin::pluginImage("manHeadImg.png"), VMPlugin::pluginImage("agree.png"),
                                          VMPlugin::pluginImage("disagree.png"), "待审批"},
                                         act_);
-    // The approver slots start afresh from the stored chain.
-    slots_.clear();
-    auto nameList = common::split_strName_strChar(common::textOrEmpty(r, "approverName"), ",");
-    auto idList = common::split_strName_strChar(common::textOrEmpty(r, "approverID"), ",");
-    for (std::size_t i = 0; i < idList.size() && i < nameList.size(); ++i)
-        if (nameList[i] != "null") slots_.addSlot(idList[i] + ",");
-    additions_->reset(&slots_, approverValue_.get(), copyToValue_.get(), common::textOrEmpty(r, "CC"),
+    // The form, and with it the approver slots, starts afresh from the stored request.
+    fillDraftForm(r);
+    additions_->reset(&form_.approvers, approverValue_.get(), copyToValue_.get(), common::textOrEmpty(r, "CC"),
                       r.getLong("proposerID"), loginUserId_);
 }
 
@@ -321,10 +342,83 @@ void InitPlugin::deleteRequest() {
 void InitPlugin::decide(bool agree) {
     approval::showTextEntryDialog(agree ? "确定同意吗？" : "确定不同意吗？", "输入批复意见", [this, agree](const std::string& text) {
         std::vector<common::PostField> after;
-        if (agree) after = {{"approverID", slots_.joined()}, {"CC", additions_->copyToIds()}};
+        if (agree) after = {{"approverID", form_.approvers.joined()}, {"CC", additions_->copyToIds()}};
         steps_->edit(agree ? common::opinion::kYes : common::opinion::kNo, {{"replyBody", text}, {"category", "0"}},
                      itemId_, after);
     });
+}
+
+// ---- the draft form
+
+void InitPlugin::buildDraftForm() {
+    draft_ = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
+    form_.build(act_, *draft_, draftTexts(), common::now());
+    draftButtons_ = buttonRow(makeButton("提交申请", [this] { submit(true); }),
+                              makeButton("删除", [this] { deleteRequest(); }));
+    draft_->addView(draftButtons_);
+}
+
+// The form's values from the stored request, on every load whichever face shows.
+void InitPlugin::fillDraftForm(const JSONObject& r) {
+    // Names and ids paired once the empty pieces of both are dropped, so that each row holds
+    // the approver it shows and the chain posts no empty entry.
+    form_.approvers.clear();
+    std::string names = r.getString("approverName");
+    auto nameList = common::split_strName_strChar(common::textOrEmpty(r, "approverName"), ",");
+    auto idList = common::split_strName_strChar(common::textOrEmpty(r, "approverID"), ",");
+    for (std::size_t i = 0; i < idList.size() && i < nameList.size(); ++i)
+        if (nameList[i] != "null") form_.approvers.add(idList[i] + ",", nameList[i]);
+    form_.addApprover->setText(names != "null" && !names.empty() ? "继续添加" : "审批人");
+
+    form_.starting->setText(common::textOrEmpty(r, "starting"));
+    form_.destination->setText(common::textOrEmpty(r, "destination"));
+    for (auto [key, field] : {std::pair{"startTime", form_.startTime}, std::pair{"backTime", form_.backTime}}) {
+        if (r.isNull(key)) {
+            field->setText("");
+            field->setTag(nullptr);
+        } else {
+            field->setText(approval::momentText(r.getLong(key)));
+            field->setTag(vm::Json(r.getLong(key)));
+        }
+    }
+    if (r.getString("days") != "null") form_.days->setText(r.getString("days"));
+    form_.travellers->setText(approval::blanksForCommas(common::textOrEmpty(r, "travelUserName")));
+    form_.travellers->setTag(vm::Json(common::normalizeIdList(vm::Json(common::textOrEmpty(r, "travelUser")))));
+    form_.reason->setText(common::textOrEmpty(r, "reason"));
+    form_.workConnect->setText(common::textOrEmpty(r, "workConnect"));
+    form_.prices->setText("￥" + common::textOrEmpty(r, "prices"));
+    if (r.getString("CCName") != "null") {
+        form_.copyTo->setText(approval::blanksForCommas(r.getString("CCName")));
+        form_.copyTo->setTag(vm::Json(common::normalizeIdList(vm::Json(common::textOrEmpty(r, "CC")))));
+    }
+}
+
+// "提交申请" of the draft (the stored request, its item id last as a number) or of the re-apply
+// form (a new request).
+void InitPlugin::submit(bool withItemId) {
+    if (const char* failure = form_.firstFailedCheck()) {
+        common::toast(failure);
+        return;
+    }
+    common::showConfirmDialog("确定提交吗？", [this, withItemId] {
+        auto fields = form_.fields(false);
+        if (withItemId) fields.push_back({"itemid", std::to_string(itemNumber_)});
+        steps_->add(fields);
+    });
+}
+
+// The rejected request becomes the re-apply form for the rest of the screen's life.
+void InitPlugin::reapply() {
+    if (!reapplyButtons_) {
+        reapplyButtons_ = buttonRow(makeButton("提交申请", [this] { submit(false); }), makeButton("保存草稿", [this] {
+                                        common::showConfirmDialog("确定保存吗？", [this] { steps_->add(form_.fields(true)); });
+                                    }));
+        draft_->addView(reapplyButtons_);
+    }
+    detailPanel_->setVisibility(GONE);
+    draftButtons_->setVisibility(GONE);
+    if (!draft_->parent()) container_->addView(draft_);
+    view_->getTitleBar()->title()->setText("出差申请单");
 }
 
 }  // namespace plugin_10032

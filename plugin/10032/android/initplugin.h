@@ -12,6 +12,7 @@
 #include "host/android/ColumnView.h"
 #include "host/android/Module.h"
 #include "host/android/TextView.h"
+#include "plugin/10033/android/AndroidTripForm.h"
 
 namespace plugin_10032 {
 
@@ -48,16 +49,23 @@ private:
     void archive();
     void deleteRequest();
     void decide(bool agree);
+    void reapply();
+
+    // The draft form (draftform.cpp): the new request form's rows and handlers (plugin 10033's
+    // AndroidTripForm), filled from every record, with the draft's and the re-apply's buttons.
+    void buildDraftForm();
+    void fillDraftForm(const vm::android::JSONObject& r);
+    void submit(bool withItemId);
 
     vm::android::Activity* act_ = nullptr;
     vm::android::FunctionEmptyView* view_ = nullptr;
     std::string itemId_;
+    long long itemNumber_ = 0;
     long long viewerTab_ = 0;
     long long loginUserId_ = 0;
     std::unique_ptr<vm::common::approval::AndroidApprovalAdditions> additions_;
     std::unique_ptr<vm::common::approval::AndroidCommentArea> comments_;
     std::unique_ptr<vm::common::approval::AndroidWorkflowSteps> steps_;
-    vm::common::approval::AndroidApproverRows slots_;
     bool additionFilter_ = false;
 
     // Screen widgets.
@@ -67,6 +75,10 @@ private:
     vm::android::ImageViewPtr portrait_;
     TextViewPtr name_, status_, route_, submitTime_, travellers_, reason_, days_, start_, back_, prices_, work_;
     TextViewPtr approverCaption_, approverValue_, copyToCaption_, copyToValue_;
+
+    // The draft form, its own buttons and, once "重新申请" was tapped, the re-apply buttons.
+    LinearLayoutPtr draft_, draftButtons_, reapplyButtons_;
+    plugin_10033::AndroidTripForm form_;
 };
 
 }  // namespace plugin_10032

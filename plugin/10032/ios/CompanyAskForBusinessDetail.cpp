@@ -13,12 +13,18 @@
 #include "common/ios/FormRows.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/RequestCompletion.h"
+#include "common/trip/TripTexts.h"
 #include "host/ios/CompanyModel.h"
 #include "host/ios/Record.h"
 #include "host/ios/VMPlugin.h"
 #include "ios/VMBusinessDeleteAlertView.h"
 #include "ios/VMBusinessDeleteDraftsAlertView.h"
 #include "ios/VMBusinessRecallAlertView.h"
+#include "ios/VMBusinessSendAgainAlertView.h"
+#include "ios/VMKBusinessDraftFinishDatePicker.h"
+#include "ios/VMKBusinessDraftStartDatePicker.h"
+#include "ios/VMKDetailBusinessReasonEdit.h"
+#include "ios/VMKDetailBusinessWorkCotetEdit.h"
 
 using namespace vm::ios;
 namespace common = vm::common;
@@ -74,6 +80,20 @@ LabelPtr caption(const ViewPtr& into, Rect frame, const std::string& text) {
     return l;
 }
 
+// How the draft form differs from the new request form: its start and return captions, a
+// stored duration of "0" shown as it is, the travellers' and copy-to names only with their
+// ids, and the new form's refusals (oneself, a member already in the chain).
+plugin_10033::IosTripFormLook draftLook() {
+    plugin_10033::IosTripFormLook look;
+    look.startCaption = "出发时间";
+    look.backCaption = "返回时间";
+    look.zeroDaysEmpty = false;
+    look.namesOnlyWithIds = true;
+    look.chainRules = vm::common::trip::kIosChainRules;
+    look.copyToRules = vm::common::trip::kIosCopyToRules;
+    return look;
+}
+
 std::string loginUserId() { return stringForKey(CompanyModel::sharedModel().getLoginInfo(), "userid"); }
 
 // Asks the question of a confirmation dialog of the detail.
@@ -84,6 +104,8 @@ void ask(VMViewController* owner) {
     alert->show();
 }
 }  // namespace
+
+CompanyAskForBusinessDetail::CompanyAskForBusinessDetail() : IosTripForm(draftLook()) {}
 
 void CompanyAskForBusinessDetail::init() {
     FunctionDetailEmptyController::init();
@@ -104,6 +126,8 @@ std::string CompanyAskForBusinessDetail::formatTime(int weekday) {
 void CompanyAskForBusinessDetail::viewDidLoad() {
     FunctionDetailEmptyController::viewDidLoad();
     buildRecordView();
+    draftForm_ = buildForm();
+    draftForm_->setHidden(true);
     panel_ = std::make_shared<approval::IosApprovalPanel>(vmViewWidth(), kPanelTexts);
     panel_->onAgree = [this] { onApprovalAgreenTapClicked(); };
     panel_->onDisagree = [this] { onApprovalNoagreenTapClicked(); };
@@ -211,6 +235,10 @@ void CompanyAskForBusinessDetail::updateDataViews() {
     rows.load(objectForKey(detailData, "approverID"), objectForKey(detailData, "approverName"));
     yhgt = 2;
     applyData();
+    applyData2();
+    applyData5();
+    applyData6();
+    loadChain();
     rebuildApproverListView();
     showApproveListView();
 }
@@ -240,6 +268,7 @@ void CompanyAskForBusinessDetail::applyData() {
 
     bool draft = showsDraftForm();
     recordView_->setHidden(draft);
+    draftForm_->setHidden(!draft);
     submitDraftButton_->setHidden(!controls_.has(Control::DraftButtons));
     deleteDraftButton_->setHidden(!controls_.has(Control::DraftButtons));
     deleteDraftButton_->setTitle(businessstatus == 5 ? "删除" : "删除草稿");
@@ -395,8 +424,12 @@ approval::PickTests CompanyAskForBusinessDetail::pickTests() const {
             .inChain = [this](const std::string& id) { return rows.holds(id); }};
 }
 
-void CompanyAskForBusinessDetail::memberSelected_userName_nickName(const std::string& userId, const std::string&,
+void CompanyAskForBusinessDetail::memberSelected_userName_nickName(const std::string& userId, const std::string& userName,
                                                                    const std::string& nickName) {
+    if (showsDraftForm()) {
+        IosTripForm::memberSelected_userName_nickName(userId, userName, nickName);
+        return;
+    }
     dismissModalViewControllerAnimated(true);
     if (userId.empty()) return;   // a member without an id would post an empty entry in the chain
     if (auto refusal = rows.add(userId, nickName, approval::chainRules(kChainRules, pickTests()))) {
@@ -407,6 +440,10 @@ void CompanyAskForBusinessDetail::memberSelected_userName_nickName(const std::st
 }
 
 void CompanyAskForBusinessDetail::memberCheckedSelectedEx(const Json& records) {
+    if (showsDraftForm()) {
+        IosTripForm::memberCheckedSelectedEx(records);
+        return;
+    }
     dismissModalViewControllerAnimated(true);
     auto selection = common::memberSelection(records);
     // Whoever of the picked members is the signed-in user, the choice is refused whole.
@@ -451,11 +488,40 @@ void CompanyAskForBusinessDetail::onAgainSendApproveDataClick() {
 
 // ---- the draft form's buttons
 
-void CompanyAskForBusinessDetail::onSendApproveClick() {}   // TODO(draft form)
+void CompanyAskForBusinessDetail::onSendApproveClick() {
+    if (const char* failure = firstFailedCheck()) {
+        showAlert_alertText(common::kNoticeTitle, failure);
+        return;
+    }
+    ask<VMBusinessSendAgainAlertView>(this);
+}
+
+// The stored request submitted: its item id, then the new request's fields.
+void CompanyAskForBusinessDetail::doSendDraftsApproveData() {
+    auto fields = postFields(false);
+    fields.insert(fields.begin(), {"itemid", stringForKey(detailData, "itemid")});
+    steps_.add(fields);
+}
 
 void CompanyAskForBusinessDetail::onDeleteDraftsClick() { ask<VMBusinessDeleteDraftsAlertView>(this); }
 
 void CompanyAskForBusinessDetail::doneDeleteBusinessDraft() { steps_.remove(integerForKey(detailData, "itemid")); }
+
+std::shared_ptr<common::ModalTextEditor> CompanyAskForBusinessDetail::makeReasonEditor() {
+    return std::make_shared<VMKDetailBusinessReasonEdit>();
+}
+
+std::shared_ptr<common::ModalTextEditor> CompanyAskForBusinessDetail::makeWorkCotetEditor() {
+    return std::make_shared<VMKDetailBusinessWorkCotetEdit>();
+}
+
+std::shared_ptr<common::DatePickerSheet> CompanyAskForBusinessDetail::makeStartDatePicker() {
+    return std::make_shared<VMKBusinessDraftStartDatePicker>();
+}
+
+std::shared_ptr<common::DatePickerSheet> CompanyAskForBusinessDetail::makeFinishDatePicker() {
+    return std::make_shared<VMKBusinessDraftFinishDatePicker>();
+}
 
 // ---- the completion
 

@@ -14,6 +14,7 @@
 #include "host/ios/Label.h"
 #include "host/ios/MemberPicker.h"
 #include "host/ios/ScrollView.h"
+#include "plugin/10033/ios/IosTripForm.h"
 
 namespace plugin_10032 {
 
@@ -23,10 +24,11 @@ enum class DetailControl;
 // The iOS business trip request detail: the record view (the request read-only, with the
 // controls of the viewer's tab, role and the approval status, the approver's panel and
 // additions, and the approval trail) or, for a draft or recalled request of the sent tab,
-// the draft form.
-class CompanyAskForBusinessDetail : public vm::ios::FunctionDetailEmptyController,
-                                    public vm::ios::SelectCompanyMemberDelegate {
+// the draft form: the new request form's rows and handlers (plugin 10033's IosTripForm) with
+// the detail's captions and rules, and its own buttons.
+class CompanyAskForBusinessDetail : public vm::ios::FunctionDetailEmptyController, public plugin_10033::IosTripForm {
 public:
+    CompanyAskForBusinessDetail();
     void init() override;
     void setPcatid(const vm::Json& value) override;
     void viewDidLoad() override;
@@ -36,8 +38,15 @@ public:
                                           const std::string& nickName) override;
     void memberCheckedSelectedEx(const vm::Json& records) override;
 
-    // Showing the record.
+    vm::ios::FunctionDetailEmptyController& formScreen() override { return *this; }
+    vm::Json& screenRecord() override { return detailData; }
+
+    // Showing the record: the record view (with the mode and the controls); the draft form's
+    // reason and work handover, its start and return rows, its other rows.
     void applyData();
+    void applyData2() { showTexts(); }
+    void applyData5() { showMoments(); }
+    void applyData6() { showFields(); }
     void checkApplystatus();
     // The weekday name of the "%w" digit: "星期一" to "星期六", "星期天" for 0, else nothing.
     static std::string formatTime(int weekday);
@@ -68,6 +77,7 @@ public:
 
     // The draft form's buttons.
     void onSendApproveClick();
+    void doSendDraftsApproveData();
     void onDeleteDraftsClick();
     void doneDeleteBusinessDraft();
 
@@ -83,6 +93,12 @@ public:
     // The running height of the approval trail.
     double yhgt = 0;
 
+protected:
+    std::shared_ptr<vm::common::ModalTextEditor> makeReasonEditor() override;
+    std::shared_ptr<vm::common::ModalTextEditor> makeWorkCotetEditor() override;
+    std::shared_ptr<vm::common::DatePickerSheet> makeStartDatePicker() override;
+    std::shared_ptr<vm::common::DatePickerSheet> makeFinishDatePicker() override;
+
 private:
     bool showsDraftForm() const;
     vm::common::approval::PickTests pickTests() const;
@@ -96,7 +112,7 @@ private:
     vm::common::approval::IosWorkflowSteps steps_{*this, vm::common::server::kTrip};
     bool loaded_ = false;
 
-    vm::ios::ScrollViewPtr recordView_;
+    vm::ios::ScrollViewPtr recordView_, draftForm_;
     vm::ios::ImageViewPtr portrait_;
     vm::ios::LabelPtr name_, route_, status_, submitDay_, submitTime_;
     vm::ios::LabelPtr travellers_, reason_, days_, startDate_, startTime_, startWeek_, backDate_, backTime_,
