@@ -372,15 +372,8 @@ void InitPlugin::fillDraftForm(const JSONObject& r) {
 
     form_.starting->setText(common::textOrEmpty(r, "starting"));
     form_.destination->setText(common::textOrEmpty(r, "destination"));
-    for (auto [key, field] : {std::pair{"startTime", form_.startTime}, std::pair{"backTime", form_.backTime}}) {
-        if (r.isNull(key)) {
-            field->setText("");
-            field->setTag(nullptr);
-        } else {
-            field->setText(approval::momentText(r.getLong(key)));
-            field->setTag(vm::Json(r.getLong(key)));
-        }
-    }
+    approval::showMomentField(*form_.startTime, r, "startTime");
+    approval::showMomentField(*form_.backTime, r, "backTime");
     if (r.getString("days") != "null") form_.days->setText(r.getString("days"));
     form_.travellers->setText(approval::blanksForCommas(common::textOrEmpty(r, "travelUserName")));
     form_.travellers->setTag(vm::Json(common::normalizeIdList(vm::Json(common::textOrEmpty(r, "travelUser")))));

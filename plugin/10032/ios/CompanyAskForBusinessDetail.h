@@ -7,6 +7,7 @@
 #include "common/ServerFunctions.h"
 #include "common/approval/ApproverRows.h"
 #include "common/approval/DetailControls.h"
+#include "common/approval/IosActionBar.h"
 #include "common/approval/IosApprovalPanel.h"
 #include "common/approval/IosWorkflowSteps.h"
 #include "host/ios/FunctionDetailEmptyController.h"
@@ -120,8 +121,8 @@ private:
     // The record rows from the travellers to the work handover, top to bottom.
     std::vector<vm::ios::ViewPtr> recordRows_;
     vm::ios::ViewPtr addCheckRow_, copyRow_, trailPanel_;
-    vm::ios::ButtonPtr addCopyMark_, agreeButton_, disagreeButton_, deleteButton_, reapplyButton_, submitDraftButton_,
-        deleteDraftButton_;
+    vm::ios::ButtonPtr addCopyMark_;
+    vm::common::approval::IosActionBar bar_;
     std::shared_ptr<vm::common::approval::IosApprovalPanel> panel_;
 };
 
