@@ -148,6 +148,21 @@ INSTANTIATE_TEST_SUITE_P(
              "request item_delete - func=companybusiness&ticket=***&itemid=88"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The screen closes as soon as a step starts; its task still tells a refusal or a failed
+// transfer.
+TEST(AndroidSteps, ARefusedOrFailedStepIsToasted) {
+    for (bool refused : {true, false}) {
+        SCOPED_TRACE(refused);
+        Session s = openAndroid(ownRecord(1), 0);
+        if (refused) s.reply(R"({"status":0,"message":"该申请已被审批"})");
+        else s.replyFail();
+        s.tapBar(true);
+        s.done();
+        EXPECT_EQ(s.closes(), (std::vector<std::string>{"close 10032"}));
+        EXPECT_EQ(s.toasts(), (std::vector<std::string>{toast(refused ? "该申请已被审批" : "网络错误，请检查连接后重试")}));
+    }
+}
+
 TEST(AndroidApproval, AgreeSendsTheOpinionTheChainAndTheCopyToListWithTheAdditions) {
     Session s = openAndroid(tripRecord({{"CC", "12,34,"}, {"CCName", "甲,乙,"}}));
     s.tap("王五 赵六 ");
