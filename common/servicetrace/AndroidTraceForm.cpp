@@ -1,0 +1,106 @@
+#include "common/servicetrace/AndroidTraceForm.h"
+
+#include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
+#include "host/android/VMPlugin.h"
+
+using namespace vm::android;
+
+namespace vm::common::servicetrace {
+
+namespace {
+const Color kCaption = Color::fromHex("666666");
+
+void onClick(View& view, std::function<void()> f) { view.setOnClickListener(delegateUtil::createOnClick({std::move(f)})); }
+
+ViewPtr line() {
+    auto l = std::make_shared<View>();
+    l->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, 1));
+    l->setBackgroundColor(Color::fromHex("DDDDDD"));
+    return l;
+}
+}  // namespace
+
+void AndroidTraceForm::build(Activity* act, const std::string& leftButton, const std::string& rightButton,
+                             Handlers h, const Images& images) {
+    view = linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
+    int pad = getDpValue(act, 10);
+    auto row = [&] {
+        auto r = linearLayout(LinearLayout::HORIZONTAL, MATCH_PARENT, getDpValue(act, 45));
+        r->setGravity(gravity::CENTER_VERTICAL);
+        r->setPadding(pad, 0, pad, 0);
+        r->setBackgroundColor(Color::fromHex("FFFFFF"));
+        view->addView(r);
+        view->addView(line());
+        return r;
+    };
+    auto caption = [](LinearLayout& r, const std::string& text) {
+        auto c = sizedText(16);
+        c->setText(text);
+        c->setTextColor(kCaption);
+        r.addView(c, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
+    };
+    auto input = [](LinearLayout& r) {
+        auto e = VMPlugin::createEditText();
+        e->setTextSize(16);
+        e->setHint("必填");
+        r.addView(e, weighted());
+        return e;
+    };
+    auto value = [&images](LinearLayout& r, const std::string& text) {
+        auto t = sizedText(16);
+        t->setText(text);
+        t->setCompoundDrawables(nullptr, nullptr, images.chevron, nullptr);
+        r.addView(t, weighted());
+        return t;
+    };
+
+    auto nameRow = row();
+    caption(*nameRow, "服务名称：");
+    name = input(*nameRow);
+    auto explainRow = row();
+    caption(*explainRow, "服务说明：");
+    explain = input(*explainRow);
+    auto deadlineRow = row();
+    caption(*deadlineRow, "截止时间    ");
+    deadline = value(*deadlineRow, "");
+    onClick(*deadline, std::move(h.onDeadlineClick));
+
+    AndroidTracePeople::Widgets w;
+    w.memberRows = linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
+    view->addView(w.memberRows);
+    auto addRow = row();
+    value(*addRow, "负责人       必填");
+    onClick(*addRow, std::move(h.onAddManagerClick));
+    w.addRow = addRow;
+    auto coRow = row();
+    caption(*coRow, "协办人       ");
+    w.coHandlers = value(*coRow, "");
+    onClick(*w.coHandlers, std::move(h.onCoHandlersClick));
+    w.deleteImage = images.deleteMark;
+    people.attach(act, w,
+                  {"负责人不能为本人！", "该用户已是协办人！", "协办人不能为本人！", "负责人已存在，不能添加为协办人！",
+                   "负责人       ", "负责人       必填"});
+
+    pictureRow = linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
+    pictureRow->setBackgroundColor(Color::fromHex("FFFFFF"));
+    view->addView(pictureRow);
+    view->addView(std::make_shared<View>(), VMPlugin::createLinearLP(MATCH_PARENT, getDpValue(act, 180)));
+    auto buttons = linearLayout(LinearLayout::HORIZONTAL, MATCH_PARENT, getDpValue(act, 50));
+    for (auto [text, action] : {std::pair{&leftButton, &h.onLeftButton}, std::pair{&rightButton, &h.onRightButton}}) {
+        auto b = VMPlugin::createButton();
+        b->setText(*text);
+        onClick(*b, std::move(*action));
+        buttons->addView(b, weighted(MATCH_PARENT));
+    }
+    view->addView(buttons);
+}
+
+std::optional<std::string> AndroidTraceForm::firstProblem() const {
+    if (name->getText().empty()) return "服务名称不能为空！";
+    if (explain->getText().empty()) return "服务说明不能为空！";
+    if (!people.hasManager()) return "负责人不能为空！";
+    return std::nullopt;
+}
+
+}  // namespace vm::common::servicetrace
