@@ -26,6 +26,11 @@ struct AdditionTexts {
 // What an approver adds on Android before agreeing: approvers (one at a time, appended after
 // the stored chain) and copy-to people (added to the list), each checked before it is kept.
 // The additions live with the screen until the next load resets them.
+//
+// A sibling detail makes one in doColumnView with its AdditionTexts, resets it on every load
+// with its approver slots, the two values shown and the record's copy-to list, allows it for
+// the viewers its DetailControls table names, and sends slots.joined() and copyToIds() with
+// its agreement.
 class AndroidApprovalAdditions {
 public:
     AndroidApprovalAdditions(android::Activity* act, AdditionTexts texts) : act_(act), texts_(std::move(texts)) {}

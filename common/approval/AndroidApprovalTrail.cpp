@@ -4,8 +4,8 @@
 #include "common/IdList.h"
 #include "common/Portrait.h"
 #include "common/android/Dialogs.h"
-#include "common/android/RecordText.h"
 #include "common/android/FormRows.h"
+#include "common/android/RecordText.h"
 #include "common/approval/ApprovalRecord.h"
 #include "host/android/VMPlugin.h"
 

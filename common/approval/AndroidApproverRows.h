@@ -17,7 +17,10 @@ struct AndroidApproverRowLook {
     android::Activity* act = nullptr;   // for the sizes
 };
 
-// The approver slots of an Android approval screen and their member rows. Slot n (from 1)
+// The approver slots of an Android approval screen and their member rows. A sibling screen
+// keeps one, sets its look (the leave form's: {"审批人       ", its "img_delete.png", act}),
+// attaches it to the container of its member rows and adds each pick that PickRules lets
+// through. Slot n (from 1)
 // holds one approver's user id followed by a comma, or the empty text once its row has been
 // deleted; slots are never removed or renumbered, and `index` is the next slot. The chain is
 // every slot joined in slot order, the deleted ones giving nothing.

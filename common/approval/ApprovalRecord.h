@@ -10,7 +10,11 @@ namespace vm::common::approval {
 
 // The approval request record that the approval family shares (leave requests, business
 // trips, project applications and, in part, service traces). Each feature reads it under its
-// own keys; these helpers take the values.
+// own keys; these helpers take the values. A sibling feature keeps its own codes (the leave
+// its types, common/leave/LeaveTexts) as a list of labels read with codeLabel, and its list
+// titles as a DetailTitles (the leave's: {"请假条", "我的请假审批", "的请假条"}; a feature
+// whose record names the status or the proposer under other keys sets statusKey, proposerKey
+// and nameKey).
 
 // Approval status 0 to 5: label and colour (six hex digits) per front-end; any other code
 // gives an empty label.

@@ -95,15 +95,7 @@ void UploadItem::set(const std::string& key, const std::string& v) {
 
 void DataUploader::startUpload() {
     sim::Services& host = sim::Services::current();
-    sim::RequestRecord r;
-    r.os = sim::Os::Android;
-    r.upload = true;
-    r.action = function_;
-    r.query = server_;
-    r.url = server_;
-    r.fields = fields_;
-    r.files = item_.images();
-    r.uploadText = item_.value("text");
+    auto r = sim::RequestRecord::forUpload(sim::Os::Android, function_, server_, fields_, item_.images(), item_.value("text"));
     r.ticket = item_.value("ticket");
     r.companyId = item_.value("companyId");
     // The end reaches the uploading screen as a command, so that its busy indicator goes: a new

@@ -1,28 +1,12 @@
 #include "host/android/Platform.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "host/sim/Services.h"
 
 namespace vm::android {
 
-namespace {
-Platform* g_platform = nullptr;
-}  // namespace
+// The running host application implements the services and this interface.
+Platform& Platform::current() { return dynamic_cast<Platform&>(sim::Services::current()); }
 
-Platform::Platform() { g_platform = this; }
-
-Platform::~Platform() {
-    if (g_platform == this) g_platform = nullptr;
-}
-
-Platform& Platform::current() {
-    if (!g_platform) {
-        std::fprintf(stderr, "fatal: no host is running\n");
-        std::abort();
-    }
-    return *g_platform;
-}
-
-Platform* Platform::currentOrNull() { return g_platform; }
+Platform* Platform::currentOrNull() { return dynamic_cast<Platform*>(sim::Services::currentOrNull()); }
 
 }  // namespace vm::android

@@ -12,8 +12,8 @@ class Intent;
 
 // What the Android host contract needs of the running host application beyond its services
 // (sim::Services): opening and finishing activities, the member picker, the commands to a
-// screen's filter, the picture chooser and location. The host application implements it and
-// is the current one while it runs.
+// screen's filter, the picture chooser and location. The host application implements it (with
+// the services).
 class Platform {
 public:
     static Platform& current();
@@ -35,8 +35,8 @@ public:
     virtual double lastLongitude() const = 0;
 
 protected:
-    Platform();
-    virtual ~Platform();
+    Platform() = default;
+    virtual ~Platform() = default;
 };
 
 }  // namespace vm::android

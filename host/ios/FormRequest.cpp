@@ -1,27 +1,15 @@
 #include "host/ios/FormRequest.h"
 
-#include <cmath>
 #include <cstdio>
 
+#include "host/ios/Platform.h"
 #include "host/ios/VMViewController.h"
 #include "host/ios/VelMorMessage.h"
-#include "host/ios/Platform.h"
 #include "host/sim/Services.h"
 
 namespace vm::ios {
 
-std::string postText(const Json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number_integer()) return value.dump();
-    if (value.is_number_float()) {
-        double d = value.get<double>();
-        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) return std::to_string(static_cast<long long>(d));
-        return value.dump();
-    }
-    if (value.is_boolean()) return value.get<bool>() ? "1" : "0";
-    if (value.is_null() || value.is_discarded()) return "";
-    return value.dump();
-}
+std::string postText(const Json& value) { return valueText(value); }
 
 FormRequest::FormRequest(std::string url, VMViewController* target, std::weak_ptr<void> owner)
     : url_(std::move(url)), target_(target), owner_(std::move(owner)) {}

@@ -1,7 +1,7 @@
 #include "host/ios/FunctionDetailEmptyController.h"
 
-#include "host/ios/Record.h"
 #include "host/ios/Platform.h"
+#include "host/ios/Record.h"
 #include "host/sim/Services.h"
 
 namespace vm::ios {

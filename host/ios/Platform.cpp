@@ -1,26 +1,10 @@
 #include "host/ios/Platform.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "host/sim/Services.h"
 
 namespace vm::ios {
 
-namespace {
-Platform* g_platform = nullptr;
-}  // namespace
-
-Platform::Platform() { g_platform = this; }
-
-Platform::~Platform() {
-    if (g_platform == this) g_platform = nullptr;
-}
-
-Platform& Platform::current() {
-    if (!g_platform) {
-        std::fprintf(stderr, "fatal: no host is running\n");
-        std::abort();
-    }
-    return *g_platform;
-}
+// The running host application implements the services and this interface.
+Platform& Platform::current() { return dynamic_cast<Platform&>(sim::Services::current()); }
 
 }  // namespace vm::ios

@@ -12,7 +12,7 @@ class FunctionDetailEmptyController;
 
 // What the iOS host contract needs of the running host application beyond its services
 // (sim::Services): the navigation stack and its modal screens, the picture chooser and the
-// location fix. The host application implements it and is the current one while it runs.
+// location fix. The host application implements it (with the services).
 class Platform {
 public:
     static Platform& current();
@@ -30,8 +30,8 @@ public:
     virtual void requestLocationFix() = 0;
 
 protected:
-    Platform();
-    virtual ~Platform();
+    Platform() = default;
+    virtual ~Platform() = default;
 };
 
 }  // namespace vm::ios

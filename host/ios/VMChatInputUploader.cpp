@@ -20,15 +20,7 @@ void VMChatInputUploader::setPostValue_forKey(const Json& value, const std::stri
 
 void VMChatInputUploader::startUpload() {
     sim::Services& host = sim::Services::current();
-    sim::RequestRecord r;
-    r.os = sim::Os::Ios;
-    r.upload = true;
-    r.action = function_;
-    r.query = server_;
-    r.url = server_;
-    r.fields = fields_;
-    r.files = files_;
-    r.uploadText = text_;
+    auto r = sim::RequestRecord::forUpload(sim::Os::Ios, function_, server_, fields_, files_, text_);
     r.ticket = host.login().ticket;
     r.companyId = host.login().companyId;
     std::weak_ptr<void> owner;

@@ -15,15 +15,15 @@
 namespace vm::sim {
 
 namespace {
-Host* g_current = nullptr;
+bool g_running = false;
 }  // namespace
 
 Host::Host(Os os) : os_(os) {
-    if (g_current) {
+    if (g_running) {
         std::fprintf(stderr, "fatal: a second host was created while one is running\n");
         std::abort();
     }
-    g_current = this;
+    g_running = true;
     auto scripted = std::make_shared<ScriptedServer>();
     scripted_ = scripted.get();
     server_ = scripted;
@@ -47,18 +47,13 @@ Host::~Host() {
     ui::setFocusedWidget(nullptr);
     finished_.clear();
     modules_.clear();
-    g_current = nullptr;
+    g_running = false;
 }
 
-Host& Host::current() {
-    if (!g_current) {
-        std::fprintf(stderr, "fatal: no host is running\n");
-        std::abort();
-    }
-    return *g_current;
-}
+// The host is the one implementation of the services.
+Host& Host::current() { return static_cast<Host&>(Services::current()); }
 
-Host* Host::currentOrNull() { return g_current; }
+Host* Host::currentOrNull() { return static_cast<Host*>(Services::currentOrNull()); }
 
 void Host::setServer(std::shared_ptr<Server> server) {
     server_ = std::move(server);

@@ -11,6 +11,19 @@ namespace {
 constexpr int kMaxDepth = 256;
 }  // namespace
 
+std::string valueText(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_integer()) return value.dump();
+    if (value.is_number_float()) {
+        double d = value.get<double>();
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) return std::to_string(static_cast<long long>(d));
+        return value.dump();
+    }
+    if (value.is_boolean()) return value.get<bool>() ? "1" : "0";
+    if (value.is_null() || value.is_discarded()) return "";
+    return value.dump();
+}
+
 Json parseJson(const std::string& text) {
     bool tooDeep = false;
     Json j = Json::parse(

@@ -1,10 +1,10 @@
 // The attendance list (10004): its tabs, rows and the screens a row opens, on both front-ends.
 #include "Support.h"
+#include "host/android/Commands.h"
 #include "host/android/TextView.h"
 #include "host/ios/FunctionListController.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/Label.h"
-#include "host/android/Commands.h"
 
 namespace command = vm::android::command;
 

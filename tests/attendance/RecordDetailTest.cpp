@@ -1,10 +1,10 @@
 // The attendance record detail with its comments (10005) and one employee's records (10027).
 #include "Support.h"
 #include "host/android/ColumnView.h"
+#include "host/android/Commands.h"
 #include "host/ios/Button.h"
 #include "host/ios/Label.h"
 #include "host/ios/ScrollView.h"
-#include "host/android/Commands.h"
 
 namespace command = vm::android::command;
 

@@ -1,11 +1,11 @@
 // Signing in: the sign button, the chooser, the sign form with its location and the sign-in
 // request of the attendance list (10004) on both front-ends, and the stand-alone sign-in (10006).
 #include "Support.h"
+#include "host/android/Commands.h"
 #include "host/android/Layouts.h"
 #include "host/android/TextView.h"
 #include "host/ios/Button.h"
 #include "host/ios/Label.h"
-#include "host/android/Commands.h"
 
 namespace command = vm::android::command;
 

@@ -1,13 +1,13 @@
 // The Android host contract, driven through the frame test plugins 10008 (list) and 10010 (detail).
 #include <gtest/gtest.h>
 
-#include "host/testing/Session.h"
 #include "common/android/Dialogs.h"
 #include "host/android/Activity.h"
 #include "host/android/AlertDialog.h"
 #include "host/android/ColumnView.h"
-#include "host/android/ImageTable.h"
 #include "host/android/Commands.h"
+#include "host/android/ImageTable.h"
+#include "host/testing/Session.h"
 
 namespace command = vm::android::command;
 

@@ -90,3 +90,55 @@ TEST(PickRules, MemberOrderAndRuleOrderFindDifferentFirstRefusals) {
 }
 
 }  // namespace
+
+#include "common/approval/DetailControls.h"
+
+namespace {
+
+TEST(DetailControls, EveryMatchingRowAddsItsControlsAndTheLastPageCounts) {
+    enum class C { Recall, Decide, Bar };
+    const std::vector<ControlRow<C>> table = {
+        {{.statuses = {{0, 1, 2}}}, DetailPage::Record, {}},
+        {{.statuses = {{0}}, .own = Own::Yes}, DetailPage::Draft, {}},
+        {{.tabs = {{0}}, .statuses = {{1}}}, std::nullopt, {C::Recall, C::Bar}},
+        {{.tabs = {{1}}, .roles = except({2})}, std::nullopt, {C::Decide, C::Bar}},
+    };
+    struct Case {
+        Viewer viewer;
+        DetailPage page;
+        std::vector<C> shown;
+    } cases[] = {
+        {{0, 1, 1, true}, DetailPage::Record, {C::Recall, C::Bar}},
+        {{0, 0, 1, true}, DetailPage::Draft, {}},
+        {{0, 0, 1, false}, DetailPage::Record, {}},
+        {{1, 2, -1, false}, DetailPage::Record, {C::Decide, C::Bar}},
+        {{1, 2, 2, false}, DetailPage::Record, {}},
+        {{1, 7, 1, false}, DetailPage::None, {C::Decide, C::Bar}},
+    };
+    for (auto& c : cases) {
+        auto got = decide(table, c.viewer);
+        EXPECT_EQ(got.page, c.page) << c.viewer.tab << "/" << c.viewer.status << "/" << c.viewer.role;
+        EXPECT_EQ(got.shown, c.shown) << c.viewer.tab << "/" << c.viewer.status << "/" << c.viewer.role;
+    }
+    EXPECT_EQ(iosDecisionValue(Json("2")), 2);
+    EXPECT_EQ(iosDecisionValue(Json("x")), -1);
+    EXPECT_EQ(androidDecisionValue("2"), 2);
+    EXPECT_EQ(androidDecisionValue("02"), -1);
+}
+
+TEST(PickRules, RuleSetsKeepTheFamilysOrderAndLeaveOutTheChecksWithoutText) {
+    PickTests tests{.isSelf = [](const std::string& id) { return id == "1"; },
+                    .isProposer = [](const std::string& id) { return id == "2"; },
+                    .inChain = [](const std::string& id) { return id == "3" || id == "1"; },
+                    .inCopyTo = [](const std::string& id) { return id == "4"; }};
+    auto chain = chainRules({.self = "自己", .inChain = "已在链中", .copyTo = "已抄送"}, tests);
+    EXPECT_EQ(firstRefusalByRule({"1"}, chain), "自己");
+    EXPECT_FALSE(firstRefusalByRule({"2"}, chain));   // no proposer text: no proposer check
+    EXPECT_EQ(firstRefusalByRule({"4", "3"}, chain), "已在链中");
+    auto copyTo = copyToRules({.inList = "已在名单", .self = "自己", .approver = "审批人"}, tests);
+    EXPECT_EQ(firstRefusalByMember({"3", "1"}, copyTo), "审批人");
+    EXPECT_FALSE(firstRefusalByMember({"4"}, copyTo));
+    EXPECT_EQ(firstRefusalByRule({"4"}, copyToListRule({.inList = "已在名单"}, tests)), "已在名单");
+}
+
+}  // namespace

@@ -2,9 +2,9 @@
 // fill and tapImage, on widgets added to an open screen of the frame test plugin 10010.
 #include <gtest/gtest.h>
 
-#include "host/testing/Session.h"
 #include "host/android/Activity.h"
 #include "host/android/ColumnView.h"
+#include "host/android/Commands.h"
 #include "host/android/Delegates.h"
 #include "host/android/ImageTable.h"
 #include "host/android/VMPlugin.h"
@@ -12,7 +12,7 @@
 #include "host/ios/Label.h"
 #include "host/ios/TextInput.h"
 #include "host/ios/VMViewController.h"
-#include "host/android/Commands.h"
+#include "host/testing/Session.h"
 
 namespace command = vm::android::command;
 

@@ -1,14 +1,14 @@
 // The iOS host contract, driven through the frame test plugins 10008 (list) and 10010 (detail).
 #include <gtest/gtest.h>
 
-#include "host/testing/Session.h"
 #include "common/DateFormat.h"
-#include "host/ios/FunctionListController.h"
-#include "host/ios/PickerView.h"
 #include "host/ios/AlertView.h"
+#include "host/ios/FunctionListController.h"
 #include "host/ios/MemberPicker.h"
 #include "host/ios/NotificationCenter.h"
+#include "host/ios/PickerView.h"
 #include "host/ios/VMActionSheet.h"
+#include "host/testing/Session.h"
 
 using namespace vm;
 using namespace vm::harness;

@@ -1,9 +1,9 @@
 // The new leave request form (10025) on Android: fields, the date-time dialog, approver slots
 // and copy-to picks with their refusals, the checks, and the requests.
 #include "LeaveSupport.h"
+#include "host/android/Commands.h"
 #include "host/android/TextView.h"
 #include "host/sim/Host.h"
-#include "host/android/Commands.h"
 
 namespace command = vm::android::command;
 

@@ -1,16 +1,16 @@
 // The leave request lists (10024) on both front-ends: tabs and counts, rows, row taps, the add
 // button and the reloads.
 #include "LeaveSupport.h"
+#include "common/approval/ApprovalRecord.h"
 #include "host/android/Activity.h"
 #include "host/android/ColumnView.h"
+#include "host/android/Commands.h"
 #include "host/android/Layouts.h"
 #include "host/ios/FunctionListController.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/Label.h"
 #include "host/ios/NotificationCenter.h"
-#include "common/approval/ApprovalRecord.h"
 #include "host/sim/Host.h"
-#include "host/android/Commands.h"
 
 namespace command = vm::android::command;
 

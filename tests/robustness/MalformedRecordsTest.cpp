@@ -6,10 +6,10 @@
 #include <functional>
 #include <set>
 
+#include "host/android/Commands.h"
 #include "host/ios/VMViewController.h"
 #include "host/testing/Session.h"
 #include "tools/plugin-host/DemoData.h"
-#include "host/android/Commands.h"
 
 namespace command = vm::android::command;
 

@@ -4,12 +4,12 @@
 #include "ScheduleSupport.h"
 #include "host/android/Activity.h"
 #include "host/android/ColumnView.h"
+#include "host/android/Commands.h"
 #include "host/android/Layouts.h"
 #include "host/ios/Button.h"
 #include "host/ios/FunctionListController.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/Label.h"
-#include "host/android/Commands.h"
 
 namespace command = vm::android::command;
 

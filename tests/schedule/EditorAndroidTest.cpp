@@ -3,9 +3,9 @@
 #include "host/android/Activity.h"
 #include "host/android/AlertDialog.h"
 #include "host/android/ColumnView.h"
+#include "host/android/Commands.h"
 #include "host/android/Layouts.h"
 #include "host/android/TextView.h"
-#include "host/android/Commands.h"
 
 namespace command = vm::android::command;
 

@@ -33,7 +33,6 @@ constexpr int kChoiceTag = 400;
 constexpr int kTabRowDp = 50;
 constexpr int kUnderlineDp = 3;
 
-
 // Positions in a row holder's objects: the record row's widgets, the three layouts, then the
 // widgets of the "员工考勤" row and of the "员工列表" row.
 enum Slot {
@@ -107,9 +106,11 @@ void InitPlugin::buildHeader() {
     approval::TabTexts texts{{}, "45BDE4", "969696"};
     for (std::size_t i = 0; i < 3; ++i) texts.captions[i] = attendance::kAttendanceTabs[i].caption;
     approval::AndroidTabRowLook look{20, dp(kTabRowDp - kUnderlineDp), false, dp(kUnderlineDp), true};
-    void (InitPlugin::*taps[])() = {&InitPlugin::textMyOnClick, &InitPlugin::textOtherOnClick,
-                                     &InitPlugin::textOtherOnClick_1};
-    tabRow_.build(texts, look, [this, taps](int tab) { (this->*taps[tab])(); });
+    tabRow_.build(texts, look, [this](int tab) {
+        if (tab == 0) textMyOnClick();
+        else if (tab == 1) textOtherOnClick();
+        else textOtherOnClick_1();
+    });
     cvvv->getListView()->addHeaderView(tabRow_.captions());
     cvvv->getListView()->addHeaderView(tabRow_.bar());
 }

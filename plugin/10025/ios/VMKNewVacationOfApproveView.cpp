@@ -227,7 +227,6 @@ void VMKNewVacationOfApproveView::applyData3() {
     daysChanged();
 }
 
-
 // ---- type, start and end
 
 void VMKNewVacationOfApproveView::onAddTypeTapClickedIOS8() {

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "common/approval/ApproverRows.h"
-#include "plugin/10025/ios/IosLeaveForm.h"
 #include "host/ios/FunctionDetailEmptyController.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/Label.h"
 #include "host/ios/MemberPicker.h"
 #include "host/ios/ScrollView.h"
 #include "host/ios/TextInput.h"
+#include "plugin/10025/ios/IosLeaveForm.h"
 
 namespace plugin_10025 {
 

@@ -9,11 +9,11 @@
 #include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
 #include "common/approval/AndroidApprovalTrail.h"
+#include "common/approval/AndroidRecordTexts.h"
 #include "common/approval/AndroidTextEntryDialog.h"
 #include "common/approval/AndroidWorkflowSteps.h"
-#include "common/approval/DetailControls.h"
-#include "common/approval/AndroidRecordTexts.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/approval/DetailControls.h"
 #include "common/leave/LeaveTexts.h"
 #include "host/android/VMPlugin.h"
 
@@ -38,6 +38,19 @@ namespace {
 const Color kCaption = Color::fromHex("888888");
 
 using Control = DetailControl;
+
+const approval::CommentAreaTexts kCommentTexts{.inputHint = "我来说两句：",
+                                              .emptyMessage = "评论内容不能为空！",
+                                              .emptyReply = "评论内容不能为空",
+                                              .replyTitle = "请输入评论内容",
+                                              .progressTitle = "提交评论中...",
+                                              .send = "发表",
+                                              .countPrefix = " 评论(",
+                                              .countSuffix = ")",
+                                              .replyRowPrefix = "回复 ",
+                                              .replyHintPrefix = "回复",
+                                              .nameEnd = "：",
+                                              .extraFields = {{"category", "0"}}};
 using approval::DetailPage;
 using approval::Own;
 const std::vector<approval::ControlRow<Control>> kControls = {
@@ -52,8 +65,6 @@ const std::vector<approval::ControlRow<Control>> kControls = {
     {{.tabs = {{0, 1}}, .statuses = {{4}}, .roles = approval::except({2}), .own = Own::Yes}, std::nullopt,
      {Control::ReapplyAndDelete}},
 };
-
-
 
 ButtonPtr makeButton(const std::string& text, std::function<void()> onClick) {
     auto b = VMPlugin::createButton();
@@ -88,18 +99,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     steps_ = std::make_unique<approval::AndroidWorkflowSteps>(view_, common::server::kLeave);
     comments_ = std::make_unique<approval::AndroidCommentArea>(
         act, view_, common::server::kLeave,
-        approval::CommentAreaTexts{.inputHint = "我来说两句：",
-                                   .emptyMessage = "评论内容不能为空！",
-                                   .emptyReply = "评论内容不能为空",
-                                   .replyTitle = "请输入评论内容",
-                                   .progressTitle = "提交评论中...",
-                                   .send = "发表",
-                                   .countPrefix = " 评论(",
-                                   .countSuffix = ")",
-                                   .replyRowPrefix = "回复 ",
-                                   .replyHintPrefix = "回复",
-                                   .nameEnd = "：",
-                                   .extraFields = {{"category", "0"}}},
+        kCommentTexts,
         approval::CommentAreaImages{VMPlugin::pluginImage("manHeadImg.png"), VMPlugin::pluginImage("commentImage1.png")});
 
     buildReadOnlyView();

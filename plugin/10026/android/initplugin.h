@@ -5,14 +5,14 @@
 
 #include "common/android/Dialogs.h"
 #include "common/approval/AndroidApprovalAdditions.h"
+#include "common/approval/AndroidApproverRows.h"
 #include "common/approval/AndroidCommentArea.h"
 #include "common/approval/AndroidWorkflowSteps.h"
 #include "common/approval/DetailControls.h"
-#include "common/approval/AndroidApproverRows.h"
-#include "plugin/10025/android/AndroidLeaveForm.h"
 #include "host/android/APITask.h"
 #include "host/android/Module.h"
 #include "host/android/TextView.h"
+#include "plugin/10025/android/AndroidLeaveForm.h"
 
 namespace plugin_10026 {
 

@@ -2,12 +2,11 @@
 
 #include <string>
 
+#include "common/ServerFunctions.h"
 #include "common/approval/ApproverRows.h"
 #include "common/approval/DetailControls.h"
-#include "common/ServerFunctions.h"
 #include "common/approval/IosApprovalPanel.h"
 #include "common/approval/IosWorkflowSteps.h"
-#include "plugin/10025/ios/IosLeaveForm.h"
 #include "common/ios/RequestCompletion.h"
 #include "host/ios/FunctionDetailEmptyController.h"
 #include "host/ios/ImageView.h"
@@ -16,6 +15,7 @@
 #include "host/ios/ScrollView.h"
 #include "host/ios/TextInput.h"
 #include "host/ios/VMActionSheet.h"
+#include "plugin/10025/ios/IosLeaveForm.h"
 
 namespace plugin_10026 {
 

@@ -1,7 +1,7 @@
 #include "ios/VMKDraftVacationReasonEdit.h"
 
-#include "ios/CompanyAskForVacationDetail.h"
 #include "host/ios/VMPlugin.h"
+#include "ios/CompanyAskForVacationDetail.h"
 
 namespace plugin_10026 {
 
