@@ -369,7 +369,7 @@ void CompanyServiceTraceDetailView::layoutDetailView() {
     double y = kHeader + kGap;
     auto place = [&](const ViewPtr& row, const LabelPtr& grows) {
         if (row->isHidden()) return;
-        double height = kRow;
+        double height = grows ? kRow : row->frame().height;
         if (grows) {
             double needed = heightForText(grows->text(), grows->font(), grows->frame().width);
             if (needed + 20 > kRow) height = needed + 20;
