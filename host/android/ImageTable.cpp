@@ -98,6 +98,7 @@ void DataUploader::startUpload() {
     auto r = sim::RequestRecord::forUpload(sim::Os::Android, function_, server_, fields_, item_.images(), item_.value("text"));
     r.ticket = item_.value("ticket");
     r.companyId = item_.value("companyId");
+    r.uploadItem = item_.values();
     // The end reaches the uploading screen as a command, so that its busy indicator goes: a new
     // trace hears that it was submitted (kUploadDone) or stored as a draft (kDraftDone); a resubmitted
     // draft (its item id travels as the board id), a failed transfer and a refusal ask the
