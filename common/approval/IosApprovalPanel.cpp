@@ -32,8 +32,8 @@ IosApprovalPanel::IosApprovalPanel(double width, const ApprovalPanelTexts& texts
         *button = ios::Button::create(ios::Rect{20 + (w - 30) / 2, 140, (w - 30) / 2, 40});
         (*button)->setTitle(texts.confirm);
         (*button)->setBackgroundColor(ios::colorWithHexString("44A0E5"));
-        (*button)->addTarget([action] {
-            if (*action) (*action)();
+        (*button)->addTarget([handler = action] {
+            if (*handler) (*handler)();
         });
         addSubview(*button);
     }

@@ -142,7 +142,7 @@ public:
     void sendItemRequest(const RequestRecord& request, std::function<void(const ItemReply&)> done,
                          std::weak_ptr<void> owner) override;
     void sendAndroidTask(const RequestRecord& request, std::function<void(const ItemReply&)> done) override;
-    ListReply loadList(const ListQuery& query) override;
+    LoadedList loadList(const ListQuery& query) override;
     std::optional<Json> loadDetail(const DetailQuery& query, bool useCache) override;
 
     // Location.

@@ -42,6 +42,13 @@ struct Settings {
 
 enum class OverlayKind { Alert, Sheet, Dialog };
 
+// A list load as the list screens take it: the rows are those the host's cache keeps.
+struct LoadedList {
+    bool ok = true;           // false: the load failed
+    SharedRows rows;
+    Json category;            // the category record (tab counts); null when the load brought none
+};
+
 // What the running host application gives the layers built below it (the host contracts
 // host/ios and host/android, and common/): its login values, settings, clock, main loop,
 // event log, row and record cache, the plugins' pictures, the overlays over the top screen,
@@ -73,7 +80,7 @@ public:
     virtual void sendItemRequest(const RequestRecord& request, std::function<void(const ItemReply&)> done,
                                  std::weak_ptr<void> owner) = 0;
     virtual void sendAndroidTask(const RequestRecord& request, std::function<void(const ItemReply&)> done) = 0;
-    virtual ListReply loadList(const ListQuery& query) = 0;
+    virtual LoadedList loadList(const ListQuery& query) = 0;
     virtual std::optional<Json> loadDetail(const DetailQuery& query, bool useCache) = 0;
 
 protected:

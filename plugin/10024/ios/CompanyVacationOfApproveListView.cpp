@@ -68,7 +68,7 @@ void CompanyVacationOfApproveListView::onPigeonholeClick() { chooseTab(approval:
 void CompanyVacationOfApproveListView::newDataAdded() { reloadData(true); }
 
 void CompanyVacationOfApproveListView::commonListSetContentAtIndex_itemIndex(const ViewPtr& rowView, int rowIndex) {
-    vm::Json row = getDataAtIndex(rowIndex);
+    const vm::Json& row = getDataAtIndex(rowIndex);
     auto* send = rowView->viewWithTagAs<VMKMySendApprove>(kSendTag);
     auto* receive = rowView->viewWithTagAs<VMKMyReceiveApprove>(kReceiveTag);
     auto* pigeonhole = rowView->viewWithTagAs<VMKPigeonholeApprove>(kPigeonholeTag);
