@@ -69,7 +69,7 @@ void CompanyServiceTraceListView::onPigeonholeClick() { chooseTab(approval::kArc
 void CompanyServiceTraceListView::newServiceAdded() { reloadData(true); }
 
 void CompanyServiceTraceListView::commonListSetContentAtIndex_itemIndex(const ViewPtr& itemView, int itemIndex) {
-    vm::Json row = getDataAtIndex(itemIndex);
+    const vm::Json& row = getDataAtIndex(itemIndex);
     auto* send = itemView->viewWithTagAs<VMKMySendServiceTrace>(kSendTag);
     auto* receive = itemView->viewWithTagAs<VMKMyReceiveServiceTrace>(kReceiveTag);
     auto* pigeonhole = itemView->viewWithTagAs<VMKPigeonholeServiceTrace>(kPigeonholeTag);

@@ -16,15 +16,16 @@ namespace plugin_10051 {
 
 namespace {
 // A caption naming the signed-in user is dark, any other light.
-Color captionColour(const vm::Json& userId) {
-    std::string self = stringForKey(CompanyModel::sharedModel().getLoginInfo(), "userid");
-    bool own = !isObjectNull(userId) && stringValue(userId) == self;
-    return colorWithHexString(own ? "333333" : "999999");
+Color captionColour(const vm::Json& userId, const std::string& self) {
+    static const Color dark = colorWithHexString("333333");
+    static const Color light = colorWithHexString("999999");
+    return !isObjectNull(userId) && stringValue(userId) == self ? dark : light;
 }
 }  // namespace
 
 void VMKMyReceiveServiceTrace::buildLabels() {
     const double w = frame().width;
+    self_ = stringForKey(CompanyModel::sharedModel().getLoginInfo(), "userid");
     portrait_ = ImageView::create(Rect{15, 15, 49, 49});
     portrait_->setCornerRadius(24.5);
     addSubview(portrait_);
@@ -57,10 +58,10 @@ void VMKMyReceiveServiceTrace::applyData(const vm::Json& dict) {
     name_->setText(stringForKey(dict, "proposerName"));
     process_->setText(stringForKey(dict, "serviceprocess"));
     manager_->setText("负责人：" + stringForKey(dict, "mainUserName"));
-    manager_->setTextColor(captionColour(objectForKey(dict, "mainUser")));
+    manager_->setTextColor(captionColour(objectForKey(dict, "mainUser"), self_));
     vm::Json handler = objectForKey(dict, "disposename");
     handler_->setText(isObjectNull(handler) ? std::string() : "经办人：" + stringValue(handler));
-    handler_->setTextColor(captionColour(objectForKey(dict, "dispose")));
+    handler_->setTextColor(captionColour(objectForKey(dict, "dispose"), self_));
     date_->setText(common::approval::timeOfKey(dict, "submitTime", "%m月%d日"));
     time_->setText(common::approval::timeOfKey(dict, "submitTime", "%H:%M"));
 }

@@ -27,6 +27,8 @@ private:
     void buildLabels();
     vm::ios::ImageViewPtr portrait_, mark_;
     vm::ios::LabelPtr title_, name_, process_, manager_, handler_, date_, time_;
+    // The signed-in user's id, read when the row is built.
+    std::string self_;
 };
 
 }  // namespace plugin_10051
