@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "host/ios/AlertView.h"
@@ -28,5 +29,13 @@ protected:
 private:
     ios::VMViewController* owner_ = nullptr;
 };
+
+// Shows the question of a confirmation dialog class over its owner.
+template <class Dialog>
+void ask(ios::VMViewController* owner) {
+    auto alert = std::make_shared<Dialog>();
+    alert->setViewController(owner);
+    alert->show();
+}
 
 }  // namespace vm::common

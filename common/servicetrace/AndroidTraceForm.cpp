@@ -1,5 +1,6 @@
 #include "common/servicetrace/AndroidTraceForm.h"
 
+#include "common/FunctionIds.h"
 #include "common/android/Dialogs.h"
 #include "common/android/FormRows.h"
 #include "host/android/VMPlugin.h"
@@ -101,6 +102,22 @@ std::optional<std::string> AndroidTraceForm::firstProblem() const {
     if (explain->getText().empty()) return "服务说明不能为空！";
     if (!people.hasManager()) return "负责人不能为空！";
     return std::nullopt;
+}
+
+bool AndroidTraceForm::formCommand(Activity* act, ImageTable* table, int cmdId, const CommandParam& param1) {
+    switch (cmdId) {
+        case cmd::kImageRequest:
+            act->doSelectImage();
+            return true;
+        case cmd::kImageChosen:
+            if (table && !param1.isNil()) table->addImageFile(param1.text());
+            return true;
+        case cmd::kCloseRequest:
+            act->finish();
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace vm::common::servicetrace

@@ -7,6 +7,7 @@
 
 #include "common/servicetrace/AndroidTracePeople.h"
 #include "host/android/Activity.h"
+#include "host/android/ColumnViewMethodFilter.h"
 #include "host/android/ImageTable.h"
 #include "host/android/Layouts.h"
 #include "host/android/TextView.h"
@@ -43,6 +44,12 @@ struct AndroidTraceForm {
 
     // The checks of a submission, in order: the toast of the first that fails.
     std::optional<std::string> firstProblem() const;
+
+    // The commands both forms answer alike: the image request (the picture chooser opens),
+    // the image chosen (param1, a local file, joins the table) and the close request (the
+    // screen closes). Whether the command was one of them.
+    static bool formCommand(android::Activity* act, android::ImageTable* table, int cmdId,
+                            const android::CommandParam& param1);
 };
 
 }  // namespace vm::common::servicetrace

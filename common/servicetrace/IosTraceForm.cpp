@@ -1,6 +1,8 @@
 #include "common/servicetrace/IosTraceForm.h"
 
 #include "common/ios/FormRows.h"
+#include "common/ios/MemberPickers.h"
+#include "common/ios/Sheets.h"
 #include "common/servicetrace/TraceTexts.h"
 #include "host/ios/ImageView.h"
 
@@ -82,6 +84,20 @@ void IosTraceForm::showExplain(const std::string& text) {
 void IosTraceForm::showAddManager(bool shown) {
     addManagerRow->setHidden(!shown);
     addManagerHint->setHidden(!shown);
+}
+
+void IosTraceForm::startNameEditing(std::function<void()> dismissKeyBoard) {
+    nameHint->setHidden(true);
+    name->setInputAccessoryView(makeKeyboardToolbar(std::move(dismissKeyBoard)));
+    name->becomeFirstResponder();
+}
+
+ios::VMActionSheetPtr IosTraceForm::chooseDeadline(ios::VMViewController* screen, long long moment, int mode,
+                                                   bool hostSheet, const Picker& picker,
+                                                   std::function<void(long long)> chosen) {
+    if (hostSheet) return presentDateSheet(screen, mode, moment, std::move(chosen));
+    DatePickerSheet::present(picker(), screen, mode, moment);
+    return nullptr;
 }
 
 std::optional<std::string> IosTraceForm::firstProblem(const std::string& name, const std::string& explain, int cc) {

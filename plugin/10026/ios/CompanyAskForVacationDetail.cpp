@@ -10,6 +10,7 @@
 #include "common/approval/ApprovalRecord.h"
 #include "common/approval/DetailControls.h"
 #include "common/approval/IosApprovalTrail.h"
+#include "common/ios/ConfirmAlertView.h"
 #include "common/ios/FormRows.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/RequestCompletion.h"
@@ -102,14 +103,6 @@ ImageViewPtr chevron(const ViewPtr& into, double width) {
 }
 
 std::string loginUserId() { return stringForKey(CompanyModel::sharedModel().getLoginInfo(), "userid"); }
-
-// Asks the question of a confirmation dialog of the detail.
-template <class Dialog>
-void ask(VMViewController* owner) {
-    auto alert = std::make_shared<Dialog>();
-    alert->setViewController(owner);
-    alert->show();
-}
 }  // namespace
 
 void CompanyAskForVacationDetail::init() {
@@ -501,7 +494,7 @@ void CompanyAskForVacationDetail::onResignKeyboardTapClicked() {
 
 void CompanyAskForVacationDetail::onRecallVacationClick() {
     checkClick = 1;
-    ask<VMVacationRecallAlertView>(this);
+    common::ask<VMVacationRecallAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::onRecallVacationApproveClick() {
@@ -521,7 +514,7 @@ void CompanyAskForVacationDetail::onCcPeopleArchiveClick() {
 
 void CompanyAskForVacationDetail::onDeleteVacationApproveClick() {
     checkClick = 1;
-    ask<VMVacationDeleteAlertView>(this);
+    common::ask<VMVacationDeleteAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::DeleteVacationApprove() {
@@ -674,7 +667,7 @@ void CompanyAskForVacationDetail::onSendDraftApproveClick() {
         showAlert_alertText(common::kNoticeTitle, *problem);
         return;
     }
-    ask<VMVacationSendAgainAlertView>(this);
+    common::ask<VMVacationSendAgainAlertView>(this);
 }
 
 std::vector<common::PostField> CompanyAskForVacationDetail::draftFields() const {
@@ -690,7 +683,7 @@ void CompanyAskForVacationDetail::onDoConfirmSendAgainClick() {
 
 void CompanyAskForVacationDetail::onDeleteDraftsClick() {
     checkClick = 1;
-    ask<VMVacationDeleteDraftsAlertView>(this);
+    common::ask<VMVacationDeleteDraftsAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::doneDeleteVacationDraft() {
@@ -700,7 +693,7 @@ void CompanyAskForVacationDetail::doneDeleteVacationDraft() {
 
 void CompanyAskForVacationDetail::onSendAgainApproveClick() {
     checkClick = 1;
-    ask<VMVacationAgainSendAppAlertView>(this);
+    common::ask<VMVacationAgainSendAppAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::doAgainSendApproveData() {
@@ -710,7 +703,7 @@ void CompanyAskForVacationDetail::doAgainSendApproveData() {
 
 void CompanyAskForVacationDetail::onReSaveDraftsClick() {
     checkClick = 1;
-    ask<VMVacationReSaveDraftsAlertView>(this);
+    common::ask<VMVacationReSaveDraftsAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::onDoConfirmReSaveDraftsClick() {

@@ -144,16 +144,8 @@ void InitPlugin::createFilter(ColumnView* cv) {
 }
 
 int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
+    if (trace::AndroidTraceForm::formCommand(act_, imageTable_.get(), cmdId, param1)) return 0;
     switch (cmdId) {
-        case common::cmd::kImageRequest:
-            act_->doSelectImage();
-            break;
-        case common::cmd::kImageChosen:
-            if (imageTable_ && !param1.isNil()) imageTable_->addImageFile(param1.text());
-            break;
-        case common::cmd::kCloseRequest:
-            act_->finish();
-            break;
         case common::cmd::kMemberPickerResult:
             if (purpose_ == Purpose::Handler) handlerPicked(param1, param2);
             else form_.people.onPickerResult(param1, param2);

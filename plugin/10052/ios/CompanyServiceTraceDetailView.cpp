@@ -7,6 +7,7 @@
 #include "common/ItemRequests.h"
 #include "common/Portrait.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/ios/ConfirmAlertView.h"
 #include "common/ios/FormRows.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/PickerSheets.h"
@@ -104,14 +105,6 @@ void showMoment(long long seconds, Label& date, Label& time, Label& weekday) {
     date.setText(t.date);
     time.setText(t.time);
     weekday.setText(t.weekday);
-}
-
-// Asks the question of a confirmation dialog of the detail.
-template <class Dialog>
-void ask(VMViewController* owner) {
-    auto alert = std::make_shared<Dialog>();
-    alert->setViewController(owner);
-    alert->show();
 }
 }  // namespace
 
@@ -450,7 +443,7 @@ void CompanyServiceTraceDetailView::showProcessDynamicLabel(int idx) {
 
 void CompanyServiceTraceDetailView::onRecallServiceClick() {
     checkClick = 1;
-    ask<VMServiceRecallAlertView>(this);
+    common::ask<VMServiceRecallAlertView>(this);
 }
 
 void CompanyServiceTraceDetailView::doRecallClicked() {
@@ -459,7 +452,7 @@ void CompanyServiceTraceDetailView::doRecallClicked() {
 
 void CompanyServiceTraceDetailView::onAgreeClick() {
     checkClick = 1;
-    ask<VMServiceAgreeAlertView>(this);
+    common::ask<VMServiceAgreeAlertView>(this);
 }
 
 void CompanyServiceTraceDetailView::doOnAgreeClick() {
@@ -468,7 +461,7 @@ void CompanyServiceTraceDetailView::doOnAgreeClick() {
 
 void CompanyServiceTraceDetailView::onDisagreeClick() {
     checkClick = 1;
-    ask<VMServiceDisagreeAlertView>(this);
+    common::ask<VMServiceDisagreeAlertView>(this);
 }
 
 void CompanyServiceTraceDetailView::doOnDisagreeClick() {
@@ -551,12 +544,10 @@ void CompanyServiceTraceDetailView::showDeadlineButtons(bool shown) {
 
 void CompanyServiceTraceDetailView::openNewDeadlineChooser(int mode) {
     showDeadlineButtons(true);
-    long long at = integerForKey(detailData, "endTime");
-    if (hostSheet_) {
-        sheet_ = common::presentDateSheet(this, mode, at, [this](long long s) { didNewOverDateSelected(s); });
-        return;
-    }
-    common::DatePickerSheet::present(std::make_shared<VMKServiceNewOverDatePicker>(), this, mode, at);
+    sheet_ = trace::IosTraceForm::chooseDeadline(
+        this, integerForKey(detailData, "endTime"), mode, hostSheet_,
+        [] { return std::make_shared<VMKServiceNewOverDatePicker>(); },
+        [this](long long s) { didNewOverDateSelected(s); });
 }
 
 void CompanyServiceTraceDetailView::onNewOverDateTapClickedIOS8() { openNewDeadlineChooser(1); }
@@ -604,9 +595,7 @@ void CompanyServiceTraceDetailView::onServiceNameTapClicked() {
     const double w = vmViewWidth();
     if (vmViewHeight() < 504) draftPage_->setFrame(Rect{0, -35, 320, 560});
     else draftPage_->setFrame(Rect{0, topY(), w, vmViewHeight() - kBar});
-    form_.nameHint->setHidden(true);
-    form_.name->setInputAccessoryView(common::makeKeyboardToolbar([this] { dismissKeyBoard(); }));
-    form_.name->becomeFirstResponder();
+    form_.startNameEditing([this] { dismissKeyBoard(); });
 }
 
 void CompanyServiceTraceDetailView::dismissKeyBoard() {
@@ -623,12 +612,9 @@ void CompanyServiceTraceDetailView::onServiceDescriptionTapClicked() {
 }
 
 void CompanyServiceTraceDetailView::openDraftDeadlineChooser(int mode) {
-    long long at = integerForKey(detailData, "endTime");
-    if (hostSheet_) {
-        sheet_ = common::presentDateSheet(this, mode, at, [this](long long s) { didOverDateSelected(s); });
-        return;
-    }
-    common::DatePickerSheet::present(std::make_shared<VMKServiceOverDftDatePicker>(), this, mode, at);
+    sheet_ = trace::IosTraceForm::chooseDeadline(
+        this, integerForKey(detailData, "endTime"), mode, hostSheet_,
+        [] { return std::make_shared<VMKServiceOverDftDatePicker>(); }, [this](long long s) { didOverDateSelected(s); });
 }
 
 void CompanyServiceTraceDetailView::onSelectOverDateTapClickedIOS8() { openDraftDeadlineChooser(1); }
@@ -675,7 +661,7 @@ void CompanyServiceTraceDetailView::rebuildDraftImageListView() {
 
 void CompanyServiceTraceDetailView::onDeleteDraftImgClicked(int position) {
     pendingStoredPicture_ = position;
-    ask<VMDelDraftImgAlertView>(this);
+    common::ask<VMDelDraftImgAlertView>(this);
 }
 
 void CompanyServiceTraceDetailView::onDoConfirmDelDraftImgClick() {
@@ -692,7 +678,7 @@ void CompanyServiceTraceDetailView::rebuildImageListView() { pictures.rebuildIma
 
 void CompanyServiceTraceDetailView::onDeleteImgClicked(int position) {
     pendingNewPicture_ = position;
-    ask<VMServiceDelDraftImgAlertView>(this);
+    common::ask<VMServiceDelDraftImgAlertView>(this);
 }
 
 void CompanyServiceTraceDetailView::onDoConfirmDelImgClick() { pictures.removeNew(pendingNewPicture_); }
@@ -706,7 +692,7 @@ void CompanyServiceTraceDetailView::onSendApproveClick() {
         showAlert_alertText(common::kNoticeTitle, *problem);
         return;
     }
-    ask<VMServiceDraftSendAlertView>(this);
+    common::ask<VMServiceDraftSendAlertView>(this);
 }
 
 void CompanyServiceTraceDetailView::onDoConfirmSendClick() {
@@ -726,7 +712,7 @@ void CompanyServiceTraceDetailView::uploadFinished_boardId_pid_finished(VMChatIn
 
 void CompanyServiceTraceDetailView::onSaveDraftsClick() {
     checkClick = 1;
-    ask<VMServiceDeleteDraftsAlertView>(this);
+    common::ask<VMServiceDeleteDraftsAlertView>(this);
 }
 
 void CompanyServiceTraceDetailView::doneDeleteServieDraft() { steps_.remove(integerForKey(detailData, "itemid")); }

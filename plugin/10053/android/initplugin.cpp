@@ -47,13 +47,8 @@ void InitPlugin::createFilter(ColumnView* cv) {
 }
 
 int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
+    if (trace::AndroidTraceForm::formCommand(act_, theImgTable.get(), cmdId, param1)) return 0;
     switch (cmdId) {
-        case common::cmd::kImageRequest:
-            act_->doSelectImage();
-            break;
-        case common::cmd::kImageChosen:
-            if (!param1.isNil()) theImgTable->addImageFile(param1.text());
-            break;
         case common::cmd::kMemberPickerResult:
             form_.people.onPickerResult(param1, param2);
             break;
@@ -67,9 +62,6 @@ int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* 
             }
             act_->getActivity()->hideProgress();
             showStatusDialog(cmdId == common::cmd::kUploadDone ? "审批已提交，请继续其他操作。" : "草稿已保存，请继续其他操作。");
-            break;
-        case common::cmd::kCloseRequest:
-            act_->finish();
             break;
         default:
             break;

@@ -4,6 +4,7 @@
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/approval/ApproverRows.h"
+#include "common/ios/ConfirmAlertView.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/PickerSheets.h"
 #include "common/ios/Sheets.h"
@@ -26,13 +27,6 @@ namespace plugin_10053 {
 namespace {
 constexpr double kRow = 50;
 constexpr double kButtonHeight = 50;
-
-template <class Dialog>
-void ask(VMViewController* owner) {
-    auto alert = std::make_shared<Dialog>();
-    alert->setViewController(owner);
-    alert->show();
-}
 }  // namespace
 
 void newCompanyServiceTraceView::init() {
@@ -99,9 +93,7 @@ void newCompanyServiceTraceView::applyData3() { form_.showExplain(stringForKey(d
 
 void newCompanyServiceTraceView::onServiceNameTapClicked() {
     if (vmViewHeight() < 504) scroll_->setFrame(Rect{0, topY(), vmViewWidth(), 560});
-    form_.nameHint->setHidden(true);
-    form_.name->setInputAccessoryView(common::makeKeyboardToolbar([this] { dismissKeyBoard(); }));
-    form_.name->becomeFirstResponder();
+    form_.startNameEditing([this] { dismissKeyBoard(); });
 }
 
 void newCompanyServiceTraceView::dismissKeyBoard() {
@@ -118,12 +110,9 @@ void newCompanyServiceTraceView::onServiceDescriptionTapClicked() {
 }
 
 void newCompanyServiceTraceView::openDeadlineChooser(int mode) {
-    long long at = integerForKey(detailData, "endTime");
-    if (hostSheet_) {
-        sheet_ = common::presentDateSheet(this, mode, at, [this](long long s) { didOverDateSelected(s); });
-        return;
-    }
-    common::DatePickerSheet::present(std::make_shared<VMKServiceOverDatePicker>(), this, mode, at);
+    sheet_ = trace::IosTraceForm::chooseDeadline(
+        this, integerForKey(detailData, "endTime"), mode, hostSheet_,
+        [] { return std::make_shared<VMKServiceOverDatePicker>(); }, [this](long long s) { didOverDateSelected(s); });
 }
 
 void newCompanyServiceTraceView::onSelectOverDateTapClickedIOS8() { openDeadlineChooser(1); }
@@ -178,7 +167,7 @@ void newCompanyServiceTraceView::imageSelected(const std::string& filePath) { pi
 
 void newCompanyServiceTraceView::onDeleteImgClicked(int position) {
     pendingPicture_ = position;
-    ask<VMServiceDelImgAlertView>(this);
+    common::ask<VMServiceDelImgAlertView>(this);
 }
 
 void newCompanyServiceTraceView::onDoConfirmDelImgClick() { pictures.removeNew(pendingPicture_); }
@@ -190,10 +179,10 @@ void newCompanyServiceTraceView::onSendApproveClick() {
         showAlert_alertText(common::kNoticeTitle, *problem);
         return;
     }
-    ask<VMServiceSendAlertView>(this);
+    common::ask<VMServiceSendAlertView>(this);
 }
 
-void newCompanyServiceTraceView::onSaveDraftsClick() { ask<VMServiceSaveDraftsAlertView>(this); }
+void newCompanyServiceTraceView::onSaveDraftsClick() { common::ask<VMServiceSaveDraftsAlertView>(this); }
 
 void newCompanyServiceTraceView::onDoConfirmSendClick() { upload(false); }
 void newCompanyServiceTraceView::onDoConfirmSaveDraftsClick() { upload(true); }
