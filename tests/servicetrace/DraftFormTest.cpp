@@ -282,7 +282,13 @@ TEST(AndroidDraftForm, AnUntouchedDraftUploadsTheStoredPicturesByTheirIds) {
 TEST(AndroidDraftForm, ThePicturesTheDeadlineAndThePeopleAsChanged) {
     Session s = openAndroid(draftRecord());
     s.command(630, std::string("/tmp/new.jpg"));
-    table(s).removeImage(0);
+    // The first stored picture's delete mark.
+    for (auto* img : s.findAll<vm::android::ImageView>())
+        if (img->getDrawable() && img->getDrawable()->name() == "remove.png") {
+            s.tapWidget(img);
+            break;
+        }
+    EXPECT_EQ(table(s).getCount(), 3);
     s.tap("2015-03-08 18:00\u3000星期天");
     s.date("2015-03-09 08:05");
     s.done();

@@ -253,6 +253,14 @@ TEST(AndroidNewTrace, ASubmittedTraceWithAPictureAndADeadline) {
     EXPECT_TRUE(s.shows("审批已提交，请继续其他操作。"));
 }
 
+TEST(AndroidNewTrace, ThePagesSchemeIsAHostSetting) {
+    Session s = openAndroid();
+    s.host().settings().servicePageScheme = "http";
+    s.tap("保存草稿");
+    s.done();
+    EXPECT_EQ(s.lastRequest().url, "http://10.0.0.2/companyservicetracker.do?cid=");
+}
+
 TEST(AndroidNewTrace, AnUploadThatDidNotGoThroughClosesTheScreen) {
     {
         Session s = openAndroid();

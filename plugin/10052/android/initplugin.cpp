@@ -88,6 +88,8 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     pcatid_ = 0;
     purpose_ = Purpose::Handler;
     stored_.clear();
+    imageTable_.reset();
+    mainUser_.clear();
     loginUserId_ = VMPlugin::createDBUtil()->getLoginInfo().getLong("userid");
     userId_ = std::to_string(loginUserId_);
     deadlineChange_ = false;
