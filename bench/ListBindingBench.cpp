@@ -200,6 +200,103 @@ Json leaveRecord(int) {
                 {"messagelist", messages}};
 }
 
+// ---- meeting minutes
+
+const char* const kTopics[] = {"部门周例会", "产品需求评审会", "季度预算讨论会", "客户项目启动会", "年终总结暨表彰大会", "技术方案评审"};
+const char* const kSummaries[] = {"回顾上周各项目进度，安排本周重点任务", "", "讨论下季度市场推广预算，各部门提交初步方案",
+                                  "确认项目范围、里程碑和双方对接人"};
+const char* const kDecisions[] = {"周五前完成测试版本并提交验收", "预算按九折执行，超支部分另行审批", "下周一前定稿"};
+
+Json meetingRow(int i, int tab) {
+    bool mine = tab == 0;
+    return Json{{"id", i + 1},
+                {"category", tab},
+                {"title", pick(kTopics, i)},
+                {"time", kNow - static_cast<long long>(i) * 3600},
+                {"meetingstatus", mine ? i % 2 : 1},
+                {"meetingSummary", pick(kSummaries, i)},
+                {"meetingDecision", pick(kDecisions, i)},
+                {"username", mine ? "张三" : pick(kNames, i + 1)},
+                {"userId", mine ? 1001 : 1002 + i % 9}};
+}
+Json sentMeeting(int i) { return meetingRow(i, 0); }
+Json receivedMeeting(int i) { return meetingRow(i, 1); }
+Json archivedMeeting(int i) { return meetingRow(i, 2); }
+
+// Received minutes with every role filled and a summary and decision of several lines.
+Json meetingRecord(int) {
+    return Json{{"itemid", 6011},
+                {"pcatid", 1},
+                {"meetingstatus", 1},
+                {"title", kTopics[3]},
+                {"time", kNow - 86400},
+                {"address", kAddresses[1]},
+                {"toUserId", "1001,1002,1003,1004,"},
+                {"toUserName", "张三,李四,王五,赵六,"},
+                {"compereId", "欧阳明远"},
+                {"compereName", "欧阳明远"},
+                {"recorderId", "1005,"},
+                {"recorderName", "钱七,"},
+                {"participantsId", "研发部全体,周杰,吴雨婷,郑国强,"},
+                {"participantsName", "研发部全体,周杰,吴雨婷,郑国强,"},
+                {"absentId", "1006,"},
+                {"absentName", "孙小美,"},
+                {"meetingSummary", std::string(kSummaries[0]) + "；" + kSummaries[2] + "；" + kSummaries[3]},
+                {"meetingDecision", std::string(kDecisions[0]) + "；" + kDecisions[1]}};
+}
+
+// ---- project applications
+
+const char* const kProjects[] = {"办公楼三层改造", "年会筹备", "客户培训中心建设", "仓库搬迁", "官网改版及移动端适配", "员工宿舍"};
+
+Json projectApplyRow(int i, int tab) {
+    bool mine = tab == 0;
+    Json row{{"id", i + 1},
+             {"category", tab},
+             {"eventName", pick(kProjects, i)},
+             {"eventStatus", std::to_string(i % 6)},
+             {"eventStart", kDay + static_cast<long long>(i % 30) * 86400},
+             {"eventEnd", kDay + static_cast<long long>(30 + i % 90) * 86400},
+             {"address", pick(kAddresses, i)},
+             {"submitTime", kNow - static_cast<long long>(i) * 3600},
+             {"proposer", mine ? 1001 : 1002 + i % 9},
+             {"proposerName", mine ? "张三" : pick(kNames, i + 1)},
+             {"personalType", std::to_string(1 + i % 2)}};
+    if (i % 7 == 3) row["eventStart"] = nullptr;
+    return row;
+}
+Json sentProjectApply(int i) { return projectApplyRow(i, 0); }
+Json receivedProjectApply(int i) { return projectApplyRow(i, 1); }
+Json archivedProjectApply(int i) { return projectApplyRow(i, 2); }
+
+// A refused application with its persons in charge, approvers, copy-to people and a budget of
+// twelve items.
+Json projectApplyRecord(int) {
+    Json budget = Json::array();
+    for (int b = 0; b < 12; ++b)
+        budget.push_back({{"budgetName", pick(kProjects, b)}, {"budgetprice", std::to_string(1000 * (b + 1))},
+                          {"budgetExplains", pick(kSchedule, b)}});
+    return Json{{"id", 8303},
+                {"eventName", kProjects[2]},
+                {"eventStatus", "4"},
+                {"eventStart", kNow + 86400},
+                {"eventEnd", kNow + 90 * 86400},
+                {"address", kAddresses[2]},
+                {"budget", "78000"},
+                {"remarks", kReasons[1]},
+                {"mainUser", "1002,1004,"},
+                {"mainUserName", "李四,赵六,"},
+                {"approverID", "1003,1005,1006,1007,"},
+                {"approverName", "王五,钱七,孙小美,欧阳明远,"},
+                {"CC", "1008,1009,"},
+                {"CCName", "周杰,吴雨婷,"},
+                {"proposer", 1001},
+                {"proposerName", "张三"},
+                {"submitTime", kNow - 86400},
+                {"pcatid", 0},
+                {"budgetlist", budget}};
+}
+
 // ---- service traces
 
 const char* const kServices[] = {"三楼打印机卡纸，无法打印", "会议室投影仪灯泡不亮", "财务室空调漏水", "门禁卡丢失需要补办",
@@ -292,10 +389,16 @@ const std::vector<Screen> kScreens = {
     {10004, kList, "companyattendancerecord", {{"我的考勤", ownSignIn}, {"员工考勤", employeeSignIn}, {"员工列表", daySummary}}},
     {10024, kList, "companyleaveapply", {{"我发起的", sentLeave}, {"我收到的", receivedLeave}, {"归档", archivedLeave}}},
     {10027, kList, "companyattendancerecord", {{nullptr, ownSignIn}}, Json{{"userid", 1002}, {"type", "someone"}}},
+    {10028, kList, "companymeeting", {{"我发布的", sentMeeting}, {"我收到的", receivedMeeting}, {"归档", archivedMeeting}}},
+    {10037, kList, "companyeventapply",
+     {{"我发起的", sentProjectApply}, {"我收到的", receivedProjectApply}, {"归档", archivedProjectApply}}},
     {10051, kList, "companyservicetracker", {{"我发起的", sentTrace}, {"我收到的", receivedTrace}, {"归档", archivedTrace}}},
     {10003, kDetail, "companyuserschedule", {{nullptr, scheduleItem}}, Json{{"contentId", 102}}},
     {10005, kDetail, "companyattendancerecord", {{nullptr, signInRecord}}, Json{{"contentId", 11}}},
     {10026, kDetail, "companyleaveapply", {{nullptr, leaveRecord}}, Json{{"contentId", 301}, {"category", 1}, {"pcatid", 1}}},
+    {10030, kDetail, "companymeeting", {{nullptr, meetingRecord}}, Json{{"contentId", 6011}, {"category", 1}, {"pcatid", 1}}},
+    {10039, kDetail, "companyeventapply", {{nullptr, projectApplyRecord}}, Json{{"contentId", 8303}}},
+    {10045, kDetail, "companyeventapply", {{nullptr, projectApplyRecord}}, Json{{"contentId", 8303}}},
     {10052, kDetail, "companyservicetracker", {{nullptr, traceRecord}}, Json{{"contentId", 9601}, {"category", 1}}},
 };
 

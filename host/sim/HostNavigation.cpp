@@ -37,6 +37,8 @@ void Host::openFromIos(const Json& column, const std::string& title) {
     std::optional<long long> openerTab;
     if (auto* list = dynamic_cast<ios::FunctionListController*>(topIosController())) openerTab = list->categoryId();
     if (!openIos(static_cast<int>(id), column, title, openerTab)) {
+        // The opening as the screen asked for it, then that the package lacks the plugin.
+        logOpen(static_cast<int>(id), title, column);
         events_.add(Event::Kind::Info, "info no plugin " + std::to_string(id));
     }
 }
@@ -122,7 +124,10 @@ bool Host::openAndroid(int pluginId, const Json& column) {
 
 void Host::startFunctionActivity(android::Activity*, int, int pluginId, long long category, long long itemId) {
     Json column{{"function", 0}, {"functionExt", pluginId}, {"category", category}, {"contentId", itemId}};
-    if (!openAndroid(pluginId, column)) events_.add(Event::Kind::Info, "info no plugin " + std::to_string(pluginId));
+    if (!openAndroid(pluginId, column)) {
+        if (!hasPlugin(pluginId)) logOpen(pluginId, "", column);
+        events_.add(Event::Kind::Info, "info no plugin " + std::to_string(pluginId));
+    }
 }
 
 // ---- closing

@@ -165,6 +165,12 @@ const std::vector<Target> kTargets = {
     {10005, {{"contentId", 11}}, "companyattendancerecord"},
     {10006, {{"contentId", 1}}, "companyattendancerecord"},
     {10027, {{"category", 11}, {"userid", 11}, {"type", "someone"}}, "companyattendancerecord"},
+    {10037, Json::object(), "companyeventapply"},
+    {10039, Json::object(), "companyeventapply"},
+    {10039, {{"contentId", 8303}}, "companyeventapply"},
+    {10045, Json::object(), "companyeventapply"},
+    {10045, {{"budgetName", "租金~~"}, {"budgetPrice", "8~9~10~"}, {"budgetEvent", "~"}}, "companyeventapply"},
+    {10045, {{"contentId", 8303}}, "companyeventapply"},
 };
 
 class MalformedRecords : public ::testing::TestWithParam<sim::Os> {};
