@@ -9,74 +9,31 @@ using namespace vm::android;
 
 namespace vm::common::servicetrace {
 
-namespace {
-const Color kCaption = Color::fromHex("666666");
-
-void onClick(View& view, std::function<void()> f) { view.setOnClickListener(delegateUtil::createOnClick({std::move(f)})); }
-
-ViewPtr line() {
-    auto l = std::make_shared<View>();
-    l->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, 1));
-    l->setBackgroundColor(Color::fromHex("DDDDDD"));
-    return l;
-}
-}  // namespace
-
 void AndroidTraceForm::build(Activity* act, const std::string& leftButton, const std::string& rightButton,
                              Handlers h, const Images& images) {
     view = linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
-    int pad = getDpValue(act, 10);
-    auto row = [&] {
-        auto r = linearLayout(LinearLayout::HORIZONTAL, MATCH_PARENT, getDpValue(act, 45));
-        r->setGravity(gravity::CENTER_VERTICAL);
-        r->setPadding(pad, 0, pad, 0);
-        r->setBackgroundColor(Color::fromHex("FFFFFF"));
-        view->addView(r);
-        view->addView(line());
-        return r;
-    };
-    auto caption = [](LinearLayout& r, const std::string& text) {
-        auto c = sizedText(16);
-        c->setText(text);
-        c->setTextColor(kCaption);
-        r.addView(c, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
-    };
-    auto input = [](LinearLayout& r) {
-        auto e = VMPlugin::createEditText();
-        e->setTextSize(16);
-        e->setHint("必填");
-        r.addView(e, weighted());
-        return e;
-    };
-    auto value = [&images](LinearLayout& r, const std::string& text) {
-        auto t = sizedText(16);
-        t->setText(text);
-        t->setCompoundDrawables(nullptr, nullptr, images.chevron, nullptr);
-        r.addView(t, weighted());
-        return t;
-    };
-
+    auto row = [&] { return addFormRow(act, *view); };
     auto nameRow = row();
-    caption(*nameRow, "服务名称：");
-    name = input(*nameRow);
+    addRowCaption(*nameRow, "服务名称：");
+    name = addRowInput(*nameRow, "必填");
     auto explainRow = row();
-    caption(*explainRow, "服务说明：");
-    explain = input(*explainRow);
+    addRowCaption(*explainRow, "服务说明：");
+    explain = addRowInput(*explainRow, "必填");
     auto deadlineRow = row();
-    caption(*deadlineRow, "截止时间    ");
-    deadline = value(*deadlineRow, "");
+    addRowCaption(*deadlineRow, "截止时间    ");
+    deadline = addChooserValue(*deadlineRow, images.chevron);
     onClick(*deadline, std::move(h.onDeadlineClick));
 
     AndroidTracePeople::Widgets w;
     w.memberRows = linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
     view->addView(w.memberRows);
     auto addRow = row();
-    value(*addRow, "负责人       必填");
+    addChooserValue(*addRow, images.chevron, "负责人       必填");
     onClick(*addRow, std::move(h.onAddManagerClick));
     w.addRow = addRow;
     auto coRow = row();
-    caption(*coRow, "协办人       ");
-    w.coHandlers = value(*coRow, "");
+    addRowCaption(*coRow, "协办人       ");
+    w.coHandlers = addChooserValue(*coRow, images.chevron);
     onClick(*w.coHandlers, std::move(h.onCoHandlersClick));
     w.deleteImage = images.deleteMark;
     people.attach(act, w,

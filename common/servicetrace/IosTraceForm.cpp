@@ -4,7 +4,6 @@
 #include "common/ios/MemberPickers.h"
 #include "common/ios/Sheets.h"
 #include "common/servicetrace/TraceTexts.h"
-#include "host/ios/ImageView.h"
 
 namespace vm::common::servicetrace {
 
@@ -16,18 +15,6 @@ ios::LabelPtr caption(ios::View& into, ios::Rect frame, const std::string& text)
     l->setTextColor(ios::colors::gray());
     return l;
 }
-
-ios::LabelPtr hint(ios::View& into, double x) {
-    auto h = addLabel(into, ios::Rect{x, 0, 40, kRow}, "必填", 14);
-    h->setTextColor(ios::colors::lightGray());
-    return h;
-}
-
-void addChevron(ios::View& into, double width, const ios::ImagePtr& image) {
-    auto arrow = ios::ImageView::create(ios::Rect{width - 20, (kRow - 14) / 2, 8, 14});
-    arrow->setImage(image);
-    into.addSubview(arrow);
-}
 }  // namespace
 
 void IosTraceForm::build(ios::ScrollView& page, double w, Handlers h, ios::ImagePtr chevron) {
@@ -37,13 +24,13 @@ void IosTraceForm::build(ios::ScrollView& page, double w, Handlers h, ios::Image
     name->setFont(ios::systemFontOfSize(15));
     name->addTapGesture(std::move(h.onServiceNameTapClicked));
     nameRow->addSubview(name);
-    nameHint = hint(*nameRow, w - 50);
+    nameHint = addRequiredHint(*nameRow, kRow);
 
     auto explainRow = addRowPanel(page, ios::Rect{0, kRow, w, kRow});
     caption(*explainRow, ios::Rect{10, 0, 90, kRow}, "服务说明：");
     explain = addLabel(*explainRow, ios::Rect{100, 0, w - 160, kRow}, "", 15);
     explain->addTapGesture(std::move(h.onServiceDescriptionTapClicked));
-    explainHint = hint(*explainRow, w - 50);
+    explainHint = addRequiredHint(*explainRow, kRow);
 
     auto deadlineRow = addRowPanel(page, ios::Rect{0, 2 * kRow, w, kRow});
     caption(*deadlineRow, ios::Rect{10, 0, 80, kRow}, "截止时间");
@@ -52,19 +39,19 @@ void IosTraceForm::build(ios::ScrollView& page, double w, Handlers h, ios::Image
     weekday = addLabel(*deadlineRow, ios::Rect{237, 0, 55, kRow}, "", 15);
     date->addTapGesture(std::move(h.onDateTapClicked));
     time->addTapGesture(std::move(h.onTimeTapClicked));
-    addChevron(*deadlineRow, w, chevron);
+    addChevron(*deadlineRow, chevron, kRow);
 
     managerTop = 3 * kRow;
     addManagerRow = addRowPanel(page, ios::Rect{0, managerTop, w, kRow});
     caption(*addManagerRow, ios::Rect{10, 0, 90, kRow}, "负责人");
-    addManagerHint = hint(*addManagerRow, w - 70);
-    addChevron(*addManagerRow, w, chevron);
+    addManagerHint = addRequiredHint(*addManagerRow, kRow);
+    addChevron(*addManagerRow, chevron, kRow);
     addManagerRow->addTapGesture(std::move(h.onAddNewManagerTappClicked));
 
     auto coHandlerRow = addRowPanel(page, ios::Rect{0, 4 * kRow, w, kRow});
     caption(*coHandlerRow, ios::Rect{10, 0, 80, kRow}, "协办人");
     coHandlers = addLabel(*coHandlerRow, ios::Rect{90, 0, w - 120, kRow}, "", 15);
-    addChevron(*coHandlerRow, w, chevron);
+    addChevron(*coHandlerRow, chevron, kRow);
     coHandlerRow->addTapGesture(std::move(h.onAddAssistManTapClicked));
     picturesTop = 5 * kRow + 10;
 }

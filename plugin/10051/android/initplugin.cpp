@@ -114,12 +114,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     return view;
 }
 
-void InitPlugin::createFilter(FunctionListView& cv) {
-    cv.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [this](int cmdId, const CommandParam&, const Intent*) { return tabs.preCommand(cmdId); },
-        [this](JSONObject& js) { return tabs.doCategory(js); },
-    }));
-}
+void InitPlugin::createFilter(FunctionListView& cv) { cv.setCommandFilter(tabs.commandFilter()); }
 
 void InitPlugin::bindItemView(Activity* act, JSONObject& js, RowHolder& vh) {
     tabs.rowBound();

@@ -4,6 +4,7 @@
 #include "common/ServerFunctions.h"
 #include "common/approval/ApprovalRecord.h"
 #include "common/approval/IosRowOpening.h"
+#include "common/approval/IosTabLayouts.h"
 #include "host/ios/CompanyModel.h"
 #include "host/ios/Record.h"
 #include "host/ios/VMPlugin.h"
@@ -18,11 +19,6 @@ namespace approval = vm::common::approval;
 namespace plugin_10051 {
 
 namespace {
-// Tags of the three layouts of a reusable row view.
-constexpr int kSendTag = 201;
-constexpr int kReceiveTag = 202;
-constexpr int kPigeonholeTag = 203;
-
 const approval::TabTexts kTabs{{"我发起的", "我收到的", "归档"}, "33B5E5", "666666"};
 // The detail's title: the user's own trace at status 0 or 5, the user's own otherwise, and the
 // proposer's name with the suffix for anyone else's.
@@ -70,32 +66,15 @@ void CompanyServiceTraceListView::newServiceAdded() { reloadData(true); }
 
 void CompanyServiceTraceListView::commonListSetContentAtIndex_itemIndex(const ViewPtr& itemView, int itemIndex) {
     const vm::Json& row = getDataAtIndex(itemIndex);
-    auto* send = itemView->viewWithTagAs<VMKMySendServiceTrace>(kSendTag);
-    auto* receive = itemView->viewWithTagAs<VMKMyReceiveServiceTrace>(kReceiveTag);
-    auto* pigeonhole = itemView->viewWithTagAs<VMKPigeonholeServiceTrace>(kPigeonholeTag);
-    if (!send || !receive || !pigeonhole) {
-        itemView->setBackgroundColor(colorWithHexString("EEEEEE"));
-        const double w = vmViewWidth();
-        auto s = std::make_shared<VMKMySendServiceTrace>(Rect{0, 10, w, 90});
-        auto r = std::make_shared<VMKMyReceiveServiceTrace>(Rect{0, 10, w, 110});
-        auto p = std::make_shared<VMKPigeonholeServiceTrace>(Rect{0, 10, w, 110});
-        s->setTag(kSendTag);
-        r->setTag(kReceiveTag);
-        p->setTag(kPigeonholeTag);
-        for (auto& v : {ViewPtr(s), ViewPtr(r), ViewPtr(p)}) {
-            v->setBackgroundColor(colors::white());
-            itemView->addSubview(v);
-        }
-        send = s.get();
-        receive = r.get();
-        pigeonhole = p.get();
-    }
-    send->setHidden(checkPcatid != "0");
-    receive->setHidden(checkPcatid != "1");
-    pigeonhole->setHidden(checkPcatid != "2");
-    if (checkPcatid == "0") send->applyData(row);
-    else if (checkPcatid == "1") receive->applyData(row);
-    else if (checkPcatid == "2") pigeonhole->applyData(row);
+    const double w = vmViewWidth();
+    int tab = approval::tabOfLayout(checkPcatid);
+    auto rows = approval::tabLayouts<VMKMySendServiceTrace, VMKMyReceiveServiceTrace, VMKPigeonholeServiceTrace>(
+        *itemView, tab, [w] { return std::make_shared<VMKMySendServiceTrace>(Rect{0, 10, w, 90}); },
+        [w] { return std::make_shared<VMKMyReceiveServiceTrace>(Rect{0, 10, w, 110}); },
+        [w] { return std::make_shared<VMKPigeonholeServiceTrace>(Rect{0, 10, w, 110}); });
+    if (tab == approval::kSent) rows.sent->applyData(row);
+    else if (tab == approval::kReceived) rows.received->applyData(row);
+    else if (tab == approval::kArchived) rows.archived->applyData(row);
     itemView->setTag(static_cast<int>(integerForKey(row, "id")));
 }
 

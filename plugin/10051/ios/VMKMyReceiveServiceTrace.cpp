@@ -2,6 +2,7 @@
 
 #include "common/Portrait.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/approval/IosSubmitTime.h"
 #include "common/ios/FormRows.h"
 #include "common/servicetrace/TraceTexts.h"
 #include "host/ios/CompanyModel.h"
@@ -40,12 +41,7 @@ void VMKMyReceiveServiceTrace::buildLabels() {
     process_->setTextColor(colorWithHexString("666666"));
     manager_ = common::addLabel(*this, Rect{75, 80, 115, 20}, "", 13);
     handler_ = common::addLabel(*this, Rect{195, 80, w - 205, 20}, "", 13);
-    date_ = common::addLabel(*this, Rect{w - 110, 32, 95, 20}, "", 13);
-    time_ = common::addLabel(*this, Rect{w - 110, 55, 95, 20}, "", 13);
-    for (auto& l : {date_, time_}) {
-        l->setTextColor(colors::gray());
-        l->setTextAlignment(TextAlignment::Right);
-    }
+    common::approval::addSubmitTimeLabels(*this, date_, time_);
 }
 
 void VMKMyReceiveServiceTrace::applyData(const vm::Json& dict) {
@@ -62,8 +58,7 @@ void VMKMyReceiveServiceTrace::applyData(const vm::Json& dict) {
     vm::Json handler = objectForKey(dict, "disposename");
     handler_->setText(isObjectNull(handler) ? std::string() : "经办人：" + stringValue(handler));
     handler_->setTextColor(captionColour(objectForKey(dict, "dispose"), self_));
-    date_->setText(common::approval::timeOfKey(dict, "submitTime", "%m月%d日"));
-    time_->setText(common::approval::timeOfKey(dict, "submitTime", "%H:%M"));
+    common::approval::showSubmitTime(dict, *date_, *time_);
 }
 
 void VMKMyReceiveServiceTrace::checkStates(const vm::Json& code) {

@@ -1,6 +1,7 @@
 #include "ios/VMKMySendServiceTrace.h"
 
 #include "common/approval/ApprovalRecord.h"
+#include "common/approval/IosSubmitTime.h"
 #include "common/ios/FormRows.h"
 #include "common/servicetrace/TraceTexts.h"
 #include "host/ios/Record.h"
@@ -17,20 +18,17 @@ void VMKMySendServiceTrace::applyData(const vm::Json& dict) {
         title_ = common::addLabel(*this, Rect{15, 8, w - 130, 25}, "", boldSystemFontOfSize(17));
         status_ = common::addLabel(*this, Rect{w - 110, 8, 95, 25}, "", 15);
         status_->setTextAlignment(TextAlignment::Right);
-        process_ = common::addLabel(*this, Rect{15, 36, w - 30, 22}, "", 14);
+        process_ = common::addLabel(*this, Rect{15, 36, w - 130, 22}, "", 14);
         process_->setTextColor(colorWithHexString("666666"));
         manager_ = common::addLabel(*this, Rect{15, 62, w - 150, 22}, "", 14);
         manager_->setTextColor(colorWithHexString("999999"));
-        date_ = common::addLabel(*this, Rect{w - 130, 62, 65, 22}, "", 13);
-        time_ = common::addLabel(*this, Rect{w - 60, 62, 45, 22}, "", 13);
-        for (auto& l : {date_, time_}) l->setTextColor(colors::gray());
+        common::approval::addSubmitTimeLabels(*this, date_, time_);
     }
     title_->setText(stringForKey(dict, "title"));
     checkStates(objectForKey(dict, "serviceTrackerstatus"));
     process_->setText(stringForKey(dict, "serviceprocess"));
     manager_->setText("负责人：" + stringForKey(dict, "mainUsername"));
-    date_->setText(common::approval::timeOfKey(dict, "submitTime", "%m月%d日"));
-    time_->setText(common::approval::timeOfKey(dict, "submitTime", "%H:%M"));
+    common::approval::showSubmitTime(dict, *date_, *time_);
     // A draft shows no submit time.
     bool draft = common::approval::codeText(objectForKey(dict, "serviceTrackerstatus")) == "0";
     date_->setHidden(draft);
