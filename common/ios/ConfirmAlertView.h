@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "host/ios/AlertView.h"
@@ -30,9 +29,9 @@ private:
     ios::VMViewController* owner_ = nullptr;
 };
 
-// Shows the question of a confirmation dialog class over its owner.
+// Asks the question of a confirmation dialog class for its owner screen.
 template <class Dialog>
-void ask(ios::VMViewController* owner) {
+void askConfirmation(ios::VMViewController* owner) {
     auto alert = std::make_shared<Dialog>();
     alert->setViewController(owner);
     alert->show();

@@ -10,7 +10,6 @@
 #include "common/approval/ApprovalRecord.h"
 #include "common/approval/DetailControls.h"
 #include "common/approval/IosApprovalTrail.h"
-#include "common/ios/ConfirmAlertView.h"
 #include "common/ios/FormRows.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/RequestCompletion.h"
@@ -494,7 +493,7 @@ void CompanyAskForVacationDetail::onResignKeyboardTapClicked() {
 
 void CompanyAskForVacationDetail::onRecallVacationClick() {
     checkClick = 1;
-    common::ask<VMVacationRecallAlertView>(this);
+    common::askConfirmation<VMVacationRecallAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::onRecallVacationApproveClick() {
@@ -514,7 +513,7 @@ void CompanyAskForVacationDetail::onCcPeopleArchiveClick() {
 
 void CompanyAskForVacationDetail::onDeleteVacationApproveClick() {
     checkClick = 1;
-    common::ask<VMVacationDeleteAlertView>(this);
+    common::askConfirmation<VMVacationDeleteAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::DeleteVacationApprove() {
@@ -667,7 +666,7 @@ void CompanyAskForVacationDetail::onSendDraftApproveClick() {
         showAlert_alertText(common::kNoticeTitle, *problem);
         return;
     }
-    common::ask<VMVacationSendAgainAlertView>(this);
+    common::askConfirmation<VMVacationSendAgainAlertView>(this);
 }
 
 std::vector<common::PostField> CompanyAskForVacationDetail::draftFields() const {
@@ -683,7 +682,7 @@ void CompanyAskForVacationDetail::onDoConfirmSendAgainClick() {
 
 void CompanyAskForVacationDetail::onDeleteDraftsClick() {
     checkClick = 1;
-    common::ask<VMVacationDeleteDraftsAlertView>(this);
+    common::askConfirmation<VMVacationDeleteDraftsAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::doneDeleteVacationDraft() {
@@ -693,7 +692,7 @@ void CompanyAskForVacationDetail::doneDeleteVacationDraft() {
 
 void CompanyAskForVacationDetail::onSendAgainApproveClick() {
     checkClick = 1;
-    common::ask<VMVacationAgainSendAppAlertView>(this);
+    common::askConfirmation<VMVacationAgainSendAppAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::doAgainSendApproveData() {
@@ -703,7 +702,7 @@ void CompanyAskForVacationDetail::doAgainSendApproveData() {
 
 void CompanyAskForVacationDetail::onReSaveDraftsClick() {
     checkClick = 1;
-    common::ask<VMVacationReSaveDraftsAlertView>(this);
+    common::askConfirmation<VMVacationReSaveDraftsAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::onDoConfirmReSaveDraftsClick() {

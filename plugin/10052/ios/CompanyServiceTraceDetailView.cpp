@@ -443,7 +443,7 @@ void CompanyServiceTraceDetailView::showProcessDynamicLabel(int idx) {
 
 void CompanyServiceTraceDetailView::onRecallServiceClick() {
     checkClick = 1;
-    common::ask<VMServiceRecallAlertView>(this);
+    common::askConfirmation<VMServiceRecallAlertView>(this);
 }
 
 void CompanyServiceTraceDetailView::doRecallClicked() {
@@ -452,7 +452,7 @@ void CompanyServiceTraceDetailView::doRecallClicked() {
 
 void CompanyServiceTraceDetailView::onAgreeClick() {
     checkClick = 1;
-    common::ask<VMServiceAgreeAlertView>(this);
+    common::askConfirmation<VMServiceAgreeAlertView>(this);
 }
 
 void CompanyServiceTraceDetailView::doOnAgreeClick() {
@@ -461,7 +461,7 @@ void CompanyServiceTraceDetailView::doOnAgreeClick() {
 
 void CompanyServiceTraceDetailView::onDisagreeClick() {
     checkClick = 1;
-    common::ask<VMServiceDisagreeAlertView>(this);
+    common::askConfirmation<VMServiceDisagreeAlertView>(this);
 }
 
 void CompanyServiceTraceDetailView::doOnDisagreeClick() {
@@ -661,7 +661,7 @@ void CompanyServiceTraceDetailView::rebuildDraftImageListView() {
 
 void CompanyServiceTraceDetailView::onDeleteDraftImgClicked(int position) {
     pendingStoredPicture_ = position;
-    common::ask<VMDelDraftImgAlertView>(this);
+    common::askConfirmation<VMDelDraftImgAlertView>(this);
 }
 
 void CompanyServiceTraceDetailView::onDoConfirmDelDraftImgClick() {
@@ -678,7 +678,7 @@ void CompanyServiceTraceDetailView::rebuildImageListView() { pictures.rebuildIma
 
 void CompanyServiceTraceDetailView::onDeleteImgClicked(int position) {
     pendingNewPicture_ = position;
-    common::ask<VMServiceDelDraftImgAlertView>(this);
+    common::askConfirmation<VMServiceDelDraftImgAlertView>(this);
 }
 
 void CompanyServiceTraceDetailView::onDoConfirmDelImgClick() { pictures.removeNew(pendingNewPicture_); }
@@ -692,7 +692,7 @@ void CompanyServiceTraceDetailView::onSendApproveClick() {
         showAlert_alertText(common::kNoticeTitle, *problem);
         return;
     }
-    common::ask<VMServiceDraftSendAlertView>(this);
+    common::askConfirmation<VMServiceDraftSendAlertView>(this);
 }
 
 void CompanyServiceTraceDetailView::onDoConfirmSendClick() {
@@ -712,7 +712,7 @@ void CompanyServiceTraceDetailView::uploadFinished_boardId_pid_finished(VMChatIn
 
 void CompanyServiceTraceDetailView::onSaveDraftsClick() {
     checkClick = 1;
-    common::ask<VMServiceDeleteDraftsAlertView>(this);
+    common::askConfirmation<VMServiceDeleteDraftsAlertView>(this);
 }
 
 void CompanyServiceTraceDetailView::doneDeleteServieDraft() { steps_.remove(integerForKey(detailData, "itemid")); }

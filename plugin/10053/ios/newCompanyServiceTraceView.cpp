@@ -167,7 +167,7 @@ void newCompanyServiceTraceView::imageSelected(const std::string& filePath) { pi
 
 void newCompanyServiceTraceView::onDeleteImgClicked(int position) {
     pendingPicture_ = position;
-    common::ask<VMServiceDelImgAlertView>(this);
+    common::askConfirmation<VMServiceDelImgAlertView>(this);
 }
 
 void newCompanyServiceTraceView::onDoConfirmDelImgClick() { pictures.removeNew(pendingPicture_); }
@@ -179,10 +179,10 @@ void newCompanyServiceTraceView::onSendApproveClick() {
         showAlert_alertText(common::kNoticeTitle, *problem);
         return;
     }
-    common::ask<VMServiceSendAlertView>(this);
+    common::askConfirmation<VMServiceSendAlertView>(this);
 }
 
-void newCompanyServiceTraceView::onSaveDraftsClick() { common::ask<VMServiceSaveDraftsAlertView>(this); }
+void newCompanyServiceTraceView::onSaveDraftsClick() { common::askConfirmation<VMServiceSaveDraftsAlertView>(this); }
 
 void newCompanyServiceTraceView::onDoConfirmSendClick() { upload(false); }
 void newCompanyServiceTraceView::onDoConfirmSaveDraftsClick() { upload(true); }
