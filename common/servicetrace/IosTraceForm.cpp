@@ -24,13 +24,13 @@ void IosTraceForm::build(ios::ScrollView& page, double w, Handlers h, ios::Image
     name->setFont(ios::systemFontOfSize(15));
     name->addTapGesture(std::move(h.onServiceNameTapClicked));
     nameRow->addSubview(name);
-    nameHint = addRequiredHint(*nameRow, kRow);
+    nameHint = addRequiredHint(*nameRow);
 
     auto explainRow = addRowPanel(page, ios::Rect{0, kRow, w, kRow});
     caption(*explainRow, ios::Rect{10, 0, 90, kRow}, "服务说明：");
     explain = addLabel(*explainRow, ios::Rect{100, 0, w - 160, kRow}, "", 15);
     explain->addTapGesture(std::move(h.onServiceDescriptionTapClicked));
-    explainHint = addRequiredHint(*explainRow, kRow);
+    explainHint = addRequiredHint(*explainRow);
 
     auto deadlineRow = addRowPanel(page, ios::Rect{0, 2 * kRow, w, kRow});
     caption(*deadlineRow, ios::Rect{10, 0, 80, kRow}, "截止时间");
@@ -39,19 +39,19 @@ void IosTraceForm::build(ios::ScrollView& page, double w, Handlers h, ios::Image
     weekday = addLabel(*deadlineRow, ios::Rect{237, 0, 55, kRow}, "", 15);
     date->addTapGesture(std::move(h.onDateTapClicked));
     time->addTapGesture(std::move(h.onTimeTapClicked));
-    addChevron(*deadlineRow, chevron, kRow);
+    addChevron(*deadlineRow, chevron);
 
     managerTop = 3 * kRow;
     addManagerRow = addRowPanel(page, ios::Rect{0, managerTop, w, kRow});
     caption(*addManagerRow, ios::Rect{10, 0, 90, kRow}, "负责人");
-    addManagerHint = addRequiredHint(*addManagerRow, kRow);
-    addChevron(*addManagerRow, chevron, kRow);
+    addManagerHint = addRequiredHint(*addManagerRow);
+    addChevron(*addManagerRow, chevron);
     addManagerRow->addTapGesture(std::move(h.onAddNewManagerTappClicked));
 
     auto coHandlerRow = addRowPanel(page, ios::Rect{0, 4 * kRow, w, kRow});
     caption(*coHandlerRow, ios::Rect{10, 0, 80, kRow}, "协办人");
     coHandlers = addLabel(*coHandlerRow, ios::Rect{90, 0, w - 120, kRow}, "", 15);
-    addChevron(*coHandlerRow, chevron, kRow);
+    addChevron(*coHandlerRow, chevron);
     coHandlerRow->addTapGesture(std::move(h.onAddAssistManTapClicked));
     picturesTop = 5 * kRow + 10;
 }

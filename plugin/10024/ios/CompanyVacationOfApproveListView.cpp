@@ -1,10 +1,12 @@
 #include "ios/CompanyVacationOfApproveListView.h"
 
+#include <cstdlib>
+
 #include "common/FunctionIds.h"
 #include "common/ServerFunctions.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/approval/IosListRows.h"
 #include "common/approval/IosRowOpening.h"
-#include "common/approval/IosTabLayouts.h"
 #include "common/leave/LeaveTexts.h"
 #include "host/ios/CompanyModel.h"
 #include "host/ios/ImageView.h"
@@ -22,7 +24,7 @@ namespace leave = vm::common::leave;
 namespace plugin_10024 {
 
 namespace {
-// Tags of the parts of a reusable row view.
+// The tag of a received row's copy-to mark.
 constexpr int kCopyToMarkTag = 204;
 
 const approval::DetailTitles kTitles{"请假条", "我的请假审批", "的请假条"};
@@ -67,29 +69,18 @@ void CompanyVacationOfApproveListView::newDataAdded() { reloadData(true); }
 
 void CompanyVacationOfApproveListView::commonListSetContentAtIndex_itemIndex(const ViewPtr& rowView, int rowIndex) {
     const vm::Json& row = getDataAtIndex(rowIndex);
-    int tab = approval::tabOfLayout(checkPcatid);
-    Rect card{0, 10, vmViewWidth(), 90};
-    auto rows = approval::tabLayouts<VMKMySendApprove, VMKMyReceiveApprove, VMKPigeonholeApprove>(
-        *rowView, tab, [&] { return std::make_shared<VMKMySendApprove>(card); },
-        [&] {
-            auto r = std::make_shared<VMKMyReceiveApprove>(card);
-            auto m = ImageView::create(Rect{card.width - 25, 8, 15, 15});
-            m->setImage(VMPlugin::pluginImage("at.png"));
-            m->setTag(kCopyToMarkTag);
-            m->setHidden(true);
-            r->addSubview(m);
-            return r;
-        },
-        [&] { return std::make_shared<VMKPigeonholeApprove>(card); });
-    if (tab == approval::kSent) {
-        rows.sent->applyData(row);
-    } else if (tab == approval::kReceived) {
-        if (auto* mark = rowView->viewWithTagAs<ImageView>(kCopyToMarkTag))
-            mark->setHidden(!approval::isCopyToPerson(objectForKey(row, "personType")));
-        rows.received->applyData(row);
-    } else if (tab == approval::kArchived) {
-        rows.archived->applyData(row);
-    }
+    using Rows = approval::IosTabRows<VMKMySendApprove, VMKMyReceiveApprove, VMKPigeonholeApprove>;
+    auto rows = Rows::of(*rowView, vmViewWidth(), [](Rows& built) {
+        // The copy-to mark of a received row, at the card's top right.
+        auto m = ImageView::create(Rect{built.received->frame().width - 25, 8, 15, 15});
+        m->setImage(VMPlugin::pluginImage("at.png"));
+        m->setTag(kCopyToMarkTag);
+        m->setHidden(true);
+        built.received->addSubview(m);
+    });
+    if (auto* mark = rowView->viewWithTagAs<ImageView>(kCopyToMarkTag); mark && checkPcatid == "1")
+        mark->setHidden(!approval::isCopyToPerson(objectForKey(row, "personType")));
+    rows.fill(std::atoi(checkPcatid.c_str()), row);
     rowView->setTag(static_cast<int>(integerForKey(row, "id")));
 }
 

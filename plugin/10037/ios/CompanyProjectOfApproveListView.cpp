@@ -1,10 +1,12 @@
 #include "ios/CompanyProjectOfApproveListView.h"
 
+#include <cstdlib>
+
 #include "common/FunctionIds.h"
 #include "common/ServerFunctions.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/approval/IosListRows.h"
 #include "common/approval/IosRowOpening.h"
-#include "common/approval/IosTabLayouts.h"
 #include "common/projectapply/ProjectApplyTexts.h"
 #include "host/ios/Record.h"
 #include "host/ios/VMPlugin.h"
@@ -59,16 +61,9 @@ void CompanyProjectOfApproveListView::onPigeonholeClick() { chooseTab(approval::
 void CompanyProjectOfApproveListView::newProjectApplyAdded() { reloadData(true); }
 
 void CompanyProjectOfApproveListView::commonListSetContentAtIndex_itemIndex(const ViewPtr& rowView, int rowIndex) {
-    const vm::Json& row = getDataAtIndex(rowIndex);
-    int tab = approval::tabOfLayout(checkPcatid);
-    Rect card{0, 10, vmViewWidth(), 90};
-    auto rows = approval::tabLayouts<VMKMySendProjectApprove, VMKMyReceiveProjectApprove, VMKPigeonholeProjectApprove>(
-        *rowView, tab, [&] { return std::make_shared<VMKMySendProjectApprove>(card, &images_); },
-        [&] { return std::make_shared<VMKMyReceiveProjectApprove>(card, &images_); },
-        [&] { return std::make_shared<VMKPigeonholeProjectApprove>(card, &images_); });
-    if (tab == approval::kSent) rows.sent->applyData(row);
-    else if (tab == approval::kReceived) rows.received->applyData(row);
-    else if (tab == approval::kArchived) rows.archived->applyData(row);
+    vm::Json row = getDataAtIndex(rowIndex);
+    using Rows = approval::IosTabRows<VMKMySendProjectApprove, VMKMyReceiveProjectApprove, VMKPigeonholeProjectApprove>;
+    Rows::of(*rowView, vmViewWidth(), {}, &images_).fill(std::atoi(checkPcatid.c_str()), row);
     categoryType = objectForKey(row, "category");
     rowView->setTag(static_cast<int>(integerForKey(row, "id")));
 }

@@ -4,7 +4,7 @@
 #include "common/ServerFunctions.h"
 #include "common/approval/ApprovalRecord.h"
 #include "common/approval/IosRowOpening.h"
-#include "common/approval/IosTabLayouts.h"
+#include "common/approval/IosListRows.h"
 #include "host/ios/CompanyModel.h"
 #include "host/ios/Record.h"
 #include "host/ios/VMPlugin.h"
@@ -66,15 +66,15 @@ void CompanyServiceTraceListView::newServiceAdded() { reloadData(true); }
 
 void CompanyServiceTraceListView::commonListSetContentAtIndex_itemIndex(const ViewPtr& itemView, int itemIndex) {
     const vm::Json& row = getDataAtIndex(itemIndex);
-    const double w = vmViewWidth();
-    int tab = approval::tabOfLayout(checkPcatid);
-    auto rows = approval::tabLayouts<VMKMySendServiceTrace, VMKMyReceiveServiceTrace, VMKPigeonholeServiceTrace>(
-        *itemView, tab, [w] { return std::make_shared<VMKMySendServiceTrace>(Rect{0, 10, w, 90}); },
-        [w] { return std::make_shared<VMKMyReceiveServiceTrace>(Rect{0, 10, w, 110}); },
-        [w] { return std::make_shared<VMKPigeonholeServiceTrace>(Rect{0, 10, w, 110}); });
-    if (tab == approval::kSent) rows.sent->applyData(row);
-    else if (tab == approval::kReceived) rows.received->applyData(row);
-    else if (tab == approval::kArchived) rows.archived->applyData(row);
+    using Rows = approval::IosTabRows<VMKMySendServiceTrace, VMKMyReceiveServiceTrace, VMKPigeonholeServiceTrace>;
+    auto rows = Rows::of(*itemView, vmViewWidth(), [](Rows& built) {
+        // A received or archived card has a further line: the person in charge and the handler.
+        for (vm::ios::View* card : {static_cast<vm::ios::View*>(built.received), static_cast<vm::ios::View*>(built.archived)}) {
+            Rect f = card->frame();
+            card->setFrame(Rect{f.x, f.y, f.width, 110});
+        }
+    });
+    rows.fill(std::atoi(checkPcatid.c_str()), row);
     itemView->setTag(static_cast<int>(integerForKey(row, "id")));
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/Portrait.h"
 #include "common/approval/ApprovalRecord.h"
-#include "common/approval/IosSubmitTime.h"
+#include "common/approval/IosListRows.h"
 #include "common/ios/FormRows.h"
 #include "common/servicetrace/TraceTexts.h"
 #include "host/ios/CompanyModel.h"

@@ -1,7 +1,7 @@
 #include "ios/VMKMySendServiceTrace.h"
 
 #include "common/approval/ApprovalRecord.h"
-#include "common/approval/IosSubmitTime.h"
+#include "common/approval/IosListRows.h"
 #include "common/ios/FormRows.h"
 #include "common/servicetrace/TraceTexts.h"
 #include "host/ios/Record.h"
