@@ -95,14 +95,6 @@ plugin_10033::IosTripFormLook draftLook() {
 }
 
 std::string loginUserId() { return stringForKey(CompanyModel::sharedModel().getLoginInfo(), "userid"); }
-
-// Asks the question of a confirmation dialog of the detail.
-template <class Dialog>
-void ask(VMViewController* owner) {
-    auto alert = std::make_shared<Dialog>();
-    alert->setViewController(owner);
-    alert->show();
-}
 }  // namespace
 
 CompanyAskForBusinessDetail::CompanyAskForBusinessDetail() : IosTripForm(draftLook()) {}
@@ -441,7 +433,9 @@ void CompanyAskForBusinessDetail::onDeleteApproverTapClicked(int position) {
 
 // ---- workflow steps
 
-void CompanyAskForBusinessDetail::onRecallBusinessClick() { ask<VMBusinessRecallAlertView>(this); }
+void CompanyAskForBusinessDetail::onRecallBusinessClick() {
+    common::askConfirmation<VMBusinessRecallAlertView>(this);
+}
 
 void CompanyAskForBusinessDetail::onRecallBusinessApproveClick() {
     steps_.edit(stringForKey(detailData, "itemid"), common::opinion::kRecall, {{"replyBody", "撤回"}});
@@ -455,7 +449,9 @@ void CompanyAskForBusinessDetail::onCcPeopleArchiveClick() {
     steps_.edit(stringForKey(detailData, "itemid"), common::opinion::kArchive, {{"pcatid", "1"}});
 }
 
-void CompanyAskForBusinessDetail::onDeleteBusinessApproveClick() { ask<VMBusinessDeleteAlertView>(this); }
+void CompanyAskForBusinessDetail::onDeleteBusinessApproveClick() {
+    common::askConfirmation<VMBusinessDeleteAlertView>(this);
+}
 
 void CompanyAskForBusinessDetail::DeleteBusinessApprove() { steps_.remove(integerForKey(detailData, "itemid")); }
 
@@ -471,7 +467,7 @@ void CompanyAskForBusinessDetail::onSendApproveClick() {
         showAlert_alertText(common::kNoticeTitle, failure);
         return;
     }
-    ask<VMBusinessSendAgainAlertView>(this);
+    common::askConfirmation<VMBusinessSendAgainAlertView>(this);
 }
 
 // The stored request submitted: its item id, then the new request's fields.
@@ -481,7 +477,9 @@ void CompanyAskForBusinessDetail::doSendDraftsApproveData() {
     steps_.add(fields);
 }
 
-void CompanyAskForBusinessDetail::onDeleteDraftsClick() { ask<VMBusinessDeleteDraftsAlertView>(this); }
+void CompanyAskForBusinessDetail::onDeleteDraftsClick() {
+    common::askConfirmation<VMBusinessDeleteDraftsAlertView>(this);
+}
 
 void CompanyAskForBusinessDetail::doneDeleteBusinessDraft() { steps_.remove(integerForKey(detailData, "itemid")); }
 
