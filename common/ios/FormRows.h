@@ -17,6 +17,11 @@ ios::LabelPtr addLabel(ios::View& into, ios::Rect frame, const std::string& text
 // Adds a form row: a white panel of the frame with a thin DDDDDD border.
 ios::ViewPtr addRowPanel(ios::View& into, ios::Rect frame);
 
+// Shows a wrapped value (a task name, a description) in its row: the row stays `rowHeight`
+// high with the value at `valueY` while the text fits, else it becomes the text's height plus
+// 10 points with the value 5 points from its top. Gives whether the row grew.
+bool showWrappedValue(ios::View& row, ios::Label& value, const std::string& text, double rowHeight, double valueY);
+
 // Adds the grey hint "必填" of a required field near the right end of a form row `height`
 // points high.
 ios::LabelPtr addRequiredHint(ios::View& row, double height);

@@ -146,15 +146,10 @@ void IosTaskPlanForm::applyData1() {
 
 void IosTaskPlanForm::applyData2() {
     if (!remarks_) return;
-    remarks_->setText(stringForKey(detailData, "remarks"));
-    const Rect r = remarksRow_->frame();
-    const Rect l = remarks_->frame();
-    double h = remarks_->textHeight();
-    bool grown = h > kRow;
-    remarksRow_->setFrame(Rect{r.x, r.y, r.width, grown ? h + 10 : kRow});
-    remarks_->setFrame(Rect{l.x, grown ? 5 : kCaptionY, l.width, grown ? h : 20});
+    bool grown = common::showWrappedValue(*remarksRow_, *remarks_, stringForKey(detailData, "remarks"), kRow, kCaptionY);
     remarksCaption_->setFrame(Rect{10, grown ? 5 : kCaptionY, 90, 20});
-    scroll_->setContentSize(Size{scroll_->contentSize().width, r.y + remarksRow_->frame().height + kBottomMargin});
+    const Rect r = remarksRow_->frame();
+    scroll_->setContentSize(Size{scroll_->contentSize().width, r.y + r.height + kBottomMargin});
 }
 
 // ---- the name and the keyboard

@@ -34,17 +34,6 @@ LabelPtr caption(View& into, const std::string& text) {
     l->setTextColor(colors::gray());
     return l;
 }
-
-// A wrapped value: one row high while the text fits, else the text's height plus 10 points.
-void showWrapped(View& row, Label& value, const std::string& text) {
-    value.setText(text);
-    Rect r = row.frame();
-    Rect l = value.frame();
-    double h = value.textHeight();
-    bool grown = h > kRow;
-    row.setFrame(Rect{r.x, r.y, r.width, grown ? h + 10 : kRow});
-    value.setFrame(Rect{l.x, grown ? 5 : kCaptionY, l.width, grown ? h : 20});
-}
 }  // namespace
 
 void VMKTaskPlanDetail::init() {
@@ -163,13 +152,13 @@ void VMKTaskPlanDetail::applyData() {
         else status_->addTapGesture([this] { onAddTaskStatusClicked(); });
         strip_->setAddTileShown(true);
     }
-    showWrapped(*nameRow_, *name_, stringForKey(detailData, "projectName"));
+    common::showWrappedValue(*nameRow_, *name_, stringForKey(detailData, "projectName"), kRow, kCaptionY);
     start_.show(objectForKey(detailData, "projectStart"));
     end_.show(objectForKey(detailData, "projectEnd"));
     showStatus();
     milestone_.show(objectForKey(detailData, "isMilestone"));
     mainUser_->setText(stringForKey(detailData, "mainUserName"));
-    showWrapped(*remarksRow_, *remarks_, stringForKey(detailData, "remarks"));
+    common::showWrappedValue(*remarksRow_, *remarks_, stringForKey(detailData, "remarks"), kRow, kCaptionY);
     for (int i = 0; i < static_cast<int>(members_.size()); ++i) addMember(i);
     bool stripShown = changesAllowed_ || !members_.empty();
     strip_->setHidden(!stripShown);
