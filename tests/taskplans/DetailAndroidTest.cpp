@@ -20,13 +20,6 @@ Session openDetail(const Json& changes = Json::object()) {
     return s;
 }
 
-std::string rowOf(Session& s, const std::string& caption) { return shownTexts(*s.get(caption).parent()); }
-
-bool shownImage(Session& s, const std::string& name) {
-    for (auto* w : s.findAll<android::ImageView>())
-        if (w->isShown() && w->showsImage(name)) return true;
-    return false;
-}
 
 bool editShown(Session& s) { return s.host().topActivity()->columnView()->getTitleBar()->right()->isShown(); }
 

@@ -24,13 +24,6 @@ Session openDetail(const Json& changes = Json::object(), const Json& isEnd = 0, 
     return s;
 }
 
-std::string rowOf(Session& s, const std::string& caption) { return shownTexts(*s.get(caption).parent()); }
-
-bool shownImage(Session& s, const std::string& name) {
-    for (auto* iv : s.findAll<ios::ImageView>())
-        if (iv->isShown() && iv->showsImage(name)) return true;
-    return false;
-}
 
 std::string editButton(Session& s) {
     auto b = s.host().topIosController()->navigationBar().rightButton();

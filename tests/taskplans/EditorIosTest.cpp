@@ -20,8 +20,6 @@ Session openEditor(const Json& changes = Json::object(), double iosVersion = 8.0
     return s;
 }
 
-std::string rowOf(Session& s, const std::string& caption) { return shownTexts(*s.get(caption).parent()); }
-
 void finish(Session& s) {
     s.tapBar(true);
     EXPECT_EQ(s.alerts().back(), R"(alert "提示" "你确定提交吗？")");

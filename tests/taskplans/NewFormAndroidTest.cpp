@@ -20,13 +20,6 @@ Session openForm() {
     return s;
 }
 
-std::string rowOf(Session& s, const std::string& caption) { return shownTexts(*s.get(caption).parent()); }
-
-bool shownImage(Session& s, const std::string& name) {
-    for (auto* w : s.findAll<android::ImageView>())
-        if (w->isShown() && w->showsImage(name)) return true;
-    return false;
-}
 
 void publish(Session& s) {
     s.tapBar(true);

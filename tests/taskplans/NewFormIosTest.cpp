@@ -22,13 +22,6 @@ Session openForm(double iosVersion = 8.0) {
     return s;
 }
 
-std::string rowOf(Session& s, const std::string& caption) { return shownTexts(*s.get(caption).parent()); }
-
-bool shownImage(Session& s, const std::string& name) {
-    for (auto* iv : s.findAll<ios::View>())
-        if (iv->isShown() && iv->showsImage(name)) return true;
-    return false;
-}
 
 void fillRequired(Session& s) {
     s.fill("任务名称：", "拆除旧隔断");

@@ -68,6 +68,16 @@ inline Json taskRecord(const Json& changes = Json::object()) {
                 changes);
 }
 
+// The texts of the row that shows the caption.
+inline std::string rowOf(Session& s, const std::string& caption) { return shownTexts(*s.get(caption).parent()); }
+
+// Whether a shown widget shows the plugin picture of that file name.
+inline bool shownImage(Session& s, const std::string& name) {
+    for (auto* w : s.findAll<vm::ui::Widget>())
+        if (w->isShown() && w->showsImage(name)) return true;
+    return false;
+}
+
 // How often the screen of the plugin closed (the member picker's closings left out).
 inline int closings(const Session& s, int pluginId) {
     int n = 0;

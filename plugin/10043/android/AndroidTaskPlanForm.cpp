@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "common/DateFormat.h"
+#include "common/FunctionIds.h"
+#include "common/ItemRequests.h"
+#include "common/ServerFunctions.h"
 #include "common/IdList.h"
 #include "common/android/FormRows.h"
 #include "common/projects/Members.h"
@@ -46,8 +49,16 @@ void AndroidTaskPlanForm::statusRow(LinearLayout& into, const char* caption) {
     common::onClick(*status, [this] { common::taskplans::chooseTaskStatus(status); });
 }
 
-void AndroidTaskPlanForm::build(Activity* act, FunctionEmptyView& view, const AndroidTaskPlanFormLook& look) {
+void AndroidTaskPlanForm::build(Activity* act, FunctionEmptyView& view, const AndroidTaskPlanFormLook& look,
+                                LeadFields leadFields) {
     act_ = act;
+    view_ = &view;
+    leadFields_ = std::move(leadFields);
+    auto bar = view.getTitleBar();
+    bar->title()->setText(look.title);
+    bar->right()->setText("发布");
+    bar->right()->setVisibility(VISIBLE);
+    common::onClick(*bar->right(), [this] { publish(); });
     auto scroll = VMPlugin::createScrollView();
     view.getContentView()->addView(scroll, VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
     auto container = common::linearLayout(LinearLayout::VERTICAL);
@@ -138,12 +149,27 @@ const char* AndroidTaskPlanForm::refusal() const {
     return nullptr;
 }
 
-void AndroidTaskPlanForm::publish(std::function<void()> send) const {
+void AndroidTaskPlanForm::publish() {
     if (const char* failure = refusal()) {
         common::toast(failure);
         return;
     }
-    common::showConfirmDialog("确定发布吗？", std::move(send));
+    common::showConfirmDialog("确定发布吗？", [this] { send(); });
+}
+
+void AndroidTaskPlanForm::send() {
+    auto task = common::newItemTask(common::server::kTaskPlan, newForm_ ? common::action::kAdd : common::action::kEdit);
+    if (leadFields_) leadFields_(*task);
+    addTaskFields(*task);
+    task->setCommand(common::cmd::kPublishDone, 1, 1);
+    task->setColumnView(view_);
+    task->executeTask();
+}
+
+int AndroidTaskPlanForm::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
+    if (cmdId == common::cmd::kMemberPickerResult) onPickerResult(param1, param2);
+    else if (cmdId == common::cmd::kPublishDone) common::closeAfterTask(view_, param1, "发布成功！");
+    return 0;
 }
 
 void AndroidTaskPlanForm::addTaskFields(APITask& task) const {

@@ -19,9 +19,11 @@ namespace plugin_10043 {
 // What differs between the Android task plan forms: the new task plan (10043) and the task plan
 // editor (10046, which compiles this class in).
 struct AndroidTaskPlanFormLook {
-    // The status row right after the name, the member strip, and no chevron on the name.
+    // The status row right after the name, the member strip, and no chevron on the name; the
+    // request an "item_add" (else an "item_edit").
     bool newForm = false;
     const char* statusCaption = "";
+    const char* title = "";
 };
 
 // The rows both forms share, each a grey caption ending in blanks and its value: name (a text
@@ -29,12 +31,16 @@ struct AndroidTaskPlanFormLook {
 // opens the date-time dialog on it), status (the label, the code in the tag; a tap opens the
 // status dialog), milestone (a tap turns the flag over), person in charge (the name, the user
 // id in the tag; a tap opens the single-choice picker), the new form's member strip, and the
-// description (a text field of three lines).
+// description (a text field of three lines). The title bar's "发布" checks the form, asks
+// "确定发布吗？" and sends the request: the screen's leading fields, then the task fields, with
+// the completion command 10025.
 class AndroidTaskPlanForm {
 public:
+    using LeadFields = std::function<void(vm::android::APITask&)>;
     // The rows in a vertical scroll container of the view's content, the container (not a text
-    // field) holding the focus when the screen opens.
-    void build(vm::android::Activity* act, vm::android::FunctionEmptyView& view, const AndroidTaskPlanFormLook& look);
+    // field) holding the focus when the screen opens; the title bar.
+    void build(vm::android::Activity* act, vm::android::FunctionEmptyView& view, const AndroidTaskPlanFormLook& look,
+               LeadFields leadFields);
 
     // A stored moment in the start or end value; a null one shows nothing.
     static void showMoment(vm::android::TextView& value, const vm::Json& seconds);
@@ -43,12 +49,15 @@ public:
     void showStatus(long long code);
     void showMilestone(int flag);
 
-    // The member-picker result, for the pick under way, when confirmed.
+    // The commands the forms take: the member-picker result (for the pick under way, when
+    // confirmed) and the completion command (the toast "发布成功！" after a success; the screen
+    // closes either way). Returns 0.
+    int preCommand(int cmdId, const vm::android::CommandParam& param1, const vm::android::Intent* param2);
     void onPickerResult(const vm::android::CommandParam& param1, const vm::android::Intent* param2);
     // The refusal of a publish: an empty name, then an empty person in charge; null when neither.
     const char* refusal() const;
     // "发布": the toast of a refusal, else the confirmation "确定发布吗？", whose "确定" sends.
-    void publish(std::function<void()> send) const;
+    void publish();
     // The task fields, in order: projectName, projectStart, projectEnd, status, isMilestone,
     // mainUser, the new form's member, remarks.
     void addTaskFields(vm::android::APITask& task) const;
@@ -68,8 +77,11 @@ private:
     vm::android::LinearLayoutPtr tallRow(vm::android::LinearLayout& into, const std::string& caption);
     void momentRow(vm::android::LinearLayout& into, const char* caption, vm::android::TextViewPtr& value);
     void statusRow(vm::android::LinearLayout& into, const char* caption);
+    void send();
 
     vm::android::Activity* act_ = nullptr;
+    vm::android::FunctionEmptyView* view_ = nullptr;
+    LeadFields leadFields_;
     bool newForm_ = false;
     vm::android::DrawablePtr chevron_;
     std::unique_ptr<vm::common::DateTimeDialog> dateTime_;

@@ -14,11 +14,6 @@ public:
     AndroidTaskPlanForm form;
 
 private:
-    int preCommand(int cmdId, const vm::android::CommandParam& param1, const vm::android::Intent* param2);
-    void onSendClick();
-    void send();
-
-    vm::android::FunctionEmptyView* view_ = nullptr;
     // The project the task plan is added to: the opening category.
     long long pcatid_ = 0;
 };

@@ -17,11 +17,6 @@ public:
     plugin_10043::AndroidTaskPlanForm form;
 
 private:
-    int preCommand(int cmdId, const vm::android::CommandParam& param1, const vm::android::Intent* param2);
-    void onSendClick();
-    void send();
-
-    vm::android::FunctionEmptyView* view_ = nullptr;
     // Of the loaded record, for the request.
     std::string itemid_, pcatid_;
 };
