@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/ios/ImageView.h"
 #include "host/ios/Label.h"
 #include "host/ios/View.h"
 
@@ -22,11 +23,9 @@ ios::ViewPtr addRowPanel(ios::View& into, ios::Rect frame);
 // 10 points with the value 5 points from its top. Gives whether the row grew.
 bool showWrappedValue(ios::View& row, ios::Label& value, const std::string& text, double rowHeight, double valueY);
 
-// Adds the grey hint "必填" of a required field near the right end of a form row `height`
-// points high.
-ios::LabelPtr addRequiredHint(ios::View& row, double height);
-// Adds the chevron picture (8 x 14) of a row that opens a chooser at its right end, centred in
-// `height`; the row is `width` wide (its own width unless given).
-void addChevron(ios::View& row, const ios::ImagePtr& picture, double height, double width = -1);
+// Adds the hint "必填" of a required row: small light grey text near the row's right end.
+ios::LabelPtr addRequiredHint(ios::View& row);
+// Adds the chevron of a row that opens a chooser (the plugin's picture) at the row's right end.
+ios::ImageViewPtr addChevron(ios::View& row, const ios::ImagePtr& image);
 
 }  // namespace vm::common

@@ -36,7 +36,7 @@ LabelPtr caption(View& into, const std::string& text) {
 
 ViewPtr row(View& into, double y, double width) { return common::addRowPanel(into, Rect{0, y, width, IosTaskPlanForm::kRow}); }
 
-void chevron(View& row) { common::addChevron(row, VMPlugin::pluginImage("arrows.png"), IosTaskPlanForm::kRow); }
+void chevron(View& row) { common::addChevron(row, VMPlugin::pluginImage("arrows.png")); }
 }  // namespace
 
 void IosTaskPlanForm::init() {
@@ -59,7 +59,7 @@ void IosTaskPlanForm::buildRows(const IosTaskPlanFormLook& look) {
     name_->setFont(systemFontOfSize(15));
     name_->addTapGesture([this] { onAddTaskNameTapClicked(); });
     nameRow->addSubview(name_);
-    if (look.newForm) nameHint_ = common::addRequiredHint(*nameRow, kRow);
+    if (look.newForm) nameHint_ = common::addRequiredHint(*nameRow);
     chevron(*nameRow);
 
     const bool hostSheet = common::usesHostSheet();
@@ -103,7 +103,7 @@ void IosTaskPlanForm::buildRows(const IosTaskPlanFormLook& look) {
     auto personRow = row(*scroll_, y, w);
     caption(*personRow, "负责人");
     mainUser_ = label(*personRow, Rect{100, kCaptionY, w - 172, 20});
-    if (look.newForm) mainUserHint_ = common::addRequiredHint(*personRow, kRow);
+    if (look.newForm) mainUserHint_ = common::addRequiredHint(*personRow);
     chevron(*personRow);
     personRow->addTapGesture([this] { onAddMainUserClicked(); });
 
