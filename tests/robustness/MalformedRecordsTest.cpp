@@ -184,6 +184,11 @@ const std::vector<Target> kTargets = {
     {10045, Json::object(), "companyeventapply"},
     {10045, {{"budgetName", "租金~~"}, {"budgetPrice", "8~9~10~"}, {"budgetEvent", "~"}}, "companyeventapply"},
     {10045, {{"contentId", 8303}}, "companyeventapply"},
+    {10042, {{"pcatid", 9001}, {"isEnd", 0}, {"category", 9001}}, "companyproject"},
+    {10043, {{"pcatid", 9001}, {"category", 9001}}, "companyproject"},
+    {10044, {{"contentId", 9011}, {"isEnd", 0}}, "companyproject"},
+    {10044, {{"contentId", 9012}, {"isEnd", 0}}, "companyproject"},
+    {10046, {{"contentId", 9011}}, "companyproject"},
 };
 
 class MalformedRecords : public ::testing::TestWithParam<sim::Os> {};
