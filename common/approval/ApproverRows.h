@@ -23,6 +23,12 @@ struct ApproverRowLook {
     double step = 49;
     int rowTagBase = 3000;       // row i carries the tag rowTagBase + i
     int deleteTagBase = 0;       // its delete mark carries deleteTagBase + i
+    // The general application form's rows: no caption (an empty one), the name after this
+    // prefix ("  "), rounded corners, and a label of the delete text ("删除") at the right end
+    // in place of the picture.
+    std::string namePrefix = {};
+    double cornerRadius = 0;
+    std::string deleteText = {};
 };
 
 // The approver chain of an iOS approval screen (new forms, draft pages, the approver's

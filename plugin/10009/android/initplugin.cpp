@@ -1,0 +1,198 @@
+#include "android/initplugin.h"
+
+#include <algorithm>
+
+#include "common/FunctionIds.h"
+#include "common/IdList.h"
+#include "common/ItemRequests.h"
+#include "common/ServerFunctions.h"
+#include "common/Text.h"
+#include "host/android/VMPlugin.h"
+
+using namespace vm::android;
+namespace common = vm::common;
+namespace approval = vm::common::approval;
+
+namespace plugin_10009 {
+
+namespace {
+constexpr std::uint32_t kAccent = 0xFF45BDE4u;
+// The title's limit: "15字", 45 bytes.
+constexpr std::size_t kTitleBytes = 45;
+const char* kTitleTooLong = "标题过长，请限制15字以内！";
+
+void onClick(View& view, std::function<void()> f) { view.setOnClickListener(delegateUtil::createOnClick({std::move(f)})); }
+
+LayoutParamsPtr filling(int height = WRAP_CONTENT) {
+    auto lp = VMPlugin::createLinearLP(0, height);
+    VMPlugin::setValue(lp, "weight", 1);
+    return lp;
+}
+
+LayoutParamsPtr spaced(Activity* act, int width, int height) {
+    auto lp = VMPlugin::createLinearLP(width, height);
+    int m = common::getDpValue(act, 10);
+    lp->setMargins(m, m, m, 0);
+    return lp;
+}
+}  // namespace
+
+ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
+    boo = 0;
+    auto view = VMPlugin::createFunctionEmpty();
+    view_ = view.get();
+    view->setFunctionName(common::server::kApplication);
+    view->addLocalId(0);
+    view->getTitleBar()->title()->setText("新建流程审批");
+    userId_ = VMPlugin::createDBUtil()->getLoginInfo().getString("userid");
+
+    auto scroll = VMPlugin::createScrollView();
+    view->getContentView()->addView(scroll, VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
+    auto form = VMPlugin::createLinearLayout();
+    form->setOrientation(1);
+    // The form takes the focus first, so that no input has it when the form opens.
+    form->setFocusable(true);
+    form->setFocusableInTouchMode(true);
+    scroll->addView(form, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+
+    title_ = VMPlugin::createEditText();
+    title_->setHint("标题");
+    title_->setSingleLine(true);
+    title_->setTextSize(16);
+    title_->setOnFocusChangeListener([this](View&, bool) { checkTitleLength(); });
+    form->addView(title_, spaced(act, MATCH_PARENT, WRAP_CONTENT));
+
+    body_ = VMPlugin::createEditText();
+    body_->setHint("正文");
+    body_->setLines(4);
+    body_->setGravity(gravity::TOP);
+    body_->setTextSize(16);
+    form->addView(body_, spaced(act, MATCH_PARENT, WRAP_CONTENT));
+
+    auto photo = VMPlugin::createImageView();
+    photo->setImageDrawable(VMPlugin::pluginImage("addphoto.png"));
+    onClick(*photo, [] {
+        auto b = VMPlugin::createAlertDialogBuilder();
+        b->setTitle("选择图片");
+        b->setPositiveButton("拍照", [] { common::toast("打开照相机..."); });
+        b->setNegativeButton("相册", [] { common::toast("选择图片..."); });
+        b->show();
+    });
+    int side = common::getDpValue(act, 60);
+    form->addView(photo, spaced(act, side, side));
+
+    auto priorityRow = VMPlugin::createLinearLayout();
+    priorityRow->setOrientation(0);
+    priorityRow->setGravity(gravity::CENTER_VERTICAL);
+    auto caption = VMPlugin::createTextView();
+    caption->setText("优先级");
+    caption->setTextSize(16);
+    priorityRow->addView(caption, filling());
+    priority_ = VMPlugin::createImageView();
+    onClick(*priority_, [this] {
+        boo = boo == 0 ? 1 : 0;
+        showPriority();
+    });
+    priorityRow->addView(priority_, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
+    form->addView(priorityRow, spaced(act, MATCH_PARENT, common::getDpValue(act, 40)));
+    showPriority();
+
+    auto members = VMPlugin::createLinearLayout();
+    members->setOrientation(1);
+    form->addView(members, spaced(act, MATCH_PARENT, WRAP_CONTENT));
+    approvers = approval::AndroidApproverRows{};
+    approvers.setLook({"审批人:", nullptr, act, "删除", VMPlugin::pluginImage("rightImg.png")});
+    approvers.attach(members);
+
+    auto add = VMPlugin::createEditText();
+    add->setText("添加审批人");
+    add->setTextSize(16);
+    add->setKeyListener(false);
+    add->setFocusable(false);
+    add->setCompoundDrawables(nullptr, nullptr, VMPlugin::pluginImage("rightImg.png"), nullptr);
+    onClick(*add, [act] { common::openMemberPicker(act, false); });
+    form->addView(add, spaced(act, MATCH_PARENT, WRAP_CONTENT));
+
+    auto publish = VMPlugin::createButton();
+    publish->setText("发布");
+    publish->setTextColor(0xFFFFFFFFu);
+    publish->setBackgroundColor(kAccent);
+    onClick(*publish, [this] { onPublishClick(); });
+    form->addView(publish, spaced(act, MATCH_PARENT, common::getDpValue(act, 45)));
+
+    createFilter(*view);
+    return view;
+}
+
+void InitPlugin::createFilter(FunctionEmptyView& view) {
+    view.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
+        [this](int cmdId, const CommandParam& p1, const Intent* p2) { return preCommand(cmdId, p1, p2); },
+        nullptr,
+    }));
+}
+
+void InitPlugin::showPriority() {
+    if (priority_) priority_->setImageDrawable(VMPlugin::pluginImage(boo == 1 ? "hurry.png" : "common.png"));
+}
+
+void InitPlugin::checkTitleLength() {
+    if (title_ && common::byteLength(title_->getText()) > kTitleBytes) common::toast(kTitleTooLong);
+}
+
+int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
+    if (cmdId == common::cmd::kMemberPickerResult) {
+        auto result = common::readMemberPickerResult(param1, param2);
+        if (result.confirmed) approverPicked(result);
+    }
+    return 0;
+}
+
+void InitPlugin::approverPicked(const common::PickerResult& result) {
+    // A pick without an id, or with an empty entry, would leave an empty entry in the chain.
+    std::string ids = common::normalizeIdList(vm::Json(result.ids));
+    if (ids.empty()) return;
+    std::string names = result.names;
+    names.erase(std::remove(names.begin(), names.end(), ','), names.end());
+    std::vector<approval::PickRule> rules = {
+        {[this](const std::string& v) { return v == userId_ + ","; }, "审批人不能为本人！"},
+        {[this](const std::string& v) { return approvers.holds(v); }, "该审批人已存在！"},
+    };
+    if (auto refusal = approval::firstRefusalByRule({ids}, rules)) {
+        common::toast(*refusal);
+        return;
+    }
+    approvers.add(ids, names);
+}
+
+void InitPlugin::onPublishClick() {
+    std::string title = title_->getText();
+    std::string chain = approvers.joined();
+    const char* failure = nullptr;
+    if (title.empty()) failure = "标题不能为空！";
+    else if (body_->getText().empty()) failure = "正文不能为空！";
+    else if (chain.empty()) failure = "审批人不能为空！";
+    else if (common::byteLength(title) > kTitleBytes) failure = kTitleTooLong;
+    if (failure) {
+        common::toast(failure);
+        return;
+    }
+    common::showConfirmDialog("确定发布吗？", [this, chain] { send(chain); });
+}
+
+void InitPlugin::send(const std::string& chain) {
+    auto db = VMPlugin::createDBUtil();
+    auto task = VMPlugin::createAPITask();
+    task->setAction(common::action::kAdd);
+    task->setCompanyId(db->getCompanyId());
+    task->addPostParam("func", common::server::kApplication);
+    task->addPostParam("title", title_->getText());
+    task->addPostParam("body", body_->getText());
+    task->addPostParam("ticket", db->checkTicket());
+    task->addPostParam("priority", boo);
+    task->addPostParam("approverID", chain);
+    task->setColumnView(view_);
+    task->executeTask();
+    if (view_ && view_->getContext()) view_->getContext()->finish();
+}
+
+}  // namespace plugin_10009
