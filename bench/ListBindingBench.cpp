@@ -1,15 +1,33 @@
-// 10,000 rows bound through a list on each front-end, against a baseline that only parses the
-// same rows' JSON. Prints rows per second for each, the ratio of binding to parsing, and the
-// widgets created while binding, which stay at one screenful's worth because rows are reused.
+// The binding benchmark on the real package: every list screen binds 10,000 rows (each tab of a
+// tabbed list on its own) on both front-ends, and every detail screen opens and draws itself from
+// a full record, each measured against parsing the same JSON text alone.
+//
+// A list pass: the server's reply text is parsed as the host receives it, the rows go to the
+// list, and the list scrolls row by row to the end, so that every row is bound once. A detail
+// pass: the screen opens, the record text is parsed as the server's reply, and the screen draws
+// it. The cost is the pass's time divided by the time that parsing the same text takes; the
+// widgets are those created during the pass (for a list, one screenful of reusable rows).
+//
+// Adding a screen: a list plugin adds one line to kScreens with its plugin id, the server
+// function its rows load from, and its tabs, each tab the caption a user taps to choose it
+// (nullptr for a list without tabs) and the maker of its row i (shaped as the screen reads
+// rows: every key a row shows, texts of realistic length); a column record follows where the
+// screen needs one to open. A detail plugin adds one line with kDetail, its server function and
+// the maker of its full record, and the column record that opens it. The row makers live above
+// the table, next to those of the same feature.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <ctime>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "host/android/Activity.h"
 #include "host/android/ColumnView.h"
 #include "host/ios/FunctionListController.h"
+#include "host/sim/Server.h"
 #include "host/testing/Session.h"
 
 using namespace vm;
@@ -18,89 +36,475 @@ namespace {
 
 constexpr int kRows = 10000;
 
-std::string rowsText() {
+// ---- texts of realistic length
+
+const char* const kNames[] = {"张三", "李四", "王五", "赵六", "钱七", "孙小美", "欧阳明远", "周杰", "吴雨婷", "郑国强"};
+const char* const kAddresses[] = {
+    "上海市徐汇区漕溪北路88号圣爱大厦12楼",
+    "上海市浦东新区世纪大道100号环球金融中心",
+    "北京市朝阳区建国路88号SOHO现代城A座1506室",
+    "广州市天河区珠江新城花城大道85号高德置地广场",
+    "深圳市南山区科技园南区深南大道9988号",
+    "杭州市西湖区文三路398号东信大厦",
+};
+const char* const kSchedule[] = {
+    "部门周例会，汇报本周工作进展并讨论下周计划",
+    "与客户确认合同条款和交付时间",
+    "提交季度预算",
+    "整理上午会议纪要并发给与会人员，抄送部门经理",
+    "下午三点到客户公司拜访，带上产品演示材料和报价单",
+    "面试两位前端开发候选人",
+};
+const char* const kReasons[] = {
+    "感冒发烧，医生建议在家休息两天",
+    "家中老人住院，需要回老家照顾一周左右，工作已交接给王五",
+    "年前回老家探亲，往返路程较远",
+    "办理房屋过户手续",
+    "上周末加班两天，申请调休",
+    "结婚，按公司规定申请婚假十天，期间电话保持畅通",
+};
+const char* const kRemarks[] = {"早会准时", "拜访客户途中，在地铁站附近签到", "今天在客户现场驻场支持系统上线", "出差到北京参加行业展会"};
+const char* const kMessages[] = {"收到，辛苦了", "请把交接文档发我一份，我这边跟进客户的事情", "同意，注意身体", "好的，已知悉"};
+
+template <std::size_t N>
+const char* pick(const char* const (&texts)[N], int i) {
+    return texts[static_cast<std::size_t>(i) % N];
+}
+
+// 2015-03-05 00:00 in China Standard Time; the sessions' clock stands at 09:00 of that day.
+constexpr long long kDay = 1425484800;
+constexpr long long kNow = kDay + 9 * 3600;
+
+// ---- the day schedule
+
+// The items of one day, spread over it (some past, some coming), every priority and reminder.
+Json scheduleRow(int i) {
+    return Json{{"id", i + 1},
+                {"beginTime", kDay + static_cast<long long>(i) * 86400 / kRows},
+                {"content", pick(kSchedule, i)},
+                {"priority", i % 3},
+                {"remindTime", i % 4}};
+}
+
+Json scheduleItem(int) {
+    return Json{{"itemid", 102},         {"beginTime", kNow + 5400},   {"content", pick(kSchedule, 4)},
+                {"priority", 1},         {"remindWay", 1},             {"remindTime", 2},
+                {"repeat", 2},           {"sharedUsers", "李四,王五,赵六,钱七,孙小美,"},
+                {"sharedUserId", "1002,1003,1004,1005,1006,"}, {"userid", "1001"}, {"nickname", "张三"}};
+}
+
+// ---- attendance
+
+// A sign-in of the signed-in user (the user's own tab and one employee's records).
+Json ownSignIn(int i) {
+    return Json{{"id", i + 1},
+                {"Time", kNow - static_cast<long long>(i) * 43200},
+                {"workType", std::to_string(i % 4 + 1)},
+                {"address", pick(kAddresses, i)},
+                {"status", i % 7},
+                {"totalEstimate", i % 5},
+                {"userId", 1001},
+                {"username", "张三"},
+                {"isToday", i < 2 ? 1 : 0}};
+}
+
+// An employee's sign-in.
+Json employeeSignIn(int i) {
+    Json r = ownSignIn(i);
+    r["userId"] = 1001 + i % 10;
+    r["username"] = pick(kNames, i);
+    r["Time"] = kNow - static_cast<long long>(i) * 300;
+    return r;
+}
+
+// An employee's day: start and end of work (none for some), and their ratings.
+Json daySummary(int i) {
+    long long day = kDay - static_cast<long long>(i / 10) * 86400;
+    return Json{{"id", i + 1},
+                {"userid", 1001 + i % 10},
+                {"username", pick(kNames, i)},
+                {"time", day},
+                {"start", i % 9 == 0 ? -1 : day + 8 * 3600 + (i % 50) * 60},
+                {"close", i % 7 == 0 ? -1 : day + 18 * 3600 + (i % 40) * 60},
+                {"startStatus", i % 9 == 0 ? -1 : i % 7},
+                {"closeStatus", i % 7 == 0 ? -1 : (i + 3) % 7}};
+}
+
+Json signInRecord(int) {
+    Json comments = Json::array();
+    for (int i = 0; i < 12; ++i) comments.push_back({{"othername", pick(kNames, i + 1)}, {"descr", pick(kMessages, i)}});
+    return Json{{"itemid", 11},           {"Time", kNow - 3000},        {"workType", "1"},
+                {"address", kAddresses[0]}, {"remark", kRemarks[1]},     {"totalEstimate", 12},
+                {"itemlist", comments},   {"userId", 1002},             {"iname", "李四"}};
+}
+
+// ---- leave requests
+
+Json leaveRow(int i, int tab) {
+    bool mine = tab == 0;
+    return Json{{"id", i + 1},
+                {"category", tab},
+                {"type", i % 8},
+                {"applystatus", i % 6},
+                {"submitTime", kNow - static_cast<long long>(i) * 3600},
+                {"proposerID", mine ? 1001 : 1002 + i % 9},
+                {"proposerName", mine ? "张三" : pick(kNames, i + 1)},
+                {"reason", pick(kReasons, i)},
+                {"personType", std::to_string(i % 3)}};
+}
+Json sentLeave(int i) { return leaveRow(i, 0); }
+Json receivedLeave(int i) { return leaveRow(i, 1); }
+Json archivedLeave(int i) { return leaveRow(i, 2); }
+
+// A request the signed-in user approves, in approval: five approvers, two of whom have answered,
+// copy-to people, and comments with their replies.
+Json leaveRecord(int) {
+    Json replies = Json::array({
+        {{"replystatus", "1"}, {"replyBody", "同意，注意身体，早日康复"}, {"replytime", kNow - 7200}, {"userName", "王五"}},
+        {{"replystatus", "1"}, {"replyBody", "同意"}, {"replytime", kNow - 3600}, {"userName", "赵六"}},
+    });
+    Json messages = Json::array();
+    for (int m = 0; m < 6; ++m) {
+        Json comments = Json::array();
+        for (int c = 0; c < 3; ++c)
+            comments.push_back({{"commentid", m * 10 + c},
+                                {"commentUserID", 1002 + c},
+                                {"commentUserName", pick(kNames, c + 1)},
+                                {"commentbody", pick(kMessages, m + c)},
+                                {"commentTime", kNow - 600 * (m + c)}});
+        messages.push_back({{"messageid", 900 + m},
+                            {"messageUserID", 1003 + m},
+                            {"messageUserName", pick(kNames, m + 2)},
+                            {"messagetime", kNow - 1800 * m},
+                            {"messageBody", pick(kMessages, m + 1)},
+                            {"commentlist", comments}});
+    }
+    return Json{{"itemid", 301},
+                {"proposerID", 1002},
+                {"proposerName", "李四"},
+                {"personType", "1"},
+                {"applystatus", 2},
+                {"type", 1},
+                {"submittime", kNow - 86400},
+                {"begintime", kNow + 86400},
+                {"endtime", kNow + 3 * 86400},
+                {"days", "2.5天"},
+                {"workConnect", "手头的客户跟进交给王五，周报由赵六代为汇总"},
+                {"reason", kReasons[1]},
+                {"approverID", "1003,1004,1001,1005,1006,"},
+                {"approverName", "王五,赵六,张三,钱七,孙小美,"},
+                {"CC", "1007,1008,"},
+                {"CCName", "周杰,吴雨婷,"},
+                {"pcatid", 1},
+                {"replylist", replies},
+                {"messagelist", messages}};
+}
+
+// ---- the table of benchmarked screens
+
+enum Kind { kList, kDetail };
+
+struct Tab {
+    const char* caption;   // what a user taps to choose the tab; nullptr: a list without tabs, or a detail
+    Json (*make)(int i);   // a list's row i, or a detail's record
+};
+
+struct Screen {
+    int plugin;
+    Kind kind;
+    const char* function;
+    std::vector<Tab> tabs;
+    Json column = Json::object();   // the column record it opens with
+};
+
+const std::vector<Screen> kScreens = {
+    {10002, kList, "companyuserschedule", {{nullptr, scheduleRow}}},
+    {10004, kList, "companyattendancerecord", {{"我的考勤", ownSignIn}, {"员工考勤", employeeSignIn}, {"员工列表", daySummary}}},
+    {10024, kList, "companyleaveapply", {{"我发起的", sentLeave}, {"我收到的", receivedLeave}, {"归档", archivedLeave}}},
+    {10027, kList, "companyattendancerecord", {{nullptr, ownSignIn}}, Json{{"userid", 1002}, {"type", "someone"}}},
+    {10003, kDetail, "companyuserschedule", {{nullptr, scheduleItem}}, Json{{"contentId", 102}}},
+    {10005, kDetail, "companyattendancerecord", {{nullptr, signInRecord}}, Json{{"contentId", 11}}},
+    {10026, kDetail, "companyleaveapply", {{nullptr, leaveRecord}}, Json{{"contentId", 301}, {"category", 1}, {"pcatid", 1}}},
+};
+
+// ---- the server: it answers with reply texts, parsed at each load as the host receives them
+
+class ReplyTextServer : public sim::Server {
+public:
+    std::string rows = "[]";
+    Json counts;               // the category record of every load; null: none
+    std::string record;        // empty: no record
+
+    sim::ListReply loadList(const sim::ListQuery&) override {
+        sim::ListReply reply;
+        reply.rows = parseJson(rows);
+        reply.category = counts;
+        return reply;
+    }
+    std::optional<Json> loadDetail(const sim::DetailQuery&) override {
+        if (record.empty()) return std::nullopt;
+        return parseJson(record);
+    }
+    sim::ItemReply send(const sim::RequestRecord&) override { return sim::ItemReply{true, R"({"status":1,"message":""})"}; }
+};
+
+std::string listText(const Tab& tab) {
     Json rows = Json::array();
-    for (int i = 1; i <= kRows; ++i)
-        rows.push_back({{"id", i}, {"title", "第" + std::to_string(i) + "行"}, {"beginTime", 1425517500 + i * 60}});
+    for (int i = 0; i < kRows; ++i) rows.push_back(tab.make(i));
     return rows.dump();
 }
 
-const std::string& text() {
-    static const std::string t = rowsText();
-    return t;
+// The texts, made once per tab.
+const std::string& textOf(const Screen& screen, const Tab& tab) {
+    static std::map<const Tab*, std::string> texts;
+    auto it = texts.find(&tab);
+    if (it == texts.end()) it = texts.emplace(&tab, screen.kind == kList ? listText(tab) : tab.make(0).dump()).first;
+    return it->second;
 }
 
-void BM_ParseRows(benchmark::State& state) {
-    for (auto _ : state) {
-        Json rows = parseJson(text());
-        benchmark::DoNotOptimize(rows.size());
+// A host on the package with the server of reply texts. A host keeps the screens it has closed
+// (their objects stay valid), so the benchmarks take a fresh one from time to time.
+struct Bench {
+    harness::Session session;
+    std::shared_ptr<ReplyTextServer> server = std::make_shared<ReplyTextServer>();
+
+    Bench(sim::Os os, const Screen& screen) : session(harness::standardSession(os)) {
+        session.host().setServer(server);
+        session.host().settings().pageSize = 0;   // the whole list in one load
+        if (screen.tabs.size() > 1) server->counts = Json{{"setTotal", kRows}, {"getTotal", kRows}, {"endTotal", kRows}};
     }
-    state.counters["rows/s"] = benchmark::Counter(static_cast<double>(kRows), benchmark::Counter::kIsIterationInvariantRate);
+};
+
+void renew(std::optional<Bench>& b, sim::Os os, const Screen& screen) {
+    b.reset();   // one host at a time
+    b.emplace(os, screen);
 }
 
-// One pass: load the rows (parsing their JSON as the server's reply) and scroll through all of
-// them, a screenful at a time, so every row is bound once.
-void bindAll(benchmark::State& state, sim::Os os) {
+// The topmost shown widget whose text begins with the caption (a tab caption may carry its count).
+ui::Widget* captionWidget(harness::Session& s, const std::string& caption) {
+    ui::Widget* found = nullptr;
+    for (ui::Widget* layer : s.host().layers())
+        ui::forEachInTree(*layer, [&](ui::Widget& w) {
+            if (w.showsText() && w.isShown() && w.shownText().rfind(caption, 0) == 0) found = &w;
+        });
+    return found;
+}
+
+// CPU time of this thread: what other processes on the machine do counts for little.
+double threadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// Parsing and the pass are kept out of line so that a profiler can pick them out
+// (valgrind --tool=callgrind --toggle-collect='*parsePass*' --toggle-collect='*loadAndScroll*').
+[[gnu::noinline]] void parsePass(const std::string& text, Json& into) { into = parseJson(text); }
+
+// Loads the rows and scrolls row by row to the last one; gives the number of rows bound.
+[[gnu::noinline]] int loadAndScroll(harness::Session& s, ios::FunctionListController* ios, android::FunctionListView* android) {
+    if (ios) {
+        ios->reloadData(true);
+        s.idle();
+        for (int row = 0; row < kRows; ++row) ios->scrollToRow(row);
+        return ios->rowsBound();
+    }
+    android->reloadData(true);
+    s.idle();
+    auto list = android->getListView();
+    for (int row = 0; row < kRows; ++row) list->scrollToRow(row);
+    return list->rowsBound();
+}
+
+// Opens the screen, which loads its record and draws it; gives the plugin shown on top.
+[[gnu::noinline]] int openPass(harness::Session& s, const Screen& screen) {
+    s.open(screen.plugin, screen.column);
+    return s.topPlugin();
+}
+
+// Each iteration parses the text and then runs one pass, both timed, so that both meet the
+// same state of the machine; the cost is the sum of the passes over the sum of the parses.
+struct Timing {
+    double parsing = 0, pass = 0;
     long long widgets = 0;
-    for (auto _ : state) {
-        harness::Session s(os, VM_TEST_PACKAGE);
-        s.host().settings().pageSize = 0;
-        s.rows("framelist", 0, parseJson(text()));
+    Json parsed;
+
+    // Parses the text, then runs the pass; gives what the pass gives. Parsing once untimed first
+    // leaves the memory as the pass finds it: it parses into what the timed parse has just freed.
+    template <class Pass>
+    auto measure(benchmark::State& state, const std::string& text, Pass&& pass) {
+        parsePass(text, parsed);
+        parsed = nullptr;
+        double t0 = threadSeconds();
+        parsePass(text, parsed);
+        double t1 = threadSeconds();
+        parsed = nullptr;
         long long before = ui::Widget::createdCount();
-        s.open(10008);
-        if (os == sim::Os::Ios) {
-            auto* list = dynamic_cast<ios::FunctionListController*>(s.host().topIosController());
-            for (int row = 0; row < kRows; row += 8) list->scrollToRow(row);
-            list->scrollToRow(kRows - 1);
-            if (list->rowsBound() < kRows) state.SkipWithError("not every row was bound");
-        } else {
-            auto* view = dynamic_cast<android::FunctionListView*>(s.host().topActivity()->columnView().get());
-            auto list = view->getListView();
-            for (int row = 0; row < kRows; row += 10) list->scrollToRow(row);
-            list->scrollToRow(kRows - 1);
-            if (list->rowsBound() < kRows) state.SkipWithError("not every row was bound");
-        }
+        double t2 = threadSeconds();
+        auto result = pass();
+        double t3 = threadSeconds();
         widgets = ui::Widget::createdCount() - before;
+        state.SetIterationTime(t3 - t2);
+        parsing += t1 - t0;
+        this->pass += t3 - t2;
+        return result;
     }
-    state.counters["rows/s"] = benchmark::Counter(static_cast<double>(kRows), benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["widgets"] = static_cast<double>(widgets);
+    void report(benchmark::State& state, double items) const {
+        state.counters["rows/s"] = pass > 0 ? items * static_cast<double>(state.iterations()) / pass : 0;
+        state.counters["vs parsing"] = parsing > 0 ? pass / parsing : 0;
+        state.counters["widgets"] = static_cast<double>(widgets);
+    }
+};
+
+// One pass per iteration on a list just opened on a fresh host: load the rows, then scroll to
+// the last row.
+void bindList(benchmark::State& state, const Screen& screen, const Tab& tab, sim::Os os) {
+    const std::string& text = textOf(screen, tab);
+    std::optional<Bench> fresh;
+    Timing timing;
+    for (auto _ : state) {
+        renew(fresh, os, screen);
+        Bench& b = *fresh;
+        b.server->rows = "[]";
+        b.session.open(screen.plugin, screen.column);
+        if (tab.caption) {
+            ui::Widget* caption = captionWidget(b.session, tab.caption);
+            if (!caption) {
+                state.SkipWithError("no tab caption shows");
+                break;
+            }
+            b.session.tapWidget(caption);
+        }
+        b.server->rows = text;
+        sim::Host& host = b.session.host();
+        auto* ios = dynamic_cast<ios::FunctionListController*>(host.topIosController());
+        auto* android = host.topActivity() ? dynamic_cast<android::FunctionListView*>(host.topActivity()->columnView().get())
+                                           : nullptr;
+        if (!ios && !android) {
+            state.SkipWithError("the screen is not a list");
+            break;
+        }
+
+        int bound = timing.measure(state, text, [&] { return loadAndScroll(b.session, ios, android); });
+        if (bound < kRows) {
+            state.SkipWithError("not every row was bound");
+            break;
+        }
+    }
+    timing.report(state, kRows);
 }
 
-void BM_BindIos(benchmark::State& state) { bindAll(state, sim::Os::Ios); }
-void BM_BindAndroid(benchmark::State& state) { bindAll(state, sim::Os::Android); }
+// One opening per iteration: the screen is built, loads the record and draws it.
+void openDetail(benchmark::State& state, const Screen& screen, const Tab& tab, sim::Os os) {
+    const std::string& text = textOf(screen, tab);
+    std::optional<Bench> fresh;
+    long long itemId = screen.column.value("contentId", 0LL);
+    Timing timing;
+    int openings = 0;
+    for (auto _ : state) {
+        if (openings++ % 100 == 0) {
+            renew(fresh, os, screen);
+            fresh->server->record = text;
+        }
+        Bench& b = *fresh;
+        int opened = timing.measure(state, text, [&] { return openPass(b.session, screen); });
+        if (opened != screen.plugin) {
+            state.SkipWithError("the detail did not open");
+            break;
+        }
+        b.session.back();
+        b.session.host().cache().dropRecord(screen.function, itemId);   // the next opening loads it again
+    }
+    timing.report(state, 1);
+}
 
-BENCHMARK(BM_ParseRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BindIos)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BindAndroid)->Unit(benchmark::kMillisecond);
+// The name of a benchmark: plugin, tab (where the screen has several), and front-end.
+std::string nameOf(const Screen& screen, const Tab& tab, const char* os) {
+    std::string name = std::to_string(screen.plugin);
+    if (tab.caption) name += std::string("/") + tab.caption;
+    return name + "/" + os;
+}
 
-// Collects the results so that the summary can set them side by side.
+// Collects the results for the table at the end.
 class Collector : public benchmark::ConsoleReporter {
 public:
+    struct Result {
+        double rate = 0;      // rows (of a detail: records) a second
+        double cost = 0;      // the pass's time over the parse's
+        double widgets = 0;
+        bool ok = false;
+    };
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (auto& r : runs) {
-            auto rate = r.counters.find("rows/s");
-            if (rate != r.counters.end()) rows[r.benchmark_name()] = rate->second.value;
-            auto w = r.counters.find("widgets");
-            if (w != r.counters.end()) widgets[r.benchmark_name()] = w->second.value;
+            std::string name = r.benchmark_name();
+            const std::string manual = "/manual_time";
+            if (name.size() > manual.size() && name.compare(name.size() - manual.size(), manual.size(), manual) == 0)
+                name.erase(name.size() - manual.size());
+            Result& out = results[name];
+            out.ok = !r.error_occurred && r.iterations > 0;
+            if (!out.ok) continue;
+            auto counter = [&](const char* name) {
+                auto it = r.counters.find(name);
+                return it == r.counters.end() ? 0.0 : it->second.value;
+            };
+            out.rate = counter("rows/s");
+            out.cost = counter("vs parsing");
+            out.widgets = counter("widgets");
         }
     }
-    std::map<std::string, double> rows, widgets;
+    std::map<std::string, Result> results;
 };
+
+// The text padded to a width in columns (a Chinese character takes two columns, three bytes).
+std::string padded(const std::string& text, int width) {
+    std::string out = text;
+    int columns = 0;
+    for (unsigned char c : text) columns += c < 0x80 ? 1 : (c & 0xC0) == 0xC0 ? 2 : 0;
+    for (; columns < width; ++columns) out += ' ';
+    return out;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     harness::setTimeZone("CST-8");
+    for (const Screen& screen : kScreens) {
+        for (const Tab& tab : screen.tabs) {
+            for (sim::Os os : {sim::Os::Ios, sim::Os::Android}) {
+                std::string name = nameOf(screen, tab, os == sim::Os::Ios ? "ios" : "android");
+                auto* b = screen.kind == kList
+                              ? benchmark::RegisterBenchmark(name.c_str(), [&, os](benchmark::State& st) { bindList(st, screen, tab, os); })
+                              : benchmark::RegisterBenchmark(name.c_str(), [&, os](benchmark::State& st) { openDetail(st, screen, tab, os); });
+                b->UseManualTime()->Unit(screen.kind == kList ? benchmark::kMillisecond : benchmark::kMicrosecond);
+            }
+        }
+    }
     benchmark::Initialize(&argc, argv);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
-    double parse = collector.rows["BM_ParseRows"];
-    std::printf("\n%-28s %14s %12s %10s\n", "", "rows/s", "vs parsing", "widgets");
-    for (const char* name : {"BM_ParseRows", "BM_BindIos", "BM_BindAndroid"}) {
-        double r = collector.rows[name];
-        std::printf("%-28s %14.0f %11.2fx %10.0f\n", name, r, parse > 0 ? r / parse : 0.0, collector.widgets[name]);
+
+    // The table: rows bound (of a detail: records opened and drawn) per second, the pass's time
+    // as a multiple of the time that parsing the same text takes, and the widgets it created.
+    std::printf("\n%-7s %-8s %s %12s %11s %8s\n", "plugin", "os", padded("tab", 10).c_str(), "rows/s", "vs parsing", "widgets");
+    for (const Screen& screen : kScreens) {
+        for (const Tab& tab : screen.tabs) {
+            for (const char* os : {"ios", "android"}) {
+                auto it = collector.results.find(nameOf(screen, tab, os));
+                if (it == collector.results.end()) continue;   // filtered out
+                const auto& run = it->second;
+                std::string where = padded(screen.kind == kDetail ? "detail" : tab.caption ? tab.caption : "list", 10);
+                if (!run.ok) {
+                    std::printf("%-7d %-8s %s %12s\n", screen.plugin, os, where.c_str(), "failed");
+                    continue;
+                }
+                char cost[16];
+                std::snprintf(cost, sizeof cost, "%.2fx", run.cost);
+                std::printf("%-7d %-8s %s %12.0f %11s %8.0f\n", screen.plugin, os, where.c_str(), run.rate, cost, run.widgets);
+            }
+        }
     }
+    std::printf("(a detail's rows/s: records opened and drawn per second)\n");
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,5 @@
 #include "common/DateFormat.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "host/sim/Clock.h"
@@ -8,21 +7,35 @@
 
 namespace vm::common {
 
-std::string zeroPadded(int value, int width) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%0*d", width, value);
-    return buf;
-}
-
 namespace {
-std::string two(int v) { return zeroPadded(v, 2); }
-std::string four(int v) { return zeroPadded(v, 4); }
+// Appends the value as "%0*d" prints it: at least `width` characters, the sign included, with
+// zeros after the sign. Rows format several moments each, so no temporary text is made.
+void appendPadded(std::string& out, long long value, int width) {
+    char digits[24];
+    int n = 0;
+    bool negative = value < 0;
+    unsigned long long v = negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    do {
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    if (negative) out += '-';
+    for (int pad = width - n - (negative ? 1 : 0); pad > 0; --pad) out += '0';
+    while (n > 0) out += digits[--n];
+}
 }  // namespace
 
-std::string formatTime(long long seconds, const std::string& pattern) {
+std::string zeroPadded(int value, int width) {
+    std::string out;
+    appendPadded(out, value, width);
+    return out;
+}
+
+std::string formatTime(long long seconds, std::string_view pattern) {
     sim::LocalTime t = sim::toLocal(seconds);
     std::string out;
-    if (pattern.find('%') != std::string::npos) {
+    out.reserve(pattern.size() + 8);
+    if (pattern.find('%') != std::string_view::npos) {
         for (std::size_t i = 0; i < pattern.size(); ++i) {
             if (pattern[i] != '%' || i + 1 >= pattern.size()) {
                 out += pattern[i];
@@ -30,14 +43,14 @@ std::string formatTime(long long seconds, const std::string& pattern) {
             }
             char c = pattern[++i];
             switch (c) {
-                case 'Y': out += four(t.year); break;
-                case 'y': out += two(t.year % 100); break;
-                case 'm': out += two(t.month); break;
-                case 'd': out += two(t.day); break;
-                case 'H': out += two(t.hour); break;
-                case 'M': out += two(t.minute); break;
-                case 'S': out += two(t.second); break;
-                case 'w': out += std::to_string(t.weekday); break;
+                case 'Y': appendPadded(out, t.year, 4); break;
+                case 'y': appendPadded(out, t.year % 100, 2); break;
+                case 'm': appendPadded(out, t.month, 2); break;
+                case 'd': appendPadded(out, t.day, 2); break;
+                case 'H': appendPadded(out, t.hour, 2); break;
+                case 'M': appendPadded(out, t.minute, 2); break;
+                case 'S': appendPadded(out, t.second, 2); break;
+                case 'w': appendPadded(out, t.weekday, 1); break;
                 case '%': out += '%'; break;
                 default: out += '%'; out += c; break;
             }
@@ -48,14 +61,18 @@ std::string formatTime(long long seconds, const std::string& pattern) {
         char c = pattern[i];
         std::size_t run = 1;
         while (i + run < pattern.size() && pattern[i + run] == c) ++run;
+        int width = run >= 2 ? 2 : 1;
         switch (c) {
-            case 'y': out += run >= 4 ? four(t.year) : two(t.year % 100); break;
-            case 'M': out += run >= 2 ? two(t.month) : std::to_string(t.month); break;
-            case 'd': out += run >= 2 ? two(t.day) : std::to_string(t.day); break;
-            case 'H': out += run >= 2 ? two(t.hour) : std::to_string(t.hour); break;
-            case 'm': out += run >= 2 ? two(t.minute) : std::to_string(t.minute); break;
-            case 's': out += run >= 2 ? two(t.second) : std::to_string(t.second); break;
-            default: out.append(pattern, i, run); break;
+            case 'y':
+                if (run >= 4) appendPadded(out, t.year, 4);
+                else appendPadded(out, t.year % 100, 2);
+                break;
+            case 'M': appendPadded(out, t.month, width); break;
+            case 'd': appendPadded(out, t.day, width); break;
+            case 'H': appendPadded(out, t.hour, width); break;
+            case 'm': appendPadded(out, t.minute, width); break;
+            case 's': appendPadded(out, t.second, width); break;
+            default: out.append(pattern.substr(i, run)); break;
         }
         i += run;
     }
@@ -64,7 +81,7 @@ std::string formatTime(long long seconds, const std::string& pattern) {
 
 long long now() { return sim::Host::current().clock().now(); }
 
-std::string formatNow(const std::string& pattern) { return formatTime(now(), pattern); }
+std::string formatNow(std::string_view pattern) { return formatTime(now(), pattern); }
 
 long long localToSeconds(int year, int month, int day, int hour, int minute) {
     return sim::fromLocal(year, month, day, hour, minute, 0);
@@ -86,18 +103,22 @@ std::string weekdayName(int weekday, sim::Os os) {
 int weekdayOf(long long seconds) { return sim::toLocal(seconds).weekday; }
 
 std::string cut(const std::string& text, int from, int count) {
-    // Walk UTF-8 characters.
-    std::string out;
+    // Walk UTF-8 characters to the bytes of the first and past the last character wanted.
+    std::size_t begin = text.size(), end = text.size();
     int index = 0;
     for (std::size_t i = 0; i < text.size();) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         std::size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
         if (i + len > text.size()) len = 1;
         ++index;
-        if (index >= from && index < from + count) out.append(text, i, len);
+        if (index == from || (index > from && begin == text.size() && index < from + count)) begin = i;
+        if (index >= from + count) {
+            end = i;
+            break;
+        }
         i += len;
     }
-    return out;
+    return begin < end ? text.substr(begin, end - begin) : std::string();
 }
 
 }  // namespace vm::common

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "host/sim/Events.h"
 
@@ -11,9 +12,9 @@ namespace vm::common {
 // Percent patterns ("%Y-%m-%d", "%H:%M", "%w", "%y/%m/%d", "%m月%d日") and letter patterns
 // ("yyyy-MM-dd HH:mm", "MM月dd日 HH:mm", "yy/MM/dd") both work; "%w" gives the weekday digit,
 // "0" for Sunday. Month, day, hour, minute and second are two digits wide, hours 00 to 23.
-std::string formatTime(long long seconds, const std::string& pattern);
+std::string formatTime(long long seconds, std::string_view pattern);
 // The present, by the host's clock.
-std::string formatNow(const std::string& pattern);
+std::string formatNow(std::string_view pattern);
 long long now();
 
 // Seconds of a local date and time, second 0.

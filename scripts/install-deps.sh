@@ -2,7 +2,8 @@
 # Installs what the build needs, from Debian's packages, when it is missing.
 set -euo pipefail
 need=()
-for pkg in g++ cmake ninja-build make pkg-config nlohmann-json3-dev libzip-dev libgtest-dev libgmock-dev libbenchmark-dev; do
+for pkg in g++ cmake ninja-build make pkg-config nlohmann-json3-dev libzip-dev libgtest-dev libgmock-dev libbenchmark-dev \
+    clang libclang-rt-dev; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || need+=("$pkg")
 done
 if [ ${#need[@]} -eq 0 ]; then exit 0; fi

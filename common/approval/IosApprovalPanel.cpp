@@ -31,8 +31,8 @@ IosApprovalPanel::IosApprovalPanel(double width) : ios::View(ios::Rect{10, 195, 
         *button = ios::Button::create(ios::Rect{20 + (w - 30) / 2, 140, (w - 30) / 2, 40});
         (*button)->setTitle("确定");
         (*button)->setBackgroundColor(ios::colorWithHexString("44A0E5"));
-        (*button)->addTarget([action] {
-            if (*action) (*action)();
+        (*button)->addTarget([handler = action] {
+            if (*handler) (*handler)();
         });
         addSubview(*button);
     }

@@ -45,14 +45,7 @@ T* tagged(ios::View& parent, int tag) {
 
 }  // namespace
 
-ios::View* subviewWithTag(ios::View& parent, int tag) {
-    for (auto& child : parent.children()) {
-        if (auto* v = dynamic_cast<ios::View*>(child.get())) {
-            if (ios::View* found = v->viewWithTag(tag)) return found;
-        }
-    }
-    return nullptr;
-}
+ios::View* subviewWithTag(ios::View& parent, int tag) { return parent.subviewWithTag(tag); }
 
 void buildIosRecordRow(ios::View& parent, const ios::ImagePtr& messageIcon, int addressLines) {
     const ios::Color grey = ios::colorWithHexString(kLightGrey);

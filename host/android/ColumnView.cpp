@@ -97,7 +97,10 @@ void ListView::layout(bool rebindAll) {
             d->bindItemView(js, *holder);
         }
     }
-    for (auto& [r, holder] : visible_) addChild(holder->getLayout());
+    placing_.clear();
+    for (auto& [r, holder] : visible_) placing_.push_back(holder->getLayout());
+    placeLast(placing_);
+    placing_.clear();
     if (count > 0 && last == count && onEndReached) {
         auto f = onEndReached;
         f();
@@ -194,10 +197,11 @@ void FunctionListView::performLoad(int page) {
     q.page = page;
     q.pageSize = pageSize_;
     q.moreParams = moreParams_;
-    sim::ListReply reply = host.loadList(q);
+    sim::LoadedList reply = host.loadList(q);
     if (getContext() && getContext()->isFinishing()) return;
     if (!reply.ok) return;
     std::vector<JSONObject> rows;
+    rows.reserve(reply.rows.size());
     for (auto& r : reply.rows) rows.emplace_back(r);
     pageLoaded_ = page;
     lastPageFull_ = q.pageSize > 0 && static_cast<int>(rows.size()) >= q.pageSize;

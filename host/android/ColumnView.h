@@ -90,6 +90,7 @@ private:
     std::vector<JSONObject> rows_;
     std::map<int, std::shared_ptr<RowHolder>> visible_;
     std::vector<std::shared_ptr<RowHolder>> pool_;
+    std::vector<ui::WidgetPtr> placing_;   // the rows of one layout pass, in row order
     int rowsPerScreen_ = 10;
     int first_ = 0;
     int holdersCreated_ = 0;

@@ -17,9 +17,10 @@ void FunctionListController::setParams(const Json& column) {
     if (!isObjectNull(category)) category_ = integerValue(category);
 }
 
-Json FunctionListController::getDataAtIndex(int index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= rows_.size()) return nullptr;
-    return rows_[static_cast<std::size_t>(index)];
+const Json& FunctionListController::getDataAtIndex(int index) const {
+    static const Json none;
+    if (index < 0 || static_cast<std::size_t>(index) >= rows_.size()) return none;
+    return *rows_[static_cast<std::size_t>(index)];
 }
 
 void FunctionListController::reloadData(bool) {
@@ -57,11 +58,11 @@ void FunctionListController::performLoad(int page) {
     q.page = page;
     q.pageSize = loadMore_ ? host.settings().pageSize : 0;
     q.moreParams = functionItemListMoreParams();
-    sim::ListReply reply = host.loadList(q);
+    sim::LoadedList reply = host.loadList(q);
     if (!isAlive()) return;
     if (!reply.ok) return;
     if (page == 1) rows_.clear();
-    for (auto& r : reply.rows) rows_.push_back(r);
+    rows_.insert(rows_.end(), reply.rows.begin(), reply.rows.end());
     pageLoaded_ = page;
     lastPageFull_ = q.pageSize > 0 && static_cast<int>(reply.rows.size()) >= q.pageSize;
     measure();
@@ -119,7 +120,10 @@ void FunctionListController::layoutRows(bool rebindAll) {
         commonListSetContentAtIndex_itemIndex(cell, r);
     }
     // Cells stand in the table in row order, after the header.
-    for (auto& [r, cell] : visible_) table_->addChild(cell);
+    placing_.clear();
+    for (auto& [r, cell] : visible_) placing_.push_back(cell);
+    table_->placeLast(placing_);
+    placing_.clear();
 
     if (loadMore_ && lastPageFull_ && !rows_.empty() && last == rows_.size()) scheduleLoad(pageLoaded_ + 1);
 }

@@ -32,8 +32,9 @@ public:
     // is made (a reload asked for in viewDidLoad and a category set after it both apply).
     void reloadData(bool reload = true);
     TableViewPtr getTableView() const { return table_; }
-    // The row record of that index; null outside the rows.
-    Json getDataAtIndex(int index) const;
+    // The row record of that index; null outside the rows. It stays valid until the rows are
+    // loaded again.
+    const Json& getDataAtIndex(int index) const;
     int numberOfRows() const { return static_cast<int>(rows_.size()); }
 
     virtual std::string functionItemListMoreParams() { return ""; }
@@ -68,11 +69,12 @@ private:
     int listMode_ = 0;
     bool loadMore_ = true;
     long long category_ = 0;
-    std::vector<Json> rows_;
+    SharedRows rows_;
     TableViewPtr table_;
     ui::RowWindow window_;
     std::map<int, std::shared_ptr<TableViewCell>> visible_;
     std::vector<std::shared_ptr<TableViewCell>> pool_;
+    std::vector<ui::WidgetPtr> placing_;   // the cells of one layout pass, in row order
     bool loadScheduled_ = false;
     int scheduledPage_ = 1;
     int pageLoaded_ = 0;

@@ -17,7 +17,17 @@ Json objectForKey(const Json& record, const std::string& key) {
 
 std::string stringValue(const Json& value) { return postText(value); }
 
-std::string stringForKey(const Json& record, const std::string& key) { return stringValue(objectForKey(record, key)); }
+namespace {
+// The value under the key, read in place; null when there is none.
+const Json& valueForKey(const Json& record, const std::string& key) {
+    static const Json none;
+    if (!record.is_object()) return none;
+    auto it = record.find(key);
+    return it == record.end() ? none : *it;
+}
+}  // namespace
+
+std::string stringForKey(const Json& record, const std::string& key) { return stringValue(valueForKey(record, key)); }
 
 long long integerValue(const Json& value) {
     if (value.is_number_integer()) return value.get<long long>();
@@ -29,7 +39,7 @@ long long integerValue(const Json& value) {
     return 0;
 }
 
-long long integerForKey(const Json& record, const std::string& key) { return integerValue(objectForKey(record, key)); }
+long long integerForKey(const Json& record, const std::string& key) { return integerValue(valueForKey(record, key)); }
 
 double doubleValue(const Json& value) {
     if (value.is_number()) return value.get<double>();

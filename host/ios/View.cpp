@@ -15,15 +15,27 @@ View::View(std::string kind, Rect frame) : ui::Widget(std::move(kind)), frame_(f
 
 View::~View() { NotificationCenter::defaultCenter().removeObserver(this); }
 
-View* View::viewWithTag(int t) {
-    if (tag == t) return this;
-    for (auto& child : children()) {
-        if (auto* v = dynamic_cast<View*>(child.get())) {
-            if (View* found = v->viewWithTag(t)) return found;
-        }
+namespace {
+// Depth first below a view, through views only; the kind of a widget is asked only where it
+// has children or the tag (a row's parts are found so at every binding).
+View* firstTagged(const ui::Widget& parent, int t) {
+    for (auto& child : parent.children()) {
+        if (child->tag != t && child->children().empty()) continue;
+        auto* v = dynamic_cast<View*>(child.get());
+        if (!v) continue;
+        if (v->tag == t) return v;
+        if (View* found = firstTagged(*v, t)) return found;
     }
     return nullptr;
 }
+}  // namespace
+
+View* View::viewWithTag(int t) {
+    if (tag == t) return this;
+    return firstTagged(*this, t);
+}
+
+View* View::subviewWithTag(int t) const { return firstTagged(*this, t); }
 
 View* View::superview() const { return dynamic_cast<View*>(parent()); }
 

@@ -42,6 +42,9 @@ public:
     void addSubview(const std::shared_ptr<View>& view) { addChild(view); }
     // This view or the first subview, depth first, with the tag; null when none has it.
     View* viewWithTag(int tag);
+    // The first subview, depth first, with the tag; never this view itself (whose tag may be
+    // a row's item id).
+    View* subviewWithTag(int tag) const;
     template <class T>
     T* viewWithTagAs(int t) {
         return dynamic_cast<T*>(viewWithTag(t));

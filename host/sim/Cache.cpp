@@ -5,17 +5,23 @@
 namespace vm::sim {
 
 void Cache::putRows(const std::string& function, long long category, const Json& rows, bool append) {
-    Json& slot = rows_[{function, category}];
-    if (!append || !slot.is_array()) slot = Json::array();
-    if (rows.is_array())
-        for (auto& r : rows) slot.push_back(r);
+    putRows(function, category, shareRows(rows.is_array() ? Json(rows) : Json::array()), append);
+}
+
+void Cache::putRows(const std::string& function, long long category, const SharedRows& rows, bool append) {
+    SharedRows& slot = rows_[{function, category}];
+    if (!append) slot.clear();
+    slot.insert(slot.end(), rows.begin(), rows.end());
 }
 
 bool Cache::hasRows(const std::string& function, long long category) const { return rows_.count({function, category}) > 0; }
 
 Json Cache::rows(const std::string& function, long long category) const {
+    Json out = Json::array();
     auto it = rows_.find({function, category});
-    return it == rows_.end() ? Json::array() : it->second;
+    if (it != rows_.end())
+        for (const SharedJson& r : it->second) out.push_back(*r);
+    return out;
 }
 
 void Cache::clearRows(const std::string& function, long long category) { rows_.erase({function, category}); }
@@ -23,7 +29,8 @@ void Cache::clearRows(const std::string& function, long long category) { rows_.e
 Json Cache::row(const std::string& function, long long category, long long itemId) const {
     auto it = rows_.find({function, category});
     if (it == rows_.end()) return nullptr;
-    for (auto& r : it->second) {
+    for (const SharedJson& shared : it->second) {
+        const Json& r = *shared;
         if (!r.is_object()) continue;
         auto id = r.find("id");
         if (id == r.end()) continue;

@@ -11,7 +11,10 @@ namespace vm::sim {
 // The host's local store of rows, records and tab counts, per server function.
 class Cache {
 public:
+    // Rows as loaded (a JSON array; anything else stores none), after those of earlier pages
+    // when `append`.
     void putRows(const std::string& function, long long category, const Json& rows, bool append);
+    void putRows(const std::string& function, long long category, const SharedRows& rows, bool append);
     bool hasRows(const std::string& function, long long category) const;
     Json rows(const std::string& function, long long category) const;
     void clearRows(const std::string& function, long long category);
@@ -28,7 +31,8 @@ public:
 
 private:
     using Key = std::pair<std::string, long long>;
-    std::map<Key, Json> rows_, records_, counts_;
+    std::map<Key, SharedRows> rows_;
+    std::map<Key, Json> records_, counts_;
 };
 
 }  // namespace vm::sim

@@ -490,16 +490,19 @@ void Host::sendAndroidTask(const RequestRecord& request, std::function<void(cons
     });
 }
 
-ListReply Host::loadList(const ListQuery& query) {
+LoadedList Host::loadList(const ListQuery& query) {
     events_.add(Event::Kind::LoadList,
                 "load list " + query.function + " " + std::to_string(query.category) + " " + query.moreParams);
     ListReply reply = server_->loadList(query);
-    if (!reply.rows.is_array()) reply.rows = Json::array();
-    if (reply.ok) {
-        cache_.putRows(query.function, query.category, reply.rows, query.page > 1);
-        if (!reply.category.is_null()) cache_.putCounts(query.function, query.category, reply.category);
+    LoadedList loaded;
+    loaded.ok = reply.ok;
+    loaded.rows = shareRows(std::move(reply.rows));
+    loaded.category = std::move(reply.category);
+    if (loaded.ok) {
+        cache_.putRows(query.function, query.category, loaded.rows, query.page > 1);
+        if (!loaded.category.is_null()) cache_.putCounts(query.function, query.category, loaded.category);
     }
-    return reply;
+    return loaded;
 }
 
 std::optional<Json> Host::loadDetail(const DetailQuery& query, bool useCache) {

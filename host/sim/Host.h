@@ -87,6 +87,13 @@ struct PictureRequest {
     std::weak_ptr<void> owner;
 };
 
+// A list load as the list screens take it: the rows are those the host's cache keeps.
+struct LoadedList {
+    bool ok = true;           // false: the load failed
+    SharedRows rows;
+    Json category;            // the category record (tab counts); null when the load brought none
+};
+
 // One screen of the navigation stack.
 struct Screen {
     int pluginId = 0;
@@ -167,7 +174,7 @@ public:
     void sendItemRequest(const RequestRecord& request, std::function<void(const ItemReply&)> done,
                          std::weak_ptr<void> owner);
     void sendAndroidTask(const RequestRecord& request, std::function<void(const ItemReply&)> done);
-    ListReply loadList(const ListQuery& query);
+    LoadedList loadList(const ListQuery& query);
     std::optional<Json> loadDetail(const DetailQuery& query, bool useCache);
 
     // Location.

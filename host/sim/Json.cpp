@@ -9,19 +9,51 @@ namespace {
 // Records, rows and replies nest a few levels; text nested deeper than this is not taken as
 // JSON, because copying or printing such a value would exhaust the stack.
 constexpr int kMaxDepth = 256;
+
+// Whether the text holds a value (a key, or a value in an array or object) nested deeper than
+// kMaxDepth levels below the outermost value. One pass over the bytes, strings skipped; the
+// parse that follows judges whether the text is JSON at all.
+bool nestsTooDeep(const std::string& text) {
+    int open = 0;
+    for (std::size_t i = 0, n = text.size(); i < n; ++i) {
+        char c = text[i];
+        switch (c) {
+            case ' ': case '\t': case '\n': case '\r': case ',': case ':':
+                continue;
+            case ']': case '}':
+                if (open > 0) --open;
+                continue;
+            default:
+                break;
+        }
+        // A value or a key begins here, at the depth of the containers open around it.
+        if (open > kMaxDepth) return true;
+        if (c == '[' || c == '{') {
+            ++open;
+        } else if (c == '"') {
+            for (++i; i < n && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+        }
+    }
+    return false;
+}
 }  // namespace
 
 Json parseJson(const std::string& text) {
-    bool tooDeep = false;
-    Json j = Json::parse(
-        text,
-        [&](int depth, Json::parse_event_t, Json&) {
-            if (depth > kMaxDepth) tooDeep = true;
-            return !tooDeep;
-        },
-        false);
-    if (tooDeep) return Json(Json::value_t::discarded);
-    return j;
+    // The depth is checked apart rather than by a parser callback: the library's callback
+    // parser looks through every earlier element of an array at the end of each element, which
+    // makes a reply of many rows quadratic to parse.
+    if (nestsTooDeep(text)) return Json(Json::value_t::discarded);
+    return Json::parse(text, nullptr, false);
+}
+
+SharedRows shareRows(Json&& rows) {
+    SharedRows out;
+    if (!rows.is_array()) return out;
+    auto all = std::make_shared<const Json>(std::move(rows));
+    out.reserve(all->size());
+    for (const Json& row : *all) out.emplace_back(all, &row);
+    return out;
 }
 
 long long wholeNumber(double value) {

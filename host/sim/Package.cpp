@@ -202,8 +202,18 @@ std::shared_ptr<Package> Package::load(const std::string& path) {
     // 2. Extract the modules into a folder of their own and load them; read the images.
     auto pkg = std::shared_ptr<Package>(new Package());
     pkg->path_ = path;
-    std::string root = cache().path + "/" + std::to_string(++g_generation);
-    if (::mkdir(root.c_str(), 0700) != 0) throw PackageError(path + ": cannot use the host's cache folder");
+    // A package without plugins has nothing to extract and leaves no folder.
+    std::string root = byPlugin.empty() ? std::string() : cache().path + "/" + std::to_string(++g_generation);
+    if (!root.empty() && ::mkdir(root.c_str(), 0700) != 0)
+        throw PackageError(path + ": cannot use the host's cache folder");
+    // A package refused from here on leaves nothing of it in the cache folder.
+    struct Unfinished {
+        std::string folder;
+        ~Unfinished() {
+            std::error_code ec;
+            if (!folder.empty()) fs::remove_all(folder, ec);
+        }
+    } unfinished{root};
     for (auto& [id, entries] : byPlugin) {
         LoadedPlugin plugin;
         plugin.id = id;
@@ -239,6 +249,7 @@ std::shared_ptr<Package> Package::load(const std::string& path) {
         }
         pkg->plugins_[id] = std::move(plugin);
     }
+    unfinished.folder.clear();
     g_loaded[path] = {stamp, pkg};
     return pkg;
 }

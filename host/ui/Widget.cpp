@@ -54,6 +54,19 @@ void Widget::removeAllChildren() {
     }
 }
 
+void Widget::placeLast(const std::vector<std::shared_ptr<Widget>>& widgets) {
+    // The widgets already here must be a leading run of the list that ends the children, and
+    // none after it may be here yet.
+    std::size_t present = 0;
+    while (present < widgets.size() && widgets[present] && widgets[present]->parent_ == this) ++present;
+    bool inPlace = present <= children_.size();
+    for (std::size_t i = 0; inPlace && i < present; ++i)
+        inPlace = children_[children_.size() - present + i] == widgets[i];
+    for (std::size_t i = present; inPlace && i < widgets.size(); ++i)
+        inPlace = widgets[i] && widgets[i]->parent_ != this;
+    for (std::size_t i = inPlace ? present : 0; i < widgets.size(); ++i) addChild(widgets[i]);
+}
+
 std::size_t Widget::indexInParent() const {
     if (!parent_) return 0;
     for (std::size_t i = 0; i < parent_->children_.size(); ++i)

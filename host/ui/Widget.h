@@ -24,6 +24,10 @@ public:
     void insertChild(std::size_t index, const std::shared_ptr<Widget>& child);
     void removeFromParent();
     void removeAllChildren();
+    // Makes the widgets the last children, in this order, each taken from where it stood. A list
+    // calls it after every scroll, when most of its rows already stand so: then only the rows
+    // that are new are appended.
+    void placeLast(const std::vector<std::shared_ptr<Widget>>& widgets);
     Widget* parent() const { return parent_; }
     const std::vector<std::shared_ptr<Widget>>& children() const { return children_; }
     std::size_t indexInParent() const;

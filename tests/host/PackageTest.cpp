@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "host/sim/Host.h"
 #include "host/sim/Package.h"
@@ -19,6 +20,13 @@ const std::string kDetailModule = std::string(VM_MODULE_DIR) + "/testpackage/100
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Everything in the host's cache folder.
+std::set<fs::path> cacheContents() {
+    std::set<fs::path> all;
+    for (auto& e : fs::recursive_directory_iterator(sim::Package::cacheFolder())) all.insert(e.path());
+    return all;
 }
 
 struct Entry {
@@ -109,6 +117,7 @@ TEST_P(PackageRefusals, AreRefusedWithAnErrorNamingTheEntry) {
         else if (e.data == "DETAIL") e.data = readFile(kDetailModule);
         else if (e.data == "PNG") e.data = png();
     auto path = write(entries);
+    auto before = cacheContents();
     try {
         sim::Package::load(path);
         FAIL() << "loaded";
@@ -117,6 +126,9 @@ TEST_P(PackageRefusals, AreRefusedWithAnErrorNamingTheEntry) {
     }
     EXPECT_FALSE(fs::exists(dir_ / "evil.so"));
     EXPECT_FALSE(fs::exists(fs::temp_directory_path() / "evil.so"));
+    // Nothing of a refused package stays in the cache folder, even what was written before the
+    // fault showed.
+    EXPECT_EQ(cacheContents(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,6 +148,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"anotherPluginsModule", {{"plugin/10009/module.so", "DETAIL"}}, "plugin/10009/module.so"},
         Refusal{"notAnImage", {{"plugin/10008/module.so", "LIST"}, {"plugin/10008/images/x.png", "text"}}, "plugin/10008/images/x.png"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ZipFixture, APackageWithoutPluginsLoadsAndLeavesNothingInTheCacheFolder) {
+    auto before = cacheContents();
+    auto pkg = sim::Package::load(write({{"plugin/", ""}}));
+    EXPECT_TRUE(pkg->pluginIds().empty());
+    EXPECT_EQ(cacheContents(), before);
+}
 
 TEST(Package, AMissingFileIsRefused) {
     EXPECT_THROW(sim::Package::load("/nonexistent/pluginpackage.zip"), sim::PackageError);

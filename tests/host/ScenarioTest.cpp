@@ -84,6 +84,8 @@ TEST(Scenario, ErrorsNameTheLineAndStopTheRun) {
         {"os ios\nchoose 1\n", "error 2: no alert, sheet or dialog is shown"},
         {"os ios\nopen 10010\ncommand 110\n", "error 3: commands are Android's"},
         {"os mac\n", "error 1: os ios|android"},
+        {"os android\ndensity 1e308\n", "error 2: density: a number above 0 and at most 10"},
+        {"os android\ndensity nan\n", "error 2: density: a number above 0 and at most 10"},
         {"os ios\nrecord framelist 1 " + deep + "\n", "error 2: bad JSON for record"},
     };
     for (auto& c : cases) {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <set>
 
-#include "host/ios/VMViewController.h"
+#include "host/testing/Explore.h"
 #include "host/testing/Session.h"
 #include "tools/plugin-host/DemoData.h"
 
@@ -90,84 +90,6 @@ void serveMutated(Session& s, const Variant& v) {
     for (auto& [fn, cat, counts] : demoData().counts) s.counts(fn, cat, v.record(counts));
 }
 
-// What a user can reach on the screen now: the texts and tags of widgets that react to taps.
-std::vector<std::pair<std::string, int>> reachable(Session& s) {
-    std::vector<std::pair<std::string, int>> out;
-    std::set<std::string> seen;
-    for (ui::Widget* layer : s.host().interactiveLayers())
-        ui::forEachInTree(*layer, [&](ui::Widget& w) {
-            if (!w.isShown() || !ui::tapTarget(&w)) return;
-            if (w.showsText() && !w.shownText().empty()) {
-                if (seen.insert(w.shownText()).second) out.emplace_back(w.shownText(), 0);
-            } else if (w.tag != 0) {
-                out.emplace_back("", w.tag);
-            }
-        });
-    return out;
-}
-
-// Answers whatever came up (a sheet, an alert, a dialog, a picker) the way that goes furthest:
-// confirm, else the first row, else cancel.
-void answerOverlays(Session& s) {
-    for (int guard = 0; guard < 10 && !s.host().overlays().empty(); ++guard) {
-        std::size_t before = s.host().overlays().size();
-        for (auto step : {+[](Session& x) { x.done(); }, +[](Session& x) { x.choose(0); }, +[](Session& x) { x.cancel(); }}) {
-            try {
-                step(s);
-                break;
-            } catch (const HarnessError&) {
-            }
-        }
-        if (s.host().overlays().size() >= before && !s.host().overlays().empty())
-            s.host().removeOverlay(s.host().overlays().back().root.get());
-    }
-    if (s.host().iosPicker() || s.host().androidPicker())
-        s.members(Json::array({{{"userid", 1002}, {"nickname", nullptr}}, {{"userid", "x"}, {"nickname", 5}}}));
-    if (s.host().iosPicker() || s.host().androidPicker()) s.membersNone();
-}
-
-// Goes back to `depth` screens, dismissing modal screens first.
-void backTo(Session& s, std::size_t depth) {
-    for (int guard = 0; guard < 10 && s.host().screens().size() > depth; ++guard) {
-        answerOverlays(s);
-        auto* top = s.host().topScreen();
-        if (top->controller && !top->modals.empty()) {
-            top->modals.back()->dismissModalViewControllerAnimated(false);
-            s.idle();
-            continue;
-        }
-        try {
-            s.back();
-        } catch (const HarnessError&) {
-            break;
-        }
-    }
-}
-
-// Taps every control of the top screen once; a screen it opens is explored one level deeper.
-void exploreScreen(Session& s, int level) {
-    std::size_t depth = s.host().screens().size();
-    for (auto& [text, tag] : reachable(s)) {
-        if (s.host().screens().size() < depth) return;
-        try {
-            if (!text.empty()) s.tap(text);
-            else s.tapTag(tag);
-        } catch (const HarnessError&) {
-        }
-        answerOverlays(s);
-        s.locationWithoutAddress(1, 2);
-        if (level < 2 && s.host().screens().size() > depth) exploreScreen(s, level + 1);
-        backTo(s, depth);
-        // Leave modal screens (editors) opened by the tap as well.
-        for (int guard = 0; guard < 5; ++guard) {
-            auto* top = s.host().topScreen();
-            if (!top || !top->controller || top->modals.empty()) break;
-            top->modals.back()->dismissModalViewControllerAnimated(false);
-            s.idle();
-        }
-    }
-}
-
 struct Target {
     int plugin;
     Json column;
@@ -180,11 +102,7 @@ void explore(sim::Os os, const Target& t, const Variant& v) {
     serveMutated(s, v);
     try {
         s.open(t.plugin, t.column);
-        if (s.host().screens().empty()) return;
-        exploreScreen(s, 1);
-        if (s.host().topActivity()) {
-            for (int cmd : {110, 690, 740, 10004, 10005, 10006}) s.command(cmd, std::string("1"), Json{{"userlist", "x__"}});
-        }
+        exploreEverything(s);
     } catch (const HarnessError&) {
         // A step the screen does not offer: not a fault.
     } catch (const std::exception& e) {

@@ -24,6 +24,10 @@ std::vector<std::string> words(const std::string& s) {
     return out;
 }
 
+// The densest screen a scenario may set (phones have 0.75 to 4): a size in pixels is a whole
+// number of dp times the density, and must stay one.
+constexpr double kMaxDensity = 10;
+
 [[noreturn]] void fail(const std::string& reason) { throw harness::HarnessError(reason); }
 
 Json json(const std::string& text, const char* what) {
@@ -123,7 +127,9 @@ void ScenarioRunner::dispatch(const std::string& command, const std::string& res
         session().iosVersion(real(args[0], "ios-version"));
     } else if (command == "density") {
         need(1, "density <number>");
-        session().density(real(args[0], "density"));
+        double density = real(args[0], "density");
+        if (!(density > 0 && density <= kMaxDensity)) fail("density: a number above 0 and at most 10");
+        session().density(density);
     } else if (command == "user") {
         need(2, "user <userid> <nickname>");
         session().user(args[0], trim(rest.substr(rest.find(args[0]) + args[0].size())));

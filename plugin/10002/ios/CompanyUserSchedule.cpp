@@ -151,7 +151,7 @@ void CompanyUserSchedule::buildRow(View& rowView) {
 
 void CompanyUserSchedule::commonListSetContentAtIndex_itemIndex(const ViewPtr& rowView, int rowIndex) {
     if (!part<View>(*rowView, kPanelTag)) buildRow(*rowView);
-    vm::Json row = getDataAtIndex(rowIndex);
+    const vm::Json& row = getDataAtIndex(rowIndex);
     long long begin = integerForKey(row, "beginTime");
     bool past = begin < common::now();
 

@@ -147,7 +147,7 @@ void CompanyAttendanceRecord::onSfWorkClick() { selectTab(1); }
 void CompanyAttendanceRecord::onEmpWorkClick() { selectTab(2); }
 
 void CompanyAttendanceRecord::commonListSetContentAtIndex_itemIndex(const ViewPtr& rowView, int rowIndex) {
-    vm::Json record = getDataAtIndex(rowIndex);
+    const vm::Json& record = getDataAtIndex(rowIndex);
     if (isObjectNull(objectForKey(record, "id"))) return;
     auto* mine = childOfKind<VMKMyAttendanceRecordItem>(*rowView);
     auto* employee = childOfKind<VMKEmployeeAttendanceRecordItem>(*rowView);

@@ -65,7 +65,7 @@ void CompanyVacationOfApproveListView::onPigeonholeClick() { chooseTab(approval:
 void CompanyVacationOfApproveListView::newDataAdded() { reloadData(true); }
 
 void CompanyVacationOfApproveListView::commonListSetContentAtIndex_itemIndex(const ViewPtr& rowView, int rowIndex) {
-    vm::Json row = getDataAtIndex(rowIndex);
+    const vm::Json& row = getDataAtIndex(rowIndex);
     auto* send = rowView->viewWithTagAs<VMKMySendApprove>(kSendTag);
     auto* receive = rowView->viewWithTagAs<VMKMyReceiveApprove>(kReceiveTag);
     auto* pigeonhole = rowView->viewWithTagAs<VMKPigeonholeApprove>(kPigeonholeTag);
@@ -111,7 +111,7 @@ vm::Json CompanyVacationOfApproveListView::rowOfItem(long long itemId) const {
     vm::Json row = CompanyModel::sharedModel().getFunctionItemForId_categoryId_itemId(functionName(), categoryId(), itemId);
     if (!isObjectNull(row)) return row;
     for (int i = 0; i < numberOfRows(); ++i) {
-        vm::Json shown = getDataAtIndex(i);
+        const vm::Json& shown = getDataAtIndex(i);
         if (integerForKey(shown, "id") == itemId) return shown;
     }
     return nullptr;

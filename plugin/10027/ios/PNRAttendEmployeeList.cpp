@@ -30,7 +30,7 @@ void PNRAttendEmployeeList::setParams(const vm::Json& column) {
 }
 
 void PNRAttendEmployeeList::commonListSetContentAtIndex_itemIndex(const ViewPtr& rowView, int rowIndex) {
-    vm::Json record = getDataAtIndex(rowIndex);
+    const vm::Json& record = getDataAtIndex(rowIndex);
     if (!attendance::hasIosRecordRow(*rowView)) {
         if (!grayImage_) grayImage_ = VMPlugin::pluginImage("gray.png");
         if (!normalImage_) normalImage_ = VMPlugin::pluginImage("normal.png");
