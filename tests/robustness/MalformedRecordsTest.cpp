@@ -165,6 +165,14 @@ const std::vector<Target> kTargets = {
     {10005, {{"contentId", 11}}, "companyattendancerecord"},
     {10006, {{"contentId", 1}}, "companyattendancerecord"},
     {10027, {{"category", 11}, {"userid", 11}, {"type", "someone"}}, "companyattendancerecord"},
+    {10007, Json::object(), "companyapply"},
+    {10008, {{"category", 0}}, "companyapply"},
+    {10008, {{"category", 1}}, "companyapply"},
+    {10008, {{"category", 2}}, "companyapply"},
+    {10009, Json::object(), "companyapply"},
+    {10010, {{"contentId", 5011}}, "companyapply"},
+    {10010, {{"contentId", 5012}}, "companyapply"},
+    {10010, {{"contentId", 5022}}, "companyapply"},
 };
 
 class MalformedRecords : public ::testing::TestWithParam<sim::Os> {};

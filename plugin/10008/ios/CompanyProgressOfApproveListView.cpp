@@ -27,13 +27,29 @@ const Color kAccent = colorWithHexString("45bde4");
 // The parts of a reusable row view, found again by their tags.
 enum Tag { kTitle = 8101, kPriority, kState, kBody, kCaption, kProposer, kDate, kTime };
 
-// A part of the row view (never the row view itself, which carries the row's id as its tag).
-template <class T>
-T* part(View& row, int tag) {
-    for (auto& child : row.children())
-        if (auto* v = dynamic_cast<View*>(child.get()))
-            if (auto* found = dynamic_cast<T*>(v->viewWithTag(tag))) return found;
-    return nullptr;
+struct RowParts {
+    Label *title = nullptr, *body = nullptr, *caption = nullptr, *proposer = nullptr, *date = nullptr, *time = nullptr;
+    ImageView *priority = nullptr, *state = nullptr;
+    bool complete() const { return title && body && caption && proposer && date && time && priority && state; }
+};
+
+// The parts are the row view's own subviews (the row view itself carries the row's id as its tag).
+RowParts partsOf(View& row) {
+    RowParts p;
+    for (auto& child : row.children()) {
+        switch (child->tag) {
+            case kTitle: p.title = dynamic_cast<Label*>(child.get()); break;
+            case kPriority: p.priority = dynamic_cast<ImageView*>(child.get()); break;
+            case kState: p.state = dynamic_cast<ImageView*>(child.get()); break;
+            case kBody: p.body = dynamic_cast<Label*>(child.get()); break;
+            case kCaption: p.caption = dynamic_cast<Label*>(child.get()); break;
+            case kProposer: p.proposer = dynamic_cast<Label*>(child.get()); break;
+            case kDate: p.date = dynamic_cast<Label*>(child.get()); break;
+            case kTime: p.time = dynamic_cast<Label*>(child.get()); break;
+            default: break;
+        }
+    }
+    return p;
 }
 
 LabelPtr addLabel(View& into, int tag, Rect frame, Font font, Color colour) {
@@ -77,34 +93,30 @@ void CompanyProgressOfApproveListView::viewDidLoad() {
 
 void CompanyProgressOfApproveListView::commonListSetContentAtIndex_itemIndex(const ViewPtr& rowView, int rowIndex) {
     vm::Json row = getDataAtIndex(rowIndex);
-    double w = vmViewWidth();
-    if (!part<Label>(*rowView, kTitle)) buildRow(*rowView, w);
-    auto* title = part<Label>(*rowView, kTitle);
-    auto* priority = part<ImageView>(*rowView, kPriority);
-    auto* state = part<ImageView>(*rowView, kState);
-    auto* body = part<Label>(*rowView, kBody);
-    auto* caption = part<Label>(*rowView, kCaption);
-    auto* proposer = part<Label>(*rowView, kProposer);
-    auto* date = part<Label>(*rowView, kDate);
-    auto* time = part<Label>(*rowView, kTime);
-    if (!title || !priority || !state || !body || !caption || !proposer || !date || !time) return;
+    RowParts p = partsOf(*rowView);
+    if (!p.complete()) {
+        buildRow(*rowView, vmViewWidth());
+        p = partsOf(*rowView);
+    }
 
-    title->setText(stringForKey(row, "title"));
-    double drawn = std::min(vm::ui::textWidth(title->text(), kTitleFont), kTitleCap);
-    Rect f = title->frame();
-    title->setFrame(Rect{f.x, f.y, drawn, f.height});
+    p.title->setText(stringForKey(row, "title"));
+    double drawn = std::min(vm::ui::textWidth(p.title->text(), kTitleFont), kTitleCap);
+    Rect f = p.title->frame();
+    p.title->setFrame(Rect{f.x, f.y, drawn, f.height});
     std::string priorityImage = application::iosPriorityImage(objectForKey(row, "priority"));
-    priority->setImage(priorityImage.empty() ? nullptr : VMPlugin::pluginImage(priorityImage));
-    Rect p = priority->frame();
-    priority->setFrame(Rect{f.x + drawn + 5, p.y, p.width, p.height});
-    state->setImage(VMPlugin::pluginImage(application::iosStateImage(objectForKey(row, "applystatus"))));
-    body->setText(stringForKey(row, "body"));
+    p.priority->setImage(priorityImage.empty() ? nullptr : VMPlugin::pluginImage(priorityImage));
+    Rect icon = p.priority->frame();
+    p.priority->setFrame(Rect{f.x + drawn + 5, icon.y, icon.width, icon.height});
+    p.state->setImage(VMPlugin::pluginImage(application::iosStateImage(objectForKey(row, "applystatus"))));
+    p.body->setText(stringForKey(row, "body"));
     std::string name = stringForKey(row, "proposerName");
-    caption->setHidden(name.empty());
-    proposer->setHidden(name.empty());
-    proposer->setText(name);
-    date->setText(approval::timeOfKey(row, "time", "%Y.%m.%d"));
-    time->setText(approval::timeOfKey(row, "time", "%H:%M"));
+    p.caption->setHidden(name.empty());
+    p.proposer->setHidden(name.empty());
+    p.proposer->setText(std::move(name));
+    // "yyyy.MM.dd HH:mm": the date, then the time of day.
+    std::string when = approval::timeOfKey(row, "time", "%Y.%m.%d %H:%M");
+    p.date->setText(when.substr(0, std::min<std::size_t>(when.size(), 10)));
+    p.time->setText(when.size() > 11 ? when.substr(11) : std::string());
     rowView->setTag(static_cast<int>(integerForKey(row, "id")));
 }
 
