@@ -89,6 +89,7 @@ TEST(ApplicationFormAndroid, SlotsAreNeverReusedAndPicksAreRefusedByTheRules) {
         {"duplicate", {{"1002", "李四"}, {"1002", "李四"}}, {"审批人:李四|删除"}, {"toast \"该审批人已存在！\""}, "1002,"},
         {"deleteAndReAdd", {{"1002", "李四"}, {"-1", ""}, {"1002", "李四"}}, {"审批人:李四|删除"}, {}, "1002,"},
         {"firstDeleted", {{"1002", "李四"}, {"1003", "王五"}, {"-1", ""}}, {"审批人:王五|删除"}, {}, "1003,"},
+        {"noId", {{"", "无名"}}, {}, {}, ""},
     };
     for (auto& c : cases) {
         Session s = openForm();
