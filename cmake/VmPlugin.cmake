@@ -7,7 +7,7 @@
 # The headers every module includes, compiled once for all of them.
 function(vm_plugin_pch_target)
   add_library(vm_plugin_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
-  target_link_libraries(vm_plugin_pch PRIVATE vmcommon vmhost)
+  target_link_libraries(vm_plugin_pch PRIVATE vmcommon)
   set_target_properties(vm_plugin_pch PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_precompile_headers(vm_plugin_pch PRIVATE
     <functional> <map> <memory> <string> <vector>
@@ -32,7 +32,10 @@ function(vm_add_plugin id)
     list(APPEND ARG_SOURCES ${ARG_DIR}/plugin.cpp)
   endif()
   add_library(${ARG_TARGET} MODULE ${ARG_SOURCES} ${ARG_BORROW})
-  target_link_libraries(${ARG_TARGET} PRIVATE vmcommon vmhost)
+  # A plugin knows common/ and the host contracts, never the host application: every symbol of
+  # the module is resolved by what it links.
+  target_link_libraries(${ARG_TARGET} PRIVATE vmcommon)
+  target_link_options(${ARG_TARGET} PRIVATE -Wl,--no-undefined)
   target_compile_definitions(${ARG_TARGET} PRIVATE VM_PLUGIN_ID=${id})
   target_include_directories(${ARG_TARGET} PRIVATE ${ARG_DIR})
   set_target_properties(${ARG_TARGET} PROPERTIES

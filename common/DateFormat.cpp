@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "host/sim/Clock.h"
-#include "host/sim/Host.h"
+#include "host/sim/Services.h"
 
 namespace vm::common {
 
@@ -79,7 +79,7 @@ std::string formatTime(long long seconds, std::string_view pattern) {
     return out;
 }
 
-long long now() { return sim::Host::current().clock().now(); }
+long long now() { return sim::Services::current().clock().now(); }
 
 std::string formatNow(std::string_view pattern) { return formatTime(now(), pattern); }
 

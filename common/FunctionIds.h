@@ -1,10 +1,12 @@
 #pragma once
 
+#include "host/android/Commands.h"
+
 namespace vm::common {
 
 // Host functions and plugins, by function id.
 namespace fn {
-constexpr int kMemberPicker = 105;
+constexpr int kMemberPicker = android::kMemberPickerFunction;
 constexpr int kScheduleList = 10002;
 constexpr int kScheduleEditor = 10003;
 constexpr int kAttendanceList = 10004;
@@ -46,14 +48,7 @@ constexpr int kServiceTraceDetail = 10052;
 constexpr int kNewServiceTrace = 10053;
 }  // namespace fn
 
-// Android commands.
-namespace cmd {
-constexpr int kRefresh = 110;
-constexpr int kImageRequest = 620;
-constexpr int kImageChosen = 630;
-constexpr int kCloseRequest = 670;
-constexpr int kMemberPickerResult = 690;
-constexpr int kLocationResult = 740;
-}  // namespace cmd
+// Android commands, by the host contract's names.
+namespace cmd = android::command;
 
 }  // namespace vm::common

@@ -35,6 +35,12 @@ inline constexpr const char* kNoticeTitle = "提示";
 inline constexpr const char* kSubmitFailed = "网络信号较差提交失败，请重新提交";
 inline constexpr const char* kNetworkError = "网络错误，请检查连接后重试";
 
+// A posted field of an item request, in post order.
+struct PostField {
+    std::string key;
+    std::string value;
+};
+
 // "func=<name>"
 std::string functionQuery(const std::string& function);
 // "func=<name>&itemid=<id>", the id as an integer.

@@ -9,13 +9,17 @@
 #endif
 
 // The one exported entry of a plugin module: its id (the folder's), its iOS entry class and
-// its Android module. Used once, in the plugin's plugin.cpp, inside the plugin's namespace.
-#define VM_PLUGIN_ENTRY(IosEntryClass, AndroidModuleClass)                                             \
+// its Android module. Used once, in the plugin's plugin.cpp, inside the plugin's namespace:
+// VM_PLUGIN_ENTRY for a plugin that other screens open, VM_MENU_PLUGIN_ENTRY with the menu's
+// title for one of the host menu ("请假").
+#define VM_PLUGIN_ENTRY(IosEntryClass, AndroidModuleClass) VM_MENU_PLUGIN_ENTRY(IosEntryClass, AndroidModuleClass, "")
+
+#define VM_MENU_PLUGIN_ENTRY(IosEntryClass, AndroidModuleClass, menuTitle)                             \
     static ::vm::ios::VMViewController* vmCreateIosEntry() { return new IosEntryClass(); }            \
     static ::vm::android::Module* vmCreateAndroidModule() { return new AndroidModuleClass(); }        \
     static const ::vm::sim::PluginDescriptor vmDescriptor{::vm::sim::kPluginAbi, VM_PLUGIN_ID,         \
                                                           #IosEntryClass, &vmCreateIosEntry,           \
-                                                          &vmCreateAndroidModule};                     \
+                                                          &vmCreateAndroidModule, menuTitle};          \
     extern "C" __attribute__((visibility("default"))) const ::vm::sim::PluginDescriptor*              \
     vm_plugin_describe() {                                                                             \
         return &vmDescriptor;                                                                          \

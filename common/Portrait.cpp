@@ -1,12 +1,12 @@
 #include "common/Portrait.h"
 
 #include "common/Text.h"
-#include "host/sim/Host.h"
+#include "host/sim/Services.h"
 
 namespace vm::common {
 
 std::string userPortraitUrl(const std::string& uid) {
-    return "http://" + sim::Host::current().settings().serviceHost + "/userFaceImage.jsp?uid=" + percentEncode(uid) +
+    return "http://" + sim::Services::current().settings().serviceHost + "/userFaceImage.jsp?uid=" + percentEncode(uid) +
            "&subnail=1";
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/DateFormat.h"
 #include "common/IdList.h"
+#include "host/android/Commands.h"
 #include "host/android/VMPlugin.h"
 #include "host/sim/Clock.h"
 
@@ -104,7 +105,7 @@ android::AlertDialogPtr DateTimeDialog::open(const android::TextViewPtr& field, 
     }
     std::string start = formatTime(seed, "yyyy.MM.dd HH:mm");
     auto box = android::VMPlugin::createLinearLayout();
-    box->setOrientation(1);
+    box->setOrientation(android::LinearLayout::VERTICAL);
     auto datePicker = android::VMPlugin::createDatePicker();
     datePicker->init(number(start, 1, 4), number(start, 6, 2) - 1, number(start, 9, 2));
     auto timePicker = android::VMPlugin::createTimePicker();
@@ -139,12 +140,12 @@ void openMemberPicker(android::Activity* act, bool multiple, const std::string& 
     if (!act) return;
     std::string ids = multiple ? normalizeIdList(Json(ticked)) : std::string();
     if (ids.empty()) {
-        act->startFunctionActivityForResult(105, 0, 0, multiple ? 1 : 2);
+        act->startFunctionActivityForResult(android::kMemberPickerFunction, 0, 0, multiple ? 1 : 2);
         return;
     }
     android::Intent extras;
     extras.putExtra(android::kSelectedUserListExtra, ids);
-    act->startFunctionActivityForResult(105, 0, 0, 1, extras);
+    act->startFunctionActivityForResult(android::kMemberPickerFunction, 0, 0, 1, extras);
 }
 
 PickerResult readMemberPickerResult(const android::CommandParam& param1, const android::Intent* param2) {

@@ -2,6 +2,7 @@
 
 #include "common/IdList.h"
 #include "common/android/Dialogs.h"
+#include "common/approval/AndroidRecordTexts.h"
 #include "common/approval/PickRules.h"
 #include "host/android/JSONObject.h"
 
@@ -11,12 +12,18 @@ namespace {
 // A user id as Android compares it: as a number; 0 for a text that is none.
 long long idNumber(const std::string& id) { return android::jsonInteger(Json(id)); }
 
-std::string withBlanks(std::string text) {
-    for (char& c : text)
-        if (c == ',') c = ' ';
-    return text;
-}
 }  // namespace
+
+PickTests AndroidApprovalAdditions::tests() const {
+    long long login = loginUserId_;
+    long long proposer = proposerId_;
+    const AndroidApproverRows* slots = slots_;
+    std::string copyTo = copyToIds_;
+    return {.isSelf = [login](const std::string& p) { return login != 0 && idNumber(p) == login; },
+            .isProposer = [proposer](const std::string& p) { return proposer != 0 && idNumber(p) == proposer; },
+            .inChain = [slots](const std::string& p) { return slots && slots->holds(p + ","); },
+            .inCopyTo = [copyTo](const std::string& p) { return listHolds(copyTo, p); }};
+}
 
 void AndroidApprovalAdditions::reset(AndroidApproverRows* slots, android::TextView* approverValue,
                                      android::TextView* copyToValue, const std::string& copyToIds, long long proposerId,
@@ -48,47 +55,26 @@ void AndroidApprovalAdditions::onPickerResult(const android::CommandParam& param
     if (!r.confirmed) return;
     auto ids = split_strName_strChar(r.ids, ",");
     if (ids.empty()) return;
-    if (mode_ == 2) addApprover(ids.front(), withBlanks(r.names));
-    else if (mode_ == 1) addCopyTo(joinIdList(ids), withBlanks(r.names));
+    if (mode_ == 2) addApprover(ids.front(), blanksForCommas(r.names));
+    else if (mode_ == 1) addCopyTo(joinIdList(ids), blanksForCommas(r.names));
 }
 
 void AndroidApprovalAdditions::addApprover(const std::string& id, const std::string& name) {
     if (!slots_) return;
-    long long login = loginUserId_;
-    long long proposer = proposerId_;
-    const AndroidApproverRows* slots = slots_;
-    std::string copyTo = copyToIds_;
-    auto refusal = firstRefusalByMember(
-        {id}, {
-                  {[login](const std::string& p) { return login != 0 && idNumber(p) == login; }, texts_.approverIsSelf},
-                  {[proposer](const std::string& p) { return proposer != 0 && idNumber(p) == proposer; },
-                   texts_.approverIsProposer},
-                  {[slots](const std::string& p) { return slots->holds(p + ","); }, texts_.approverExists},
-                  {[copyTo](const std::string& p) { return listHolds(copyTo, p); }, texts_.approverIsCopyTo},
-              });
+    auto refusal = firstRefusalByMember({id}, chainRules(texts_.approver, tests()));
     if (refusal) {
         toast(*refusal);
         return;
     }
     if (approverValue_) approverValue_->setText(approverValue_->getText() + " " + name);
     // The slot only: the chain's member rows belong to the draft form, which is not shown here.
-    slots_->arr[slots_->index++] = id + ",";
+    slots_->addSlot(id + ",");
 }
 
 void AndroidApprovalAdditions::addCopyTo(const std::string& ids, const std::string& names) {
     auto picked = split_strName_strChar(ids, ",");
-    std::string current = copyToIds_;
-    auto refusal = firstRefusalByRule(picked, {{[current](const std::string& p) { return listHolds(current, p); },
-                                                texts_.copyToExists}});
-    if (!refusal) {
-        long long login = loginUserId_;
-        const AndroidApproverRows* slots = slots_;
-        refusal = firstRefusalByMember(
-            picked, {
-                        {[login](const std::string& p) { return login != 0 && idNumber(p) == login; }, texts_.copyToIsSelf},
-                        {[slots](const std::string& p) { return slots && slots->holds(p + ","); }, texts_.copyToIsApprover},
-                    });
-    }
+    auto refusal = firstRefusalByRule(picked, copyToListRule(texts_.copyTo, tests()));
+    if (!refusal) refusal = firstRefusalByMember(picked, copyToRules(texts_.copyTo, tests()));
     if (refusal) {
         toast(*refusal);
         return;

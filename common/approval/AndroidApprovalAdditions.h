@@ -4,26 +4,33 @@
 #include <string>
 
 #include "common/approval/AndroidApproverRows.h"
+#include "common/approval/PickRules.h"
 #include "host/android/Activity.h"
 #include "host/android/ColumnViewMethodFilter.h"
 #include "host/android/TextView.h"
 
 namespace vm::common::approval {
 
-// The refusal texts of an approver's additions, per feature.
+// The refusal texts of an approver's additions, per feature: an approver pick is checked
+// against the user, the proposer, the approver slots and the copy-to list in that order; a
+// copy-to pick first against the copy-to list (every member), then member by member against
+// the user and the approver slots. The leave detail's:
+//     {{.self = "审批人不能为本人！", .proposer = "不可将发起人设为审批人！", .inChain = "该审批人已存在！",
+//       .copyTo = "该用户已是抄送人！"},
+//      {.inList = "抄送人已存在！", .self = "抄送人不能为本人！", .approver = "审批人已存在，不能添加为抄送人！"}}
 struct AdditionTexts {
-    std::string approverIsSelf;       // the approver pick is the signed-in user
-    std::string approverIsProposer;   // the approver pick is the proposer
-    std::string approverExists;       // already in an approver slot
-    std::string approverIsCopyTo;     // already a copy-to person
-    std::string copyToExists;         // a copy-to pick already in the copy-to list
-    std::string copyToIsSelf;         // a copy-to pick is the signed-in user
-    std::string copyToIsApprover;     // a copy-to pick stands in an approver slot
+    ChainRuleTexts approver;
+    CopyToRuleTexts copyTo;
 };
 
 // What an approver adds on Android before agreeing: approvers (one at a time, appended after
 // the stored chain) and copy-to people (added to the list), each checked before it is kept.
 // The additions live with the screen until the next load resets them.
+//
+// A sibling detail makes one in doColumnView with its AdditionTexts, resets it on every load
+// with its approver slots, the two values shown and the record's copy-to list, allows it for
+// the viewers its DetailControls table names, and sends slots.joined() and copyToIds() with
+// its agreement.
 class AndroidApprovalAdditions {
 public:
     AndroidApprovalAdditions(android::Activity* act, AdditionTexts texts) : act_(act), texts_(std::move(texts)) {}
@@ -45,6 +52,7 @@ public:
     const std::string& copyToIds() const { return copyToIds_; }
 
 private:
+    PickTests tests() const;
     void addApprover(const std::string& id, const std::string& name);
     void addCopyTo(const std::string& ids, const std::string& names);
 

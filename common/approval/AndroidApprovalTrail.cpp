@@ -4,6 +4,8 @@
 #include "common/IdList.h"
 #include "common/Portrait.h"
 #include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
+#include "common/android/RecordText.h"
 #include "common/approval/ApprovalRecord.h"
 #include "host/android/VMPlugin.h"
 
@@ -16,11 +18,9 @@ const Color kLine = Color::fromHex("E5E5E5");
 const Color kGrey = Color::fromHex("999999");
 
 std::string pieceAt(const std::vector<std::string>& pieces, std::size_t i) { return i < pieces.size() ? pieces[i] : ""; }
-// A text of the record, a null showing as nothing.
-std::string textOf(const JSONObject& r, const std::string& key) { return r.isNull(key) ? std::string() : r.getString(key); }
 }  // namespace
 
-void buildAndroidApprovalTrail(LinearLayout& container, const JSONObject& record, const AndroidTrailImages& images,
+void buildAndroidApprovalTrail(LinearLayout& container, const JSONObject& record, const AndroidTrailLook& look,
                                const Activity* act) {
     container.removeAllViews();
     std::string names = record.getString("approverName");
@@ -36,12 +36,12 @@ void buildAndroidApprovalTrail(LinearLayout& container, const JSONObject& record
         container.addView(line);
 
         auto row = VMPlugin::createLinearLayout();
-        row->setOrientation(0);
+        row->setOrientation(LinearLayout::HORIZONTAL);
         row->setPadding(getDpValue(act, 10), getDpValue(act, 8), getDpValue(act, 10), getDpValue(act, 8));
         row->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
         auto portrait = VMPlugin::createImageView();
         portrait->setLayoutParams(VMPlugin::createLinearLP(getDpValue(act, 40), getDpValue(act, 40)));
-        portrait->setImageDrawable(images.portrait);
+        portrait->setImageDrawable(look.portrait);
         SmartImageView::loadImageUrl(portrait, userPortraitUrl(pieceAt(idList, static_cast<std::size_t>(i))));
         row->addView(portrait);
 
@@ -53,12 +53,11 @@ void buildAndroidApprovalTrail(LinearLayout& container, const JSONObject& record
             decided = status == "1" || status == "0";
         }
         auto middle = VMPlugin::createLinearLayout();
-        middle->setOrientation(1);
-        auto middleLp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
-        VMPlugin::setValue(middleLp, "weight", 1);
+        middle->setOrientation(LinearLayout::VERTICAL);
+        auto middleLp = weighted();
         middle->setLayoutParams(middleLp);
         auto firstLine = VMPlugin::createLinearLayout();
-        firstLine->setOrientation(0);
+        firstLine->setOrientation(LinearLayout::HORIZONTAL);
         auto name = VMPlugin::createTextView();
         firstLine->addView(name);
         middle->addView(firstLine);
@@ -66,21 +65,21 @@ void buildAndroidApprovalTrail(LinearLayout& container, const JSONObject& record
         if (!decided) {
             name->setText(pieceAt(nameList, static_cast<std::size_t>(i)));
             auto pending = VMPlugin::createTextView();
-            pending->setText("待审批");
+            pending->setText(look.pending);
             pending->setTextColor(kGrey);
             row->addView(pending);
         } else {
-            name->setText(textOf(entry, "userName") + " ");
+            name->setText(textOrEmpty(entry, "userName") + " ");
             auto time = VMPlugin::createTextView();
             time->setText(formatTime(entry.getLong("replytime"), "yyyy年MM月dd日 HH:mm"));
             time->setTextColor(kGrey);
             firstLine->addView(time);
             auto opinion = VMPlugin::createTextView();
-            opinion->setText(textOf(entry, "replyBody"));
+            opinion->setText(textOrEmpty(entry, "replyBody"));
             middle->addView(opinion);
             auto stamp = VMPlugin::createImageView();
             stamp->setLayoutParams(VMPlugin::createLinearLP(getDpValue(act, 48), getDpValue(act, 48)));
-            stamp->setImageDrawable(entry.getString("replystatus") == "1" ? images.agree : images.disagree);
+            stamp->setImageDrawable(entry.getString("replystatus") == "1" ? look.agree : look.disagree);
             row->addView(stamp);
         }
         container.addView(row);

@@ -1,6 +1,7 @@
 #include "common/approval/AndroidApproverRows.h"
 
 #include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
 #include "host/android/Delegates.h"
 #include "host/android/VMPlugin.h"
 
@@ -21,12 +22,11 @@ void AndroidApproverRows::add(const std::string& idWithComma, const std::string&
     if (!container_) return;
     int dp10 = getDpValue(look_.act, 10);
     auto row = VMPlugin::createLinearLayout();
-    row->setOrientation(0);
+    row->setOrientation(LinearLayout::HORIZONTAL);
     row->setGravity(gravity::CENTER_VERTICAL);
     row->setPadding(dp10, 0, dp10, 0);
-    row->setLayoutParams(VMPlugin::createLinearLP(-1, getDpValue(look_.act, 45)));
-    auto nameLp = VMPlugin::createLinearLP(0, -2);
-    VMPlugin::setValue(nameLp, "weight", 1);
+    row->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, getDpValue(look_.act, 45)));
+    auto nameLp = weighted();
     bool textButton = !look_.deleteText.empty();
     if (textButton) {
         auto field = VMPlugin::createEditText();
@@ -41,7 +41,7 @@ void AndroidApproverRows::add(const std::string& idWithComma, const std::string&
         caption->setText(look_.caption);
         caption->setTextSize(16);
         caption->setTextColor(0xFF666666u);
-        row->addView(caption, VMPlugin::createLinearLP(-2, -2));
+        row->addView(caption, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
         auto nameText = VMPlugin::createTextView();
         nameText->setText(name);
         nameText->setTextSize(16);
@@ -60,11 +60,11 @@ void AndroidApproverRows::add(const std::string& idWithComma, const std::string&
         remove(slot);
         if (onDeleted) onDeleted(slot);
     }}));
-    if (textButton) row->addView(del, VMPlugin::createLinearLP(-2, -2));
+    if (textButton) row->addView(del, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
     else row->addView(del, VMPlugin::createLinearLP(getDpValue(look_.act, 25), getDpValue(look_.act, 25)));
     auto line = VMPlugin::createLinearLayout();
     line->setBackgroundColor(0xFFDDDDDDu);
-    line->setLayoutParams(VMPlugin::createLinearLP(-1, 1));
+    line->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, 1));
     rows_[slot] = RowWidgets{row.get(), line.get()};
     container_->addView(row);
     container_->addView(line);

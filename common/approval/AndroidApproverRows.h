@@ -12,7 +12,7 @@ namespace vm::common::approval {
 // How an Android screen draws its approver member rows: the caption and the name on one
 // line, a delete button with the plugin's picture, and a separator line under each row.
 struct AndroidApproverRowLook {
-    std::string caption = "审批人       ";
+    std::string caption;                 // the leave form's "审批人       "
     android::DrawablePtr deleteImage;   // the plugin's "img_delete.png"
     android::Activity* act = nullptr;   // for the sizes
     // The general application form's rows: the caption and the name in one field that takes
@@ -22,7 +22,10 @@ struct AndroidApproverRowLook {
     android::DrawablePtr arrowImage = nullptr;
 };
 
-// The approver slots of an Android approval screen and their member rows. Slot n (from 1)
+// The approver slots of an Android approval screen and their member rows. A sibling screen
+// keeps one, sets its look (the leave form's: {"审批人       ", its "img_delete.png", act}),
+// attaches it to the container of its member rows and adds each pick that PickRules lets
+// through. Slot n (from 1)
 // holds one approver's user id followed by a comma, or the empty text once its row has been
 // deleted; slots are never removed or renumbered, and `index` is the next slot. The chain is
 // every slot joined in slot order, the deleted ones giving nothing.
@@ -39,6 +42,9 @@ public:
     // Stores the id (followed by its comma) in slot `index`, appends its member row with a
     // delete button that carries the slot number, and raises `index`.
     void add(const std::string& idWithComma, const std::string& name);
+    // Stores the id in slot `index` and raises `index`, with no member row (an approver's
+    // additions on a detail whose member rows belong to a form that is not shown).
+    void addSlot(const std::string& idWithComma) { arr[index++] = idWithComma; }
     // Removes the row and the line of the slot and empties the slot.
     void remove(int slot);
     // Removes every row and slot; the next slot is 1 again.

@@ -1,9 +1,11 @@
 #include "common/approval/AndroidCommentArea.h"
 
 #include "common/DateFormat.h"
+#include "common/FunctionIds.h"
 #include "common/ItemRequests.h"
 #include "common/Portrait.h"
 #include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
 #include "common/approval/AndroidTextEntryDialog.h"
 #include "host/android/VMPlugin.h"
@@ -15,24 +17,22 @@ using namespace android;
 namespace {
 const Color kLine = Color::fromHex("E5E5E5");
 const Color kGrey = Color::fromHex("999999");
-constexpr int kDoneCommand = 10006;
 }  // namespace
 
 AndroidCommentArea::AndroidCommentArea(Activity* act, ColumnView* view, std::string function, CommentAreaTexts texts,
                                        CommentAreaImages images)
     : act_(act), view_(view), function_(std::move(function)), texts_(std::move(texts)), images_(std::move(images)) {
     root_ = VMPlugin::createLinearLayout();
-    root_->setOrientation(1);
+    root_->setOrientation(LinearLayout::VERTICAL);
     root_->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
 
     auto inputRow = VMPlugin::createLinearLayout();
-    inputRow->setOrientation(0);
+    inputRow->setOrientation(LinearLayout::HORIZONTAL);
     inputRow->setPadding(getDpValue(act_, 10), getDpValue(act_, 6), getDpValue(act_, 10), getDpValue(act_, 6));
     input_ = VMPlugin::createEditText();
     input_->setHint(texts_.inputHint);
     input_->setBackgroundColor(Color::fromHex("FFFFFF"));
-    auto inputLp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
-    VMPlugin::setValue(inputLp, "weight", 1);
+    auto inputLp = weighted();
     input_->setLayoutParams(inputLp);
     input_->addTextChangedListener([this](const std::string&) {
         count_->setVisibility(GONE);
@@ -40,27 +40,27 @@ AndroidCommentArea::AndroidCommentArea(Activity* act, ColumnView* view, std::str
     });
     inputRow->addView(input_);
     count_ = VMPlugin::createTextView();
-    count_->setText(" 评论(0)");
+    count_->setText(texts_.countPrefix + "0" + texts_.countSuffix);
     auto icon = images_.countIcon;
     if (icon) icon->setBounds(0, 0, getDpValue(act_, 16), getDpValue(act_, 16));
     count_->setCompoundDrawables(icon, nullptr, nullptr, nullptr);
     inputRow->addView(count_);
     send_ = VMPlugin::createButton();
-    send_->setText("发表");
+    send_->setText(texts_.send);
     send_->setVisibility(GONE);
     send_->setOnClickListener(delegateUtil::createOnClick({[this] { onSendClicked(); }}));
     inputRow->addView(send_);
     root_->addView(inputRow);
 
     rows_ = VMPlugin::createLinearLayout();
-    rows_->setOrientation(1);
+    rows_->setOrientation(LinearLayout::VERTICAL);
     root_->addView(rows_);
 }
 
 void AndroidCommentArea::fill(const JSONObject& record, const std::string& itemId) {
     itemId_ = itemId;
     JSONArray messages = record.getJSONArray("messagelist");
-    count_->setText(" 评论(" + std::to_string(messages.length()) + ")");
+    count_->setText(texts_.countPrefix + std::to_string(messages.length()) + texts_.countSuffix);
     rows_->removeAllViews();
     for (int i = 0; i < messages.length(); ++i) {
         JSONObject m = messages.getJSONObject(i);
@@ -75,7 +75,7 @@ void AndroidCommentArea::fill(const JSONObject& record, const std::string& itemI
             JSONObject c = comments.getJSONObject(k);
             std::string replier = textOrEmpty(c, "commentUserName");
             auto crow = messageRow(c.getString("commentUserID"), replier, c.getLong("commentTime"),
-                                   "回复 " + author + "：" + textOrEmpty(c, "commentbody"));
+                                   texts_.replyRowPrefix + author + texts_.nameEnd + textOrEmpty(c, "commentbody"));
             crow->setOnClickListener(
                 delegateUtil::createOnClick({[this, messageId, replier] { openReplyDialog(messageId, replier); }}));
         }
@@ -89,7 +89,7 @@ LinearLayoutPtr AndroidCommentArea::messageRow(const std::string& userId, const 
     line->setBackgroundColor(kLine);
     rows_->addView(line);
     auto row = VMPlugin::createLinearLayout();
-    row->setOrientation(0);
+    row->setOrientation(LinearLayout::HORIZONTAL);
     row->setPadding(getDpValue(act_, 10), getDpValue(act_, 6), getDpValue(act_, 10), getDpValue(act_, 6));
     auto portrait = VMPlugin::createImageView();
     portrait->setLayoutParams(VMPlugin::createLinearLP(getDpValue(act_, 36), getDpValue(act_, 36)));
@@ -97,9 +97,9 @@ LinearLayoutPtr AndroidCommentArea::messageRow(const std::string& userId, const 
     SmartImageView::loadImageUrl(portrait, userPortraitUrl(userId));
     row->addView(portrait);
     auto body = VMPlugin::createLinearLayout();
-    body->setOrientation(1);
+    body->setOrientation(LinearLayout::VERTICAL);
     auto head = VMPlugin::createLinearLayout();
-    head->setOrientation(0);
+    head->setOrientation(LinearLayout::HORIZONTAL);
     auto author = VMPlugin::createTextView();
     author->setText(name + " ");
     head->addView(author);
@@ -131,7 +131,7 @@ void AndroidCommentArea::onSendClicked() {
 }
 
 void AndroidCommentArea::openReplyDialog(const std::string& messageId, const std::string& toName) {
-    showTextEntryDialog(texts_.replyTitle, "回复" + toName + "：", [this, messageId](const std::string& text) {
+    showTextEntryDialog(texts_.replyTitle, texts_.replyHintPrefix + toName + texts_.nameEnd, [this, messageId](const std::string& text) {
         if (text.empty()) {
             toast(texts_.emptyReply);
             return;
@@ -143,17 +143,12 @@ void AndroidCommentArea::openReplyDialog(const std::string& messageId, const std
 }
 
 void AndroidCommentArea::send(const std::string& opinion, const std::string& text, const std::string& itemId) {
-    auto db = VMPlugin::createDBUtil();
-    auto task = VMPlugin::createAPITask();
-    task->setCompanyId(db->getCompanyId());
-    task->setAction(action::kEdit);
-    task->addPostParam("func", function_);
-    task->addPostParam("ticket", db->checkTicket());
+    auto task = newItemTask(function_, action::kEdit);
     task->addPostParam("opinion", opinion);
     task->addPostParam("replyBody", text);
-    task->addPostParam("category", "0");
+    for (auto& [key, value] : texts_.extraFields) task->addPostParam(key, value);
     task->addPostParam("itemid", itemId);
-    task->setCommand(kDoneCommand, 1, 1);
+    task->setCommand(cmd::kMessageDone, 1, 1);
     task->setColumnView(view_);
     task->executeTask();
 }

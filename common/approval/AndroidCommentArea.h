@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/android/Activity.h"
 #include "host/android/AlertDialog.h"
@@ -11,13 +13,28 @@
 
 namespace vm::common::approval {
 
-// The feature's texts of a comment area.
+// The feature's texts of a comment area, and the fields its posts add. The leave detail's:
+//     {.inputHint = "我来说两句：", .emptyMessage = "评论内容不能为空！", .emptyReply = "评论内容不能为空",
+//      .replyTitle = "请输入评论内容", .progressTitle = "提交评论中...", .send = "发表", .countPrefix = " 评论(",
+//      .countSuffix = ")", .replyRowPrefix = "回复 ", .replyHintPrefix = "回复", .nameEnd = "：",
+//      .extraFields = {{"category", "0"}}}
 struct CommentAreaTexts {
     std::string inputHint;        // the hint of the comment input
-    std::string emptyMessage;     // toast for "发表" with an empty input
+    std::string emptyMessage;     // toast for the send button with an empty input
     std::string emptyReply;       // toast for a reply confirmed empty
     std::string replyTitle;       // the reply dialog's title
     std::string progressTitle;    // the comment progress dialog's title
+    std::string send;             // the send button
+    // The count label: the prefix, the number of messages, the suffix.
+    std::string countPrefix;
+    std::string countSuffix;
+    // A reply row's text: the prefix, the message's author, nameEnd, the reply.
+    std::string replyRowPrefix;
+    // The reply dialog's hint: the prefix, the name answered, nameEnd.
+    std::string replyHintPrefix;
+    std::string nameEnd;
+    // The fields a message and a reply post after "replyBody", before "itemid", in order.
+    std::vector<std::pair<std::string, std::string>> extraFields;
 };
 
 struct CommentAreaImages {
@@ -26,11 +43,16 @@ struct CommentAreaImages {
 };
 
 // The comment area of an approval detail on Android: the input row (comment input, count
-// label " 评论(n)" and the button "发表", which takes the label's place while the user writes),
-// then one row per message entry of "messagelist" followed by the rows of its "commentlist".
-// A message goes out as opinion "reply" on the item, a reply as opinion "comment" on the
-// message ("itemid" its "messageid"); both name the completion command 10006, on which the
-// screen reloads and fills the area again.
+// label and the send button, which takes the label's place while the user writes), then one
+// row per message entry of "messagelist" followed by the rows of its "commentlist"; a row's
+// tap opens the reply dialog. A message goes out as opinion "reply" on the item, a reply as
+// opinion "comment" on the message ("itemid" its "messageid"), each posting "func", "ticket",
+// "opinion", "replyBody", the feature's extra fields and "itemid"; both name the completion
+// command kMessageDone, on which the screen reloads and fills the area again.
+//
+// A sibling detail makes one in doColumnView with its server function, texts and pictures,
+// adds view() to its page, calls fill(record, itemId) on every load and dismissProgress()
+// when the record comes back, and reloads on kMessageDone.
 class AndroidCommentArea {
 public:
     AndroidCommentArea(android::Activity* act, android::ColumnView* view, std::string function, CommentAreaTexts texts,

@@ -1,7 +1,8 @@
 #include "common/approval/AndroidTabbedList.h"
 
+#include "common/FunctionIds.h"
 #include "common/android/Dialogs.h"
-#include "common/approval/ApprovalRecord.h"
+#include "common/android/FormRows.h"
 #include "host/android/APITask.h"
 #include "host/android/VMPlugin.h"
 
@@ -9,83 +10,43 @@ namespace vm::common::approval {
 
 using namespace vm::android;
 
-namespace {
-constexpr std::uint32_t kSelected = 0xFF45BDE4u;
-constexpr std::uint32_t kOther = 0xFF666666u;
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
-
-// The platform's indeterminate progress spinner.
-class ProgressBar : public View {
-public:
-    ProgressBar() : View("ProgressBar") {}
-};
-}  // namespace
-
-FunctionListViewPtr AndroidTabbedList::build(Activity* act, const std::string& function, const std::string& title,
-                                             std::function<void()> onAdd) {
+FunctionListViewPtr AndroidTabbedList::build(Activity* act, const std::string& function,
+                                             const AndroidTabbedListTexts& texts, std::function<void()> onAdd) {
     img_true = 0;
     total1 = total2 = total3 = 0;
     loadingShown_ = false;
+    function_ = function;
+    texts_ = texts;
     auto view = VMPlugin::createFunctionList();
     view_ = view.get();
     view->setFunctionName(function);
     view->setCategoryId(0);
     view->getListView()->setListMode(0);
     auto db = VMPlugin::createDBUtil();
-    db->clearFunctionItemList(function, 1);
-    db->clearFunctionItemList(function, 2);
+    for (int tab : texts_.cache.droppedAtOpening) db->clearFunctionItemList(function, tab);
 
-    auto captions = VMPlugin::createLinearLayout();
-    captions->setOrientation(0);
-    captions->setBackgroundColor(kWhite);
-    captions->setLayoutParams(VMPlugin::createLinearLP(-1, getDpValue(act, 40)));
-    auto bar = VMPlugin::createLinearLayout();
-    bar->setOrientation(0);
-    bar->setLayoutParams(VMPlugin::createLinearLP(-1, 2));
-    for (int i = 0; i < 3; ++i) {
-        auto caption = VMPlugin::createTextView();
-        caption->setText(std::string(tabCaption(i)) + "()");
-        caption->setTextSize(16);
-        caption->setGravity(gravity::CENTER);
-        caption->setOnClickListener(delegateUtil::createOnClick({[this, i] { choose(i); }}));
-        auto lp = VMPlugin::createLinearLP(0, -1);
-        VMPlugin::setValue(lp, "weight", 1);
-        captions->addView(caption, lp);
-        captions_[i] = caption.get();
-        auto cell = VMPlugin::createLinearLayout();
-        auto cellLp = VMPlugin::createLinearLP(0, -1);
-        VMPlugin::setValue(cellLp, "weight", 1);
-        bar->addView(cell, cellLp);
-        cells_[i] = cell.get();
-    }
-    view->getListView()->addHeaderView(captions);
-    view->getListView()->addHeaderView(bar);
-    select(0);
+    AndroidTabRowLook look;
+    look.captionHeight = getDpValue(act, 40);
+    row_.build(texts_.tabs, look, [this](int tab) { choose(tab); });
+    for (int i = 0; i < 3; ++i) row_.setCaption(i, texts_.tabs.captions[static_cast<std::size_t>(i)] + "()");
+    view->getListView()->addHeaderView(row_.captions());
+    view->getListView()->addHeaderView(row_.bar());
 
-    auto loading = VMPlugin::createLinearLayout();
-    loading->setOrientation(0);
+    auto loading = linearLayout(LinearLayout::HORIZONTAL, MATCH_PARENT, MATCH_PARENT);
     loading->setGravity(gravity::CENTER);
-    loading->setBackgroundColor(kWhite);
-    loading->setLayoutParams(VMPlugin::createLinearLP(-1, -1));
-    loading->addView(std::make_shared<ProgressBar>(), VMPlugin::createLinearLP(-2, -2));
+    loading->setBackgroundColor(Color::fromHex("FFFFFF"));
+    loading->addView(std::make_shared<ProgressBar>(), VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
     auto text = VMPlugin::createTextView();
-    text->setText(" 加载数据...");
-    loading->addView(text, VMPlugin::createLinearLP(-2, -2));
+    text->setText(texts_.loading);
+    loading->addView(text, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
     loading_ = loading;
 
     auto titleBar = view->getTitleBar();
-    titleBar->title()->setText(title);
+    titleBar->title()->setText(texts_.title);
     titleBar->setRightAsAdd();
     titleBar->right()->setVisibility(VISIBLE);
     titleBar->right()->setOnClickListener(delegateUtil::createOnClick({std::move(onAdd)}));
     return view;
-}
-
-void AndroidTabbedList::select(int tab) {
-    for (int i = 0; i < 3; ++i) {
-        if (captions_[i]) captions_[i]->setTextColor(i == tab ? kSelected : kOther);
-        if (cells_[i]) cells_[i]->setBackgroundColor(i == tab ? kSelected : kWhite);
-    }
 }
 
 void AndroidTabbedList::showLoading(bool on) {
@@ -109,9 +70,10 @@ long long AndroidTabbedList::total(int tab) const {
 void AndroidTabbedList::choose(int tab) {
     if (tab < 0 || tab > 2 || !view_) return;
     showLoading(false);
-    select(tab);
+    row_.select(tab);
     if (tab != img_true) {
         view_->setCategoryId(tab);
+        if (texts_.cache.dropChosenTab) VMPlugin::createDBUtil()->clearFunctionItemList(function_, tab);
         view_->reloadData(true);
         if (total(tab) != 0) showLoading(true);
     }
@@ -119,16 +81,16 @@ void AndroidTabbedList::choose(int tab) {
 }
 
 int AndroidTabbedList::doCategory(JSONObject& js) {
-    total1 = js.getLong(tabCountKey(0));
-    total2 = js.getLong(tabCountKey(1));
-    total3 = js.getLong(tabCountKey(2));
+    total1 = js.getLong(texts_.tabs.countKeys[0]);
+    total2 = js.getLong(texts_.tabs.countKeys[1]);
+    total3 = js.getLong(texts_.tabs.countKeys[2]);
     for (int i = 0; i < 3; ++i)
-        if (captions_[i]) captions_[i]->setText(std::string(tabCaption(i)) + "(" + std::to_string(total(i)) + ")");
+        row_.setCaption(i, texts_.tabs.captions[static_cast<std::size_t>(i)] + "(" + std::to_string(total(i)) + ")");
     return 0;
 }
 
 int AndroidTabbedList::preCommand(int cmdId) {
-    if (cmdId == 110 && view_) view_->reloadData(true);
+    if (cmdId == cmd::kRefresh && view_) view_->reloadData(true);
     return 0;
 }
 

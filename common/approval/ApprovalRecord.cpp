@@ -14,8 +14,6 @@ const StatusLook kStatus[] = {
     {"未提交", "ED8158", "F9B89C"}, {"待审批", "44E53D", "3FC638"}, {"审批中", "83CE6E", "5FD137"},
     {"已通过", "B5B5B5", "666666"}, {"未通过", "E13C3C", "FF4040"}, {"已撤回", "48BAE7", "666666"},
 };
-const std::vector<std::string> kIosTypes = {"事假", "病假", "调休", "年休", "婚假", "生育假", "丧假", "其他"};
-const std::vector<std::string> kAndroidTypes = {"事假", "病假", "调休假", "年休假", "婚假", "生育假", "丧假", "其他"};
 
 int codeIndex(const Json& code, int count) {
     std::string text = codeText(code);
@@ -51,29 +49,9 @@ std::string statusColour(const Json& code, sim::Os os) {
     return os == sim::Os::Ios ? kStatus[i].iosColour : kStatus[i].androidColour;
 }
 
-const std::vector<std::string>& leaveTypeLabels(sim::Os os) { return os == sim::Os::Ios ? kIosTypes : kAndroidTypes; }
-
-std::string leaveTypeLabel(const Json& code, sim::Os os) {
-    int i = codeIndex(code, 8);
-    return i < 0 ? std::string() : leaveTypeLabels(os)[static_cast<std::size_t>(i)];
-}
-
-const char* tabCaption(int tab) {
-    switch (tab) {
-        case kSent: return "我发起的";
-        case kReceived: return "我收到的";
-        case kArchived: return "归档";
-        default: return "";
-    }
-}
-
-const char* tabCountKey(int tab) {
-    switch (tab) {
-        case kSent: return "setTotal";
-        case kReceived: return "getTotal";
-        case kArchived: return "endTotal";
-        default: return "";
-    }
+std::string codeLabel(const Json& code, const std::vector<std::string>& labels) {
+    int i = codeIndex(code, static_cast<int>(labels.size()));
+    return i < 0 ? std::string() : labels[static_cast<std::size_t>(i)];
 }
 
 bool isCopyToPerson(const Json& role) { return codeText(role) == "2"; }

@@ -10,7 +10,11 @@ namespace vm::common::approval {
 
 // The approval request record that the approval family shares (leave requests, business
 // trips, project applications and, in part, service traces). Each feature reads it under its
-// own keys; these helpers take the values.
+// own keys; these helpers take the values. A sibling feature keeps its own codes (the leave
+// its types, common/leave/LeaveTexts) as a list of labels read with codeLabel, and its list
+// titles as a DetailTitles (the leave's: {"请假条", "我的请假审批", "的请假条"}; a feature
+// whose record names the status or the proposer under other keys sets statusKey, proposerKey
+// and nameKey).
 
 // Approval status 0 to 5: label and colour (six hex digits) per front-end; any other code
 // gives an empty label.
@@ -23,14 +27,12 @@ const StatusLook* statusLook(int code);
 std::string statusLabel(const Json& code);                 // by the text form "0" to "5"
 std::string statusColour(const Json& code, sim::Os os);    // empty for an unknown code
 
-// Leave type 0 to 7, per front-end (iOS "调休" / "年休", Android "调休假" / "年休假").
-std::string leaveTypeLabel(const Json& code, sim::Os os);  // by the text form "0" to "7"
-const std::vector<std::string>& leaveTypeLabels(sim::Os os);
+// The label of a code among a feature's labels of codes 0, 1, 2 ... (the leave types): by
+// the code's text form; empty for any other code.
+std::string codeLabel(const Json& code, const std::vector<std::string>& labels);
 
-// List tabs and their counts in the category record.
+// The list tabs (their captions and count keys are the feature's TabTexts).
 enum Tab { kSent = 0, kReceived = 1, kArchived = 2 };
-const char* tabCaption(int tab);                           // "我发起的", "我收到的", "归档"
-const char* tabCountKey(int tab);                          // "setTotal", "getTotal", "endTotal"
 
 // Viewer role: "1" approver, "2" copy-to person; "0" (archived rows) counts as an approver.
 bool isCopyToPerson(const Json& role);

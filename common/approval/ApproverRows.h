@@ -15,7 +15,7 @@ namespace vm::common::approval {
 // row high, with the grey caption, the approver's name and, where the screen allows it, the
 // delete mark. Row i stands `step` points below row i - 1.
 struct ApproverRowLook {
-    std::string caption = "审 批 人  ";
+    std::string caption;         // the leave forms' "审 批 人  "
     ios::ImagePtr deleteImage;   // the plugin's "img_delete.png"
     double x = 0;
     double width = 320;
@@ -34,6 +34,11 @@ struct ApproverRowLook {
 // The approver chain of an iOS approval screen (new forms, draft pages, the approver's
 // additions on a detail) and its member rows: the ids and names in approval order, the row
 // count `cc` of the last rebuild, and the chain text posted as "approverID".
+//
+// A sibling screen keeps one, sets its look (the leave form's: {"审 批 人  ", its
+// "img_delete.png", 0, the view width, 50, 49}) and where the rows stand (place), loads it
+// from a record (load), adds a pick with the rules of PickRules (add) and rebuilds the rows
+// after every change, moving what follows to bottom().
 class ApproverRows {
 public:
     std::vector<std::string> approverIdTab;

@@ -4,7 +4,8 @@
 
 namespace vm::common::approval {
 
-IosApprovalPanel::IosApprovalPanel(double width) : ios::View(ios::Rect{10, 195, width - 20, 190}) {
+IosApprovalPanel::IosApprovalPanel(double width, const ApprovalPanelTexts& texts)
+    : ios::View(ios::Rect{10, 195, width - 20, 190}) {
     setBackgroundColor(ios::colors::white());
     setBorder(1, ios::colors::lightGray());
     setCornerRadius(6);
@@ -15,21 +16,21 @@ IosApprovalPanel::IosApprovalPanel(double width) : ios::View(ios::Rect{10, 195, 
     text_->setFont(ios::systemFontOfSize(15));
     addSubview(text_);
     hint_ = ios::Label::create(ios::Rect{15, 15, w - 40, 20});
-    hint_->setText("输入批复意见");
+    hint_->setText(texts.hint);
     hint_->setTextColor(ios::colors::lightGray());
     hint_->setUserInteractionEnabled(false);
     addSubview(hint_);
     auto cancel = ios::Button::create(ios::Rect{10, 140, (w - 30) / 2, 40});
-    cancel->setTitle("取消");
+    cancel->setTitle(texts.cancel);
     cancel->setBackgroundColor(ios::colors::gray());
     cancel->addTarget([this] {
         if (onCancel) onCancel();
     });
     addSubview(cancel);
-    // The two "确定" in one place, the disagree one above.
+    // The two confirm buttons in one place, the disagree one above.
     for (auto [button, action] : {std::pair{&agree_, &onAgree}, std::pair{&disagree_, &onDisagree}}) {
         *button = ios::Button::create(ios::Rect{20 + (w - 30) / 2, 140, (w - 30) / 2, 40});
-        (*button)->setTitle("确定");
+        (*button)->setTitle(texts.confirm);
         (*button)->setBackgroundColor(ios::colorWithHexString("44A0E5"));
         (*button)->addTarget([handler = action] {
             if (*handler) (*handler)();

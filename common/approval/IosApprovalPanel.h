@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "host/ios/Button.h"
 #include "host/ios/Label.h"
@@ -9,12 +10,24 @@
 
 namespace vm::common::approval {
 
+// The feature's texts of the approval panel; the leave detail's: {"输入批复意见", "取消", "确定"}.
+struct ApprovalPanelTexts {
+    std::string hint;      // shown in the empty opinion
+    std::string cancel;
+    std::string confirm;
+};
+
 // The approval panel of an iOS approval detail: an overlay above the pages with the opinion
-// text area and its hint "输入批复意见", two "确定" in one place (agree, and disagree above
-// it) of which only the one of the decision that opened the panel shows, and "取消".
+// text area and its hint, two confirm buttons in one place (agree, and disagree above it) of
+// which only the one of the decision that opened the panel shows, and the cancel button.
+//
+// A sibling detail adds one to its view in viewDidLoad, with its texts and the three
+// handlers; its agree and disagree buttons call open(agree, vmViewHeight()), its handlers
+// send the decision with opinion() and its cancel handler calls close(); the text view's
+// didChange calls updateHint().
 class IosApprovalPanel : public ios::View {
 public:
-    explicit IosApprovalPanel(double width);
+    IosApprovalPanel(double width, const ApprovalPanelTexts& texts);
 
     // Shows the panel for agreeing or disagreeing, 103 points from the top of a view lower
     // than 504 points and 195 otherwise; the opinion starts empty and has the keyboard.

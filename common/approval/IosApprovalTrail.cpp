@@ -13,7 +13,7 @@ constexpr double kMargin = 50;   // the room of the first line and the gaps arou
 }
 
 double addIosTrailRow(ios::View& panel, const std::string& id, const std::string& name, const Json& entry,
-                      const IosTrailImages& images, double top) {
+                      const IosTrailLook& look, double top) {
     const double width = panel.frame().width;
     const double y = top;
     bool answered = entry.is_object();
@@ -42,7 +42,7 @@ double addIosTrailRow(ios::View& panel, const std::string& id, const std::string
         auto pending = ios::Label::create(ios::Rect{width - 70, y + (rowHeight - 20) / 2, 60, 20});
         pending->setFont(ios::systemFontOfSize(14));
         pending->setTextColor(ios::colors::gray());
-        pending->setText("待审批");
+        pending->setText(look.pending);
         panel.addSubview(pending);
     } else {
         long long when = ios::integerForKey(entry, "replytime");
@@ -56,7 +56,7 @@ double addIosTrailRow(ios::View& panel, const std::string& id, const std::string
             panel.addSubview(opinionLabel);
         }
         std::string status = ios::stringForKey(entry, "replystatus");
-        ios::ImagePtr stamp = status == "1" ? images.agree : status == "0" ? images.disagree : nullptr;
+        ios::ImagePtr stamp = status == "1" ? look.agree : status == "0" ? look.disagree : nullptr;
         if (stamp) {
             auto stampView = ios::ImageView::create(ios::Rect{width - 60, y + (rowHeight - 48) / 2, 48, 48});
             stampView->setImage(stamp);

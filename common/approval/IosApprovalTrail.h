@@ -8,10 +8,13 @@
 
 namespace vm::common::approval {
 
-// The stamps of an iOS approval trail, from the showing plugin's folder.
-struct IosTrailImages {
+// The stamps of an iOS approval trail, from the showing plugin's folder, and the text of an
+// approver who has not answered. The leave detail's: {"agree.png", "disagree.png" as
+// pictures, "待审批"}.
+struct IosTrailLook {
     ios::ImagePtr agree;
     ios::ImagePtr disagree;
+    std::string pending;
 };
 
 // Adds the row of one approver of the chain to the iOS approval trail panel, `top` points
@@ -19,9 +22,10 @@ struct IosTrailImages {
 // (null or no object: none yet): its time "%Y年%m月%d日 %H:%M", its opinion "replyBody" below
 // (no line when it is empty; name and time are then centred in the row) and the stamp of
 // "replystatus" "1" or "0" (none for another value). An approver without an entry shows
-// "待审批". The row is as tall as its opinion plus a fixed margin, with a thin line under it.
-// Returns the height of the row.
+// the pending text. The row is as tall as its opinion plus a fixed margin, with a thin line
+// under it. Returns the height of the row; a sibling detail adds the rows one under the
+// other, from the top of its trail panel.
 double addIosTrailRow(ios::View& panel, const std::string& id, const std::string& name, const Json& entry,
-                      const IosTrailImages& images, double top);
+                      const IosTrailLook& look, double top);
 
 }  // namespace vm::common::approval

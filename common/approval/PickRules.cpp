@@ -19,6 +19,35 @@ std::optional<std::string> firstRefusalByRule(const std::vector<std::string>& pi
     return std::nullopt;
 }
 
+namespace {
+void addRule(std::vector<PickRule>& rules, const std::string& text, const std::function<bool(const std::string&)>& test) {
+    if (!text.empty() && test) rules.push_back({test, text});
+}
+}  // namespace
+
+std::vector<PickRule> chainRules(const ChainRuleTexts& texts, const PickTests& tests) {
+    std::vector<PickRule> rules;
+    addRule(rules, texts.self, tests.isSelf);
+    addRule(rules, texts.proposer, tests.isProposer);
+    addRule(rules, texts.inChain, tests.inChain);
+    addRule(rules, texts.copyTo, tests.inCopyTo);
+    return rules;
+}
+
+std::vector<PickRule> copyToRules(const CopyToRuleTexts& texts, const PickTests& tests) {
+    std::vector<PickRule> rules;
+    addRule(rules, texts.self, tests.isSelf);
+    addRule(rules, texts.proposer, tests.isProposer);
+    addRule(rules, texts.approver, tests.inChain);
+    return rules;
+}
+
+std::vector<PickRule> copyToListRule(const CopyToRuleTexts& texts, const PickTests& tests) {
+    std::vector<PickRule> rules;
+    addRule(rules, texts.inList, tests.inCopyTo);
+    return rules;
+}
+
 bool listHolds(const std::string& idList, const std::string& id) {
     if (id.empty()) return false;
     for (auto& piece : split(idList, ","))

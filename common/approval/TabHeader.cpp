@@ -1,36 +1,27 @@
 #include "common/approval/TabHeader.h"
 
-#include "common/approval/ApprovalRecord.h"
+#include "common/ios/FormRows.h"
 #include "host/ios/CompanyModel.h"
 #include "host/ios/Record.h"
 
 namespace vm::common::approval {
 
 namespace {
-const char* kSelected = "33B5E5";
-const char* kOther = "666666";
 const ios::Font kFont = ios::systemFontOfSize(15);
 
-ios::Label* addLabel(ios::View& panel, const std::string& text) {
-    auto label = ios::Label::create();
-    label->setText(text);
-    label->setFont(kFont);
-    ios::Label* raw = label.get();
-    panel.addSubview(label);
-    return raw;
-}
+ios::Label* addLabel(ios::View& panel, const std::string& text) { return common::addLabel(panel, {}, text, kFont).get(); }
 }  // namespace
 
-TabHeader::TabHeader(ios::FunctionListController* list, ios::ImagePtr underline,
+TabHeader::TabHeader(ios::FunctionListController* list, TabTexts texts, ios::ImagePtr underline,
                      std::array<std::function<void()>, 3> onTap)
-    : View(ios::Rect{0, 0, list ? list->vmViewWidth() : 320, kHeight}), list_(list) {
+    : View(ios::Rect{0, 0, list ? list->vmViewWidth() : 320, kHeight}), list_(list), texts_(std::move(texts)) {
     setBackgroundColor(ios::colors::white());
     double w = frame().width / 3;
     for (int i = 0; i < 3; ++i) {
         auto panel = ios::View::create(ios::Rect{w * i, 0, w, kHeight});
         Tab& t = tabs_[static_cast<std::size_t>(i)];
         t.panel = panel.get();
-        t.caption = addLabel(*panel, tabCaption(i));
+        t.caption = addLabel(*panel, texts_.captions[static_cast<std::size_t>(i)]);
         t.open = addLabel(*panel, "(");
         t.count = addLabel(*panel, "");
         t.close = addLabel(*panel, ")");
@@ -62,7 +53,7 @@ void TabHeader::layoutTab(int tab) {
 void TabHeader::select(int tab) {
     for (int i = 0; i < 3; ++i) {
         Tab& t = tabs_[static_cast<std::size_t>(i)];
-        ios::Color c = ios::colorWithHexString(i == tab ? kSelected : kOther);
+        ios::Color c = ios::colorWithHexString(i == tab ? texts_.selected : texts_.other);
         for (ios::Label* part : {t.caption, t.open, t.count, t.close}) part->setTextColor(c);
         t.underline->setHidden(i != tab);
     }
@@ -80,7 +71,7 @@ void TabHeader::showCounts() {
     Json counts = ios::CompanyModel::sharedModel().getFunctionCategory_parentId(list_->functionName(), list_->categoryId());
     if (ios::isObjectNull(counts)) return;
     for (int i = 0; i < 3; ++i) {
-        std::string n = ios::stringForKey(counts, tabCountKey(i));
+        std::string n = ios::stringForKey(counts, texts_.countKeys[static_cast<std::size_t>(i)]);
         tabs_[static_cast<std::size_t>(i)].count->setText(n.empty() ? "0" : n);
         layoutTab(i);
     }

@@ -15,14 +15,14 @@ enum Slot { kDate, kTime, kSignType, kAddress, kCount };
 android::TextViewPtr addText(const android::LinearLayoutPtr& into, double size) {
     auto text = android::VMPlugin::createTextView();
     text->setTextSize(size);
-    into->addView(text, android::VMPlugin::createLinearLP(-2, -2));
+    into->addView(text, android::VMPlugin::createLinearLP(android::WRAP_CONTENT, android::WRAP_CONTENT));
     return text;
 }
 
 android::LinearLayoutPtr column(int width) {
     auto layout = android::VMPlugin::createLinearLayout();
-    layout->setOrientation(1);
-    layout->setLayoutParams(android::VMPlugin::createLinearLP(width, -1));
+    layout->setOrientation(android::LinearLayout::VERTICAL);
+    layout->setLayoutParams(android::VMPlugin::createLinearLP(width, android::MATCH_PARENT));
     return layout;
 }
 
@@ -31,8 +31,8 @@ android::LinearLayoutPtr column(int width) {
 android::LinearLayoutPtr buildAndroidRecordRow(const android::Activity* act, const RecordRowImages& images,
                                                android::RowObjects& objects, int& first) {
     auto row = android::VMPlugin::createLinearLayout();
-    row->setOrientation(0);
-    row->setLayoutParams(android::VMPlugin::createLinearLP(-1, getDpValue(act, 65)));
+    row->setOrientation(android::LinearLayout::HORIZONTAL);
+    row->setLayoutParams(android::VMPlugin::createLinearLP(android::MATCH_PARENT, getDpValue(act, 65)));
 
     auto when = column(getDpValue(act, 60));
     auto date = addText(when, 13);

@@ -2,6 +2,7 @@
 
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
+#include "common/android/FormRows.h"
 #include "common/attendance/AttendanceCodes.h"
 #include "host/android/VMPlugin.h"
 
@@ -23,12 +24,7 @@ void requestLocation(android::ColumnView* view) {
 }
 
 void sendSignIn(android::ColumnView* view, const SignIn& signIn, int completionCommand) {
-    auto db = android::VMPlugin::createDBUtil();
-    auto task = android::VMPlugin::createAPITask();
-    task->setCompanyId(db->getCompanyId());
-    task->setAction(action::kAdd);
-    task->addPostParam("ticket", db->checkTicket());
-    task->addPostParam("func", server::kAttendance);
+    auto task = newItemTask(server::kAttendance, action::kAdd, TaskLead::TicketFirst);
     task->addPostParam("type", signIn.type);
     task->addPostParam("address", signIn.address);
     task->addPostParam("remark", signIn.remark);

@@ -2,6 +2,7 @@
 
 #include "common/DateFormat.h"
 #include "common/attendance/AttendanceCodes.h"
+#include "common/ios/FormRows.h"
 #include "host/ios/Record.h"
 
 namespace vm::common::attendance {
@@ -22,11 +23,9 @@ enum Tag {
 };
 
 ios::LabelPtr addLabel(ios::View& parent, int tag, ios::Rect frame, double size, const ios::Color& colour) {
-    auto label = ios::Label::create(frame);
+    auto label = common::addLabel(parent, frame, "", size);
     label->setTag(tag);
-    label->setFont(ios::systemFontOfSize(size));
     label->setTextColor(colour);
-    parent.addSubview(label);
     return label;
 }
 

@@ -15,6 +15,11 @@ public:
     explicit ConfirmAlertView(std::string question);
     void setViewController(ios::VMViewController* owner) { owner_ = owner; }
     ios::VMViewController* viewController() const { return owner_; }
+    // The owner as the screen class that opened it (null for another).
+    template <class Screen>
+    Screen* viewControllerAs() const {
+        return dynamic_cast<Screen*>(owner_);
+    }
     void alertView_clickedButtonAtIndex(int index) override;
 
 protected:

@@ -1,5 +1,6 @@
 #include "common/ios/MemberPickers.h"
 
+#include "common/FunctionIds.h"
 #include "common/IdList.h"
 #include "host/ios/CompanyModel.h"
 #include "host/ios/Record.h"
@@ -11,9 +12,9 @@ std::string pretickList(const Json& idList) { return joinIdList(split_strName_st
 std::shared_ptr<ios::MemberPicker> openMemberPicker(ios::VMViewController& screen,
                                                     ios::SelectCompanyMemberDelegate& delegate, bool multiple,
                                                     const Json& pretick) {
-    Json column = ios::CompanyModel::sharedModel().getColumnByFunctionId(105);
+    Json column = ios::CompanyModel::sharedModel().getColumnByFunctionId(fn::kMemberPicker);
     column["creategroup"] = "1";
-    auto picker = ios::ColumnControllerFactory::sharedModel().allocVelmorController_columnJSON(105, column);
+    auto picker = ios::ColumnControllerFactory::sharedModel().allocVelmorController_columnJSON(fn::kMemberPicker, column);
     if (!picker) return nullptr;
     if (multiple) {
         picker->setCheckSelectDelegate(&delegate);

@@ -28,6 +28,11 @@ public:
     std::string contentText;
     void setViewController(ios::VMViewController* owner) { owner_ = owner; }
     ios::VMViewController* viewController() const { return owner_; }
+    // The owner as the screen class that opened it (null for another).
+    template <class Screen>
+    Screen* viewControllerAs() const {
+        return dynamic_cast<Screen*>(owner_);
+    }
 
     void viewDidLoad() override;
     virtual void doConfirmClick();

@@ -24,6 +24,11 @@ public:
     void setActionSheet(const ios::ActionSheetPtr& sheet) { sheet_ = sheet; }
     void setViewController(ios::VMViewController* owner) { owner_ = owner; }
     ios::VMViewController* viewController() const { return owner_; }
+    // The owner as the screen class that opened it (null for another).
+    template <class Screen>
+    Screen* viewControllerAs() const {
+        return dynamic_cast<Screen*>(owner_);
+    }
 
     // Builds and shows the sheet over the owner's view.
     static void present(const std::shared_ptr<ListPickerSheet>& picker, ios::VMViewController* owner,
@@ -58,6 +63,11 @@ public:
     void setActionSheet(const ios::ActionSheetPtr& sheet) { sheet_ = sheet; }
     void setViewController(ios::VMViewController* owner) { owner_ = owner; }
     ios::VMViewController* viewController() const { return owner_; }
+    // The owner as the screen class that opened it (null for another).
+    template <class Screen>
+    Screen* viewControllerAs() const {
+        return dynamic_cast<Screen*>(owner_);
+    }
 
     static void present(const std::shared_ptr<DatePickerSheet>& picker, ios::VMViewController* owner, int mode,
                         long long moment);

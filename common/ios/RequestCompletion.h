@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "common/ItemRequests.h"
 #include "host/ios/FormRequest.h"
 #include "host/ios/VMViewController.h"
 
@@ -23,10 +24,6 @@ void closeAndNotify(const std::string& notification);
 // Sends an item request for the screen: the address from the action and function query, the
 // fields in order, then the busy indicator. The completion is the screen's
 // confirmRequestFinished_request.
-struct PostField {
-    std::string key;
-    std::string value;
-};
 ios::FormRequestPtr sendItemRequest(ios::VMViewController& screen, const std::string& action,
                                     const std::string& query, const std::vector<PostField>& fields,
                                     bool showProgress = true);

@@ -2,7 +2,8 @@
 
 #include "host/android/Activity.h"
 #include "host/android/ColumnView.h"
-#include "host/sim/Host.h"
+#include "host/android/Platform.h"
+#include "host/sim/Services.h"
 
 namespace vm::android {
 
@@ -23,7 +24,7 @@ void APITask::showProgress(const std::string& title, const std::string& text) {
 void APITask::executeTask() {
     if (started_) return;
     started_ = true;
-    sim::Host& host = sim::Host::current();
+    sim::Services& host = sim::Services::current();
     sim::RequestRecord r;
     r.os = sim::Os::Android;
     r.action = action_;
@@ -54,23 +55,23 @@ void APITask::executeTask() {
     });
 }
 
-std::string DBUtil::checkTicket() const { return sim::Host::current().login().ticket; }
+std::string DBUtil::checkTicket() const { return sim::Services::current().login().ticket; }
 
-std::string DBUtil::getCompanyId() const { return sim::Host::current().login().companyId; }
+std::string DBUtil::getCompanyId() const { return sim::Services::current().login().companyId; }
 
 JSONObject DBUtil::getLoginInfo() const {
-    auto& login = sim::Host::current().login();
+    auto& login = sim::Services::current().login();
     Json j{{"nickname", login.nickname}};
     j["userid"] = jsonInteger(Json(login.userid));
     return JSONObject(j);
 }
 
 void DBUtil::clearFunctionItemList(const std::string& function, long long category) {
-    sim::Host::current().cache().clearRows(function, category);
+    sim::Services::current().cache().clearRows(function, category);
 }
 
 void DBUtil::deleteFunctionItemDetail(const std::string& function, long long itemId) {
-    sim::Host::current().cache().dropRecord(function, itemId);
+    sim::Services::current().cache().dropRecord(function, itemId);
 }
 
 void LocationTask::setColumnView(ColumnView* view) {
@@ -78,6 +79,6 @@ void LocationTask::setColumnView(ColumnView* view) {
     owner_ = (view && view->getContext()) ? view->getContext()->token() : std::weak_ptr<void>();
 }
 
-void LocationTask::executeTask() { sim::Host::current().requestAndroidLocation(view_, owner_); }
+void LocationTask::executeTask() { Platform::current().requestAndroidLocation(view_, owner_); }
 
 }  // namespace vm::android

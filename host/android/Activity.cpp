@@ -3,12 +3,14 @@
 #include "host/android/ColumnView.h"
 #include "host/android/ColumnViewMethodFilter.h"
 #include "host/android/ImageTable.h"
-#include "host/sim/Host.h"
+#include "host/android/Platform.h"
+#include "host/sim/Services.h"
 
 namespace vm::android {
 
-double HostApplication::getLatitude() const { return sim::Host::current().location().latitude; }
-double HostApplication::getLongitude() const { return sim::Host::current().location().longitude; }
+double HostApplication::getLatitude() const { return Platform::current().lastLatitude(); }
+double HostApplication::getLongitude() const { return Platform::current().lastLongitude(); }
+std::string HostApplication::getStaticMapBase() const { return sim::Services::current().settings().mapBase; }
 
 void InputMethodManager::hideSoftInputFromWindow() { ui::setFocusedWidget(nullptr); }
 
@@ -17,15 +19,15 @@ Activity::Activity(int pluginId) : ui::Widget("Activity"), pluginId_(pluginId), 
 Activity::~Activity() = default;
 
 void Activity::startFunctionActivity(int function, int pluginId, long long category, long long itemId) {
-    sim::Host::current().startFunctionActivity(this, function, pluginId, category, itemId);
+    Platform::current().startFunctionActivity(this, function, pluginId, category, itemId);
 }
 
 void Activity::startFunctionActivityForResult(int function, int, int, int mode) {
-    sim::Host::current().startAndroidMemberPicker(this, function, mode);
+    Platform::current().startAndroidMemberPicker(this, function, mode, "");
 }
 
 void Activity::startFunctionActivityForResult(int function, int, int, int mode, const Intent& extras) {
-    sim::Host::current().startAndroidMemberPicker(this, function, mode, extras.getStringExtra(kSelectedUserListExtra));
+    Platform::current().startAndroidMemberPicker(this, function, mode, extras.getStringExtra(kSelectedUserListExtra));
 }
 
 void Activity::showProgress(const std::string& title, const std::string& text) {
@@ -40,7 +42,7 @@ void Activity::hideProgress() {
 
 void Activity::finish() {
     if (finishing_) return;
-    sim::Host::current().finishActivity(this);
+    Platform::current().finishActivity(this);
 }
 
 Resources Activity::getResources() const {
@@ -49,15 +51,15 @@ Resources Activity::getResources() const {
     return r;
 }
 
-double Activity::density() const { return sim::Host::current().settings().density; }
+double Activity::density() const { return sim::Services::current().settings().density; }
 
 HostApplication& Activity::getApplication() { return app_; }
 
 InputMethodManager& Activity::getSystemService() { return ime_; }
 
-void Activity::toast(const std::string& text, bool longDuration) { sim::Host::current().toast(text, longDuration); }
+void Activity::toast(const std::string& text, bool longDuration) { sim::Services::current().toast(text, longDuration); }
 
-void Activity::doSelectImage() { sim::Host::current().requestPicture(this); }
+void Activity::doSelectImage() { Platform::current().requestPicture(this); }
 
 std::shared_ptr<ImageTable> Activity::createImageTable() { return std::make_shared<ImageTable>(); }
 

@@ -24,11 +24,13 @@ struct Resources {
     const DisplayMetrics& getDisplayMetrics() const { return metrics; }
 };
 
-// The host application object: the coordinates of the last location fix.
+// The host application object: the coordinates of the last location fix, and the base address
+// of the static map picture service (a setting; pictures are "staticimage?..." below it).
 class HostApplication {
 public:
     double getLatitude() const;
     double getLongitude() const;
+    std::string getStaticMapBase() const;
 };
 
 class InputMethodManager {

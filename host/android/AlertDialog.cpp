@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "host/sim/Host.h"
+#include "host/sim/Services.h"
 
 namespace vm::android {
 
@@ -60,7 +60,7 @@ void AlertDialog::show() {
     if (showing_) return;
     build();
     showing_ = true;
-    sim::Host& host = sim::Host::current();
+    sim::Services& host = sim::Services::current();
     host.showOverlay(sim::OverlayKind::Dialog, shared_from_this());
     host.events().add(sim::Event::Kind::Alert, "alert " + ui::quoteText(title_) + " " + ui::quoteText(message_));
 }
@@ -69,7 +69,7 @@ void AlertDialog::dismiss() {
     if (!showing_) return;
     showing_ = false;
     auto keep = shared_from_this();
-    sim::Host::current().removeOverlay(this);
+    sim::Services::current().removeOverlay(this);
 }
 
 void AlertDialog::pressPositive() {

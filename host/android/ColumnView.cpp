@@ -1,12 +1,13 @@
 #include "host/android/ColumnView.h"
 
 #include "host/android/Activity.h"
-#include "host/sim/Host.h"
+#include "host/android/Platform.h"
+#include "host/sim/Services.h"
 
 namespace vm::android {
 
 TitleBar::TitleBar() {
-    setOrientation(0);
+    setOrientation(LinearLayout::HORIZONTAL);
     title_ = std::make_shared<TextView>();
     title_->setTextSize(20);
     title_->setGravity(gravity::CENTER);
@@ -19,12 +20,12 @@ TitleBar::TitleBar() {
 void TitleBar::setRightAsAdd() {
     rightAsAdd_ = true;
     auto icon = std::make_shared<Drawable>();
-    icon->image = sim::Host::hostImage("add.png");
+    icon->image = sim::Services::hostImage("add.png");
     right_->setBackgroundDrawable(icon);
 }
 
 ColumnView::ColumnView(std::string kind) : View(std::move(kind)), titleBar_(std::make_shared<TitleBar>()) {
-    if (auto* host = sim::Host::currentOrNull()) activity_ = host->buildingActivity();
+    if (auto* platform = Platform::currentOrNull()) activity_ = platform->buildingActivity();
 }
 
 // ---- ListView
@@ -135,23 +136,23 @@ RowHolder* ListView::holderForRow(int i) const {
 
 FunctionListView::FunctionListView() : ColumnView("FunctionListView") {
     overlay_ = std::make_shared<FrameLayout>();
-    overlay_->setLayoutParams(LayoutParams::make("frame", -1, -1));
+    overlay_->setLayoutParams(LayoutParams::make("frame", MATCH_PARENT, MATCH_PARENT));
     addView(overlay_);
     list_ = std::make_shared<ListView>();
     overlay_->addView(list_);
-    if (auto* host = sim::Host::currentOrNull()) {
+    if (auto* host = sim::Services::currentOrNull()) {
         list_->setRowsPerScreen(host->settings().androidRowsPerScreen);
         pageSize_ = host->settings().pageSize;
     }
     list_->onEndReached = [this] {
-        if (lastPageFull_) scheduleLoad(pageLoaded_ + 1);
+        if (paging_.lastPageFull()) scheduleLoad(paging_.nextPage());
     };
 }
 
 void FunctionListView::setCategoryId(long long category) {
     category_ = category;
-    auto* host = sim::Host::currentOrNull();
-    if (!host || !host->isBuildingAndroidScreen()) opening_.reset();
+    auto* platform = Platform::currentOrNull();
+    if (!platform || !platform->isBuildingAndroidScreen()) opening_.reset();
 }
 
 long long FunctionListView::getCategoryId() const { return opening_ ? *opening_ : category_; }
@@ -163,31 +164,20 @@ void FunctionListView::applyOpeningCategory(long long category) {
 View* FunctionListView::getChildAt(int index) const { return index == 0 ? overlay_.get() : getChildAtIndex(index); }
 
 void FunctionListView::reloadData(bool) {
-    pageLoaded_ = 0;
+    paging_.restart();
     list_->setRows({});
     scheduleLoad(1);
 }
 
 void FunctionListView::scheduleLoad(int page) {
-    if (loadScheduled_) {
-        // A reload asked for while a further page waits loads page one in its place.
-        if (page == 1) scheduledPage_ = 1;
-        return;
-    }
-    loadScheduled_ = true;
-    scheduledPage_ = page;
+    if (!paging_.schedule(page)) return;
     std::weak_ptr<void> owner;
     if (getContext()) owner = getContext()->token();
-    sim::Host::current().loop().post(
-        [this] {
-            loadScheduled_ = false;
-            performLoad(scheduledPage_);
-        },
-        owner);
+    sim::Services::current().loop().post([this] { performLoad(paging_.take()); }, owner);
 }
 
 void FunctionListView::performLoad(int page) {
-    sim::Host& host = sim::Host::current();
+    sim::Services& host = sim::Services::current();
     sim::ListQuery q;
     q.os = sim::Os::Android;
     q.function = functionName();
@@ -203,8 +193,7 @@ void FunctionListView::performLoad(int page) {
     std::vector<JSONObject> rows;
     rows.reserve(reply.rows.size());
     for (auto& r : reply.rows) rows.emplace_back(r);
-    pageLoaded_ = page;
-    lastPageFull_ = q.pageSize > 0 && static_cast<int>(rows.size()) >= q.pageSize;
+    paging_.loaded(page, rows.size(), q.pageSize);
     if (page == 1) list_->setRows(std::move(rows));
     else list_->appendRows(rows);
     if (!reply.category.is_null()) {
@@ -217,8 +206,8 @@ void FunctionListView::performLoad(int page) {
 
 FunctionEmptyView::FunctionEmptyView() : ColumnView("FunctionEmptyView") {
     content_ = std::make_shared<LinearLayout>();
-    content_->setOrientation(1);
-    content_->setLayoutParams(LayoutParams::make("linear", -1, -1));
+    content_->setOrientation(LinearLayout::VERTICAL);
+    content_->setLayoutParams(LayoutParams::make("linear", MATCH_PARENT, MATCH_PARENT));
     addView(content_);
 }
 
@@ -242,7 +231,7 @@ void FunctionEmptyView::load(bool useCache) {
     loadScheduled_ = true;
     std::weak_ptr<void> owner;
     if (getContext()) owner = getContext()->token();
-    sim::Host::current().loop().post(
+    sim::Services::current().loop().post(
         [this, useCache] {
             loadScheduled_ = false;
             sim::DetailQuery q;
@@ -250,7 +239,7 @@ void FunctionEmptyView::load(bool useCache) {
             q.function = functionName();
             q.itemId = itemId_;
             q.tab = tab_;
-            auto record = sim::Host::current().loadDetail(q, useCache);
+            auto record = sim::Services::current().loadDetail(q, useCache);
             if (!record || !delegate_ || !delegate_->showResult) return;
             if (getContext() && getContext()->isFinishing()) return;
             JSONObject js(*record);

@@ -9,6 +9,7 @@
 #include "host/android/ColumnViewMethodFilter.h"
 #include "host/android/Delegates.h"
 #include "host/android/TextView.h"
+#include "host/ui/Paging.h"
 
 namespace vm::android {
 
@@ -124,10 +125,7 @@ private:
     std::string moreParams_;
     FrameLayoutPtr overlay_;
     ListViewPtr list_;
-    bool loadScheduled_ = false;
-    int scheduledPage_ = 1;
-    int pageLoaded_ = 0;
-    bool lastPageFull_ = false;
+    ui::Paging paging_;
     int pageSize_ = 20;
 };
 

@@ -18,6 +18,6 @@ void RowLayout::tap() {
     }
 }
 
-RowHolder::RowHolder() : layout_(std::make_shared<RowLayout>()) { layout_->setOrientation(1); }
+RowHolder::RowHolder() : layout_(std::make_shared<RowLayout>()) { layout_->setOrientation(LinearLayout::VERTICAL); }
 
 }  // namespace vm::android

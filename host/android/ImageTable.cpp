@@ -2,7 +2,9 @@
 
 #include "host/android/Activity.h"
 #include "host/android/ColumnViewMethodFilter.h"
-#include "host/sim/Host.h"
+#include "host/android/Commands.h"
+#include "host/android/Platform.h"
+#include "host/sim/Services.h"
 
 namespace vm::android {
 
@@ -39,22 +41,14 @@ void UploadItem::set(const std::string& key, const std::string& v) {
 }
 
 void DataUploader::startUpload() {
-    sim::Host& host = sim::Host::current();
-    sim::RequestRecord r;
-    r.os = sim::Os::Android;
-    r.upload = true;
-    r.action = function_;
-    r.query = server_;
-    r.url = server_;
-    r.fields = fields_;
-    r.files = item_.images();
-    r.uploadText = item_.value("text");
+    sim::Services& host = sim::Services::current();
+    auto r = sim::RequestRecord::forUpload(sim::Os::Android, function_, server_, fields_, item_.images(), item_.value("text"));
     r.ticket = item_.value("ticket");
     r.companyId = item_.value("companyId");
     // The end reaches the uploading screen as a command, so that its busy indicator goes: a new
-    // trace hears that it was submitted (10053) or stored as a draft (10023); a resubmitted
+    // trace hears that it was submitted (kUploadDone) or stored as a draft (kDraftDone); a resubmitted
     // draft (its item id travels as the board id), a failed transfer and a refusal ask the
-    // screen to close (670), after the host's toast.
+    // screen to close (kCloseRequest), after the host's toast.
     bool draft = false;
     for (auto& [k, v] : fields_)
         if (k == "status" && v == "0") draft = true;
@@ -65,8 +59,8 @@ void DataUploader::startUpload() {
         if (owner.expired()) return;
         sim::Envelope envelope = sim::readEnvelope(reply.response);
         bool done = reply.finished && envelope.valid && !envelope.refused;
-        int command = !done || resubmit ? 670 : draft ? 10023 : 10053;
-        sim::Host::current().deliverCommand(activity, command, CommandParam::number(1), nullptr);
+        int command = !done || resubmit ? command::kCloseRequest : draft ? command::kDraftDone : command::kUploadDone;
+        Platform::current().deliverCommand(activity, command, CommandParam::number(1), nullptr);
     });
 }
 

@@ -26,15 +26,17 @@ private:
 
 class LinearLayout : public View {
 public:
+    static constexpr int HORIZONTAL = 0;   // children across
+    static constexpr int VERTICAL = 1;     // children down
+
     LinearLayout() : View("LinearLayout") {}
-    // 0 across, 1 down
     void setOrientation(int o) { orientation_ = o; }
     int getOrientation() const { return orientation_; }
     void setGravity(int g) { gravity_ = g; }
     void describe(std::vector<std::string>& props) const override;
 
 private:
-    int orientation_ = 0;
+    int orientation_ = HORIZONTAL;
     int gravity_ = 0;
 };
 

@@ -1,11 +1,11 @@
 #include "host/android/VMPlugin.h"
 
-#include "host/sim/Host.h"
+#include "host/sim/Services.h"
 
 namespace vm::android {
 
 DrawablePtr detail::pluginImageOf(int pluginId, const std::string& name) {
-    auto image = sim::Host::current().pluginImage(pluginId, name);
+    auto image = sim::Services::current().pluginImage(pluginId, name);
     if (!image) return nullptr;
     auto d = std::make_shared<Drawable>();
     d->image = image;
@@ -14,6 +14,6 @@ DrawablePtr detail::pluginImageOf(int pluginId, const std::string& name) {
     return d;
 }
 
-void Toast::show(const std::string& text, bool longDuration) { sim::Host::current().toast(text, longDuration); }
+void Toast::show(const std::string& text, bool longDuration) { sim::Services::current().toast(text, longDuration); }
 
 }  // namespace vm::android

@@ -32,7 +32,7 @@ struct VMPlugin {
     static RelativeLayoutPtr createRelativeLayout() { return std::make_shared<RelativeLayout>(); }
     static DatePickerPtr createDatePicker() { return std::make_shared<DatePicker>(); }
     static TimePickerPtr createTimePicker() { return std::make_shared<TimePicker>(); }
-    // Layout parameters: -1 fill, -2 wrap, else pixels.
+    // Layout parameters: MATCH_PARENT (-1) fill, WRAP_CONTENT (-2) wrap, else pixels.
     static LayoutParamsPtr createLinearLP(int width, int height) {
         return LayoutParams::make("linear", width, height);
     }

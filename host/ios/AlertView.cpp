@@ -2,7 +2,7 @@
 
 #include "host/ios/Button.h"
 #include "host/ios/Label.h"
-#include "host/sim/Host.h"
+#include "host/sim/Services.h"
 
 namespace vm::ios {
 
@@ -57,15 +57,15 @@ void AlertView::show() {
     if (visible_) return;
     visible_ = true;
     auto self = std::static_pointer_cast<AlertView>(shared_from_this());
-    sim::Host::current().showOverlay(sim::OverlayKind::Alert, self);
-    sim::Host::current().events().add(sim::Event::Kind::Alert,
+    sim::Services::current().showOverlay(sim::OverlayKind::Alert, self);
+    sim::Services::current().events().add(sim::Event::Kind::Alert,
                                       "alert " + ui::quoteText(title_) + " " + ui::quoteText(message_));
 }
 
 void AlertView::dismissWithClickedButtonIndex(int, bool) {
     if (!visible_) return;
     visible_ = false;
-    sim::Host::current().removeOverlay(this);
+    sim::Services::current().removeOverlay(this);
 }
 
 void AlertView::press(int index) {
@@ -94,7 +94,7 @@ void AlertView::clearHandlers() {
 void ActionSheet::showInView(View*) {
     if (visible_) return;
     visible_ = true;
-    sim::Host::current().showOverlay(sim::OverlayKind::Sheet, shared_from_this());
+    sim::Services::current().showOverlay(sim::OverlayKind::Sheet, shared_from_this());
 }
 
 void ActionSheet::dismissWithClickedButtonIndex_animated(int index, bool) {
@@ -102,7 +102,7 @@ void ActionSheet::dismissWithClickedButtonIndex_animated(int index, bool) {
     if (!visible_) return;
     visible_ = false;
     auto keep = shared_from_this();
-    sim::Host::current().removeOverlay(this);
+    sim::Services::current().removeOverlay(this);
 }
 
 }  // namespace vm::ios

@@ -1,6 +1,6 @@
 #include "host/ios/AppDelegate.h"
 
-#include "host/sim/Host.h"
+#include "host/ios/Platform.h"
 
 namespace vm::ios {
 
@@ -9,13 +9,12 @@ AppDelegate& AppDelegate::shared() {
     return app;
 }
 
-void AppDelegate::requestLocationAddress() { ++sim::Host::current().location().iosRequests; }
+void AppDelegate::requestLocationAddress() { Platform::current().requestLocationFix(); }
 
-void AppDelegate::getReverseGeocoder() { ++sim::Host::current().location().iosRequests; }
+void AppDelegate::getReverseGeocoder() { Platform::current().requestLocationFix(); }
 
 ImagePtr AppDelegate::getStaticMapImage() {
-    auto& loc = sim::Host::current().location();
-    if (loc.iosCurrent.is_null()) return nullptr;
+    if (Platform::current().currentLocation().is_null()) return nullptr;
     auto image = std::make_shared<ui::Image>();
     image->name = "staticmap";
     image->width = 200;

@@ -1,6 +1,7 @@
 #include "host/ios/CompanyModel.h"
 
-#include "host/sim/Host.h"
+#include "host/ios/Platform.h"
+#include "host/sim/Services.h"
 
 namespace vm::ios {
 
@@ -14,28 +15,28 @@ VelmorApp& CompanyModel::getVelmorApp() {
     return app;
 }
 
-void VelmorApp::navPopViewController() { sim::Host::current().popTopIos(); }
+void VelmorApp::navPopViewController() { Platform::current().popTopIos(); }
 
 Json CompanyModel::getLoginInfo() const {
-    auto& login = sim::Host::current().login();
+    auto& login = sim::Services::current().login();
     return Json{{"userid", login.userid}, {"nickname", login.nickname}};
 }
 
 Json CompanyModel::getColumnByFunctionId(int function) const { return Json{{"function", function}}; }
 
 Json CompanyModel::getFunctionCategory_parentId(const std::string& function, long long category) const {
-    return sim::Host::current().cache().counts(function, category);
+    return sim::Services::current().cache().counts(function, category);
 }
 
 Json CompanyModel::getFunctionItemForId_categoryId_itemId(const std::string& function, long long category,
                                                          long long itemId) const {
-    return sim::Host::current().cache().row(function, category, itemId);
+    return sim::Services::current().cache().row(function, category, itemId);
 }
 
-Json CompanyModel::getCurrentLocation() const { return sim::Host::current().location().iosCurrent; }
+Json CompanyModel::getCurrentLocation() const { return Platform::current().currentLocation(); }
 
 std::string CompanyModel::getUrl_params(const std::string& action, const std::string& query) const {
-    return sim::Host::current().itemUrl(action, query);
+    return sim::Services::current().itemUrl(action, query);
 }
 
 }  // namespace vm::ios

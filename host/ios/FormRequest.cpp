@@ -1,27 +1,15 @@
 #include "host/ios/FormRequest.h"
 
-#include <cmath>
 #include <cstdio>
 
+#include "host/ios/Platform.h"
 #include "host/ios/VMViewController.h"
 #include "host/ios/VelMorMessage.h"
-#include "host/sim/Host.h"
+#include "host/sim/Services.h"
 
 namespace vm::ios {
 
-std::string postText(const Json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number_unsigned()) return std::to_string(value.get<unsigned long long>());
-    if (value.is_number_integer()) return std::to_string(value.get<long long>());
-    if (value.is_number_float()) {
-        double d = value.get<double>();
-        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) return std::to_string(static_cast<long long>(d));
-        return value.dump();
-    }
-    if (value.is_boolean()) return value.get<bool>() ? "1" : "0";
-    if (value.is_null() || value.is_discarded()) return "";
-    return value.dump();
-}
+std::string postText(const Json& value) { return valueText(value); }
 
 FormRequest::FormRequest(std::string url, VMViewController* target, std::weak_ptr<void> owner)
     : url_(std::move(url)), target_(target), owner_(std::move(owner)) {}
@@ -29,7 +17,7 @@ FormRequest::FormRequest(std::string url, VMViewController* target, std::weak_pt
 std::shared_ptr<FormRequest> FormRequest::requestWithURL(const std::string& url, View* owner) {
     std::weak_ptr<void> token;
     if (VMViewController* screen = VelMorMessage::viewController(owner)) token = screen->token();
-    else if (auto* top = sim::Host::current().topIosController()) token = top->token();
+    else if (auto* top = Platform::current().topIosController()) token = top->token();
     return std::make_shared<FormRequest>(url, nullptr, token);
 }
 
@@ -51,7 +39,7 @@ void FormRequest::addPostValue_forKey(double value, const std::string& key) {
 void FormRequest::startAsynchronous() {
     if (started_) return;
     started_ = true;
-    sim::Host& host = sim::Host::current();
+    sim::Services& host = sim::Services::current();
     sim::RequestRecord record = host.requestFromUrl(url_);
     record.os = sim::Os::Ios;
     record.fields = fields_;

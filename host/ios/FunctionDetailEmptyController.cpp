@@ -1,7 +1,8 @@
 #include "host/ios/FunctionDetailEmptyController.h"
 
+#include "host/ios/Platform.h"
 #include "host/ios/Record.h"
-#include "host/sim/Host.h"
+#include "host/sim/Services.h"
 
 namespace vm::ios {
 
@@ -12,13 +13,13 @@ void FunctionDetailEmptyController::setParams(const Json& column) {
 }
 
 void FunctionDetailEmptyController::addImageButtonPressed(const ui::Widget*) {
-    sim::Host::current().requestPicture(this);
+    Platform::current().requestPicture(this);
 }
 
 void FunctionDetailEmptyController::reloadData(bool) {
     if (loadScheduled_) return;
     loadScheduled_ = true;
-    sim::Host::current().loop().post(
+    sim::Services::current().loop().post(
         [this] {
             loadScheduled_ = false;
             sim::DetailQuery q;
@@ -32,7 +33,7 @@ void FunctionDetailEmptyController::reloadData(bool) {
                     break;
                 }
             }
-            auto record = sim::Host::current().loadDetail(q, false);
+            auto record = sim::Services::current().loadDetail(q, false);
             if (!record || !isAlive()) return;
             detail_ = *record;
             updateDataViews();

@@ -1,7 +1,7 @@
 #include "host/ios/FunctionListController.h"
 
 #include "host/ios/Record.h"
-#include "host/sim/Host.h"
+#include "host/sim/Services.h"
 
 namespace vm::ios {
 
@@ -25,30 +25,19 @@ const Json& FunctionListController::getDataAtIndex(int index) const {
 
 void FunctionListController::reloadData(bool) {
     rows_.clear();
-    pageLoaded_ = 0;
+    paging_.restart();
     measure();
     layoutRows(true);
     scheduleLoad(1);
 }
 
 void FunctionListController::scheduleLoad(int page) {
-    if (loadScheduled_) {
-        // A reload asked for while a further page waits loads page one in its place.
-        if (page == 1) scheduledPage_ = 1;
-        return;
-    }
-    loadScheduled_ = true;
-    scheduledPage_ = page;
-    sim::Host::current().loop().post(
-        [this] {
-            loadScheduled_ = false;
-            performLoad(scheduledPage_);
-        },
-        token());
+    if (!paging_.schedule(page)) return;
+    sim::Services::current().loop().post([this] { performLoad(paging_.take()); }, token());
 }
 
 void FunctionListController::performLoad(int page) {
-    sim::Host& host = sim::Host::current();
+    sim::Services& host = sim::Services::current();
     sim::ListQuery q;
     q.os = sim::Os::Ios;
     q.function = functionName_;
@@ -63,8 +52,7 @@ void FunctionListController::performLoad(int page) {
     if (!reply.ok) return;
     if (page == 1) rows_.clear();
     rows_.insert(rows_.end(), reply.rows.begin(), reply.rows.end());
-    pageLoaded_ = page;
-    lastPageFull_ = q.pageSize > 0 && static_cast<int>(reply.rows.size()) >= q.pageSize;
+    paging_.loaded(page, reply.rows.size(), q.pageSize);
     measure();
     layoutRows(true);
     if (!reply.category.is_null()) doCategoryData();
@@ -125,7 +113,7 @@ void FunctionListController::layoutRows(bool rebindAll) {
     table_->placeLast(placing_);
     placing_.clear();
 
-    if (loadMore_ && lastPageFull_ && !rows_.empty() && last == rows_.size()) scheduleLoad(pageLoaded_ + 1);
+    if (loadMore_ && paging_.lastPageFull() && !rows_.empty() && last == rows_.size()) scheduleLoad(paging_.nextPage());
 }
 
 void FunctionListController::scrollToRow(int index) {

@@ -5,6 +5,7 @@
 
 #include "host/ios/TableView.h"
 #include "host/ios/VMViewController.h"
+#include "host/ui/Paging.h"
 #include "host/ui/RowWindow.h"
 
 namespace vm::ios {
@@ -75,10 +76,7 @@ private:
     std::map<int, std::shared_ptr<TableViewCell>> visible_;
     std::vector<std::shared_ptr<TableViewCell>> pool_;
     std::vector<ui::WidgetPtr> placing_;   // the cells of one layout pass, in row order
-    bool loadScheduled_ = false;
-    int scheduledPage_ = 1;
-    int pageLoaded_ = 0;
-    bool lastPageFull_ = false;
+    ui::Paging paging_;
     int cellsCreated_ = 0;
     int rowsBound_ = 0;
 };

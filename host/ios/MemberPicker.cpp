@@ -76,7 +76,7 @@ ColumnControllerFactory& ColumnControllerFactory::sharedModel() {
 
 std::shared_ptr<MemberPicker> ColumnControllerFactory::allocVelmorController_columnJSON(int function,
                                                                                       const Json& column) {
-    if (function != 105) return nullptr;
+    if (function != kMemberPickerFunction) return nullptr;
     auto picker = std::make_shared<MemberPicker>(column);
     picker->init();
     return picker;

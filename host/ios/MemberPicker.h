@@ -24,6 +24,9 @@ public:
     }
 };
 
+// The host's member picker function.
+inline constexpr int kMemberPickerFunction = 105;
+
 // The host's member picker (function 105), presented modally by the screen that wants it.
 class MemberPicker : public VMViewController {
 public:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/sim/Host.h"
+#include "host/sim/Services.h"
 
 namespace vm::ios {
 
@@ -24,7 +24,7 @@ void NotificationCenter::removeObserver(const void* observer, const std::string&
 }
 
 void NotificationCenter::postNotificationName(const std::string& name) {
-    if (auto* host = sim::Host::currentOrNull()) host->events().add(sim::Event::Kind::Notify, "notify " + name);
+    if (auto* host = sim::Services::currentOrNull()) host->events().add(sim::Event::Kind::Notify, "notify " + name);
     std::vector<unsigned long long> ids;
     for (auto& e : observers_)
         if (e.name == name) ids.push_back(e.id);

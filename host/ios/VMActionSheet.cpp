@@ -2,7 +2,7 @@
 
 #include "host/ios/Button.h"
 #include "host/ios/Toolbar.h"
-#include "host/sim/Host.h"
+#include "host/sim/Services.h"
 
 namespace vm::ios {
 
@@ -21,7 +21,7 @@ void VMActionSheet::presentActionSheet() {
         addSubview(toolbar);
         picker_ = std::make_shared<DatePicker>(Rect{0, 44, 320, 216});
         picker_->setDatePickerMode(mode_);
-        picker_->setDate(hasSelected_ ? selected_ : sim::Host::current().clock().now());
+        picker_->setDate(hasSelected_ ? selected_ : sim::Services::current().clock().now());
         addSubview(picker_);
     } else {
         for (std::size_t i = 0; i < items_.size(); ++i) {
@@ -38,13 +38,13 @@ void VMActionSheet::presentActionSheet() {
         addSubview(cancelRow);
     }
     visible_ = true;
-    sim::Host::current().showOverlay(sim::OverlayKind::Sheet, shared_from_this());
+    sim::Services::current().showOverlay(sim::OverlayKind::Sheet, shared_from_this());
 }
 
 void VMActionSheet::close() {
     if (!visible_) return;
     visible_ = false;
-    sim::Host::current().removeOverlay(this);
+    sim::Services::current().removeOverlay(this);
 }
 
 void VMActionSheet::chooseRow(int row) {

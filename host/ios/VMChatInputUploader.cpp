@@ -2,7 +2,7 @@
 
 #include "host/ios/FormRequest.h"
 #include "host/ios/VMViewController.h"
-#include "host/sim/Host.h"
+#include "host/sim/Services.h"
 
 namespace vm::ios {
 
@@ -19,16 +19,8 @@ void VMChatInputUploader::setPostValue_forKey(const Json& value, const std::stri
 }
 
 void VMChatInputUploader::startUpload() {
-    sim::Host& host = sim::Host::current();
-    sim::RequestRecord r;
-    r.os = sim::Os::Ios;
-    r.upload = true;
-    r.action = function_;
-    r.query = server_;
-    r.url = server_;
-    r.fields = fields_;
-    r.files = files_;
-    r.uploadText = text_;
+    sim::Services& host = sim::Services::current();
+    auto r = sim::RequestRecord::forUpload(sim::Os::Ios, function_, server_, fields_, files_, text_);
     r.ticket = host.login().ticket;
     r.companyId = host.login().companyId;
     std::weak_ptr<void> owner;

@@ -1,13 +1,13 @@
 #include "host/ios/VMPlugin.h"
 
-#include "host/sim/Host.h"
+#include "host/sim/Services.h"
 
 namespace vm::ios::detail {
 
-ImagePtr pluginImageOf(int pluginId, const std::string& name) { return sim::Host::current().pluginImage(pluginId, name); }
+ImagePtr pluginImageOf(int pluginId, const std::string& name) { return sim::Services::current().pluginImage(pluginId, name); }
 
 std::string pluginUrl(const std::string& action, const std::string& query) {
-    return sim::Host::current().itemUrl(action, query);
+    return sim::Services::current().itemUrl(action, query);
 }
 
 }  // namespace vm::ios::detail

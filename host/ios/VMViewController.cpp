@@ -3,7 +3,8 @@
 #include "host/ios/AlertView.h"
 #include "host/ios/FormRequest.h"
 #include "host/ios/NotificationCenter.h"
-#include "host/sim/Host.h"
+#include "host/ios/Platform.h"
+#include "host/sim/Services.h"
 
 namespace vm::ios {
 
@@ -16,7 +17,7 @@ VMViewController::~VMViewController() {
 
 void VMViewController::init() {
     if (view_) return;
-    auto& s = sim::Host::current().settings();
+    auto& s = sim::Services::current().settings();
     view_ = std::make_shared<View>(Rect{0, 0, static_cast<double>(s.screenWidth), static_cast<double>(s.screenHeight)});
     view_->setBackgroundColor(colors::white());
     view_->setController(this);
@@ -30,16 +31,16 @@ ViewPtr VMViewController::view() {
     return view_;
 }
 
-double VMViewController::vmViewWidth() const { return sim::Host::current().settings().screenWidth; }
+double VMViewController::vmViewWidth() const { return sim::Services::current().settings().screenWidth; }
 
-double VMViewController::vmViewHeight() const { return sim::Host::current().settings().screenHeight - 64.0; }
+double VMViewController::vmViewHeight() const { return sim::Services::current().settings().screenHeight - 64.0; }
 
-double VMViewController::topY() const { return sim::Host::current().settings().systemVersion >= 7.0 ? 64.0 : 0.0; }
+double VMViewController::topY() const { return sim::Services::current().settings().systemVersion >= 7.0 ? 64.0 : 0.0; }
 
 ButtonPtr VMViewController::addRightBarButton(int kind) {
     if (!navigationBar_) init();
     auto b = Button::create(Rect{vmViewWidth() - 60, 7, 50, 30});
-    if (kind == 0) b->setImage(sim::Host::hostImage("add.png"));
+    if (kind == 0) b->setImage(sim::Services::hostImage("add.png"));
     navigationBar_->setRightButton(b);
     return b;
 }
@@ -47,7 +48,7 @@ ButtonPtr VMViewController::addRightBarButton(int kind) {
 ButtonPtr VMViewController::addLeftBarButton(int kind) {
     if (!navigationBar_) init();
     auto b = Button::create(Rect{10, 7, 50, 30});
-    if (kind == 0) b->setImage(sim::Host::hostImage("add.png"));
+    if (kind == 0) b->setImage(sim::Services::hostImage("add.png"));
     navigationBar_->setLeftButton(b);
     return b;
 }
@@ -69,16 +70,16 @@ std::shared_ptr<FormRequest> VMViewController::initRequest_target_action(const s
 }
 
 void VMViewController::doVelmorController_columnJSON_titleText(int, const Json& column, const std::string& title) {
-    sim::Host::current().openFromIos(column, title);
+    Platform::current().openFromIos(column, title);
 }
 
 void VMViewController::presentModalViewController_animated(const std::shared_ptr<VMViewController>& screen, bool) {
-    sim::Host::current().presentModal(this, screen);
+    Platform::current().presentModal(this, screen);
 }
 
-void VMViewController::dismissModalViewControllerAnimated(bool) { sim::Host::current().dismissModal(this); }
+void VMViewController::dismissModalViewControllerAnimated(bool) { Platform::current().dismissModal(this); }
 
-void VMViewController::finishController() { sim::Host::current().closeIos(this); }
+void VMViewController::finishController() { Platform::current().closeIos(this); }
 
 void VMViewController::observeNotification(const std::string& name, std::function<void()> handler) {
     NotificationCenter::defaultCenter().addObserver(this, name, std::move(handler));

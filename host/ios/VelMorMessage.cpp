@@ -1,11 +1,11 @@
 #include "host/ios/VelMorMessage.h"
 
 #include "host/ios/View.h"
-#include "host/sim/Host.h"
+#include "host/sim/Services.h"
 
 namespace vm::ios {
 
-double VelMorMessage::systemVersion() { return sim::Host::current().settings().systemVersion; }
+double VelMorMessage::systemVersion() { return sim::Services::current().settings().systemVersion; }
 
 VMViewController* VelMorMessage::viewController(const View* view) {
     for (const ui::Widget* w = view; w; w = w->parent()) {

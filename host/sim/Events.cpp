@@ -6,6 +6,20 @@ namespace vm::sim {
 
 const char* osName(Os os) { return os == Os::Ios ? "ios" : "android"; }
 
+RequestRecord RequestRecord::forUpload(Os os, const std::string& function, const std::string& server, Fields fields,
+                                       std::vector<std::string> files, std::string text) {
+    RequestRecord r;
+    r.os = os;
+    r.upload = true;
+    r.action = function;
+    r.query = server;
+    r.url = server;
+    r.fields = std::move(fields);
+    r.files = std::move(files);
+    r.uploadText = std::move(text);
+    return r;
+}
+
 std::string RequestRecord::field(const std::string& key) const {
     for (auto& [k, v] : fields)
         if (k == key) return v;

@@ -27,6 +27,11 @@ struct RequestRecord {
     std::vector<std::string> files;   // uploads: the picture files
     std::string uploadText;           // uploads: the upload's text
 
+    // An upload (iOS chat input uploader, Android data uploader) of the function to the
+    // server's address, with its fields, picture files and text.
+    static RequestRecord forUpload(Os os, const std::string& function, const std::string& server, Fields fields,
+                                   std::vector<std::string> files, std::string text);
+
     // The value of a posted field; empty when it was not posted.
     std::string field(const std::string& key) const;
     bool has(const std::string& key) const;

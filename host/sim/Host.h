@@ -7,13 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "host/sim/Cache.h"
-#include "host/sim/Clock.h"
-#include "host/sim/Events.h"
-#include "host/sim/Json.h"
-#include "host/sim/MainLoop.h"
+#include "host/android/Platform.h"
+#include "host/ios/Platform.h"
 #include "host/sim/Package.h"
-#include "host/sim/Server.h"
+#include "host/sim/Services.h"
 #include "host/ui/Widget.h"
 
 namespace vm::ios {
@@ -30,30 +27,6 @@ class Intent;
 }  // namespace vm::android
 
 namespace vm::sim {
-
-// The signed-in user and the login values of the host's local store.
-struct Login {
-    std::string userid = "1001";
-    std::string nickname = "张三";
-    std::string ticket = "demo-ticket";
-    std::string companyId = "1";
-};
-
-struct Settings {
-    double systemVersion = 8.0;
-    double density = 2.0;
-    int screenWidth = 320;
-    int screenHeight = 568;
-    // Item requests carry the login values (the ticket): the server and the map are reached
-    // over https.
-    std::string serverAddress = "https://10.0.0.2:8080/office";  // the company server
-    std::string serviceHost = "10.0.0.2";                        // portraits, service trace page
-    std::string mapBase = "https://10.0.0.3/map/";               // static map pictures
-    int pageSize = 20;
-    int androidRowsPerScreen = 10;
-};
-
-enum class OverlayKind { Alert, Sheet, Dialog };
 
 struct Overlay {
     OverlayKind kind;
@@ -87,13 +60,6 @@ struct PictureRequest {
     std::weak_ptr<void> owner;
 };
 
-// A list load as the list screens take it: the rows are those the host's cache keeps.
-struct LoadedList {
-    bool ok = true;           // false: the load failed
-    SharedRows rows;
-    Json category;            // the category record (tab counts); null when the load brought none
-};
-
 // One screen of the navigation stack.
 struct Screen {
     int pluginId = 0;
@@ -106,26 +72,25 @@ struct Screen {
 
 // The host application: the package, the navigation stack, the main loop, the login store,
 // the clock, location, the member picker, the row and record cache and the server.
-// One host exists at a time; plugin code reaches it through Host::current().
-class Host {
+// One host exists at a time. The layers below it reach it through the interfaces it
+// implements (sim::Services, ios::Platform, android::Platform); the harness and the
+// command-line host through Host::current().
+class Host : public Services, public ios::Platform, public android::Platform {
 public:
     explicit Host(Os os);
-    ~Host();
+    ~Host() override;
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
     static Host& current();
     static Host* currentOrNull();
-    // Pictures of the host's own (the add icon).
-    static ui::ImagePtr hostImage(const std::string& name);
-
-    Os os() const { return os_; }
-    Login& login() { return login_; }
-    Settings& settings() { return settings_; }
-    Clock& clock() { return clock_; }
-    MainLoop& loop() { return loop_; }
-    EventLog& events() { return events_; }
-    Cache& cache() { return cache_; }
+    Os os() const override { return os_; }
+    Login& login() override { return login_; }
+    Settings& settings() override { return settings_; }
+    Clock& clock() override { return clock_; }
+    MainLoop& loop() override { return loop_; }
+    EventLog& events() override { return events_; }
+    Cache& cache() override { return cache_; }
     Location& location() { return location_; }
     Server& server() { return *server_; }
     // The scripted server, when that is the one in use.
@@ -136,76 +101,83 @@ public:
     void loadPackage(const std::string& path);
     const Package* package() const { return package_.get(); }
     bool hasPlugin(int id) const;
-    ui::ImagePtr pluginImage(int pluginId, const std::string& name) const;
+    ui::ImagePtr pluginImage(int pluginId, const std::string& name) const override;
     std::string iosEntryClass(int id) const;
-    static std::string menuTitle(int id);
+    // The title of a plugin of the host menu, as its descriptor gives it; empty for others.
+    std::string menuTitle(int id) const;
 
     // Opening screens: from the menu (or a scenario), or by another screen.
     bool open(int pluginId, const Json& column, const std::string& title);
-    void openFromIos(const Json& column, const std::string& title);
-    void startFunctionActivity(android::Activity* from, int function, int pluginId, long long category, long long itemId);
+    void openFromIos(const Json& column, const std::string& title) override;
+    void startFunctionActivity(android::Activity* from, int function, int pluginId, long long category,
+                               long long itemId) override;
 
     // Closing.
-    void popTopIos();
-    void closeIos(ios::VMViewController* screen);
-    void finishActivity(android::Activity* activity);
+    void popTopIos() override;
+    void closeIos(ios::VMViewController* screen) override;
+    void finishActivity(android::Activity* activity) override;
     // The back control of the top screen (Android: the back key, which closes a dialog first).
     bool back();
 
     // iOS modal screens.
-    void presentModal(ios::VMViewController* presenter, const std::shared_ptr<ios::VMViewController>& screen);
-    void dismissModal(ios::VMViewController* caller);
+    void presentModal(ios::VMViewController* presenter, const std::shared_ptr<ios::VMViewController>& screen) override;
+    void dismissModal(ios::VMViewController* caller) override;
 
     // Member pickers.
-    void startAndroidMemberPicker(android::Activity* caller, int function, int mode, const std::string& ticked = "");
+    void startAndroidMemberPicker(android::Activity* caller, int function, int mode,
+                                  const std::string& ticked = "") override;
     const std::optional<AndroidPicker>& androidPicker() const { return androidPicker_; }
     ios::MemberPicker* iosPicker() const;
     // members: records {"userid", "nickname"}; an empty array answers "none ticked".
     bool answerMemberPicker(const Json& members);
 
     // Overlays: alerts, sheets and dialogs over the top screen.
-    void showOverlay(OverlayKind kind, const std::shared_ptr<ui::Widget>& root);
-    void removeOverlay(const ui::Widget* root);
+    void showOverlay(OverlayKind kind, const std::shared_ptr<ui::Widget>& root) override;
+    void removeOverlay(const ui::Widget* root) override;
     const std::vector<Overlay>& overlays() const { return overlays_; }
 
     // Requests and loads.
-    std::string itemUrl(const std::string& action, const std::string& query) const;
-    RequestRecord requestFromUrl(const std::string& url) const;
+    std::string itemUrl(const std::string& action, const std::string& query) const override;
+    RequestRecord requestFromUrl(const std::string& url) const override;
     void sendItemRequest(const RequestRecord& request, std::function<void(const ItemReply&)> done,
-                         std::weak_ptr<void> owner);
-    void sendAndroidTask(const RequestRecord& request, std::function<void(const ItemReply&)> done);
-    LoadedList loadList(const ListQuery& query);
-    std::optional<Json> loadDetail(const DetailQuery& query, bool useCache);
+                         std::weak_ptr<void> owner) override;
+    void sendAndroidTask(const RequestRecord& request, std::function<void(const ItemReply&)> done) override;
+    LoadedList loadList(const ListQuery& query) override;
+    std::optional<Json> loadDetail(const DetailQuery& query, bool useCache) override;
 
     // Location.
-    void requestAndroidLocation(android::ColumnView* view, std::weak_ptr<void> owner);
+    void requestAndroidLocation(android::ColumnView* view, std::weak_ptr<void> owner) override;
     // A fix (address nullopt: a fix without a street address).
     void deliverLocation(const std::optional<std::string>& address, double latitude, double longitude);
     void deliverNoFix();
+    Json currentLocation() const override { return location_.iosCurrent; }
+    void requestLocationFix() override { ++location_.iosRequests; }
+    double lastLatitude() const override { return location_.latitude; }
+    double lastLongitude() const override { return location_.longitude; }
 
     // Android commands to a screen's command filter; false when the screen is gone.
     bool deliverCommand(android::Activity* target, int command, const android::CommandParam& p1,
-                        const android::Intent* p2);
+                        const android::Intent* p2) override;
     bool deliverCommandToTop(int command, const android::CommandParam& p1, const android::Intent* p2);
 
-    void toast(const std::string& text, bool longDuration);
+    void toast(const std::string& text, bool longDuration) override;
     const std::vector<std::string>& toasts() const { return toasts_; }
 
     // The picture chooser (service traces): the user takes or chooses a picture, stored as a
     // local file; iOS screens get it through imageSelected, Android screens as command 630.
-    void requestPicture(ios::FunctionDetailEmptyController* caller);
-    void requestPicture(android::Activity* caller);
+    void requestPicture(ios::FunctionDetailEmptyController* caller) override;
+    void requestPicture(android::Activity* caller) override;
     // The user's picture (nullopt: the user gives none, and nothing is delivered); false when
     // no screen waits for one.
     bool answerPicture(const std::optional<std::string>& filePath);
 
     // While doColumnView runs: the activity being built.
-    android::Activity* buildingActivity() const { return building_; }
-    bool isBuildingAndroidScreen() const { return building_ != nullptr; }
+    android::Activity* buildingActivity() const override { return building_; }
+    bool isBuildingAndroidScreen() const override { return building_ != nullptr; }
 
     const std::vector<Screen>& screens() const { return screens_; }
     Screen* topScreen();
-    ios::VMViewController* topIosController() const;
+    ios::VMViewController* topIosController() const override;
     android::Activity* topActivity() const;
 
     // The widget trees a user sees, bottom to top, and those that take taps now.
@@ -224,6 +196,9 @@ private:
     void dropOverlaysOf(const std::weak_ptr<void>& owner);
     std::weak_ptr<void> topToken() const;
     void logOpen(int pluginId, const std::string& title, const Json& column);
+    void logPickerClosed();
+    // The Android member picker left without an answer (the back key): result code 0.
+    void leaveAndroidPicker();
 
     Os os_;
     Login login_;

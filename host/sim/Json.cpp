@@ -39,6 +39,20 @@ bool nestsTooDeep(const std::string& text) {
 }
 }  // namespace
 
+std::string valueText(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_unsigned()) return std::to_string(value.get<unsigned long long>());
+    if (value.is_number_integer()) return std::to_string(value.get<long long>());
+    if (value.is_number_float()) {
+        double d = value.get<double>();
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) return std::to_string(static_cast<long long>(d));
+        return value.dump();
+    }
+    if (value.is_boolean()) return value.get<bool>() ? "1" : "0";
+    if (value.is_null() || value.is_discarded()) return "";
+    return value.dump();
+}
+
 Json parseJson(const std::string& text) {
     // The depth is checked apart rather than by a parser callback: the library's callback
     // parser looks through every earlier element of an array at the end of each element, which

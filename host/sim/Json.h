@@ -22,6 +22,11 @@ SharedRows shareRows(Json&& rows);
 // nests values deeper than 256 levels.
 Json parseJson(const std::string& text);
 
+// A value as text, as the iOS screens read and post one: texts as they are, numbers as their
+// decimal text (a whole float without its fraction), true and false as "1" and "0", null as
+// the empty text, anything else as its JSON text.
+std::string valueText(const Json& value);
+
 // A number as a whole number: the fraction dropped, and a value past the range of long long
 // (as a malformed record may bring) held to its nearest end; an infinity or not a number gives 0.
 long long wholeNumber(double value);

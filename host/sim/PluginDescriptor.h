@@ -10,16 +10,19 @@ class Module;
 namespace vm::sim {
 
 // Raised whenever the layout of the descriptor or of the host types it names changes.
-constexpr int kPluginAbi = 1;
+constexpr int kPluginAbi = 2;
 
-// What a plugin module tells the host about itself: its id, its iOS entry class and a
-// factory for its Android module. Every module exports one C function returning it.
+// What a plugin module tells the host about itself: its id, its iOS entry class, a factory
+// for its Android module and, for a plugin of the host menu, the menu's title of it (the
+// title of its first screen on iOS; empty for the others). Every module exports one C
+// function returning it.
 struct PluginDescriptor {
     int abi;
     int pluginId;
     const char* iosEntryClass;
     ios::VMViewController* (*createIosEntry)();
     android::Module* (*createAndroidModule)();
+    const char* menuTitle;
 };
 
 // 10002 to 10010 and 10024 to 10053.

@@ -1,7 +1,5 @@
 #include "host/sim/Server.h"
 
-#include "host/ios/Record.h"
-
 namespace vm::sim {
 
 Envelope readEnvelope(const std::string& reply) {
@@ -12,7 +10,7 @@ Envelope readEnvelope(const std::string& reply) {
     if (!status.is_number() && !status.is_string()) return e;
     e.valid = true;
     e.refused = status.is_number() ? status.get<double>() == 0 : status.get<std::string>() == "0";
-    e.message = ios::stringForKey(j, "message");
+    e.message = valueText(j.contains("message") ? j["message"] : Json());
     return e;
 }
 

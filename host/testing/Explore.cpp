@@ -4,11 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include "host/android/Commands.h"
 #include "host/ios/VMViewController.h"
 
 namespace vm::harness {
 
 namespace {
+
+namespace command = vm::android::command;
 
 // What a user can reach on the screen now: the texts and tags of widgets that react to taps.
 std::vector<std::pair<std::string, int>> reachable(Session& s) {
@@ -94,7 +97,8 @@ void exploreEverything(Session& s) {
     if (s.host().screens().empty()) return;
     exploreScreen(s, 1);
     if (!s.host().topActivity()) return;
-    for (int cmd : {110, 690, 740, 10004, 10005, 10006}) {
+    for (int cmd : {command::kRefresh, command::kMemberPickerResult, command::kLocationResult, command::kSignInDone,
+                    command::kReplyDone, command::kMessageDone}) {
         if (!s.host().topActivity()) return;
         s.command(cmd, std::string("1"), Json{{"userlist", "x__"}});
     }

@@ -103,7 +103,7 @@ Session& Session::replyFail() {
 
 void Session::open(int pluginId, const Json& column, const std::optional<std::string>& title) {
     if (!host_->hasPlugin(pluginId)) throw HarnessError("no plugin " + std::to_string(pluginId) + " in the package");
-    if (!host_->open(pluginId, column, title.value_or(sim::Host::menuTitle(pluginId))))
+    if (!host_->open(pluginId, column, title.value_or(host_->menuTitle(pluginId))))
         throw HarnessError("plugin " + std::to_string(pluginId) + " did not open");
     idle();
 }
@@ -129,6 +129,33 @@ ui::Widget& Session::get(const std::string& text) const {
     ui::Widget* w = find(text);
     if (!w) throw HarnessError("no widget shows \"" + text + "\"");
     return *w;
+}
+
+Json member(const std::string& userid, const std::string& nickname) {
+    return Json{{"userid", userid}, {"nickname", nickname}};
+}
+
+std::string shownTexts(ui::Widget& root) {
+    std::string out;
+    ui::forEachInTree(root, [&](ui::Widget& w) {
+        if (w.showsText() && w.isShown() && !w.shownText().empty()) out += (out.empty() ? "" : "|") + w.shownText();
+    });
+    return out;
+}
+
+ui::Widget* Session::findTagAnywhere(int tag) const {
+    ui::Widget* found = nullptr;
+    for (ui::Widget* layer : host_->layers())
+        ui::forEachInTree(*layer, [&](ui::Widget& w) {
+            if (!found && w.tag == tag) found = &w;
+        });
+    return found;
+}
+
+std::string Session::screenTitle() const {
+    if (auto* vc = host_->topIosController()) return vc->title();
+    if (auto* act = host_->topActivity()) return act->columnView()->getTitleBar()->title()->getText();
+    return {};
 }
 
 ui::Widget* Session::findTag(int tag) const {

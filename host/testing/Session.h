@@ -22,6 +22,12 @@ void setTimeZone(const std::string& tz);
 // The package the build writes (VM_PACKAGE in the environment overrides it).
 std::string defaultPackagePath();
 
+// A member of the member picker's answer (members): {"userid", "nickname"}.
+Json member(const std::string& userid, const std::string& nickname);
+
+// The texts shown under a widget, in tree order, joined with "|" (hidden ones left out).
+std::string shownTexts(ui::Widget& root);
+
 class Session;
 // A session as the tests start one: China Standard Time ("CST-8"), the clock at
 // 2015-03-05 09:00 (a Thursday), signed in as user 1001 张三.
@@ -99,6 +105,23 @@ public:
     ui::Widget& get(const std::string& text) const;
     bool shows(const std::string& text) const { return find(text) != nullptr; }
     ui::Widget* findTag(int tag) const;
+    // The widget with the tag in any layer, shown or not; null when none.
+    ui::Widget* findTagAnywhere(int tag) const;
+    // The topmost shown widget showing exactly the text, as the kind T; null when it is none.
+    template <class T>
+    T* findAs(const std::string& text) const {
+        return dynamic_cast<T*>(find(text));
+    }
+    // The texts of the shown widgets of kind T, in tree order over the layers.
+    template <class T>
+    std::vector<std::string> shownTextsOf() const {
+        std::vector<std::string> out;
+        for (T* w : findAll<T>())
+            if (w->isShown()) out.push_back(w->shownText());
+        return out;
+    }
+    // The title of the top screen: iOS the navigation bar's, Android the title bar's.
+    std::string screenTitle() const;
     template <class T>
     std::vector<T*> findAll() const {
         std::vector<T*> out;
@@ -150,7 +173,6 @@ private:
     ui::Widget* editableTarget() const;
     void typeInto(ui::Widget* field, const std::string& text);
     std::unique_ptr<sim::Host> host_;
-    std::size_t requestBase_ = 0;
 };
 
 }  // namespace vm::harness

@@ -3,5 +3,5 @@
 #include "ios/CompanyUserSchedule.h"
 
 namespace plugin_10002 {
-VM_PLUGIN_ENTRY(CompanyUserSchedule, InitPlugin)
+VM_MENU_PLUGIN_ENTRY(CompanyUserSchedule, InitPlugin, "日程安排")
 }

@@ -3,5 +3,5 @@
 #include "ios/CompanyAttendanceRecord.h"
 
 namespace plugin_10004 {
-VM_PLUGIN_ENTRY(CompanyAttendanceRecord, InitPlugin)
+VM_MENU_PLUGIN_ENTRY(CompanyAttendanceRecord, InitPlugin, "考勤")
 }

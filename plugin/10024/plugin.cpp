@@ -3,5 +3,5 @@
 #include "ios/CompanyVacationOfApproveListView.h"
 
 namespace plugin_10024 {
-VM_PLUGIN_ENTRY(CompanyVacationOfApproveListView, InitPlugin)
+VM_MENU_PLUGIN_ENTRY(CompanyVacationOfApproveListView, InitPlugin, "请假")
 }

@@ -1,9 +1,12 @@
 // The attendance list (10004): its tabs, rows and the screens a row opens, on both front-ends.
 #include "Support.h"
+#include "host/android/Commands.h"
 #include "host/android/TextView.h"
 #include "host/ios/FunctionListController.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/Label.h"
+
+namespace command = vm::android::command;
 
 using namespace vm;
 using namespace vm::harness;
@@ -37,37 +40,38 @@ std::string androidColour(Session& s, const std::string& anchor, const std::stri
 }
 
 TEST(AttendanceTabs, IosLoadsEachTabAsItsCategoryAndReloadsOnEveryTap) {
-    Session s = attendanceSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.open(10004);
     EXPECT_EQ(s.listLoads(), (std::vector<std::string>{"load list companyattendancerecord 0 &type=personal"}));
+    s.clearEvents();
     s.tap("员工考勤");
     s.tap("员工考勤");
     s.tap("员工列表");
-    EXPECT_EQ(linesFrom(s.listLoads(), 1), (std::vector<std::string>{"load list companyattendancerecord 1 &type=employee",
-                                                                   "load list companyattendancerecord 1 &type=employee",
-                                                                   "load list companyattendancerecord 2 &type=employeelist"}));
-    EXPECT_EQ(shownAs<ios::Label>(s, "员工列表")->textColor().hex(), "#33B5E5");
-    EXPECT_EQ(shownAs<ios::Label>(s, "我的考勤")->textColor().hex(), "#969696");
+    EXPECT_EQ(s.listLoads(), (std::vector<std::string>{"load list companyattendancerecord 1 &type=employee",
+                                                       "load list companyattendancerecord 1 &type=employee",
+                                                       "load list companyattendancerecord 2 &type=employeelist"}));
+    EXPECT_EQ(s.findAs<ios::Label>("员工列表")->textColor().hex(), "#33B5E5");
+    EXPECT_EQ(s.findAs<ios::Label>("我的考勤")->textColor().hex(), "#969696");
 }
 
 TEST(AttendanceTabs, AndroidKeepsCategoryZeroAndIgnoresATapOnTheCurrentTab) {
-    Session s = attendanceSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.open(10004);
     EXPECT_TRUE(s.shows("考勤打卡"));
     s.tap("员工考勤");
     s.tap("员工考勤");
     s.tap("我的考勤");
-    s.command(110);
+    s.command(command::kRefresh);
     EXPECT_EQ(s.listLoads(), (std::vector<std::string>{"load list companyattendancerecord 0 &type=personal",
                                                        "load list companyattendancerecord 0 &type=employee",
                                                        "load list companyattendancerecord 0 &type=personal",
                                                        "load list companyattendancerecord 0 &type=personal"}));
-    EXPECT_EQ(shownAs<android::TextView>(s, "我的考勤")->getTextColor()->hex(), "#45BDE4");
-    EXPECT_EQ(shownAs<android::TextView>(s, "员工考勤")->getTextColor()->hex(), "#969696");
+    EXPECT_EQ(s.findAs<android::TextView>("我的考勤")->getTextColor()->hex(), "#45BDE4");
+    EXPECT_EQ(s.findAs<android::TextView>("员工考勤")->getTextColor()->hex(), "#969696");
 }
 
 TEST(AttendanceTabs, AndroidShowsTheLoadingRowForATabWithACountUntilARowIsBound) {
-    Session s = attendanceSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.counts(kAttendance, 0, Json{{"setTotal", 0}, {"getTotal", 3}, {"endTotal", 0}});
     s.open(10004);
     EXPECT_FALSE(s.shows(" 加载数据..."));
@@ -124,7 +128,7 @@ Json daySummaries() {
 
 TEST(AttendanceRows, EmployeeListColoursWeekdaysAndTimesOnBothFrontEnds) {
     for (sim::Os os : {sim::Os::Ios, sim::Os::Android}) {
-        Session s = attendanceSession(os);
+        Session s = standardSession(os);
         s.rows(kAttendance, os == sim::Os::Ios ? 2 : 0, daySummaries());
         s.open(10004);
         s.tap("员工列表");
@@ -166,7 +170,7 @@ Json ownRecords() {
 }
 
 TEST(AttendanceRows, IosOwnRecordsShowTypeTodayAndStatusImage) {
-    Session s = attendanceSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.rows(kAttendance, 0, ownRecords());
     s.open(10004);
     EXPECT_EQ(iosColour(s, "甲地", "上班"), "#555555");
@@ -175,7 +179,7 @@ TEST(AttendanceRows, IosOwnRecordsShowTypeTodayAndStatusImage) {
     EXPECT_EQ(iosColour(s, "丙地", "17:45"), "#999999");
     EXPECT_NE(inRowOf(s, "甲地", [](const std::string& t) { return t == "(2)"; }), nullptr);
     EXPECT_NE(inRowOf(s, "甲地", [](const std::string& t) { return t == "评论"; }), nullptr);
-    EXPECT_EQ(shownAs<ios::Label>(s, "甲地")->numberOfLines(), 2);  // the address wraps over two lines at most
+    EXPECT_EQ(s.findAs<ios::Label>("甲地")->numberOfLines(), 2);  // the address wraps over two lines at most
     // A type outside 1 to 4 leaves the label empty; a row without "id" is not drawn.
     EXPECT_NE(inRowOf(s, "丁地", [](const std::string& t) { return t == "03-03"; }), nullptr);
     EXPECT_FALSE(s.shows("work2"));
@@ -189,7 +193,7 @@ TEST(AttendanceRows, IosOwnRecordsShowTypeTodayAndStatusImage) {
 }
 
 TEST(AttendanceRows, AndroidOwnRecordsAndTheLayoutOfTheCurrentTab) {
-    Session s = attendanceSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.rows(kAttendance, 0, ownRecords());
     s.open(10004);
     EXPECT_EQ(androidColour(s, "甲地", "上班"), "#333333");
@@ -206,7 +210,7 @@ TEST(AttendanceRows, AndroidOwnRecordsAndTheLayoutOfTheCurrentTab) {
 }
 
 TEST(AttendanceRows, IosEmployeeRecordsAreGreenOnlyForARatedStatus) {
-    Session s = attendanceSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.rows(kAttendance, 1,
            Json::array({{{"id", 5}, {"userId", 1002}, {"username", "李四"}, {"workType", "4"}, {"status", 6},
                          {"Time", march(5, 8, 5)}, {"address", "机场"}},
@@ -239,7 +243,7 @@ TEST(AttendanceOpenings, IosRowsOpenTheDetailOrTheEmployeeWithTheirTitlesAndTheT
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.open);
-        Session s = attendanceSession(sim::Os::Ios);
+        Session s = standardSession(sim::Os::Ios);
         s.rows(kAttendance, 0, Json::array({{{"id", 11}, {"userId", 1001}, {"username", "张三"}}}));
         s.rows(kAttendance, 1, Json::array({{{"id", 21}, {"userId", 1002}, {"username", "李四"}}}));
         s.rows(kAttendance, 2,
@@ -254,7 +258,7 @@ TEST(AttendanceOpenings, IosRowsOpenTheDetailOrTheEmployeeWithTheirTitlesAndTheT
 }
 
 TEST(AttendanceOpenings, AndroidRowsOpenTheDetailByItemIdAndTheEmployeeByCategory) {
-    Session s = attendanceSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.rows(kAttendance, 0, Json::array({{{"id", 11}, {"userid", 1002}, {"username", "李四"}}}));
     s.open(10004);
     s.tapRow(0);
@@ -276,7 +280,7 @@ TEST(AttendanceRows, MalformedRowsDrawWithoutCrashingOnEveryTab) {
         Json::array(),
     });
     for (sim::Os os : {sim::Os::Ios, sim::Os::Android}) {
-        Session s = attendanceSession(os);
+        Session s = standardSession(os);
         for (int category = 0; category < 3; ++category) s.rows(kAttendance, category, rows);
         s.open(10004);
         s.tap("员工考勤");

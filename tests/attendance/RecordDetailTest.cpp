@@ -1,9 +1,12 @@
 // The attendance record detail with its comments (10005) and one employee's records (10027).
 #include "Support.h"
 #include "host/android/ColumnView.h"
+#include "host/android/Commands.h"
 #include "host/ios/Button.h"
 #include "host/ios/Label.h"
 #include "host/ios/ScrollView.h"
+
+namespace command = vm::android::command;
 
 using namespace vm;
 using namespace vm::harness;
@@ -23,7 +26,7 @@ Json record(long long time = march(5, 9, 0)) {
 }
 
 Session openDetail(sim::Os os, const Json& r = record()) {
-    Session s = attendanceSession(os);
+    Session s = standardSession(os);
     s.record(kAttendance, 11, r);
     s.open(10005, Json{{"contentId", 11}}, std::string("我的考勤记录"));
     return s;
@@ -34,12 +37,12 @@ TEST(RecordDetail, BothFrontEndsDrawTheRecordAndItsComments) {
         Session ios = openDetail(sim::Os::Ios);
         for (const char* text : {"2015-03-05", "星期四", "09:00", "上班", "上海市徐汇区漕溪北路", "早会", "(2)", "王五：很好\n李四：收到\n"})
             EXPECT_TRUE(ios.shows(text)) << text;
-        EXPECT_EQ(screenTitle(ios), "我的考勤记录");
+        EXPECT_EQ(ios.screenTitle(), "我的考勤记录");
     }
     Session android = openDetail(sim::Os::Android);
     for (const char* text : {"2015-03-05  星期四  09:00:00", "上班", "上海市徐汇区漕溪北路", "早会", "  评论( 2 )", "王五:", "很好", "李四:"})
         EXPECT_TRUE(android.shows(text)) << text;
-    EXPECT_EQ(screenTitle(android), "我的考勤记录");
+    EXPECT_EQ(android.screenTitle(), "我的考勤记录");
 }
 
 TEST(RecordDetail, SundayTitlesAndTheNumberOfAndroidCommentRows) {
@@ -55,7 +58,7 @@ TEST(RecordDetail, SundayTitlesAndTheNumberOfAndroidCommentRows) {
     {
         Session android = openDetail(sim::Os::Android, sunday);
         EXPECT_TRUE(android.shows("2015-03-01  星期日  18:30:00"));
-        EXPECT_EQ(screenTitle(android), "李四的考勤记录");
+        EXPECT_EQ(android.screenTitle(), "李四的考勤记录");
         EXPECT_TRUE(android.shows("王五:"));
         EXPECT_FALSE(android.shows("李四:"));  // "totalEstimate" 1
     }
@@ -131,7 +134,7 @@ TEST(RecordDetail, IosBackgroundTapDiscardsTheTextAndSmallScreensMoveUpWhileEdit
 TEST(RecordDetail, IosALongAddressPushesTheCommentBarDown) {
     auto barTop = [](const Json& r) {
         Session s = openDetail(sim::Os::Ios, r);
-        return shownAs<ios::Label>(s, "评论")->superview()->frame().y;
+        return s.findAs<ios::Label>("评论")->superview()->frame().y;
     };
     Json longAddress = record();
     longAddress["address"] = std::string(90, 'a') + "上海市徐汇区漕溪北路一二三四五六七八九十号";
@@ -157,7 +160,7 @@ TEST(RecordDetail, AndroidRefusesAnEmptyCommentSendsAnyOtherAndReloadsOnItsComma
               (std::vector<std::string>{
                   "request item_edit - ticket=***&func=companyattendancerecord&date=" + now + "&descr=%20%20&itemid=11",
                   "request item_edit - ticket=***&func=companyattendancerecord&date=" + now + "&descr=辛苦了&itemid=11"}));
-    EXPECT_EQ(s.lastRequest().command, 10005);
+    EXPECT_EQ(s.lastRequest().command, command::kReplyDone);
     EXPECT_EQ(s.lastRequest().companyId, "1");
     EXPECT_FALSE(s.shows("辛苦了"));
     EXPECT_TRUE(s.shows("发表"));  // the bar stays in editing
@@ -191,12 +194,12 @@ Json employeeRows() {
 }
 
 TEST(EmployeeRecords, IosLoadsTheEmployeeNamedAsAWholeNumberAndOpensARecord) {
-    Session s = attendanceSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.rows(kAttendance, 0, employeeRows());
     s.open(10027, Json{{"userid", 1002}, {"type", "someone"}}, std::string("李四的考勤"));
     EXPECT_EQ(s.listLoads(), (std::vector<std::string>{"load list companyattendancerecord 0 &userid=1002&type=someone"}));
-    EXPECT_EQ(shownAs<ios::Label>(s, "上班")->textColor().hex(), "#999999");
-    EXPECT_EQ(shownAs<ios::Label>(s, "机场")->numberOfLines(), 0);  // the address takes the lines it needs
+    EXPECT_EQ(s.findAs<ios::Label>("上班")->textColor().hex(), "#999999");
+    EXPECT_EQ(s.findAs<ios::Label>("机场")->numberOfLines(), 0);  // the address takes the lines it needs
     EXPECT_TRUE(s.shows("(3)"));
     EXPECT_TRUE(s.shows("评论"));
     EXPECT_NE(s.dump().find("image=normal.png"), std::string::npos);
@@ -207,29 +210,29 @@ TEST(EmployeeRecords, IosLoadsTheEmployeeNamedAsAWholeNumberAndOpensARecord) {
 }
 
 TEST(EmployeeRecords, IosPutsOnlyAWholeNumberAndAnEncodedTypeIntoTheLoad) {
-    Session s = attendanceSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.open(10027, Json{{"userid", "7&type=all"}, {"type", "a b&c"}});
     EXPECT_EQ(s.listLoads(), (std::vector<std::string>{"load list companyattendancerecord 0 &userid=7&type=a%20b%26c"}));
 }
 
 TEST(EmployeeRecords, AndroidLoadsTheOpeningCategoryAndTitlesItselfFromTheRows) {
     {
-        Session empty = attendanceSession(sim::Os::Android);
+        Session empty = standardSession(sim::Os::Android);
         empty.open(10027, Json{{"category", 55}, {"contentId", 0}});
         EXPECT_EQ(empty.listLoads(), (std::vector<std::string>{"load list companyattendancerecord 55 &type=someone"}));
-        EXPECT_EQ(screenTitle(empty), "");
+        EXPECT_EQ(empty.screenTitle(), "");
     }
-    Session s = attendanceSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     Json rows = employeeRows();
     rows[0]["username"] = "张三";  // the user's own records too
     rows.push_back({{"id", 42}, {"address", "无时间"}});
     s.rows(kAttendance, 55, rows);
     s.open(10027, Json{{"category", 55}, {"contentId", 0}});
-    EXPECT_EQ(screenTitle(s), "张三的考勤");
-    EXPECT_EQ(shownAs<android::TextView>(s, "上班")->getTextColor()->hex(), "#333333");
+    EXPECT_EQ(s.screenTitle(), "张三的考勤");
+    EXPECT_EQ(s.findAs<android::TextView>("上班")->getTextColor()->hex(), "#333333");
     EXPECT_TRUE(s.shows("(3)"));
     EXPECT_FALSE(s.shows("无时间"));
-    s.command(110);  // takes no commands
+    s.command(command::kRefresh);  // takes no commands
     EXPECT_EQ(s.listLoads().size(), 1u);
     s.tapRow(0);
     EXPECT_EQ(s.opens().back(), R"(open 10005 "" {"category":0,"contentId":41,"function":0,"functionExt":10005})");

@@ -1,10 +1,13 @@
 // Signing in: the sign button, the chooser, the sign form with its location and the sign-in
 // request of the attendance list (10004) on both front-ends, and the stand-alone sign-in (10006).
 #include "Support.h"
+#include "host/android/Commands.h"
 #include "host/android/Layouts.h"
 #include "host/android/TextView.h"
 #include "host/ios/Button.h"
 #include "host/ios/Label.h"
+
+namespace command = vm::android::command;
 
 using namespace vm;
 using namespace vm::harness;
@@ -31,7 +34,7 @@ void openAndroidForm(Session& s, int type) {
 }
 
 TEST(IosSignIn, AStartOfWorkWithALocationAndARemarkIsSentAndTheListReloads) {
-    Session s = attendanceSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.open(10004);
     openIosForm(s, "上班");
     EXPECT_TRUE(s.shows("2015-03-05"));
@@ -83,7 +86,7 @@ TEST(IosSignIn, TheLocationFlowByWhenAndWhatTheFixBrings) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Session s = attendanceSession(sim::Os::Ios);
+        Session s = standardSession(sim::Os::Ios);
         s.open(10004);
         if (c.before) c.before(s);
         openIosForm(s, "上班");
@@ -105,7 +108,7 @@ TEST(IosSignIn, EachTypeShowsItsTitleAndTheRightMomentAndSendsTheTimeOfTheLatest
     } cases[] = {{"上班", 1, "09:00:00"}, {"下班", 2, "09:05:00"}, {"其他", 3, "09:05:00"}, {"出差", 4, "09:00:00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.choice);
-        Session s = attendanceSession(sim::Os::Ios);
+        Session s = standardSession(sim::Os::Ios);
         s.open(10004);
         openIosForm(s, c.choice);
         EXPECT_TRUE(s.shows(c.choice));
@@ -132,7 +135,7 @@ TEST(IosSignIn, ARefusalOrAFailedTransferAlertsAndKeepsTheFormWithItsValues) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Session s = attendanceSession(sim::Os::Ios);
+        Session s = standardSession(sim::Os::Ios);
         s.open(10004);
         openIosForm(s, "下班");
         s.location("漕溪北路", 31.2304, 121.4737);
@@ -157,11 +160,11 @@ TEST(IosSignIn, ARefusalOrAFailedTransferAlertsAndKeepsTheFormWithItsValues) {
 TEST(IosSignIn, RemarkEditingMovesTheFormUpAndItsConfirmSendsAtOnce) {
     for (double version : {8.0, 7.1}) {
         SCOPED_TRACE(version);
-        Session s = attendanceSession(sim::Os::Ios);
+        Session s = standardSession(sim::Os::Ios);
         s.iosVersion(version);
         s.open(10004);
         openIosForm(s, "其他");
-        auto* form = shownAs<ios::Button>(s, "确认打卡")->superview();
+        auto* form = s.findAs<ios::Button>("确认打卡")->superview();
         EXPECT_EQ(form->frame().y, version >= 8 ? 0 : 64);
         s.fill("备注：", "外出拜访");
         EXPECT_EQ(form->frame().y, version >= 8 ? -200 : -140);
@@ -179,7 +182,7 @@ TEST(IosSignIn, RemarkEditingMovesTheFormUpAndItsConfirmSendsAtOnce) {
 }
 
 TEST(IosSignIn, CancelHidesTheFormAndTheNextChoiceMakesAFreshOne) {
-    Session s = attendanceSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.open(10004);
     openIosForm(s, "上班");
     s.fill("备注：", "草稿");
@@ -201,18 +204,18 @@ TEST(IosSignIn, CancelHidesTheFormAndTheNextChoiceMakesAFreshOne) {
 }
 
 TEST(IosSignIn, ATapBesideTheChoicesClosesTheChooser) {
-    Session s = attendanceSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.open(10004);
     s.tap("打卡");
-    EXPECT_NE(shownAs<ios::Button>(s, "出差"), nullptr);
+    EXPECT_NE(s.findAs<ios::Button>("出差"), nullptr);
     s.tapTag(400);
-    EXPECT_EQ(shownAs<ios::Button>(s, "出差"), nullptr);
+    EXPECT_EQ(s.findAs<ios::Button>("出差"), nullptr);
     EXPECT_TRUE(s.shows("打卡"));
     EXPECT_TRUE(s.requests().empty());
 }
 
 TEST(AndroidSignIn, AStartOfWorkIsSentWithTheTicketAndTheScreenClosesWhenItCompletes) {
-    Session s = attendanceSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.open(10004);
     s.tap("员工考勤");
     openAndroidForm(s, 1);
@@ -229,7 +232,7 @@ TEST(AndroidSignIn, AStartOfWorkIsSentWithTheTicketAndTheScreenClosesWhenItCompl
               (std::vector<std::string>{androidSignIn("type=1&address=上海市徐汇区漕溪北路&remark=早会&latitude=31.2304&longitude=121.4737&submitTime=" +
                                                       std::to_string(at0905()))}));
     EXPECT_EQ(s.lastRequest().companyId, "1");
-    EXPECT_EQ(s.lastRequest().command, 10004);
+    EXPECT_EQ(s.lastRequest().command, command::kSignInDone);
     EXPECT_EQ(s.closes(), (std::vector<std::string>{"close 10004"}));
 }
 
@@ -262,14 +265,14 @@ TEST(AndroidSignIn, EachOpeningStartsEmptyAndOnlyAResultWhileItIsOpenFillsIt) {
         {"a result while the chooser is closed",
          [](Session& s) {
              s.tap("取消");
-             s.command(740, std::string("别处"));
+             s.command(command::kLocationResult, std::string("别处"));
              openAndroidForm(s, 2);
          },
          "address=&remark=&latitude=&longitude=&submitTime=", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Session s = attendanceSession(sim::Os::Android);
+        Session s = standardSession(sim::Os::Android);
         s.open(10004);
         openAndroidForm(s, 2);
         s.now("2015-03-05 09:05");
@@ -285,9 +288,9 @@ TEST(AndroidSignIn, EachOpeningStartsEmptyAndOnlyAResultWhileItIsOpenFillsIt) {
 }
 
 TEST(AndroidSignIn, TheOverlayMovesBetweenClosedChoosingAndSigning) {
-    Session s = attendanceSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.open(10004);
-    auto* overlay = dynamic_cast<android::View*>(tagged(s, 400));
+    auto* overlay = dynamic_cast<android::View*>(s.findTagAnywhere(400));
     ASSERT_NE(overlay, nullptr);
     EXPECT_FALSE(overlay->isShown());
     // The overlay starts below the tab row (the captions and their underlines), which stays uncovered.
@@ -316,7 +319,7 @@ TEST(AndroidSignIn, TheOverlayMovesBetweenClosedChoosingAndSigning) {
     EXPECT_TRUE(s.shows(" 出差"));
     EXPECT_FALSE(s.shows("写了一半"));
     std::size_t loads = s.listLoads().size();
-    s.command(110);
+    s.command(command::kRefresh);
     EXPECT_FALSE(overlay->isShown());
     EXPECT_TRUE(s.shows("打卡"));
     EXPECT_EQ(s.listLoads().size(), loads + 1);
@@ -335,16 +338,16 @@ TEST(StandAloneSignIn, TheTypeComesFromTheContentIdAndOnlyTheFourTypesAreSent) {
                  {4, " 出差", "出差", true},      {7, " 上班", "", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.contentId);
-        Session s = attendanceSession(sim::Os::Android);
+        Session s = standardSession(sim::Os::Android);
         s.open(10006, Json{{"contentId", c.contentId}});
         EXPECT_TRUE(s.shows(c.caption));
-        EXPECT_EQ(screenTitle(s), c.title);
+        EXPECT_EQ(s.screenTitle(), c.title);
         EXPECT_TRUE(s.detailLoads().empty());
         s.tap("确定");
         if (c.sends) {
             EXPECT_EQ(s.requestLines(), (std::vector<std::string>{androidSignIn(
                                             "type=" + std::to_string(c.contentId) + "&address=&remark=&latitude=&longitude=")}));
-            EXPECT_EQ(s.lastRequest().command, 10006);
+            EXPECT_EQ(s.lastRequest().command, command::kMessageDone);
             EXPECT_EQ(s.closes(), (std::vector<std::string>{"close 10006"}));
         } else {
             EXPECT_TRUE(s.requests().empty());
@@ -354,7 +357,7 @@ TEST(StandAloneSignIn, TheTypeComesFromTheContentIdAndOnlyTheFourTypesAreSent) {
 }
 
 TEST(StandAloneSignIn, TheLocationFillsTheAddressAndTheMapButNotTheOpeningTime) {
-    Session s = attendanceSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.open(10006, Json{{"contentId", 2}});
     s.now("2015-03-05 09:05");
     s.locationWithoutAddress(20.25, 100.5);
@@ -374,7 +377,7 @@ TEST(StandAloneSignIn, TheLocationFillsTheAddressAndTheMapButNotTheOpeningTime) 
 }
 
 TEST(StandAloneSignIn, IosShowsItsFixedRowsAndSendsNothing) {
-    Session s = attendanceSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.open(10006);
     for (const char* text : {"请假类型", "事假", "开始时间", "2014-12-19", "09:00"}) EXPECT_TRUE(s.shows(text)) << text;
     EXPECT_NE(s.dump().find("image=xiangxi.png"), std::string::npos);

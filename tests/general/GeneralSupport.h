@@ -41,17 +41,6 @@ inline Json applicationRecord(long long id = 5001) {
                 {"replylist", Json::array({{{"replystatus", "1"}, {"approverName", "王五"}, {"replyBody", "同意"}}})}};
 }
 
-inline Json member(const std::string& id, const std::string& name) { return Json{{"userid", id}, {"nickname", name}}; }
-
-// The texts shown under a widget, in tree order, joined with "|" (hidden ones left out).
-inline std::string shownTexts(ui::Widget& root) {
-    std::string out;
-    ui::forEachInTree(root, [&](ui::Widget& w) {
-        if (w.showsText() && w.isShown() && !w.shownText().empty()) out += (out.empty() ? "" : "|") + w.shownText();
-    });
-    return out;
-}
-
 // The names of the pictures shown under a widget, in tree order, from those given.
 inline std::vector<std::string> shownImages(ui::Widget& root, const std::vector<std::string>& names) {
     std::vector<std::string> out;

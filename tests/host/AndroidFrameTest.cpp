@@ -1,10 +1,15 @@
 // The Android host contract, driven through the frame test plugins 10008 (list) and 10010 (detail).
-#include "TestSupport.h"
+#include <gtest/gtest.h>
+
 #include "common/android/Dialogs.h"
 #include "host/android/Activity.h"
 #include "host/android/AlertDialog.h"
 #include "host/android/ColumnView.h"
+#include "host/android/Commands.h"
 #include "host/android/ImageTable.h"
+#include "host/testing/Session.h"
+
+namespace command = vm::android::command;
 
 using namespace vm;
 using namespace vm::harness;
@@ -18,13 +23,13 @@ android::FunctionListView* listView(Session& s) {
 }
 
 TEST(AndroidOpening, AListOpenedWithACategoryLoadsThatCategoryAlthoughItsModuleSetsAnother) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.rows("framelist", 0, kRows);
     s.rows("framelist", 42, Json::array({{{"id", 9}, {"title", "项目九"}}}));
     s.open(10008, Json{{"category", 42}});
     EXPECT_EQ(s.listLoads(), (std::vector<std::string>{"load list framelist 42 "}));
     EXPECT_TRUE(s.shows("项目九"));
-    s.command(110);
+    s.command(command::kRefresh);
     EXPECT_EQ(s.listLoads().back(), "load list framelist 42 ");
     listView(s)->setCategoryId(0);  // a tab chosen later counts
     listView(s)->reloadData(true);
@@ -33,7 +38,7 @@ TEST(AndroidOpening, AListOpenedWithACategoryLoadsThatCategoryAlthoughItsModuleS
 }
 
 TEST(AndroidRows, HoldersAreReusedAndFilledByPosition) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     Json rows = Json::array();
     for (int i = 1; i <= 30; ++i) rows.push_back({{"id", i}, {"title", "行" + std::to_string(i)}});
     s.rows("framelist", 0, rows);
@@ -48,20 +53,20 @@ TEST(AndroidRows, HoldersAreReusedAndFilledByPosition) {
 }
 
 TEST(AndroidRows, ARefreshWhileAFurtherPageWaitsLoadsPageOne) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     Json rows = Json::array();
     for (int i = 1; i <= 45; ++i) rows.push_back({{"id", i}, {"title", "行" + std::to_string(i)}});
     s.rows("framelist", 0, rows);
     s.open(10008);
     listView(s)->getListView()->scrollToRow(19);  // page two is asked for
-    s.command(110);
+    s.command(command::kRefresh);
     EXPECT_EQ(s.server().listLoads().back().page, 1);
     EXPECT_EQ(listView(s)->getListView()->rowCount(), 20);
     EXPECT_TRUE(s.shows("行1"));
 }
 
 TEST(AndroidRows, ATapOpensTheDetailWithTheRecordFetchedAnew) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.rows("framelist", 0, kRows);
     s.record("framelist", 2, Json{{"title", "乙一"}});
     s.open(10008);
@@ -77,7 +82,7 @@ TEST(AndroidRows, ATapOpensTheDetailWithTheRecordFetchedAnew) {
 }
 
 TEST(AndroidDetail, AnOpeningWithoutTheDropShowsTheCachedRecord) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.record("framelist", 5, Json{{"title", "一"}});
     s.open(10010, Json{{"contentId", 5}});
     s.back();
@@ -88,7 +93,7 @@ TEST(AndroidDetail, AnOpeningWithoutTheDropShowsTheCachedRecord) {
 }
 
 TEST(AndroidTitleBar, TitleAndAddButton) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.open(10008);
     auto bar = listView(s)->getTitleBar();
     EXPECT_EQ(bar->title()->getText(), "框架列表");
@@ -99,7 +104,7 @@ TEST(AndroidTitleBar, TitleAndAddButton) {
 }
 
 TEST(AndroidCategory, TheFilterGetsTheCategoryRecordOfEveryLoadThatBringsOne) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.rows("framelist", 0, kRows);
     s.counts("framelist", 0, Json{{"setTotal", 4}, {"getTotal", 2}, {"endTotal", 1}});
     s.open(10008);
@@ -107,12 +112,12 @@ TEST(AndroidCategory, TheFilterGetsTheCategoryRecordOfEveryLoadThatBringsOne) {
 }
 
 TEST(AndroidTasks, TheCompletionCommandReachesTheScreenAndTheProgressGoes) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.open(10010, Json{{"contentId", 5}});
     s.tap("保存");
     EXPECT_EQ(s.requestLines(), (std::vector<std::string>{"request item_edit - func=framelist&ticket=***&title="}));
     EXPECT_EQ(s.lastRequest().companyId, "1");
-    EXPECT_EQ(s.lastRequest().command, 10006);
+    EXPECT_EQ(s.lastRequest().command, command::kMessageDone);
     EXPECT_EQ(s.closes(), (std::vector<std::string>{"close 10010"}));  // 10006 finishes the screen
     EXPECT_TRUE(s.toasts().empty());
 }
@@ -130,7 +135,7 @@ TEST(AndroidTasks, ATaskCompletesAfterItsScreenHasGoneAndNoFailureIsSilent) {
         {"statusOfNoKind", false, R"({"status":null,"message":"x"})", {R"(toast "网络错误，请检查连接后重试")"}},
     };
     for (auto& c : cases) {
-        Session s = frameSession(sim::Os::Android);
+        Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
         s.open(10008);
         s.open(10010);
         if (c.fail) {
@@ -172,7 +177,7 @@ const Ending kEndings[] = {
 
 TEST(AndroidTasks, TheCompletionCommandTellsHowTheTaskEnded) {
     for (const Ending& e : kEndings) {
-        Session s = frameSession(sim::Os::Android);
+        Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
         s.open(10010);
         if (e.fail) s.replyFail();
         else s.reply(e.reply);
@@ -184,21 +189,21 @@ TEST(AndroidTasks, TheCompletionCommandTellsHowTheTaskEnded) {
 
 TEST(AndroidTasks, ACompletionAfterItsScreenClosedReachesNoOtherScreen) {
     for (const Ending& e : kEndings) {
-        Session s = frameSession(sim::Os::Android);
+        Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
         s.open(10010);
         s.open(10010);  // the same plugin beneath, whose filter would show the outcome
         if (e.fail) s.replyFail();
         else s.reply(e.reply);
         s.tap("快存");  // sends, then finishes its screen at once
         EXPECT_EQ(s.screenCount(), 1) << e.name;
-        EXPECT_EQ(s.lastRequest().command, 10025) << e.name;
+        EXPECT_EQ(s.lastRequest().command, command::kPublishDone) << e.name;
         EXPECT_EQ(outcome(s), "") << e.name;
         EXPECT_EQ(s.toasts().size(), e.toasts) << e.name;
     }
 }
 
 TEST(AndroidCommands, TheScreenBeneathGetsTheRefreshWhenTheUpperOneCloses) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.rows("framelist", 0, kRows);
     s.open(10008);
     s.tapRow(0);
@@ -207,7 +212,7 @@ TEST(AndroidCommands, TheScreenBeneathGetsTheRefreshWhenTheUpperOneCloses) {
 }
 
 TEST(AndroidMemberPicker, Command690CarriesTheNamesAndTheIds) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.open(10010);
     s.tap("成员");
     ASSERT_TRUE(s.host().androidPicker());
@@ -234,7 +239,7 @@ TEST(AndroidMemberPicker, APickerOfSeveralStartsWithTheIdsOfItsOpeningTicked) {
         {"singleChoice", false, "5,", nullptr},
     };
     for (auto& c : cases) {
-        Session s = frameSession(sim::Os::Android);
+        Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
         s.open(10010);
         common::openMemberPicker(s.host().topActivity(), c.multiple, c.ticked);
         ASSERT_TRUE(s.host().androidPicker()) << c.name;
@@ -245,7 +250,7 @@ TEST(AndroidMemberPicker, APickerOfSeveralStartsWithTheIdsOfItsOpeningTicked) {
 }
 
 TEST(AndroidDialogs, ItemInputAndConfirmDialogs) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.open(10010);
     s.tap("级别");
     auto* dialog = s.first<android::AlertDialog>();
@@ -270,7 +275,7 @@ TEST(AndroidDialogs, ItemInputAndConfirmDialogs) {
 }
 
 TEST(AndroidDialogs, DateTimeDialogFieldSeededStartsNowAndStoresTheSeconds) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.open(10010);
     s.tap("删除");
     s.cancel();
@@ -296,9 +301,9 @@ TEST(AndroidDialogs, DateTimeDialogFieldSeededStartsNowAndStoresTheSeconds) {
 }
 
 TEST(AndroidPictures, TheChoosersPictureComesAsCommand630AndGoesIntoTheImageTable) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.open(10010);
-    s.command(620);  // the image request: the screen opens the chooser
+    s.command(command::kImageRequest);  // the image request: the screen opens the chooser
     s.picture("/tmp/photo-1.jpg");
     auto* table = s.first<android::ImageTable>();
     ASSERT_NE(table, nullptr);
@@ -318,9 +323,9 @@ TEST(AndroidUploads, TheEndOfAnUploadReachesItsScreenAsACommand) {
         {"上传", true, "upload ended 670"},     // failed: closed, after the toast
     };
     for (auto& c : cases) {
-        Session s = frameSession(sim::Os::Android);
+        Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
         s.open(10010);
-        s.command(620);
+        s.command(command::kImageRequest);
         s.picture("/tmp/photo-1.jpg");
         if (c.fail) s.replyFail();
         s.tap(c.button);
@@ -332,7 +337,7 @@ TEST(AndroidUploads, TheEndOfAnUploadReachesItsScreenAsACommand) {
 }
 
 TEST(AndroidLocation, Command740WithAndWithoutAnAddress) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.open(10010);
     s.tap("定位");
     s.location("上海市浦东新区", 31.2, 121.5);
@@ -348,7 +353,7 @@ TEST(AndroidLocation, Command740WithAndWithoutAnAddress) {
 }
 
 TEST(AndroidModules, AnActivityKeptInModuleValuesStaysValidAfterItsScreenClosed) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.open(10010);
     s.open(10010);  // the module now names the second opening's activity
     s.back();
@@ -357,7 +362,7 @@ TEST(AndroidModules, AnActivityKeptInModuleValuesStaysValidAfterItsScreenClosed)
 }
 
 TEST(AndroidModules, ModuleValuesLiveAsLongAsTheHost) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.open(10008);
     s.back();
     s.open(10008);

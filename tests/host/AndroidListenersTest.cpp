@@ -1,10 +1,12 @@
 // The Android touch and focus-change listeners and the width in ems, on widgets added to an
 // open screen of the frame test plugin 10010.
-#include "TestSupport.h"
+#include <gtest/gtest.h>
+
 #include "host/android/Activity.h"
 #include "host/android/ColumnView.h"
 #include "host/android/Delegates.h"
 #include "host/android/VMPlugin.h"
+#include "host/testing/Session.h"
 
 using namespace vm;
 using namespace vm::harness;
@@ -19,7 +21,7 @@ LinearLayoutPtr content(Session& s) {
 
 TEST(AndroidTouch, ATapDeliversPressThenLiftAndAConsumedLiftStopsTheClick) {
     for (bool consume : {false, true}) {
-        Session s = frameSession(sim::Os::Android);
+        Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
         s.open(10010);
         auto row = VMPlugin::createLinearLayout();
         auto text = VMPlugin::createTextView();
@@ -46,7 +48,7 @@ TEST(AndroidTouch, ATapDeliversPressThenLiftAndAConsumedLiftStopsTheClick) {
 }
 
 TEST(AndroidTouch, AViewWithOnlyATouchListenerTakesTapsAndPressNeedsOne) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.open(10010);
     auto plain = VMPlugin::createTextView();
     plain->setText("无");
@@ -63,7 +65,7 @@ TEST(AndroidTouch, AViewWithOnlyATouchListenerTakesTapsAndPressNeedsOne) {
 }
 
 TEST(AndroidFocus, TheListenerHearsEachGainAndLoss) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.open(10010);
     std::vector<std::string> seen;
     for (const char* hint : {"标题", "正文"}) {
@@ -81,7 +83,7 @@ TEST(AndroidFocus, TheListenerHearsEachGainAndLoss) {
 }
 
 TEST(AndroidText, TheWidthInEmsShowsInTheDump) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.open(10010);
     auto title = VMPlugin::createTextView();
     title->setText("标题 ");

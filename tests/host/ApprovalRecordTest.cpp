@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "common/approval/ApprovalRecord.h"
+#include "common/leave/LeaveTexts.h"
 
 using namespace vm;
 using namespace vm::common::approval;
+namespace leave = vm::common::leave;
 
 namespace {
 
@@ -27,21 +29,21 @@ TEST(ApprovalRecord, StatusLabelsAndColoursPerFrontEnd) {
 }
 
 TEST(ApprovalRecord, LeaveTypesDifferInTwoLabels) {
-    EXPECT_EQ(leaveTypeLabel(2, sim::Os::Ios), "调休");
-    EXPECT_EQ(leaveTypeLabel(2, sim::Os::Android), "调休假");
-    EXPECT_EQ(leaveTypeLabel("3", sim::Os::Ios), "年休");
-    EXPECT_EQ(leaveTypeLabel(3, sim::Os::Android), "年休假");
-    EXPECT_EQ(leaveTypeLabel(7, sim::Os::Android), "其他");
-    EXPECT_EQ(leaveTypeLabel(8, sim::Os::Ios), "");
+    EXPECT_EQ(leave::leaveTypeLabel(2, sim::Os::Ios), "调休");
+    EXPECT_EQ(leave::leaveTypeLabel(2, sim::Os::Android), "调休假");
+    EXPECT_EQ(leave::leaveTypeLabel("3", sim::Os::Ios), "年休");
+    EXPECT_EQ(leave::leaveTypeLabel(3, sim::Os::Android), "年休假");
+    EXPECT_EQ(leave::leaveTypeLabel(7, sim::Os::Android), "其他");
+    EXPECT_EQ(leave::leaveTypeLabel(8, sim::Os::Ios), "");
 }
 
 TEST(ApprovalRecord, TabsAndCounts) {
-    EXPECT_STREQ(tabCaption(kSent), "我发起的");
-    EXPECT_STREQ(tabCaption(kReceived), "我收到的");
-    EXPECT_STREQ(tabCaption(kArchived), "归档");
-    EXPECT_STREQ(tabCountKey(kSent), "setTotal");
-    EXPECT_STREQ(tabCountKey(kReceived), "getTotal");
-    EXPECT_STREQ(tabCountKey(kArchived), "endTotal");
+    EXPECT_EQ(leave::kIosTabs.captions[kSent], "我发起的");
+    EXPECT_EQ(leave::kIosTabs.captions[kReceived], "我收到的");
+    EXPECT_EQ(leave::kIosTabs.captions[kArchived], "归档");
+    EXPECT_EQ(leave::kIosTabs.countKeys[kSent], "setTotal");
+    EXPECT_EQ(leave::kIosTabs.countKeys[kReceived], "getTotal");
+    EXPECT_EQ(leave::kIosTabs.countKeys[kArchived], "endTotal");
     EXPECT_TRUE(isCopyToPerson("2"));
     EXPECT_FALSE(isCopyToPerson(0));
 }
@@ -85,6 +87,58 @@ TEST(PickRules, MemberOrderAndRuleOrderFindDifferentFirstRefusals) {
     EXPECT_TRUE(listHolds("12,34,", "34"));
     EXPECT_FALSE(listHolds("12,34,", "3"));
     EXPECT_FALSE(listHolds("12,34,", ""));
+}
+
+}  // namespace
+
+#include "common/approval/DetailControls.h"
+
+namespace {
+
+TEST(DetailControls, EveryMatchingRowAddsItsControlsAndTheLastPageCounts) {
+    enum class C { Recall, Decide, Bar };
+    const std::vector<ControlRow<C>> table = {
+        {{.statuses = {{0, 1, 2}}}, DetailPage::Record, {}},
+        {{.statuses = {{0}}, .own = Own::Yes}, DetailPage::Draft, {}},
+        {{.tabs = {{0}}, .statuses = {{1}}}, std::nullopt, {C::Recall, C::Bar}},
+        {{.tabs = {{1}}, .roles = except({2})}, std::nullopt, {C::Decide, C::Bar}},
+    };
+    struct Case {
+        Viewer viewer;
+        DetailPage page;
+        std::vector<C> shown;
+    } cases[] = {
+        {{0, 1, 1, true}, DetailPage::Record, {C::Recall, C::Bar}},
+        {{0, 0, 1, true}, DetailPage::Draft, {}},
+        {{0, 0, 1, false}, DetailPage::Record, {}},
+        {{1, 2, -1, false}, DetailPage::Record, {C::Decide, C::Bar}},
+        {{1, 2, 2, false}, DetailPage::Record, {}},
+        {{1, 7, 1, false}, DetailPage::None, {C::Decide, C::Bar}},
+    };
+    for (auto& c : cases) {
+        auto got = decide(table, c.viewer);
+        EXPECT_EQ(got.page, c.page) << c.viewer.tab << "/" << c.viewer.status << "/" << c.viewer.role;
+        EXPECT_EQ(got.shown, c.shown) << c.viewer.tab << "/" << c.viewer.status << "/" << c.viewer.role;
+    }
+    EXPECT_EQ(iosDecisionValue(Json("2")), 2);
+    EXPECT_EQ(iosDecisionValue(Json("x")), -1);
+    EXPECT_EQ(androidDecisionValue("2"), 2);
+    EXPECT_EQ(androidDecisionValue("02"), -1);
+}
+
+TEST(PickRules, RuleSetsKeepTheFamilysOrderAndLeaveOutTheChecksWithoutText) {
+    PickTests tests{.isSelf = [](const std::string& id) { return id == "1"; },
+                    .isProposer = [](const std::string& id) { return id == "2"; },
+                    .inChain = [](const std::string& id) { return id == "3" || id == "1"; },
+                    .inCopyTo = [](const std::string& id) { return id == "4"; }};
+    auto chain = chainRules({.self = "自己", .inChain = "已在链中", .copyTo = "已抄送"}, tests);
+    EXPECT_EQ(firstRefusalByRule({"1"}, chain), "自己");
+    EXPECT_FALSE(firstRefusalByRule({"2"}, chain));   // no proposer text: no proposer check
+    EXPECT_EQ(firstRefusalByRule({"4", "3"}, chain), "已在链中");
+    auto copyTo = copyToRules({.inList = "已在名单", .self = "自己", .approver = "审批人"}, tests);
+    EXPECT_EQ(firstRefusalByMember({"3", "1"}, copyTo), "审批人");
+    EXPECT_FALSE(firstRefusalByMember({"4"}, copyTo));
+    EXPECT_EQ(firstRefusalByRule({"4"}, copyToListRule({.inList = "已在名单"}, tests)), "已在名单");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The harness steps that find what they act on by a typed text or a picture: tap, tapValue,
 // fill and tapImage, on widgets added to an open screen of the frame test plugin 10010.
-#include "TestSupport.h"
+#include <gtest/gtest.h>
+
 #include "host/android/Activity.h"
 #include "host/android/ColumnView.h"
+#include "host/android/Commands.h"
 #include "host/android/Delegates.h"
 #include "host/android/ImageTable.h"
 #include "host/android/VMPlugin.h"
@@ -10,6 +12,9 @@
 #include "host/ios/Label.h"
 #include "host/ios/TextInput.h"
 #include "host/ios/VMViewController.h"
+#include "host/testing/Session.h"
+
+namespace command = vm::android::command;
 
 using namespace vm;
 using namespace vm::harness;
@@ -52,7 +57,7 @@ TEST(TypedTexts, TapMeetsAShownTextExactlyElseOnceBlanksAreTrimmed) {
         {"none", {"下班"}, "上班", ""},
     };
     for (auto& c : cases) {
-        Session s = frameSession(sim::Os::Android);
+        Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
         s.open(10010);
         std::string tapped;
         addAndroidButtons(s, c.shown, tapped);
@@ -66,7 +71,7 @@ TEST(TypedTexts, TapMeetsAShownTextExactlyElseOnceBlanksAreTrimmed) {
 }
 
 TEST(TypedTexts, ReadingStaysExact) {
-    Session s = frameSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.open(10010);
     std::string tapped;
     addAndroidButtons(s, {"  上班"}, tapped);
@@ -91,7 +96,7 @@ TEST(TypedTexts, FillTakesTheFieldAfterTheCaptionElseTheFieldWithThatPlaceholder
         {"noneMatches", sim::Os::Ios, nullptr, "请输入标题", "标题", false},
     };
     for (auto& c : cases) {
-        Session s = frameSession(c.os);
+        Session s = standardSession(c.os, VM_TEST_PACKAGE);
         s.open(10010);
         std::function<std::string()> typedText;
         if (c.os == sim::Os::Android) {
@@ -120,7 +125,7 @@ TEST(TypedTexts, FillTakesTheFieldAfterTheCaptionElseTheFieldWithThatPlaceholder
 }
 
 TEST(TypedTexts, TapValueTakesTheNthWidgetAfterTheCaptionThatReactsToTaps) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.open(10010);
     auto view = s.host().topIosController()->view();
     std::string tapped;
@@ -142,7 +147,7 @@ TEST(TypedTexts, TapValueTakesTheNthWidgetAfterTheCaptionThatReactsToTaps) {
 }
 
 TEST(TypedTexts, TapImageTakesTheTopmostShownWidgetShowingThatPicture) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.open(10010);
     auto view = s.host().topIosController()->view();
     auto picture = std::make_shared<ui::Image>();
@@ -164,10 +169,10 @@ TEST(TypedTexts, TapImageTakesTheTopmostShownWidgetShowingThatPicture) {
 
 TEST(Pictures, LeavingTheChooserWithoutAPictureDeliversNothing) {
     for (sim::Os os : {sim::Os::Ios, sim::Os::Android}) {
-        Session s = frameSession(os);
+        Session s = standardSession(os, VM_TEST_PACKAGE);
         s.open(10010);
         if (os == sim::Os::Ios) s.tap("图片");
-        else s.command(620);
+        else s.command(command::kImageRequest);
         s.pictureNone();
         if (os == sim::Os::Ios) EXPECT_FALSE(s.shows("picture "));
         else EXPECT_EQ(s.first<android::ImageTable>()->getImageArray().size(), 0);

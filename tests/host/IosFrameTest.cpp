@@ -1,12 +1,14 @@
 // The iOS host contract, driven through the frame test plugins 10008 (list) and 10010 (detail).
-#include "TestSupport.h"
+#include <gtest/gtest.h>
+
 #include "common/DateFormat.h"
-#include "host/ios/FunctionListController.h"
-#include "host/ios/PickerView.h"
 #include "host/ios/AlertView.h"
+#include "host/ios/FunctionListController.h"
 #include "host/ios/MemberPicker.h"
 #include "host/ios/NotificationCenter.h"
+#include "host/ios/PickerView.h"
 #include "host/ios/VMActionSheet.h"
+#include "host/testing/Session.h"
 
 using namespace vm;
 using namespace vm::harness;
@@ -26,7 +28,7 @@ ios::FunctionListController* list(Session& s) {
 }
 
 TEST(IosOpening, ListLoadsOnceAfterViewDidLoadWithTheValuesThenInForce) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.rows("framelist", 7, kRows);
     s.open(10008, Json{{"pcatid", 7}});
     // reloadData(true) and setCategoryId inside viewDidLoad both apply to the one first load.
@@ -42,7 +44,7 @@ TEST(IosOpening, ListLoadsOnceAfterViewDidLoadWithTheValuesThenInForce) {
 }
 
 TEST(IosOpening, MoreParamsAreAskedBeforeEachLoad) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.rows("framelist", 0, kRows);
     s.open(10008);
     list(s)->reloadData(true);
@@ -51,7 +53,7 @@ TEST(IosOpening, MoreParamsAreAskedBeforeEachLoad) {
 }
 
 TEST(IosRows, RowViewsAreReusedAndFoundAgainByTag) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.rows("framelist", 0, manyRows(100));
     s.host().settings().pageSize = 0;
     s.open(10008);
@@ -68,7 +70,7 @@ TEST(IosRows, RowViewsAreReusedAndFoundAgainByTag) {
 }
 
 TEST(IosRows, FurtherPagesLoadAsTheUserScrolls) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.rows("framelist", 0, manyRows(45));
     s.open(10008);
     EXPECT_EQ(list(s)->numberOfRows(), 20);
@@ -83,7 +85,7 @@ TEST(IosRows, FurtherPagesLoadAsTheUserScrolls) {
 }
 
 TEST(IosRows, AReloadWhileAFurtherPageWaitsLoadsPageOne) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.rows("framelist", 0, manyRows(45));
     s.open(10008);
     list(s)->scrollToRow(19);  // page two is asked for
@@ -95,7 +97,7 @@ TEST(IosRows, AReloadWhileAFurtherPageWaitsLoadsPageOne) {
 }
 
 TEST(IosTabs, CountsAreNilBeforeTheFirstLoadAndWrittenAfterEachLoadThatBringsThem) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.rows("framelist", 0, kRows);
     s.open(10008);
     EXPECT_TRUE(s.shows("no counts"));
@@ -106,7 +108,7 @@ TEST(IosTabs, CountsAreNilBeforeTheFirstLoadAndWrittenAfterEachLoadThatBringsThe
 }
 
 TEST(IosDetail, LoadsItsRecordAndDrawsOnUpdateDataViews) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.record("framelist", 5, Json{{"title", "旧标题"}, {"when", 0}});
     s.open(10010, Json{{"contentId", 5}, {"pcatid", 1}}, "详情");
     EXPECT_EQ(s.detailLoads(), (std::vector<std::string>{"load detail framelist 5"}));
@@ -117,14 +119,14 @@ TEST(IosDetail, LoadsItsRecordAndDrawsOnUpdateDataViews) {
 }
 
 TEST(IosDetail, NewItemLoadsNothing) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.open(10010, Json{{"contentId", 0}});
     EXPECT_TRUE(s.detailLoads().empty());
     EXPECT_TRUE(s.shows("新的"));
 }
 
 TEST(IosRequests, FieldsGoInOrderAndSuccessClosesAndNotifies) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.rows("framelist", 0, kRows);
     s.record("framelist", 2, Json{{"title", "乙"}, {"members", "7,"}});
     s.open(10008);
@@ -150,7 +152,7 @@ struct Outcome {
 class IosCompletion : public ::testing::TestWithParam<Outcome> {};
 
 TEST_P(IosCompletion, AFailureOrARefusalLeavesTheScreenAsItWas) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.record("framelist", 2, Json{{"title", "乙"}});
     s.open(10010, Json{{"contentId", 2}});
     if (GetParam().fail) {
@@ -175,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IosRequests, ACompletionAfterTheScreenClosedFindsNoScreen) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.open(10010, Json{{"contentId", 2}});
     s.tap("保存");  // sent; its completion is queued
     s.clearEvents();
@@ -186,7 +188,7 @@ TEST(IosRequests, ACompletionAfterTheScreenClosedFindsNoScreen) {
 }
 
 TEST(IosNotifications, ObserversEndWithTheirScreen) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.open(10008);
     EXPECT_EQ(ios::NotificationCenter::defaultCenter().observerCount("framelist"), 1u);
     s.back();  // the root screen pops too
@@ -197,7 +199,7 @@ TEST(IosNotifications, ObserversEndWithTheirScreen) {
 }
 
 TEST(IosNavigation, TheScreenBeneathAppearsAgainWhenTheUpperOneCloses) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.rows("framelist", 0, kRows);
     s.open(10008);
     s.tapRow(0);
@@ -209,7 +211,7 @@ TEST(IosNavigation, TheScreenBeneathAppearsAgainWhenTheUpperOneCloses) {
 class IosSheets : public ::testing::TestWithParam<double> {};
 
 TEST_P(IosSheets, AChoiceStoresTheRowIndexAndPreselectsTheStoredCode) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.iosVersion(GetParam());
     s.record("framelist", 2, Json{{"title", "乙"}, {"level", 1}});
     s.open(10010, Json{{"contentId", 2}});
@@ -233,7 +235,7 @@ TEST_P(IosSheets, AChoiceStoresTheRowIndexAndPreselectsTheStoredCode) {
 }
 
 TEST_P(IosSheets, ADateKeepsTheTimeOfDayAndATimeKeepsTheDate) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.iosVersion(GetParam());
     long long start = common::localToSeconds(2015, 3, 5, 8, 30);
     s.record("framelist", 2, Json{{"title", "乙"}, {"when", start}});
@@ -253,7 +255,7 @@ TEST_P(IosSheets, ADateKeepsTheTimeOfDayAndATimeKeepsTheDate) {
 }
 
 TEST_P(IosSheets, ACancelledChoiceKeepsTheValue) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.iosVersion(GetParam());
     s.record("framelist", 2, Json{{"title", "乙"}});
     s.open(10010, Json{{"contentId", 2}});
@@ -267,7 +269,7 @@ TEST_P(IosSheets, ACancelledChoiceKeepsTheValue) {
 
 TEST_P(IosSheets, DoneOnAnUnturnedWheelStoresTheFirstRow) {
     if (GetParam() >= 8) GTEST_SKIP() << "the host's sheet has no wheel";
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.iosVersion(GetParam());
     s.record("framelist", 2, Json{{"title", "乙"}});
     s.open(10010, Json{{"contentId", 2}});
@@ -280,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, IosSheets, ::testing::Values(8.0, 7.1),
                          [](const auto& info) { return info.param >= 8 ? std::string("ios8") : std::string("ios7"); });
 
 TEST(IosEditor, ConfirmWritesTheTextAndCancelWritesNothing) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.record("framelist", 2, Json{{"title", "乙"}});
     s.open(10010, Json{{"contentId", 2}});
     s.tap("编辑");
@@ -299,7 +301,7 @@ TEST(IosEditor, ConfirmWritesTheTextAndCancelWritesNothing) {
 }
 
 TEST(IosPictures, TheChoosersPictureReachesTheScreenThatAskedForIt) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.open(10010);
     s.tap("图片");
     s.picture("/tmp/photo-1.jpg");
@@ -308,7 +310,7 @@ TEST(IosPictures, TheChoosersPictureReachesTheScreenThatAskedForIt) {
 }
 
 TEST(IosRequests, TheServerAndTheMapAreReachedOverHttps) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.open(10010, Json{{"contentId", 4}});
     s.tap("保存");
     ASSERT_FALSE(s.requests().empty());
@@ -318,7 +320,7 @@ TEST(IosRequests, TheServerAndTheMapAreReachedOverHttps) {
 }
 
 TEST(IosConfirmation, OnlyConfirmActs) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.open(10010, Json{{"contentId", 4}});
     s.tap("删除");
     EXPECT_EQ(s.alerts().back(), R"(alert "提示" "你确定删除吗？")");
@@ -330,7 +332,7 @@ TEST(IosConfirmation, OnlyConfirmActs) {
 }
 
 TEST(IosMemberPicker, MultipleChoiceIsPreTickedAndGivesRecordsInOrder) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.record("framelist", 2, Json{{"title", "乙"}, {"members", "7,,9"}});
     s.open(10010, Json{{"contentId", 2}});
     s.tap("成员");
@@ -349,7 +351,7 @@ TEST(IosMemberPicker, MultipleChoiceIsPreTickedAndGivesRecordsInOrder) {
 }
 
 TEST(IosMemberPicker, SingleChoiceGivesOneMember) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.open(10010, Json{{"contentId", 2}});
     s.tap("审批人");
     EXPECT_FALSE(s.host().iosPicker()->isMultiple());
@@ -362,7 +364,7 @@ TEST(IosMemberPicker, SingleChoiceGivesOneMember) {
 }
 
 TEST(IosAlerts, TapsBeneathAnAlertAreRefused) {
-    Session s = frameSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.open(10010, Json{{"contentId", 2}});
     s.replyFail();
     s.tap("保存");

@@ -1,8 +1,11 @@
 // The new leave request form (10025) on Android: fields, the date-time dialog, approver slots
 // and copy-to picks with their refusals, the checks, and the requests.
 #include "LeaveSupport.h"
+#include "host/android/Commands.h"
 #include "host/android/TextView.h"
 #include "host/sim/Host.h"
+
+namespace command = vm::android::command;
 
 using namespace vm;
 using namespace vm::harness;
@@ -12,12 +15,10 @@ namespace {
 const std::string kNow = "1425517200";  // 2015-03-05 09:00 in China Standard Time
 
 Session openForm() {
-    Session s = leaveSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.open(10025);
     return s;
 }
-
-Json member(const std::string& id, const std::string& name) { return Json{{"userid", id}, {"nickname", name}}; }
 
 const char* addRowText(Session& s) {
     for (const char* t : {"审批人       必填", "继续添加", "审批人"})
@@ -126,7 +127,7 @@ TEST(LeaveFormAndroid, ApproverPicksAreRefusedInTheirOrder) {
     s.tap("继续添加");
     s.membersNone();
     EXPECT_EQ(memberRows(s), rows);
-    s.command(690, "1", Json{{"usernamelist", ""}, {"userlist", ""}});
+    s.command(command::kMemberPickerResult, "1", Json{{"usernamelist", ""}, {"userlist", ""}});
     EXPECT_EQ(memberRows(s), rows);
 }
 
@@ -177,6 +178,22 @@ TEST(LeaveFormAndroid, CopyToPicksAreRefusedWholeAndReplaceTheEarlierChoice) {
     s.tap("保存草稿");
     s.done();
     EXPECT_EQ(s.lastRequest().field("CC"), "1005,");
+}
+
+TEST(LeaveFormAndroid, AMemberWithoutAnIdAddsNoEmptyEntry) {
+    Session s = openForm();
+    addApprover(s, "", "无名");
+    EXPECT_TRUE(memberRows(s).empty());
+    EXPECT_TRUE(s.shows("审批人       必填"));
+    pickCopyTo(s, Json::array({member("1003", "王五")}));
+    pickCopyTo(s, Json::array({member("", "无名")}));
+    EXPECT_TRUE(s.shows("王五"));
+    pickCopyTo(s, Json::array({member("1004", "赵六"), member("", "无名")}));
+    addApprover(s, "1002", "李四");
+    s.tap("保存草稿");
+    s.done();
+    EXPECT_EQ(s.lastRequest().field("approverID"), "1002,");
+    EXPECT_EQ(s.lastRequest().field("CC"), "1004,");
 }
 
 TEST(LeaveFormAndroid, SubmissionChecksInTheirOrder) {

@@ -19,13 +19,11 @@ const char* kLeave = "companyleaveapply";
 const std::string kNow = "1425517200";
 
 Session openForm(double iosVersion = 8.0) {
-    Session s = leaveSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.iosVersion(iosVersion);
     s.open(10025, Json::object(), "新建请假条");
     return s;
 }
-
-Json member(const std::string& id, const std::string& name) { return Json{{"userid", id}, {"nickname", name}}; }
 
 void addApprover(Session& s, const std::string& id, const std::string& name) {
     s.tap(s.shows("继续添加") ? "继续添加" : "审 批 人");
@@ -353,7 +351,7 @@ TEST(LeaveFormIos, ARefusedOrFailedRequestKeepsTheFormWithItsInput) {
 }
 
 TEST(LeaveFormIos, ReApplyStartsFromTheRequestAndSubmitsANewOne) {
-    Session s = leaveSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.record(kLeave, 31, Json{{"itemid", 31},          {"type", 4},
                               {"begintime", 1425603600}, {"endtime", 1425636000},
                               {"days", "1"},            {"reason", "婚礼"},
@@ -381,7 +379,7 @@ TEST(LeaveFormIos, ReApplyStartsFromTheRequestAndSubmitsANewOne) {
 }
 
 TEST(LeaveFormIos, ReApplyPostsTheLoadedIdListsWithoutEmptyEntries) {
-    Session s = leaveSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.record(kLeave, 33, Json{{"type", 1},         {"begintime", 1425603600}, {"endtime", 1425636000},
                               {"days", "1"},       {"reason", "感冒"},        {"approverID", ",1002,,"},
                               {"approverName", "李四,"}, {"CC", "78,,"},      {"CCName", "孙八,"}});
@@ -392,8 +390,22 @@ TEST(LeaveFormIos, ReApplyPostsTheLoadedIdListsWithoutEmptyEntries) {
     EXPECT_EQ(line.substr(line.find("&approverID=")), "&approverID=1002,&CC=78,");
 }
 
+TEST(LeaveFormIos, ReApplyTakesAMomentThatIsNoNumberForNone) {
+    for (const char* stored : {"", "明天"}) {
+        SCOPED_TRACE(stored);
+        Session s = standardSession(sim::Os::Ios);
+        s.record(kLeave, 34, Json{{"type", 1}, {"begintime", stored}, {"endtime", 1425636000}, {"reason", "感冒"}});
+        s.open(10025, Json{{"contentId", 34}}, "请假条");
+        EXPECT_EQ(shownTexts(*s.get("开始时间").parent()), "开始时间");
+        auto& startRow = s.find("开始时间")->parent()->children();
+        s.tapWidget(startRow.at(1).get());   // the empty date: its chooser starts at the present
+        s.done();
+        EXPECT_EQ(shownTexts(*s.get("开始时间").parent()), "开始时间|2015-03-05|09:00|星期四");
+    }
+}
+
 TEST(LeaveFormIos, AMalformedRecordFillsWhatItCan) {
-    Session s = leaveSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.record(kLeave, 32, Json{{"type", "x"},          {"begintime", nullptr}, {"endtime", "1425636000"},
                               {"days", 0},            {"reason", 5},          {"workConnect", nullptr},
                               {"approverID", nullptr}, {"approverName", Json::array()}, {"CC", nullptr},

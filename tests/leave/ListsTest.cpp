@@ -1,15 +1,18 @@
 // The leave request lists (10024) on both front-ends: tabs and counts, rows, row taps, the add
 // button and the reloads.
 #include "LeaveSupport.h"
+#include "common/approval/ApprovalRecord.h"
 #include "host/android/Activity.h"
 #include "host/android/ColumnView.h"
+#include "host/android/Commands.h"
 #include "host/android/Layouts.h"
 #include "host/ios/FunctionListController.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/Label.h"
 #include "host/ios/NotificationCenter.h"
-#include "common/approval/ApprovalRecord.h"
 #include "host/sim/Host.h"
+
+namespace command = vm::android::command;
 
 using namespace vm;
 using namespace vm::harness;
@@ -70,7 +73,7 @@ const char* kIosTab[] = {"我发起的", "我收到的", "归档"};
 // ---- iOS
 
 TEST(LeaveListsIos, HeaderShowsEmptyBracketsUntilCountsArriveAndZeroForAMissingCount) {
-    Session s = leaveSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.open(10024);
     EXPECT_EQ(iosHeader(s), "我发起的()我收到的()归档()");
     EXPECT_EQ(labelColour(s, "我发起的"), "#33B5E5");
@@ -84,7 +87,7 @@ TEST(LeaveListsIos, HeaderShowsEmptyBracketsUntilCountsArriveAndZeroForAMissingC
 }
 
 TEST(LeaveListsIos, EveryTabTapReloadsThatTabAlsoTheSelectedOne) {
-    Session s = leaveSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.open(10024);
     s.tap("我收到的");
     s.tap("我收到的");
@@ -117,7 +120,7 @@ TEST(LeaveListsIos, RowsOfEachTab) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Session s = leaveSession(sim::Os::Ios);
+        Session s = standardSession(sim::Os::Ios);
         s.rows(kLeave, c.tab, Json::array({row(c.fields)}));
         s.open(10024);
         if (c.tab != 0) s.tap(kIosTab[c.tab]);
@@ -130,7 +133,7 @@ TEST(LeaveListsIos, RowsOfEachTab) {
 }
 
 TEST(LeaveListsIos, StatusLabelsTakeTheirColours) {
-    Session s = leaveSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.rows(kLeave, 0, Json::array({row({{"applystatus", 0}}), row({{"id", 8}, {"applystatus", 4}})}));
     s.rows(kLeave, 2, Json::array({row({{"applystatus", 2}})}));
     s.open(10024);
@@ -142,7 +145,7 @@ TEST(LeaveListsIos, StatusLabelsTakeTheirColours) {
 }
 
 TEST(LeaveListsIos, AReusedRowShowsNothingOfTheRowBefore) {
-    Session s = leaveSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.rows(kLeave, 2, Json::array({row({{"applystatus", 3}, {"personType", "1"}})}));
     s.rows(kLeave, 1, Json::array({row({{"personType", "2"}})}));
     s.open(10024);
@@ -170,7 +173,7 @@ TEST(LeaveListsIos, ARowTapOpensTheDetailWithTheItemTheTabAndATitleByOwnerAndSta
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.title);
-        Session s = leaveSession(sim::Os::Ios);
+        Session s = standardSession(sim::Os::Ios);
         Json r = row({{"id", 42}, {"category", 1}});
         for (auto& [k, v] : c.fields.items()) r[k] = v;
         s.rows(kLeave, 1, Json::array({r}));
@@ -184,7 +187,7 @@ TEST(LeaveListsIos, ARowTapOpensTheDetailWithTheItemTheTabAndATitleByOwnerAndSta
 }
 
 TEST(LeaveListsIos, TheAddButtonOpensTheNewForm) {
-    Session s = leaveSession(sim::Os::Ios);
+    Session s = standardSession(sim::Os::Ios);
     s.open(10024);
     s.tapBar(true);
     EXPECT_EQ(s.opens().back(), R"(open 10025 "新建请假条" {"function":0,"functionExt":10025})");
@@ -193,7 +196,7 @@ TEST(LeaveListsIos, TheAddButtonOpensTheNewForm) {
 // ---- Android
 
 TEST(LeaveListsAndroid, HeaderCaptionsCarryTheCountsOfTheLastLoad) {
-    Session s = leaveSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.open(10024);
     EXPECT_TRUE(s.shows("请假审批"));
     EXPECT_TRUE(s.shows("我发起的()"));
@@ -202,14 +205,14 @@ TEST(LeaveListsAndroid, HeaderCaptionsCarryTheCountsOfTheLastLoad) {
     EXPECT_EQ(labelColour(s, "我发起的()"), "#45BDE4");
     EXPECT_EQ(labelColour(s, "归档()"), "#666666");
     s.counts(kLeave, 0, Json{{"setTotal", 3}, {"getTotal", 5}, {"endTotal", 0}});
-    s.command(110);
+    s.command(command::kRefresh);
     EXPECT_TRUE(s.shows("我发起的(3)"));
     EXPECT_TRUE(s.shows("我收到的(5)"));
     EXPECT_TRUE(s.shows("归档(0)"));
 }
 
 TEST(LeaveListsAndroid, TheLoadingRowShowsWhileATabWithACountReloads) {
-    Session s = leaveSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.counts(kLeave, 0, Json{{"setTotal", 3}, {"getTotal", 5}, {"endTotal", 0}});
     s.counts(kLeave, 1, Json{{"setTotal", 3}, {"getTotal", 5}, {"endTotal", 0}});
     s.open(10024);
@@ -229,7 +232,7 @@ TEST(LeaveListsAndroid, TheLoadingRowShowsWhileATabWithACountReloads) {
 }
 
 TEST(LeaveListsAndroid, OpeningDropsTheCachedRowsOfTheOtherTabs) {
-    Session s = leaveSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     for (long long tab : {0, 1, 2}) s.host().cache().putRows(kLeave, tab, Json::array({row({})}), false);
     s.open(10024);
     EXPECT_TRUE(s.host().cache().hasRows(kLeave, 0));
@@ -255,7 +258,7 @@ TEST(LeaveListsAndroid, RowsOfEachTab) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Session s = leaveSession(sim::Os::Android);
+        Session s = standardSession(sim::Os::Android);
         s.rows(kLeave, c.tab, Json::array({row(c.fields)}));
         s.open(10024);
         if (c.tab != 0) s.tap(std::string(kIosTab[c.tab]) + "()");
@@ -277,20 +280,20 @@ TEST(LeaveListsAndroid, RowsOfEachTab) {
 }
 
 TEST(LeaveListsAndroid, AReusedRowShowsNothingOfTheRowBefore) {
-    Session s = leaveSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.rows(kLeave, 2, Json::array({row({{"category", 2}, {"applystatus", 3}})}));
     s.open(10024);
     s.tap("归档()");
     EXPECT_EQ(shownTexts(*androidRow(s, 0)), "李四|已通过|事假|03月04日 14:30");
     // A row listed under no tab that has a status place of its own shows neither mark nor status.
     s.rows(kLeave, 2, Json::array({row({{"category", 0}, {"applystatus", 1}, {"personType", "2"}, {"proposerName", "王五"}})}));
-    s.command(110);
+    s.command(command::kRefresh);
     EXPECT_EQ(shownTexts(*androidRow(s, 0)), "王五|事假|03月04日 14:30");
     EXPECT_FALSE(showsImage(*androidRow(s, 0), "at.png"));
 }
 
 TEST(LeaveListsAndroid, ARowTapDropsTheCachedDetailAndOpensItWithTheRowsCategory) {
-    Session s = leaveSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.rows(kLeave, 2, Json::array({row({{"id", 42}, {"category", 2}})}));
     s.open(10024);
     s.tap("归档()");
@@ -302,11 +305,11 @@ TEST(LeaveListsAndroid, ARowTapDropsTheCachedDetailAndOpensItWithTheRowsCategory
 }
 
 TEST(LeaveListsAndroid, TheAddButtonOpensTheNewFormAndOnlyTheRefreshReloads) {
-    Session s = leaveSession(sim::Os::Android);
+    Session s = standardSession(sim::Os::Android);
     s.open(10024);
     s.tap("归档()");
-    s.command(740);
-    s.command(110);
+    s.command(command::kLocationResult);
+    s.command(command::kRefresh);
     EXPECT_EQ(s.listLoads(), (std::vector<std::string>{"load list companyleaveapply 0 ", "load list companyleaveapply 2 ",
                                                        "load list companyleaveapply 2 "}));
     s.tapBar(true);

@@ -12,7 +12,7 @@ using vm::sim::Os;
 namespace {
 
 Session openAndroid(const Json& record, int tab) {
-    Session s = leaveSession(Os::Android);
+    Session s = standardSession(Os::Android);
     s.record("companyleaveapply", 88, record);
     s.open(10026, Json{{"contentId", 88}, {"category", tab}});
     return s;

@@ -13,7 +13,7 @@ namespace {
 const std::string kAdd = "request item_add - func=companyleaveapply&ticket=***&";
 
 Session openDraft(const Json& changes = Json::object(), int status = 0) {
-    Session s = leaveSession(Os::Android);
+    Session s = standardSession(Os::Android);
     Json record = leaveRecord({{"proposerID", 1001}, {"applystatus", status}, {"replylist", Json::array()}});
     for (auto& [k, v] : changes.items()) record[k] = v;
     s.record("companyleaveapply", 88, record);
@@ -172,7 +172,7 @@ TEST(AndroidDraftForm, ChoosersWriteTypeMomentAndCopyTo) {
 }
 
 TEST(AndroidReapply, SubmitsANewRequestFromTheRejectedOne) {
-    Session s = leaveSession(Os::Android);
+    Session s = standardSession(Os::Android);
     s.record("companyleaveapply", 88, leaveRecord({{"proposerID", 1001}, {"applystatus", 4}, {"CC", ""}, {"CCName", ""}}));
     s.open(10026, Json{{"contentId", 88}, {"category", 0}});
     s.tap("重新申请");
@@ -189,7 +189,7 @@ TEST(AndroidReapply, SubmitsANewRequestFromTheRejectedOne) {
 }
 
 TEST(AndroidReapply, WithoutApproversSubmitIsRefusedAndADraftIsStillStored) {
-    Session s = leaveSession(Os::Android);
+    Session s = standardSession(Os::Android);
     s.record("companyleaveapply", 88, leaveRecord({{"proposerID", 1001}, {"applystatus", 4}}));
     s.open(10026, Json{{"contentId", 88}, {"category", 0}});
     s.tap("重新申请");
@@ -206,7 +206,7 @@ TEST(AndroidReapply, WithoutApproversSubmitIsRefusedAndADraftIsStillStored) {
 }
 
 TEST(AndroidReapply, SaveDraftChecksNothingAndPostsOnlyTheMomentsSet) {
-    Session s = leaveSession(Os::Android);
+    Session s = standardSession(Os::Android);
     s.record("companyleaveapply", 88,
              leaveRecord({{"proposerID", 1001}, {"applystatus", 4}, {"endtime", nullptr}, {"reason", ""}}));
     // A second opening of the detail gets its own re-apply buttons.

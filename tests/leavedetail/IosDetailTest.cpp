@@ -15,7 +15,7 @@ using vm::sim::Os;
 namespace {
 
 Session openIos(const Json& record, int tab) {
-    Session s = leaveSession(Os::Ios);
+    Session s = standardSession(Os::Ios);
     s.record("companyleaveapply", 88, record);
     s.open(10026, Json{{"contentId", 88}, {"category", 1}, {"pcatid", tab}}, "李四的请假条");
     return s;
@@ -162,7 +162,7 @@ TEST(IosApproval, ThePanelOpensEmptyWithItsHintAndSendsTheDecisionThatOpenedIt) 
 }
 
 TEST(IosApproval, DisagreeSendsOnlyTheOpinionAndTheTopOfThePanelFollowsTheScreen) {
-    Session s = leaveSession(Os::Ios);
+    Session s = standardSession(Os::Ios);
     s.host().settings().screenHeight = 480;
     s.record("companyleaveapply", 88, leaveRecord());
     s.open(10026, Json{{"contentId", 88}, {"pcatid", 1}});

@@ -15,7 +15,7 @@ namespace {
 const std::string kAdd = "request item_add func=companyleaveapply ";
 
 Session openDraft(const Json& changes = Json::object(), double iosVersion = 8.0) {
-    Session s = leaveSession(Os::Ios);
+    Session s = standardSession(Os::Ios);
     s.iosVersion(iosVersion);
     Json record = leaveRecord({{"proposerID", 1001}, {"applystatus", 0}, {"replylist", Json::array()}});
     for (auto& [k, v] : changes.items()) record[k] = v;
@@ -209,6 +209,18 @@ TEST_P(IosDraftChoosers, AMomentTheDraftLacksStartsAtThePresent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, IosDraftChoosers, ::testing::Values(8.0, 7.1));
+
+TEST(IosDraftPage, AMomentThatIsNoNumberShowsNothingOnEitherPage) {
+    for (const char* stored : {"", "明天"}) {
+        SCOPED_TRACE(stored);
+        for (int status : {0, 1}) {   // the draft page, the record page
+            Session s = openDraft({{"begintime", stored}, {"applystatus", status}});
+            EXPECT_EQ(s.shows("提交申请"), status == 0);
+            EXPECT_FALSE(s.shows("1970-01-01"));
+            EXPECT_FALSE(s.shows("星期四"));
+        }
+    }
+}
 
 TEST(IosDraftPage, AFailedSubmitKeepsEveryChange) {
     Session s = openDraft();

@@ -7,18 +7,15 @@
 namespace leavedetail {
 
 using vm::Json;
+using vm::harness::member;
 using vm::harness::Session;
+using vm::harness::standardSession;
 
 // Times in China Standard Time.
 constexpr long long kSubmitted = 1425517200;   // 2015-03-05 09:00, a Thursday
 constexpr long long kBegin = 1425862800;       // 2015-03-09 09:00, a Monday
 constexpr long long kEnd = 1425981600;         // 2015-03-10 18:00
 constexpr long long kSunday = 1425776700;      // 2015-03-08 09:05
-
-// A session as user 1001 张三 at 2015-03-05 09:00 in China Standard Time.
-inline Session leaveSession(vm::sim::Os os) {
-    return vm::harness::standardSession(os);
-}
 
 // A leave request of 李四 (2002) with two approvers, one of whom has agreed, and one copy-to
 // person; the keys given replace or add to it.
@@ -46,7 +43,5 @@ inline Json leaveRecord(const Json& changes = Json::object()) {
     for (auto& [k, v] : changes.items()) r[k] = v;
     return r;
 }
-
-inline Json member(const std::string& id, const std::string& name) { return Json{{"userid", id}, {"nickname", name}}; }
 
 }  // namespace leavedetail

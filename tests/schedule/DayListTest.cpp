@@ -4,11 +4,14 @@
 #include "ScheduleSupport.h"
 #include "host/android/Activity.h"
 #include "host/android/ColumnView.h"
+#include "host/android/Commands.h"
 #include "host/android/Layouts.h"
 #include "host/ios/Button.h"
 #include "host/ios/FunctionListController.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/Label.h"
+
+namespace command = vm::android::command;
 
 using namespace schedule_test;
 namespace ios = vm::ios;
@@ -64,7 +67,8 @@ TEST(DayLabel, ShowsTheDateAndItsWeekdayAndEveryLoadAsksForThatDay) {
         {"iosBackAcrossTheYear", Os::Ios, "2015-01-01 00:10", -1, "2014-12-31\n星期三", "2014-12-31"},
     };
     for (auto& c : cases) {
-        Session s = session(c.os, c.now);
+        Session s = standardSession(c.os);
+        s.now(c.now);
         s.open(10002);
         // The first load already carries the day the label shows.
         EXPECT_EQ(firstLoad(s), "load list companyuserschedule 0 &date=" + std::string(c.now).substr(0, 10)) << c.name;
@@ -76,7 +80,7 @@ TEST(DayLabel, ShowsTheDateAndItsWeekdayAndEveryLoadAsksForThatDay) {
 }
 
 TEST(DayList, LoadsTheWholeDayInOnePage) {
-    Session s = session(Os::Ios);
+    Session s = standardSession(Os::Ios);
     s.open(10002);
     ASSERT_EQ(s.server().listLoads().size(), 1u);
     auto& q = s.server().listLoads().front();
@@ -102,7 +106,7 @@ TEST(DayStepping, AddingOpensTheEditorAtTheShownMoment) {
         {"androidThreeAhead", Os::Android, 3, 0, "2015-03-08\n星期日", "2015-03-08 10:30"},
     };
     for (auto& c : cases) {
-        Session s = session(c.os);
+        Session s = standardSession(c.os);
         s.open(10002);
         s.host().clock().advance(90 * 60);
         for (int i = 0; i < c.forward; ++i) s.tap("后一天");
@@ -121,7 +125,7 @@ TEST(DayStepping, AddingOpensTheEditorAtTheShownMoment) {
 }
 
 TEST(DayStepping, AndroidKeepsTheDayOffsetWithTheModule) {
-    Session s = session(Os::Android);
+    Session s = standardSession(Os::Android);
     s.open(10002);
     s.tap("后一天");
     s.back();
@@ -151,7 +155,7 @@ TEST(DayRows, DrawTimeContentPriorityAndReminder) {
     };
     for (Os os : kBoth) {
         for (auto& c : cases) {
-            Session s = session(os);
+            Session s = standardSession(os);
             Json r = row(7, "2015-03-05 23:00", "", c.priority, c.remind);
             r["content"] = c.content;
             s.rows(kFunction, 0, Json::array({r}));
@@ -178,7 +182,7 @@ TEST(DayRows, DrawTimeContentPriorityAndReminder) {
 
 TEST(DayRows, RowsThatAreNoRecordsDrawEmpty) {
     for (Os os : kBoth) {
-        Session s = session(os);
+        Session s = standardSession(os);
         s.rows(kFunction, 0, Json::array({1, "x", nullptr, Json::array()}));
         s.open(10002);
         EXPECT_TRUE(s.shows("1970-01-01")) << vm::sim::osName(os);
@@ -196,7 +200,7 @@ TEST(DayRows, IosDrawsEarlierItemsAsPast) {
         {"00:05", "#A8A8A8", "#555555", "background2.png"},
         {"23:00", "#000000", "#FF7F00", "background.png"},
     };
-    Session s = session(Os::Ios);
+    Session s = standardSession(Os::Ios);
     s.rows(kFunction, 0, Json::array({row(1, "2015-03-05 00:05", "早", 0, 1), row(2, "2015-03-05 23:00", "晚", 0, 1)}));
     s.open(10002);
     for (auto& c : cases) {
@@ -219,7 +223,7 @@ TEST(DayRows, IosDrawsEarlierItemsAsPast) {
 
 TEST(DayRows, RowViewsAreBuiltOnceAndRefilledForTheNextDay) {
     for (Os os : kBoth) {
-        Session s = session(os);
+        Session s = standardSession(os);
         s.rows(kFunction, 0, Json::array({row(1, "2015-03-05 10:00", "一"), row(2, "2015-03-05 11:00", "二")}));
         s.open(10002);
         auto widgets = [&] { return s.findAll<ui::Widget>().size(); };
@@ -248,7 +252,7 @@ TEST(DayRows, ATapOpensTheEditorForThatItem) {
         {Os::Android, R"(open 10003 "" {"category":0,"contentId":9003,"function":0,"functionExt":10003})"},
     };
     for (auto& c : cases) {
-        Session s = session(c.os);
+        Session s = standardSession(c.os);
         // An id that equals the tag of a row part must not confuse the row's drawing.
         s.rows(kFunction, 0, Json::array({row(9001, "2015-03-05 10:00", "甲"), row(9003, "2015-03-05 11:30", "乙")}));
         s.open(10002);
@@ -260,7 +264,7 @@ TEST(DayRows, ATapOpensTheEditorForThatItem) {
 }
 
 TEST(DayList, IosHeaderAndAddButton) {
-    Session ios = session(Os::Ios);
+    Session ios = standardSession(Os::Ios);
     ios.open(10002);
     auto* prev = dynamic_cast<ios::Button*>(ios.find("前一天"));
     auto* next = dynamic_cast<ios::Button*>(ios.find("后一天"));
@@ -271,7 +275,7 @@ TEST(DayList, IosHeaderAndAddButton) {
 }
 
 TEST(DayList, AndroidHeaderAndAddButton) {
-    Session droid = session(Os::Android);
+    Session droid = standardSession(Os::Android);
     droid.open(10002);
     auto bar = droid.host().topActivity()->columnView()->getTitleBar();
     EXPECT_EQ(bar->title()->getText(), "日程安排");
@@ -286,13 +290,13 @@ TEST(DayList, AndroidHeaderAndAddButton) {
 }
 
 TEST(DayList, AndroidReloadsTheShownDayOnTheRefreshCommandOnly) {
-    Session s = session(Os::Android);
+    Session s = standardSession(Os::Android);
     s.open(10002);
     s.tap("前一天");
-    s.command(690, "1");
-    s.command(10004);
+    s.command(command::kMemberPickerResult, "1");
+    s.command(command::kSignInDone);
     EXPECT_EQ(s.listLoads().size(), 2u);
-    s.command(110);
+    s.command(command::kRefresh);
     EXPECT_EQ(s.listLoads().size(), 3u);
     EXPECT_EQ(s.listLoads().back(), "load list companyuserschedule 0 &date=2015-03-04");
 }

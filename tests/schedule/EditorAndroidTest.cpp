@@ -3,8 +3,11 @@
 #include "host/android/Activity.h"
 #include "host/android/AlertDialog.h"
 #include "host/android/ColumnView.h"
+#include "host/android/Commands.h"
 #include "host/android/Layouts.h"
 #include "host/android/TextView.h"
+
+namespace command = vm::android::command;
 
 using namespace schedule_test;
 namespace android = vm::android;
@@ -15,13 +18,13 @@ namespace {
 constexpr int kContentRow = 3;
 
 Session openItem(const Json& record) {
-    Session s = session(Os::Android);
+    Session s = standardSession(Os::Android);
     s.record(kFunction, 7, record);
     s.open(10003, Json{{"category", 0}, {"contentId", 7}});
     return s;
 }
 
-std::vector<std::string> rows(const Session& s) { return shownTexts<android::EditText>(s); }
+std::vector<std::string> rows(const Session& s) { return s.shownTextsOf<android::EditText>(); }
 
 std::string title(Session& s) { return s.host().topActivity()->columnView()->getTitleBar()->title()->getText(); }
 
@@ -64,7 +67,8 @@ TEST(AndroidEditor, ShowsTheRecordInItsRowsAndTogglesTheAdvancedGroup) {
 }
 
 TEST(AndroidEditor, ANewItemLoadsNothingAndNeedsItsContent) {
-    Session s = session(Os::Android, "2015-03-05 10:20");
+    Session s = standardSession(Os::Android);
+    s.now("2015-03-05 10:20");
     s.open(10003, Json{{"category", 1}, {"contentId", at("2015-03-08 09:00")}});
     EXPECT_TRUE(s.detailLoads().empty());
     EXPECT_EQ(title(s), "新增日程");
@@ -172,7 +176,7 @@ TEST(AndroidEditor, AMemberSelectionReplacesTheSharedUsers) {
     s.tap("共享人员  :  赵六,钱七");
     s.membersNone();  // result code 0 changes nothing
     EXPECT_TRUE(s.shows("共享人员  :  赵六,钱七"));
-    s.command(690, "2", Json{{"usernamelist", "x"}, {"userlist", "1_"}});
+    s.command(command::kMemberPickerResult, "2", Json{{"usernamelist", "x"}, {"userlist", "1_"}});
     EXPECT_TRUE(s.shows("共享人员  :  赵六,钱七"));
     s.tap("确定");
     EXPECT_EQ(s.requestLines().back().substr(s.requestLines().back().find("&sharedUsers=")), "&sharedUsers=11,12,");

@@ -18,7 +18,7 @@ using vm::harness::HarnessError;
 namespace {
 
 Session openItem(const Json& record, double version = 8.0) {
-    Session s = session(Os::Ios);
+    Session s = standardSession(Os::Ios);
     s.iosVersion(version);
     s.record(kFunction, 7, record);
     s.open(10003, Json{{"contentId", 7}}, "编辑日程");
@@ -26,13 +26,13 @@ Session openItem(const Json& record, double version = 8.0) {
 }
 
 Session openNew(long long start) {
-    Session s = session(Os::Ios);
+    Session s = standardSession(Os::Ios);
     s.open(10003, Json{{"contentId", 0}, {"action", "add"}, {"currentTime", start}}, "增加日程");
     return s;
 }
 
-std::vector<std::string> labels(const Session& s) { return shownTexts<ios::Label>(s); }
-std::vector<std::string> buttons(const Session& s) { return shownTexts<ios::Button>(s); }
+std::vector<std::string> labels(const Session& s) { return s.shownTextsOf<ios::Label>(); }
+std::vector<std::string> buttons(const Session& s) { return s.shownTextsOf<ios::Button>(); }
 
 std::string imageOf(const Session& s, const std::string& text) {
     for (auto& child : s.get(text).parent()->children())
@@ -328,7 +328,7 @@ TEST(IosEditor, AnotherUsersItemOpensReadOnly) {
 }
 
 TEST(IosEditor, NothingIsSentForAnItemWhoseRecordHasNotArrived) {
-    Session s = session(Os::Ios);
+    Session s = standardSession(Os::Ios);
     s.open(10003, Json{{"contentId", 99}}, "编辑日程");  // the server has no such record
     EXPECT_EQ(s.detailLoads(), (std::vector<std::string>{"load detail companyuserschedule 99"}));
     s.tap("优先级：");

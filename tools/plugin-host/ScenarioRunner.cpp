@@ -266,7 +266,6 @@ void ScenarioRunner::dispatch(const std::string& command, const std::string& res
 }
 
 void ScenarioRunner::runLine(const std::string& raw, int number) {
-    line_ = number;
     std::string line = trim(raw);
     if (line.empty() || line[0] == '#') return;
     std::size_t space = line.find(' ');

@@ -44,7 +44,6 @@ private:
     std::vector<std::string> serverFiles_;
     std::ostream& out_;
     std::unique_ptr<harness::Session> session_;
-    int line_ = 0;
 };
 
 }  // namespace vm::tool

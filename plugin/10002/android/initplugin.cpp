@@ -5,6 +5,7 @@
 #include "common/FunctionIds.h"
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
@@ -25,12 +26,6 @@ TextViewPtr text(const std::string& value, double size) {
     t->setText(value);
     t->setTextSize(size);
     return t;
-}
-
-LayoutParamsPtr weighted(double weight) {
-    auto lp = VMPlugin::createLinearLP(0, -1);
-    VMPlugin::setValue(lp, "weight", weight);
-    return lp;
 }
 
 // The code that a row's text stands for, among 0 to count - 1; -1 for any other text.
@@ -69,27 +64,27 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 ViewPtr InitPlugin::buildHeader(Activity* act, FunctionListView* view) {
     shownMoment = common::now() + static_cast<long long>(kDaySeconds) * dayOffset;
     auto header = VMPlugin::createLinearLayout();
-    header->setOrientation(0);
-    header->setLayoutParams(VMPlugin::createLinearLP(-1, common::getDpValue(act, 50)));
+    header->setOrientation(LinearLayout::HORIZONTAL);
+    header->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, common::getDpValue(act, 50)));
     header->setBackgroundColor(kHeaderGrey);
     auto left = VMPlugin::createImageView();
     left->setImageDrawable(VMPlugin::pluginImage("left.9.png"));
-    header->addView(left, weighted(1));
+    header->addView(left, common::weighted(MATCH_PARENT, 1));
     auto prev = text("前一天", 18);
     prev->setTextColor(kWhite);
     prev->setGravity(gravity::LEFT | gravity::CENTER_VERTICAL);
-    header->addView(prev, weighted(4));
+    header->addView(prev, common::weighted(MATCH_PARENT, 4));
     auto label = text(dayLabel(shownMoment, vm::sim::Os::Android), 18);
     label->setGravity(gravity::CENTER);
     label->setBackgroundColor(kWhite);
-    header->addView(label, weighted(5));
+    header->addView(label, common::weighted(MATCH_PARENT, 5));
     auto next = text("后一天", 18);
     next->setTextColor(kWhite);
     next->setGravity(gravity::RIGHT | gravity::CENTER_VERTICAL);
-    header->addView(next, weighted(4));
+    header->addView(next, common::weighted(MATCH_PARENT, 4));
     auto right = VMPlugin::createImageView();
     right->setImageDrawable(VMPlugin::pluginImage("right.9.png"));
-    header->addView(right, weighted(1));
+    header->addView(right, common::weighted(MATCH_PARENT, 1));
 
     TextView* labelRaw = label.get();
     prev->setOnClickListener(delegateUtil::createOnClick({[this, view, labelRaw] { stepDay(-1, view, labelRaw); }}));
@@ -110,24 +105,24 @@ void InitPlugin::bindItemView(JSONObject& js, RowHolder& holder) {
     RowObjects& parts = holder.getObjects();
     if (parts.isEmpty()) {
         auto row = holder.getLayout();
-        row->setOrientation(0);
+        row->setOrientation(LinearLayout::HORIZONTAL);
         auto left = VMPlugin::createLinearLayout();
-        left->setOrientation(1);
+        left->setOrientation(LinearLayout::VERTICAL);
         auto date = text("", 13);
         date->setGravity(gravity::CENTER);
         auto time = text("", 25);
         time->setGravity(gravity::CENTER);
-        left->addView(date, VMPlugin::createLinearLP(-1, -2));
-        left->addView(time, VMPlugin::createLinearLP(-1, -2));
-        row->addView(left, VMPlugin::createLinearLP(common::getDpValue(act_, 80), -1));
+        left->addView(date, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+        left->addView(time, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+        row->addView(left, VMPlugin::createLinearLP(common::getDpValue(act_, 80), MATCH_PARENT));
 
         auto right = VMPlugin::createLinearLayout();
-        right->setOrientation(1);
+        right->setOrientation(LinearLayout::VERTICAL);
         right->setBackgroundDrawable(VMPlugin::pluginImage("background.9.png"));
         auto content = text("", 18);
-        right->addView(content, VMPlugin::createLinearLP(-1, -2));
+        right->addView(content, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
         auto line = VMPlugin::createLinearLayout();
-        line->setOrientation(0);
+        line->setOrientation(LinearLayout::HORIZONTAL);
         line->addView(text("优先级:", 15));
         auto priority = VMPlugin::createImageView();
         line->addView(priority, VMPlugin::createLinearLP(common::getDpValue(act_, 40), common::getDpValue(act_, 20)));
@@ -137,9 +132,8 @@ void InitPlugin::bindItemView(JSONObject& js, RowHolder& holder) {
         auto remind = text("", 15);
         remind->setTextColor(kRemindOrange);
         line->addView(remind);
-        right->addView(line, VMPlugin::createLinearLP(-1, -2));
-        auto rightLp = VMPlugin::createLinearLP(0, -2);
-        VMPlugin::setValue(rightLp, "weight", 1);
+        right->addView(line, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+        auto rightLp = common::weighted();
         row->addView(right, rightLp);
 
         parts.add(date);

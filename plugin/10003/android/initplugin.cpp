@@ -7,6 +7,7 @@
 #include "common/ServerFunctions.h"
 #include "common/Text.h"
 #include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
 #include "host/android/VMPlugin.h"
 
@@ -52,9 +53,9 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
     view->getTitleBar()->title()->setText("新增日程");
     auto scroll = VMPlugin::createScrollView();
     rows_ = VMPlugin::createLinearLayout();
-    rows_->setOrientation(1);
-    scroll->addView(rows_, VMPlugin::createLinearLP(-1, -2));
-    view->getContentView()->addView(scroll, VMPlugin::createLinearLP(-1, -1));
+    rows_->setOrientation(LinearLayout::VERTICAL);
+    scroll->addView(rows_, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+    view->getContentView()->addView(scroll, VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
 
     dateRow_ = addRow([this] {
         common::showDateDialog(date, [this](const std::string& d) {
@@ -79,7 +80,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
         },
         false);
     contentRow_->setHint("请输入提醒内容");
-    contentRow_->setLayoutParams(VMPlugin::createLinearLP(-1, -2));
+    contentRow_->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     contentRow_->tag = kContentRowTag;
     choices_[0] = ChoiceRow{kFields[0], addRow([this] { onChoiceClick(0); })};
     buildAdvancedRow();
@@ -103,22 +104,21 @@ EditTextPtr InitPlugin::addRow(std::function<void()> onClick, bool valueImage) {
     row->setTextSize(16);
     if (valueImage) row->setCompoundDrawables(nullptr, nullptr, VMPlugin::pluginImage("logImg.png"), nullptr);
     row->setOnClickListener(delegateUtil::createOnClick({std::move(onClick)}));
-    rows_->addView(row, VMPlugin::createLinearLP(-1, common::getDpValue(act_, 50)));
+    rows_->addView(row, VMPlugin::createLinearLP(MATCH_PARENT, common::getDpValue(act_, 50)));
     valueRows_.push_back(row);
     return row;
 }
 
 void InitPlugin::buildAdvancedRow() {
     auto advanced = VMPlugin::createLinearLayout();
-    advanced->setOrientation(0);
+    advanced->setOrientation(LinearLayout::HORIZONTAL);
     advanced->setGravity(gravity::CENTER_VERTICAL);
     auto line = [&] {
         auto l = VMPlugin::createTextView();
         l->setText(kDottedLine);
         l->setTextColor(kGrey);
         l->setGravity(gravity::CENTER);
-        auto lp = VMPlugin::createLinearLP(0, -2);
-        VMPlugin::setValue(lp, "weight", 1);
+        auto lp = common::weighted();
         advanced->addView(l, lp);
     };
     line();
@@ -130,26 +130,25 @@ void InitPlugin::buildAdvancedRow() {
     advanced->addView(advancedImage_, VMPlugin::createLinearLP(common::getDpValue(act_, 16), common::getDpValue(act_, 16)));
     line();
     advanced->setOnClickListener(delegateUtil::createOnClick({[this] { onAdvancedClick(); }}));
-    rows_->addView(advanced, VMPlugin::createLinearLP(-1, common::getDpValue(act_, 40)));
+    rows_->addView(advanced, VMPlugin::createLinearLP(MATCH_PARENT, common::getDpValue(act_, 40)));
 }
 
 void InitPlugin::buildButtons() {
     buttons_ = VMPlugin::createLinearLayout();
-    buttons_->setOrientation(0);
+    buttons_->setOrientation(LinearLayout::HORIZONTAL);
     auto button = [&](const std::string& text, std::uint32_t colour, std::function<void()> onClick) {
         auto b = VMPlugin::createButton();
         b->setText(text);
         b->setTextColor(0xFFFFFFFF);
         b->setBackgroundColor(colour);
         b->setOnClickListener(delegateUtil::createOnClick({std::move(onClick)}));
-        auto lp = VMPlugin::createLinearLP(0, common::getDpValue(act_, 45));
-        VMPlugin::setValue(lp, "weight", 1);
+        auto lp = common::weighted(common::getDpValue(act_, 45));
         buttons_->addView(b, lp);
         return b;
     };
     deleteButton_ = button("删除", kGrey, [this] { onDeleteClick(); });
     saveButton_ = button("确定", kBlue, [this] { onSaveClick(); });
-    rows_->addView(buttons_, VMPlugin::createLinearLP(-1, -2));
+    rows_->addView(buttons_, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
 }
 
 void InitPlugin::setDate(const std::string& text) {

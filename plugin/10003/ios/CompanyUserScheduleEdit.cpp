@@ -7,6 +7,7 @@
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/Text.h"
+#include "common/ios/FormRows.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/PickerSheets.h"
 #include "common/ios/RequestCompletion.h"
@@ -32,13 +33,6 @@ namespace {
 constexpr double kRowHeight = 44;
 constexpr double kTextWidth = 270;   // the row's text, left of the value image
 
-LabelPtr addLabel(View& row, const std::string& text, Rect frame, double size = 16) {
-    auto label = Label::create(frame);
-    label->setText(text);
-    label->setFont(systemFontOfSize(size));
-    row.addSubview(label);
-    return label;
-}
 }  // namespace
 
 void CompanyUserScheduleEdit::init() {
@@ -67,8 +61,8 @@ CompanyUserScheduleEdit::ChoiceRow CompanyUserScheduleEdit::addChoiceRow(const C
                                                                         std::function<void()> onIOS8,
                                                                         std::function<void()> below8) {
     ChoiceRow r{&field, addRow(hostSheet_ ? std::move(onIOS8) : std::move(below8)), nullptr};
-    addLabel(*r.row, field.iosCaption, Rect{10, 12, 90, 20});
-    r.value = addLabel(*r.row, "", Rect{100, 12, kTextWidth - 90, 20});
+    common::addLabel(*r.row, Rect{10, 12, 90, 20}, field.iosCaption, 16);
+    r.value = common::addLabel(*r.row, Rect{100, 12, kTextWidth - 90, 20}, "", 16);
     valueRows_.push_back(r.row);
     return r;
 }
@@ -83,28 +77,28 @@ void CompanyUserScheduleEdit::viewDidLoad() {
 
     dateRow_ = addRow(hostSheet_ ? std::function<void()>([this] { onSelectDateClickedIOS8(); })
                                  : std::function<void()>([this] { onSelectDateClicked(); }));
-    dateLabel_ = addLabel(*dateRow_, "", Rect{10, 12, kTextWidth, 20});
+    dateLabel_ = common::addLabel(*dateRow_, Rect{10, 12, kTextWidth, 20}, "", 16);
     valueRows_.push_back(dateRow_);
     timeRow_ = addRow(hostSheet_ ? std::function<void()>([this] { onSelectTimeClickedIOS8(); })
                                  : std::function<void()>([this] { onSelectTimeClicked(); }));
-    timeLabel_ = addLabel(*timeRow_, "", Rect{10, 12, kTextWidth, 20});
+    timeLabel_ = common::addLabel(*timeRow_, Rect{10, 12, kTextWidth, 20}, "", 16);
     valueRows_.push_back(timeRow_);
     contentRow_ = addRow([this] { onContentClicked(); });
-    contentLabel_ = addLabel(*contentRow_, "", Rect{10, 12, kTextWidth, 20});
+    contentLabel_ = common::addLabel(*contentRow_, Rect{10, 12, kTextWidth, 20}, "", 16);
     contentLabel_->setNumberOfLines(0);
-    placeholder_ = addLabel(*contentRow_, "日程说明：", Rect{10, 12, kTextWidth, 20});
+    placeholder_ = common::addLabel(*contentRow_, Rect{10, 12, kTextWidth, 20}, "日程说明：", 16);
     placeholder_->setTextColor(colors::lightGray());
     valueRows_.push_back(contentRow_);
     priority_ = addChoiceRow(kPriority, [this] { onPriorityClickedIOS8(); }, [this] { onPriorityClicked(); });
 
     advancedRow_ = View::create(Rect{0, 0, w, kRowHeight});
     auto dottedLine = [&](double x) {
-        auto line = addLabel(*advancedRow_, kDottedLine, Rect{x, 12, w / 2 - 60, 20}, 15);
+        auto line = common::addLabel(*advancedRow_, Rect{x, 12, w / 2 - 60, 20}, kDottedLine, 15);
         line->setTextColor(colors::gray());
         line->setTextAlignment(TextAlignment::Center);
     };
     dottedLine(10);
-    auto advancedText = addLabel(*advancedRow_, "高级选项", Rect{w / 2 - 45, 12, 70, 20}, 15);
+    auto advancedText = common::addLabel(*advancedRow_, Rect{w / 2 - 45, 12, 70, 20}, "高级选项", 15);
     advancedText->setTextAlignment(TextAlignment::Center);
     advancedImage_ = ImageView::create(Rect{w / 2 + 27, 14, 16, 16});
     advancedRow_->addSubview(advancedImage_);
@@ -116,8 +110,8 @@ void CompanyUserScheduleEdit::viewDidLoad() {
     remindTime_ = addChoiceRow(kRemindTime, [this] { onRemindTimeClickedIOS8(); }, [this] { onRemindTimeClicked(); });
     repeat_ = addChoiceRow(kRepeat, [this] { onRepeatClickedIOS8(); }, [this] { onRepeatClicked(); });
     sharedRow_ = addRow([this] { onSharedUsersClicked(); });
-    addLabel(*sharedRow_, "共享用户：", Rect{10, 12, 90, 20});
-    sharedLabel_ = addLabel(*sharedRow_, "", Rect{100, 14, kTextWidth - 90, 16}, 12);
+    common::addLabel(*sharedRow_, Rect{10, 12, 90, 20}, "共享用户：", 16);
+    sharedLabel_ = common::addLabel(*sharedRow_, Rect{100, 14, kTextWidth - 90, 16}, "", 12);
     sharedLabel_->setNumberOfLines(0);
     valueRows_.push_back(sharedRow_);
 

@@ -7,7 +7,7 @@ namespace plugin_10003 {
 ScheduleCodePicker::ScheduleCodePicker(const ChoiceField& field) : ListPickerSheet(field.rows), field_(field) {}
 
 void ScheduleCodePicker::store(int code) {
-    auto* owner = static_cast<CompanyUserScheduleEdit*>(viewController());
+    auto* owner = viewControllerAs<CompanyUserScheduleEdit>();
     if (!owner || !owner->isAlive()) return;
     owner->detailData[field_.key] = code;
     owner->updateViewData();

@@ -5,7 +5,7 @@
 namespace plugin_10003 {
 
 void VMKDatePicker::store(long long seconds) {
-    auto* owner = static_cast<CompanyUserScheduleEdit*>(viewController());
+    auto* owner = viewControllerAs<CompanyUserScheduleEdit>();
     if (!owner || !owner->isAlive()) return;
     owner->detailData["beginTime"] = seconds;
     owner->updateViewData();

@@ -6,6 +6,8 @@ namespace plugin_10003 {
 
 VMKDeleteAlertView::VMKDeleteAlertView() : ConfirmAlertView("你确定要删除吗") {}
 
-void VMKDeleteAlertView::confirm() { static_cast<CompanyUserScheduleEdit*>(viewController())->confirmDeleteItem(); }
+void VMKDeleteAlertView::confirm() {
+    if (auto* owner = viewControllerAs<CompanyUserScheduleEdit>()) owner->confirmDeleteItem();
+}
 
 }  // namespace plugin_10003

@@ -7,7 +7,7 @@ namespace plugin_10003 {
 VMKScheduleItemContentEdit::VMKScheduleItemContentEdit() : ModalTextEditor(Layout::Buttons, "") {}
 
 void VMKScheduleItemContentEdit::store(const std::string& text) {
-    auto* owner = static_cast<CompanyUserScheduleEdit*>(viewController());
+    auto* owner = viewControllerAs<CompanyUserScheduleEdit>();
     if (!owner || !owner->isAlive()) return;
     owner->detailData["content"] = text;
     owner->updateViewData();

@@ -5,6 +5,8 @@
 #include "common/Portrait.h"
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
+#include "common/approval/AndroidTabRow.h"
 #include "common/attendance/AndroidRecordRow.h"
 #include "common/attendance/AndroidSignIn.h"
 #include "common/attendance/AttendanceCodes.h"
@@ -12,6 +14,7 @@
 
 using namespace vm::android;
 namespace common = vm::common;
+namespace approval = vm::common::approval;
 namespace attendance = vm::common::attendance;
 
 namespace plugin_10004 {
@@ -19,9 +22,6 @@ namespace plugin_10004 {
 namespace {
 
 std::string moreParamsOf(int tab) { return std::string("&type=") + attendance::kAttendanceTabs[tab - 1].type; }
-
-// The completion command of the sign-in.
-constexpr int kSignInDone = 10004;
 
 // Tags of the overlay's free area and of the four choice cells (401 to 404), by which a
 // scenario reaches widgets that show no text of their own.
@@ -32,9 +32,6 @@ constexpr int kChoiceTag = 400;
 // below it, so that the tabs stay uncovered.
 constexpr int kTabRowDp = 50;
 constexpr int kUnderlineDp = 3;
-
-const char* const kSelected = "45BDE4";
-const char* const kUnselected = "969696";
 
 // Positions in a row holder's objects: the record row's widgets, the three layouts, then the
 // widgets of the "员工考勤" row and of the "员工列表" row.
@@ -58,29 +55,10 @@ enum Slot {
 
 Color hex(const char* six) { return Color::fromHex(six); }
 
-TextViewPtr text(double size) {
-    auto t = VMPlugin::createTextView();
-    t->setTextSize(size);
-    return t;
-}
-
 DrawablePtr icon(const char* name, int size) {
     auto d = VMPlugin::pluginImage(name);
     if (d) d->setBounds(0, 0, size, size);
     return d;
-}
-
-LinearLayoutPtr layout(int orientation, int width, int height) {
-    auto l = VMPlugin::createLinearLayout();
-    l->setOrientation(orientation);
-    l->setLayoutParams(VMPlugin::createLinearLP(width, height));
-    return l;
-}
-
-LayoutParamsPtr weighted(int orientation) {
-    auto lp = orientation == 0 ? VMPlugin::createLinearLP(0, -1) : VMPlugin::createLinearLP(-1, 0);
-    VMPlugin::setValue(lp, "weight", 1);
-    return lp;
 }
 
 // "MM月dd日" and "HH:mm" cut out of "yyyy-MM-dd HH:mm".
@@ -125,36 +103,28 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 }
 
 void InitPlugin::buildHeader() {
-    auto captions = layout(0, -1, dp(kTabRowDp - kUnderlineDp));
-    auto lines = layout(0, -1, dp(kUnderlineDp));
-    void (InitPlugin::*taps[])() = {&InitPlugin::textMyOnClick, &InitPlugin::textOtherOnClick,
-                                     &InitPlugin::textOtherOnClick_1};
-    for (int i = 0; i < 3; ++i) {
-        captions_[i] = text(20);
-        captions_[i]->setText(attendance::kAttendanceTabs[i].caption);
-        captions_[i]->setGravity(gravity::CENTER);
-        captions_[i]->setTextColor(hex(i == 0 ? kSelected : kUnselected));
-        auto tap = taps[i];
-        captions_[i]->setOnClickListener(delegateUtil::createOnClick({[this, tap] { (this->*tap)(); }}));
-        captions->addView(captions_[i], weighted(0));
-        underlines_[i] = std::make_shared<View>();
-        underlines_[i]->setBackgroundColor(i == 0 ? hex(kSelected) : hex("FFFFFF"));
-        lines->addView(underlines_[i], weighted(0));
-    }
-    cvvv->getListView()->addHeaderView(captions);
-    cvvv->getListView()->addHeaderView(lines);
+    approval::TabTexts texts{{}, "45BDE4", "969696"};
+    for (std::size_t i = 0; i < 3; ++i) texts.captions[i] = attendance::kAttendanceTabs[i].caption;
+    approval::AndroidTabRowLook look{20, dp(kTabRowDp - kUnderlineDp), false, dp(kUnderlineDp), true};
+    tabRow_.build(texts, look, [this](int tab) {
+        if (tab == 0) textMyOnClick();
+        else if (tab == 1) textOtherOnClick();
+        else textOtherOnClick_1();
+    });
+    cvvv->getListView()->addHeaderView(tabRow_.captions());
+    cvvv->getListView()->addHeaderView(tabRow_.bar());
 }
 
 void InitPlugin::buildOverlay() {
     View* frame = cvvv->getChildAt(0);
 
     // The sign button, 110 dp below the top at the right edge.
-    signButton_ = layout(1, dp(60), dp(60));
+    signButton_ = common::linearLayout(LinearLayout::VERTICAL, dp(60), dp(60));
     signButton_->getLayoutParams()->topMargin = dp(110);
     signButton_->getLayoutParams()->gravity = gravity::RIGHT | gravity::TOP;
     signButton_->setGravity(gravity::CENTER);
     signButton_->setBackgroundDrawable(VMPlugin::pluginImage("backColor.png"));
-    auto sign = text(18);
+    auto sign = common::sizedText(18);
     sign->setText("打卡");
     sign->setTextColor(hex("FFFFFF"));
     sign->setGravity(gravity::CENTER);
@@ -164,67 +134,67 @@ void InitPlugin::buildOverlay() {
     frame->addView(signButton_);
 
     // The sign overlay leaves the tab row uncovered.
-    overlay_ = layout(1, -1, -1);
+    overlay_ = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, MATCH_PARENT);
     overlay_->getLayoutParams()->topMargin = dp(kTabRowDp);
     overlay_->setVisibility(GONE);
     overlay_->tag = kOverlayTag;
     overlay_->setOnClickListener(delegateUtil::createOnClick({[this] { listViewOnClick(); }}));
 
-    chooser_ = layout(1, -1, dp(200));
+    chooser_ = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, dp(200));
     chooser_->setBackgroundDrawable(VMPlugin::pluginImage("registerImg.png"));
     chooser_->setVisibility(GONE);
     for (int row = 0; row < 2; ++row) {
-        auto cells = layout(0, -1, 0);
+        auto cells = common::linearLayout(LinearLayout::HORIZONTAL, MATCH_PARENT, 0);
         VMPlugin::setValue(cells->getLayoutParams(), "weight", 1);
         for (int col = 0; col < 2; ++col) {
             int type = row * 2 + col + 1;
             const attendance::SignTypeLook& look = attendance::kSignTypeLooks[type - 1];
             auto cell = VMPlugin::createLinearLayout();
             cell->setGravity(gravity::CENTER);
-            auto caption = text(22);
+            auto caption = common::sizedText(22);
             caption->setText(std::string("  ") + look.text);
             caption->setTextColor(hex("FFFFFF"));
             caption->setCompoundDrawables(icon(look.icon, dp(30)), nullptr, nullptr, nullptr);
             cell->addView(caption);
             cell->setOnClickListener(delegateUtil::createOnClick({[this, type] { chooseSignType(type); }}));
             cell->tag = kChoiceTag + type;
-            cells->addView(cell, weighted(0));
+            cells->addView(cell, common::weighted(MATCH_PARENT));
         }
         chooser_->addView(cells);
     }
     overlay_->addView(chooser_);
 
-    signForm_ = layout(1, -1, -2);
+    signForm_ = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
     signForm_->setVisibility(GONE);
     signForm_->setPadding(dp(20), dp(20), dp(20), dp(20));
-    formTitle_ = text(20);
+    formTitle_ = common::sizedText(20);
     formTitle_->setTextColor(hex("FFFFFF"));
     formTitle_->setCompoundDrawables(icon("work.png", dp(20)), nullptr, nullptr, nullptr);
     signForm_->addView(formTitle_);
-    dateLine_ = text(16);
+    dateLine_ = common::sizedText(16);
     dateLine_->setTextColor(hex("FFFFFF"));
     dateLine_->setCompoundDrawables(icon("clock.png", dp(16)), nullptr, nullptr, nullptr);
     signForm_->addView(dateLine_);
-    addressLine_ = text(16);
+    addressLine_ = common::sizedText(16);
     addressLine_->setTextColor(hex("FFFFFF"));
     addressLine_->setCompoundDrawables(icon("map.png", dp(16)), nullptr, nullptr, nullptr);
     signForm_->addView(addressLine_);
-    auto remarkBox = layout(1, -1, dp(80));
+    auto remarkBox = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, dp(80));
     remarkBox->setBackgroundDrawable(VMPlugin::pluginImage("roundrectangle.jpg"));
     remark_ = VMPlugin::createEditText();
     remark_->setHint("备注:");
     remark_->setImeOptions(ime::ACTION_DONE);
-    remarkBox->addView(remark_, VMPlugin::createLinearLP(-1, -1));
+    remarkBox->addView(remark_, VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
     signForm_->addView(remarkBox);
-    auto buttons = layout(0, -1, -2);
+    auto buttons = common::linearLayout(LinearLayout::HORIZONTAL, MATCH_PARENT, WRAP_CONTENT);
     auto ok = VMPlugin::createButton();
     ok->setText("确定");
     ok->setOnClickListener(delegateUtil::createOnClick({[this] { btnOnClick(); }}));
-    buttons->addView(ok, weighted(0));
+    buttons->addView(ok, common::weighted(MATCH_PARENT));
     auto cancel = VMPlugin::createButton();
     cancel->setText("取消");
     cancel->setOnClickListener(delegateUtil::createOnClick({[this] { btnOnClick1(); }}));
-    buttons->addView(cancel, weighted(0));
+    buttons->addView(cancel, common::weighted(MATCH_PARENT));
     signForm_->addView(buttons);
     overlay_->addView(signForm_);
     frame->addView(overlay_);
@@ -239,7 +209,7 @@ void InitPlugin::createFilter(FunctionListView* cv) {
                 cvvv->reloadData(true);
             } else if (cmdId == common::cmd::kLocationResult) {
                 onLocationResult(param1);
-            } else if (cmdId == kSignInDone) {
+            } else if (cmdId == common::cmd::kSignInDone) {
                 Activity* screen = cvvv->getContext();
                 screen->getActivity()->hideProgress();
                 screen->finish();
@@ -260,10 +230,7 @@ void InitPlugin::createFilter(FunctionListView* cv) {
 void InitPlugin::selectTab(int tab, bool always) {
     hideLoadingRow();
     if (tab == boo && !always) return;
-    for (int i = 0; i < 3; ++i) {
-        captions_[i]->setTextColor(hex(i + 1 == tab ? kSelected : kUnselected));
-        underlines_[i]->setBackgroundColor(i + 1 == tab ? hex(kSelected) : hex("FFFFFF"));
-    }
+    tabRow_.select(tab - 1);
     boo = tab;
     cvvv->setMoreParams(moreParamsOf(tab));
     VMPlugin::createDBUtil()->clearFunctionItemList(common::server::kAttendance, 0);
@@ -274,10 +241,10 @@ void InitPlugin::selectTab(int tab, bool always) {
 
 void InitPlugin::showProgress() {
     hideLoadingRow();
-    loadingRow_ = layout(1, -1, -1);
+    loadingRow_ = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, MATCH_PARENT);
     loadingRow_->setGravity(gravity::CENTER);
     loadingRow_->addView(std::make_shared<ProgressBar>());
-    auto label = text(16);
+    auto label = common::sizedText(16);
     label->setText(" 加载数据...");
     label->setGravity(gravity::CENTER);
     loadingRow_->addView(label);
@@ -301,8 +268,8 @@ void InitPlugin::bindItemView(JSONObject& js, RowHolder& holder) {
                                            VMPlugin::pluginImage("message.png")};
         int first = 0;
         auto record = attendance::buildAndroidRecordRow(act_, images, objects, first);
-        auto employee = layout(0, -1, dp(65));
-        auto day = layout(0, -1, dp(65));
+        auto employee = common::linearLayout(LinearLayout::HORIZONTAL, MATCH_PARENT, dp(65));
+        auto day = common::linearLayout(LinearLayout::HORIZONTAL, MATCH_PARENT, dp(65));
         objects.add(record);
         objects.add(employee);
         objects.add(day);
@@ -310,14 +277,14 @@ void InitPlugin::bindItemView(JSONObject& js, RowHolder& holder) {
         auto employeePortrait = VMPlugin::createImageView();
         employeePortrait->setScaleType(2);
         employee->addView(employeePortrait, VMPlugin::createLinearLP(dp(50), dp(50)));
-        auto middle = layout(1, 0, -1);
+        auto middle = common::linearLayout(LinearLayout::VERTICAL, 0, MATCH_PARENT);
         VMPlugin::setValue(middle->getLayoutParams(), "weight", 1);
-        auto name = text(15), address = text(13);
+        auto name = common::sizedText(15), address = common::sizedText(13);
         middle->addView(name);
         middle->addView(address);
         employee->addView(middle);
-        auto right = layout(1, -2, -1);
-        auto signType = text(13), when = text(12);
+        auto right = common::linearLayout(LinearLayout::VERTICAL, WRAP_CONTENT, MATCH_PARENT);
+        auto signType = common::sizedText(13), when = common::sizedText(12);
         signType->setTextColor(hex(attendance::kGreen));
         right->addView(signType);
         right->addView(when);
@@ -327,18 +294,18 @@ void InitPlugin::bindItemView(JSONObject& js, RowHolder& holder) {
         auto dayPortrait = VMPlugin::createImageView();
         dayPortrait->setScaleType(2);
         day->addView(dayPortrait, VMPlugin::createLinearLP(dp(50), dp(50)));
-        auto dayMiddle = layout(1, 0, -1);
+        auto dayMiddle = common::linearLayout(LinearLayout::VERTICAL, 0, MATCH_PARENT);
         VMPlugin::setValue(dayMiddle->getLayoutParams(), "weight", 1);
-        auto dayName = text(15);
+        auto dayName = common::sizedText(15);
         dayMiddle->addView(dayName);
-        auto times = layout(0, -1, -2);
-        auto start = text(13), close = text(13);
-        times->addView(start, weighted(0));
-        times->addView(close, weighted(0));
+        auto times = common::linearLayout(LinearLayout::HORIZONTAL, MATCH_PARENT, WRAP_CONTENT);
+        auto start = common::sizedText(13), close = common::sizedText(13);
+        times->addView(start, common::weighted(MATCH_PARENT));
+        times->addView(close, common::weighted(MATCH_PARENT));
         dayMiddle->addView(times);
         day->addView(dayMiddle);
-        auto dayRight = layout(1, -2, -1);
-        auto weekday = text(13), date = text(13);
+        auto dayRight = common::linearLayout(LinearLayout::VERTICAL, WRAP_CONTENT, MATCH_PARENT);
+        auto weekday = common::sizedText(13), date = common::sizedText(13);
         dayRight->addView(weekday);
         dayRight->addView(date);
         day->addView(dayRight);
@@ -449,7 +416,7 @@ void InitPlugin::btnOnClick() {
     signIn.latitude = latitude;
     signIn.longitude = longitude;
     signIn.submitTime = clock_initdateNum;
-    attendance::sendSignIn(cvvv, signIn, kSignInDone);
+    attendance::sendSignIn(cvvv, signIn, common::cmd::kSignInDone);
     closeOverlay();
     selectTab(1, true);
 }

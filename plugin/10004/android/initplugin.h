@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/approval/AndroidTabRow.h"
 #include "host/android/ColumnView.h"
 #include "host/android/Layouts.h"
 #include "host/android/Module.h"
@@ -46,8 +47,7 @@ private:
     int dp(double value) const;
 
     vm::android::Activity* act_ = nullptr;
-    vm::android::TextViewPtr captions_[3];
-    vm::android::ViewPtr underlines_[3];
+    vm::common::approval::AndroidTabRow tabRow_;
     vm::android::LinearLayoutPtr signButton_, overlay_, chooser_, signForm_, loadingRow_;
     vm::android::TextViewPtr formTitle_, dateLine_, addressLine_;
     vm::android::EditTextPtr remark_;

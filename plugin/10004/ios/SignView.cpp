@@ -4,6 +4,7 @@
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/attendance/AttendanceCodes.h"
+#include "common/ios/FormRows.h"
 #include "common/ios/RequestCompletion.h"
 #include "host/ios/AppDelegate.h"
 #include "host/ios/CompanyModel.h"
@@ -24,10 +25,8 @@ namespace {
 constexpr const char* kLocationChanged = "user_location_changed";
 
 LabelPtr addLabel(View& into, Rect frame, double size) {
-    auto label = Label::create(frame);
-    label->setFont(systemFontOfSize(size));
+    auto label = vm::common::addLabel(into, frame, "", size);
     label->setTextColor(colors::white());
-    into.addSubview(label);
     return label;
 }
 

@@ -3,6 +3,7 @@
 #include "common/DateFormat.h"
 #include "common/Portrait.h"
 #include "common/attendance/AttendanceCodes.h"
+#include "common/ios/FormRows.h"
 #include "host/ios/Record.h"
 
 using namespace vm::ios;
@@ -12,10 +13,8 @@ namespace plugin_10004 {
 
 namespace {
 LabelPtr addLabel(View& into, Rect frame, double size) {
-    auto label = Label::create(frame);
-    label->setFont(systemFontOfSize(size));
+    auto label = vm::common::addLabel(into, frame, "", size);
     label->setTextColor(colors::darkGray());
-    into.addSubview(label);
     return label;
 }
 

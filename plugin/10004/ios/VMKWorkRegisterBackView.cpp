@@ -1,6 +1,7 @@
 #include "ios/VMKWorkRegisterBackView.h"
 
 #include "common/DateFormat.h"
+#include "common/ios/FormRows.h"
 #include "host/ios/AppDelegate.h"
 #include "host/ios/Button.h"
 #include "host/ios/CompanyModel.h"
@@ -11,22 +12,16 @@ using namespace vm::ios;
 namespace plugin_10004 {
 
 namespace {
-LabelPtr addLabel(View& into, Rect frame, const std::string& text) {
-    auto label = Label::create(frame);
-    label->setText(text);
-    into.addSubview(label);
-    return label;
-}
 }  // namespace
 
 void VMKWorkRegisterBackView::initWithFrame(Rect frame) {
     setFrame(frame);
-    addLabel(*this, Rect{20, 20, 200, 30}, "上班")->setFont(boldSystemFontOfSize(20));
-    addLabel(*this, Rect{20, 60, 120, 24}, vm::common::formatNow("%Y-%m-%d"));
-    addLabel(*this, Rect{150, 60, 120, 24}, vm::common::formatNow("%H:%M:%S"));
-    address_ = addLabel(*this, Rect{20, 90, 280, 44}, "");
+    vm::common::addLabel(*this, Rect{20, 20, 200, 30}, "上班")->setFont(boldSystemFontOfSize(20));
+    vm::common::addLabel(*this, Rect{20, 60, 120, 24}, vm::common::formatNow("%Y-%m-%d"));
+    vm::common::addLabel(*this, Rect{150, 60, 120, 24}, vm::common::formatNow("%H:%M:%S"));
+    address_ = vm::common::addLabel(*this, Rect{20, 90, 280, 44}, "");
     address_->setNumberOfLines(0);
-    addLabel(*this, Rect{20, 144, 60, 24}, "备注：");
+    vm::common::addLabel(*this, Rect{20, 144, 60, 24}, "备注：");
     remark_ = TextField::create(Rect{80, 144, 220, 30});
     remark_->setBorder(1, colors::lightGray());
     addSubview(remark_);

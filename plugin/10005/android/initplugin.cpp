@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "common/DateFormat.h"
+#include "common/FunctionIds.h"
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
 #include "common/attendance/AttendanceCodes.h"
 #include "host/android/VMPlugin.h"
@@ -18,15 +20,12 @@ namespace plugin_10005 {
 
 namespace {
 
-// The completion command of a comment.
-constexpr int kCommentDone = 10005;
-
 TextViewPtr addText(const LinearLayoutPtr& into, const std::string& text, const char* colour, double size = 15) {
     auto t = VMPlugin::createTextView();
     t->setText(text);
     t->setTextSize(size);
     t->setTextColor(Color::fromHex(colour));
-    into->addView(t, VMPlugin::createLinearLP(-2, -2));
+    into->addView(t, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
     return t;
 }
 
@@ -42,9 +41,9 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     int pad = common::getDpValue(act, 10);
 
     auto scroll = VMPlugin::createScrollView();
-    scroll->setLayoutParams(VMPlugin::createLinearLP(-1, -1));
+    scroll->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
     auto column = VMPlugin::createLinearLayout();
-    column->setOrientation(1);
+    column->setOrientation(LinearLayout::VERTICAL);
     column->setPadding(pad, pad, pad, pad);
     // The panel takes the focus when the screen opens and whenever it is touched, so the
     // input starts without it and loses it on a touch elsewhere.
@@ -56,7 +55,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     }}));
 
     auto panel = VMPlugin::createLinearLayout();
-    panel->setOrientation(1);
+    panel->setOrientation(LinearLayout::VERTICAL);
     panel->setBackgroundDrawable(VMPlugin::pluginImage("roundrectangle.9.png"));
     struct Row {
         const char* caption;
@@ -67,10 +66,10 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
         if (i > 0) {
             auto line = std::make_shared<View>();
             line->setBackgroundColor(Color::fromHex("DDDDDD"));
-            panel->addView(line, VMPlugin::createLinearLP(-1, common::getDpValue(act, 1)));
+            panel->addView(line, VMPlugin::createLinearLP(MATCH_PARENT, common::getDpValue(act, 1)));
         }
         auto row = VMPlugin::createLinearLayout();
-        row->setOrientation(0);
+        row->setOrientation(LinearLayout::HORIZONTAL);
         row->setPadding(pad, pad, pad, pad);
         addText(row, rows[i].caption, "999999");
         *rows[i].value = addText(row, "", attendance::kDark);
@@ -79,12 +78,11 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     column->addView(panel);
 
     auto bar = VMPlugin::createLinearLayout();
-    bar->setOrientation(0);
+    bar->setOrientation(LinearLayout::HORIZONTAL);
     bar->setGravity(gravity::CENTER_VERTICAL);
     input_ = VMPlugin::createEditText();
     input_->setHint("我来说两句：");
-    auto inputLp = VMPlugin::createLinearLP(0, -2);
-    VMPlugin::setValue(inputLp, "weight", 1);
+    auto inputLp = common::weighted();
     bar->addView(input_, inputLp);
     input_->setOnClickListener(delegateUtil::createOnClick({[this] { enterEditing(); }}));
     input_->addTextChangedListener([this](const std::string&) { enterEditing(); });
@@ -100,7 +98,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     column->addView(bar);
 
     comments_ = VMPlugin::createLinearLayout();
-    comments_->setOrientation(1);
+    comments_->setOrientation(LinearLayout::VERTICAL);
     column->addView(comments_);
     scroll->addView(column);
     view->getContentView()->addView(scroll);
@@ -114,7 +112,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 void InitPlugin::createFilter(FunctionEmptyView* cv) {
     cv->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
         [this](int cmdId, const CommandParam&, const Intent*) {
-            if (cmdId == kCommentDone && theColumnView) theColumnView->reloadData(true);
+            if (cmdId == common::cmd::kReplyDone && theColumnView) theColumnView->reloadData(true);
             return 0;
         },
         nullptr,
@@ -137,7 +135,7 @@ void InitPlugin::showResult(JSONObject& r) {
     for (int i = 0; i < shown; ++i) {
         JSONObject entry = entries.getJSONObject(i);
         auto row = VMPlugin::createLinearLayout();
-        row->setOrientation(0);
+        row->setOrientation(LinearLayout::HORIZONTAL);
         addText(row, entry.getString("othername") + ":", "999999");
         addText(row, entry.getString("descr"), attendance::kDark);
         comments_->addView(row);
@@ -169,16 +167,11 @@ void InitPlugin::onPublishClick() {
         return;
     }
     act_->getSystemService().hideSoftInputFromWindow();
-    auto db = VMPlugin::createDBUtil();
-    auto task = VMPlugin::createAPITask();
-    task->setCompanyId(db->getCompanyId());
-    task->setAction(common::action::kEdit);
-    task->addPostParam("ticket", db->checkTicket());
-    task->addPostParam("func", common::server::kAttendance);
+    auto task = common::newItemTask(common::server::kAttendance, common::action::kEdit, common::TaskLead::TicketFirst);
     task->addPostParam("date", std::to_string(common::now()));
     task->addPostParam("descr", text);
     task->addPostParam("itemid", itemid_);
-    task->setCommand(kCommentDone, 1, 1);
+    task->setCommand(common::cmd::kReplyDone, 1, 1);
     task->setColumnView(theColumnView);
     task->showProgress("提示", "提交评论");
     task->executeTask();

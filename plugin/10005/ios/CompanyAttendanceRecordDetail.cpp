@@ -4,6 +4,7 @@
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/attendance/AttendanceCodes.h"
+#include "common/ios/FormRows.h"
 #include "common/ios/RequestCompletion.h"
 #include "host/ios/Record.h"
 #include "host/ios/VMPlugin.h"
@@ -23,11 +24,8 @@ constexpr double kEditingInputWidth = 230;
 const Font kValueFont{15, false};
 
 LabelPtr addLabel(View& into, Rect frame, const std::string& text, const Color& colour) {
-    auto label = Label::create(frame);
-    label->setText(text);
-    label->setFont(kValueFont);
+    auto label = vm::common::addLabel(into, frame, text, kValueFont);
     label->setTextColor(colour);
-    into.addSubview(label);
     return label;
 }
 

@@ -5,7 +5,7 @@
 namespace plugin_10005 {
 
 void VMKReplyEditItem::store(const std::string& text) {
-    auto* detail = dynamic_cast<CompanyAttendanceRecordDetail*>(viewController());
+    auto* detail = viewControllerAs<CompanyAttendanceRecordDetail>();
     if (!detail) return;
     detail->detailData["descr"] = text;
     detail->replyViewData();

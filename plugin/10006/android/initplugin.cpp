@@ -7,7 +7,6 @@
 #include "common/attendance/AndroidSignIn.h"
 #include "common/attendance/AttendanceCodes.h"
 #include "host/android/VMPlugin.h"
-#include "host/sim/Host.h"
 
 using namespace vm::android;
 namespace common = vm::common;
@@ -16,9 +15,6 @@ namespace attendance = vm::common::attendance;
 namespace plugin_10006 {
 
 namespace {
-
-// The completion command of the sign-in.
-constexpr int kSignInDone = 10006;
 
 // The title bar of the sign types 1 to 4.
 const char* const kTitles[] = {"上班打卡", "下班打卡", "其他", "出差"};
@@ -30,7 +26,7 @@ TextViewPtr line(const LinearLayoutPtr& into, const char* iconName, int iconSize
     auto icon = VMPlugin::pluginImage(iconName);
     if (icon) icon->setBounds(0, 0, iconSize, iconSize);
     t->setCompoundDrawables(icon, nullptr, nullptr, nullptr);
-    into->addView(t, VMPlugin::createLinearLP(-2, -2));
+    into->addView(t, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
     return t;
 }
 
@@ -45,9 +41,9 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
     int icon = common::getDpValue(act, 20);
 
     auto scroll = VMPlugin::createScrollView();
-    scroll->setLayoutParams(VMPlugin::createLinearLP(-1, -1));
+    scroll->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
     auto column = VMPlugin::createLinearLayout();
-    column->setOrientation(1);
+    column->setOrientation(LinearLayout::VERTICAL);
     column->setGravity(gravity::CENTER_HORIZONTAL);
     auto caption = line(column, "work.png", icon, " 上班");
     line(column, "clock.png", icon, "  " + opened);
@@ -57,12 +53,12 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
     remark_ = VMPlugin::createEditText();
     remark_->setHint("备注:");
     remark_->setImeOptions(ime::ACTION_DONE);
-    frame->addView(remark_, VMPlugin::createLinearLP(-1, -2));
-    column->addView(frame, VMPlugin::createLinearLP(-1, common::getDpValue(act, 80)));
+    frame->addView(remark_, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+    column->addView(frame, VMPlugin::createLinearLP(MATCH_PARENT, common::getDpValue(act, 80)));
     auto ok = VMPlugin::createButton();
     ok->setText("确定");
     ok->setOnClickListener(delegateUtil::createOnClick({[this] { onConfirmClick(); }}));
-    column->addView(ok, VMPlugin::createLinearLP(-1, -2));
+    column->addView(ok, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     map_ = VMPlugin::createImageView();
     map_->setVisibility(GONE);
     column->addView(map_);
@@ -88,7 +84,7 @@ void InitPlugin::createFilter(FunctionEmptyView* cv) {
         [this](int cmdId, const CommandParam& param1, const Intent*) {
             if (cmdId == common::cmd::kLocationResult) {
                 onLocationResult(param1);
-            } else if (cmdId == kSignInDone) {
+            } else if (cmdId == common::cmd::kMessageDone) {
                 act_->getActivity()->hideProgress();
                 act_->finish();
             }
@@ -104,7 +100,7 @@ void InitPlugin::onLocationResult(const CommandParam& address) {
     sentAddress_ = fix.sentAddress;
     latitude_ = fix.latitude;
     longitude_ = fix.longitude;
-    SmartImageView::loadImageUrl(map_, vm::sim::Host::current().settings().mapBase + "staticimage?center=" + longitude_ +
+    SmartImageView::loadImageUrl(map_, act_->getApplication().getStaticMapBase() + "staticimage?center=" + longitude_ +
                                            "," + latitude_ + "&width=200&height=120&zoom=14");
 }
 
@@ -117,7 +113,7 @@ void InitPlugin::onConfirmClick() {
     signIn.remark = remark_->getText();
     signIn.latitude = latitude_;
     signIn.longitude = longitude_;
-    attendance::sendSignIn(view_, signIn, kSignInDone);
+    attendance::sendSignIn(view_, signIn, common::cmd::kMessageDone);
 }
 
 }  // namespace plugin_10006

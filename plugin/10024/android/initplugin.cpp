@@ -5,65 +5,54 @@
 #include "common/Portrait.h"
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/leave/LeaveTexts.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
 namespace common = vm::common;
 namespace approval = vm::common::approval;
+namespace leave = vm::common::leave;
 
 namespace plugin_10024 {
 
 namespace {
+// The tabs, the title and the loading text; the cached rows of the received and archived tabs
+// are dropped at every opening.
+const approval::AndroidTabbedListTexts kTabs{leave::kAndroidTabs, "请假审批", " 加载数据...", {{1, 2}, false}};
+
 // The row holder's objects, by position.
 enum Part {
     kSentLayout, kSentTitle, kSentStatus, kSentReason, kSentTime,
     kOtherLayout, kPortrait, kName, kCopyToMark, kOtherStatus, kType, kOtherTime,
 };
 
-TextViewPtr text(double size) {
-    auto t = VMPlugin::createTextView();
-    t->setTextSize(size);
-    return t;
-}
-
-LayoutParamsPtr weighted(int height = -2) {
-    auto lp = VMPlugin::createLinearLP(0, height);
-    VMPlugin::setValue(lp, "weight", 1);
-    return lp;
-}
-
-LinearLayoutPtr line(int orientation) {
-    auto l = VMPlugin::createLinearLayout();
-    l->setOrientation(orientation);
-    return l;
-}
-
 // Both layouts of a row, built once per row holder.
 void buildRow(Activity* act, RowHolder& holder) {
     auto& o = holder.getObjects();
     int pad = common::getDpValue(act, 10);
-    auto sent = line(1);
+    auto sent = common::linearLayout(LinearLayout::VERTICAL);
     sent->setPadding(pad, pad, pad, pad);
-    auto sentTop = line(0);
-    auto title = text(18);
-    auto status = text(15);
+    auto sentTop = common::linearLayout(LinearLayout::HORIZONTAL);
+    auto title = common::sizedText(18);
+    auto status = common::sizedText(15);
     status->setGravity(gravity::RIGHT);
-    sentTop->addView(title, weighted());
-    sentTop->addView(status, VMPlugin::createLinearLP(-2, -2));
-    auto sentBottom = line(0);
-    auto reason = text(14);
+    sentTop->addView(title, common::weighted());
+    sentTop->addView(status, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
+    auto sentBottom = common::linearLayout(LinearLayout::HORIZONTAL);
+    auto reason = common::sizedText(14);
     reason->setSingleLine(true);
     reason->setEllipsize(TruncateAt::End);
     reason->setTextColor(0xFF666666u);
-    auto sentTime = text(13);
+    auto sentTime = common::sizedText(13);
     sentTime->setGravity(gravity::RIGHT);
-    sentBottom->addView(reason, VMPlugin::createLinearLP(common::getDpValue(act, 200), -2));
-    sentBottom->addView(sentTime, weighted());
-    sent->addView(sentTop, VMPlugin::createLinearLP(-1, -2));
-    sent->addView(sentBottom, VMPlugin::createLinearLP(-1, -2));
+    sentBottom->addView(reason, VMPlugin::createLinearLP(common::getDpValue(act, 200), WRAP_CONTENT));
+    sentBottom->addView(sentTime, common::weighted());
+    sent->addView(sentTop, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+    sent->addView(sentBottom, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
 
-    auto other = line(0);
+    auto other = common::linearLayout(LinearLayout::HORIZONTAL);
     other->setPadding(pad, pad, pad, pad);
     other->setGravity(gravity::CENTER_VERTICAL);
     auto portrait = VMPlugin::createImageView();
@@ -71,30 +60,30 @@ void buildRow(Activity* act, RowHolder& holder) {
     portrait->setBackgroundDrawable(VMPlugin::pluginImage("manHead.png"));
     int side = common::getDpValue(act, 45);
     other->addView(portrait, VMPlugin::createLinearLP(side, side));
-    auto column = line(1);
+    auto column = common::linearLayout(LinearLayout::VERTICAL);
     column->setPadding(pad, 0, 0, 0);
-    auto otherTop = line(0);
+    auto otherTop = common::linearLayout(LinearLayout::HORIZONTAL);
     otherTop->setGravity(gravity::CENTER_VERTICAL);
-    auto name = text(16);
+    auto name = common::sizedText(16);
     auto mark = VMPlugin::createImageView();
     mark->setImageDrawable(VMPlugin::pluginImage("at.png"));
     int markSide = common::getDpValue(act, 15);
-    auto otherStatus = text(14);
-    otherTop->addView(name, VMPlugin::createLinearLP(-2, -2));
+    auto otherStatus = common::sizedText(14);
+    otherTop->addView(name, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
     otherTop->addView(mark, VMPlugin::createLinearLP(markSide, markSide));
-    otherTop->addView(otherStatus, VMPlugin::createLinearLP(-2, -2));
-    auto otherBottom = line(0);
-    auto type = text(14);
-    auto otherTime = text(13);
+    otherTop->addView(otherStatus, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
+    auto otherBottom = common::linearLayout(LinearLayout::HORIZONTAL);
+    auto type = common::sizedText(14);
+    auto otherTime = common::sizedText(13);
     otherTime->setGravity(gravity::RIGHT);
-    otherBottom->addView(type, VMPlugin::createLinearLP(common::getDpValue(act, 150), -2));
-    otherBottom->addView(otherTime, weighted());
-    column->addView(otherTop, VMPlugin::createLinearLP(-1, -2));
-    column->addView(otherBottom, VMPlugin::createLinearLP(-1, -2));
-    other->addView(column, weighted());
+    otherBottom->addView(type, VMPlugin::createLinearLP(common::getDpValue(act, 150), WRAP_CONTENT));
+    otherBottom->addView(otherTime, common::weighted());
+    column->addView(otherTop, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+    column->addView(otherBottom, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+    other->addView(column, common::weighted());
 
-    holder.getLayout()->addView(sent, VMPlugin::createLinearLP(-1, -2));
-    holder.getLayout()->addView(other, VMPlugin::createLinearLP(-1, -2));
+    holder.getLayout()->addView(sent, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+    holder.getLayout()->addView(other, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     for (ViewPtr v : std::initializer_list<ViewPtr>{sent, title, status, reason, sentTime, other, portrait, name, mark,
                                                     otherStatus, type, otherTime})
         o.add(v);
@@ -102,7 +91,7 @@ void buildRow(Activity* act, RowHolder& holder) {
 }  // namespace
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
-    auto view = tabs.build(act, common::server::kLeave, "请假审批",
+    auto view = tabs.build(act, common::server::kLeave, kTabs,
                            [act] { act->startFunctionActivity(0, common::fn::kNewLeave, 0, 0); });
     view->getListView()->setDelegate(delegateUtil::createFunctionListDelegate({
         [this, act](JSONObject& js, RowHolder& holder) { bindItemView(act, js, holder); },
@@ -121,7 +110,7 @@ void InitPlugin::createFilter(FunctionListView& view) {
 
 void InitPlugin::bindItemView(Activity* act, JSONObject& js, RowHolder& holder) {
     tabs.rowBound();
-    std::string typeLabel = approval::leaveTypeLabel(js.getString("type"), vm::sim::Os::Android);
+    std::string typeLabel = leave::leaveTypeLabel(js.getString("type"), vm::sim::Os::Android);
     vm::Json code = js.getString("applystatus");
     std::string statusLabel = approval::statusLabel(code);
     std::string statusColour = approval::statusColour(code, vm::sim::Os::Android);

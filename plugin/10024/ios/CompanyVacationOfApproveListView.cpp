@@ -3,6 +3,8 @@
 #include "common/FunctionIds.h"
 #include "common/ServerFunctions.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/approval/IosRowOpening.h"
+#include "common/leave/LeaveTexts.h"
 #include "host/ios/CompanyModel.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/Record.h"
@@ -14,6 +16,7 @@
 using namespace vm::ios;
 namespace common = vm::common;
 namespace approval = vm::common::approval;
+namespace leave = vm::common::leave;
 
 namespace plugin_10024 {
 
@@ -39,7 +42,7 @@ void CompanyVacationOfApproveListView::viewDidLoad() {
     FunctionListController::viewDidLoad();
     observeNotification(common::server::kLeave, [this] { newDataAdded(); });
     getTableView()->setAllowsSelection(true);
-    header_ = approval::TabHeader::create(this, VMPlugin::pluginImage("bluestick.png"),
+    header_ = approval::TabHeader::create(this, leave::kIosTabs, VMPlugin::pluginImage("bluestick.png"),
                                           {[this] { onMineSendClick(); }, [this] { onMyReceiveClick(); },
                                            [this] { onPigeonholeClick(); }});
     getTableView()->setTableHeaderView(header_);
@@ -107,25 +110,8 @@ void CompanyVacationOfApproveListView::commonListSetContentAtIndex_itemIndex(con
     rowView->setTag(static_cast<int>(integerForKey(row, "id")));
 }
 
-vm::Json CompanyVacationOfApproveListView::rowOfItem(long long itemId) const {
-    vm::Json row = CompanyModel::sharedModel().getFunctionItemForId_categoryId_itemId(functionName(), categoryId(), itemId);
-    if (!isObjectNull(row)) return row;
-    for (int i = 0; i < numberOfRows(); ++i) {
-        const vm::Json& shown = getDataAtIndex(i);
-        if (integerForKey(shown, "id") == itemId) return shown;
-    }
-    return nullptr;
-}
-
 void CompanyVacationOfApproveListView::commonListItemSelected(long long itemId) {
-    vm::Json row = rowOfItem(itemId);
-    vm::Json column{{"functionExt", common::fn::kLeaveDetail},
-                    {"function", 0},
-                    {"contentId", itemId},
-                    {"category", integerForKey(row, "category")},
-                    {"pcatid", categoryId()}};
-    vm::Json login = CompanyModel::sharedModel().getLoginInfo();
-    doVelmorController_columnJSON_titleText(0, column, approval::iosDetailTitle(row, objectForKey(login, "userid"), kTitles));
+    approval::openRowDetail(*this, itemId, common::fn::kLeaveDetail, kTitles);
 }
 
 void CompanyVacationOfApproveListView::onAddNewApprove() {

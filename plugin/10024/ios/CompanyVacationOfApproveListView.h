@@ -30,7 +30,6 @@ public:
 
 private:
     void chooseTab(int tab);
-    vm::Json rowOfItem(long long itemId) const;
     std::shared_ptr<vm::common::approval::TabHeader> header_;
 };
 

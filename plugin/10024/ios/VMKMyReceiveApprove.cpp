@@ -2,12 +2,14 @@
 
 #include "common/Portrait.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/leave/LeaveTexts.h"
 #include "host/ios/Record.h"
 #include "host/ios/VMPlugin.h"
 #include "ios/RowTimeLabels.h"
 
 using namespace vm::ios;
 namespace approval = vm::common::approval;
+namespace leave = vm::common::leave;
 
 namespace plugin_10024 {
 
@@ -30,7 +32,7 @@ void VMKMyReceiveApprove::applyData(const vm::Json& row) {
     portrait_->setImage(VMPlugin::pluginImage("head.png"));
     portrait_->setImageWithURL(vm::common::userPortraitUrl(stringForKey(row, "proposerID")));
     name_->setText(stringForKey(row, "proposerName"));
-    type_->setText(approval::leaveTypeLabel(objectForKey(row, "type"), vm::sim::Os::Ios));
+    type_->setText(leave::leaveTypeLabel(objectForKey(row, "type"), vm::sim::Os::Ios));
     showSubmitTime(row, *date_, *time_);
 }
 

@@ -1,11 +1,13 @@
 #include "ios/VMKMySendApprove.h"
 
 #include "common/approval/ApprovalRecord.h"
+#include "common/leave/LeaveTexts.h"
 #include "host/ios/Record.h"
 #include "ios/RowTimeLabels.h"
 
 using namespace vm::ios;
 namespace approval = vm::common::approval;
+namespace leave = vm::common::leave;
 
 namespace plugin_10024 {
 
@@ -25,7 +27,7 @@ void VMKMySendApprove::applyData(const vm::Json& row) {
         addTimeLabels(*this, date_, time_);
     }
     vm::Json code = objectForKey(row, "applystatus");
-    title_->setText(approval::leaveTypeLabel(objectForKey(row, "type"), vm::sim::Os::Ios));
+    title_->setText(leave::leaveTypeLabel(objectForKey(row, "type"), vm::sim::Os::Ios));
     status_->setText(approval::statusLabel(code));
     std::string colour = approval::statusColour(code, vm::sim::Os::Ios);
     if (!colour.empty()) status_->setTextColor(colorWithHexString(colour));

@@ -1,20 +1,15 @@
 #include "android/initplugin.h"
 
-#include <algorithm>
-
 #include "common/DateFormat.h"
 #include "common/FunctionIds.h"
-#include "common/IdList.h"
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
-#include "common/approval/ApprovalRecord.h"
-#include "common/approval/PickRules.h"
+#include "common/android/FormRows.h"
 #include "host/android/Activity.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
 namespace common = vm::common;
-namespace approval = vm::common::approval;
 
 namespace plugin_10025 {
 
@@ -25,15 +20,15 @@ constexpr int kCopyToTag = 603;
 
 LinearLayoutPtr rowOf(Activity* act, LinearLayout& into) {
     auto row = VMPlugin::createLinearLayout();
-    row->setOrientation(0);
+    row->setOrientation(LinearLayout::HORIZONTAL);
     row->setGravity(gravity::CENTER_VERTICAL);
     int pad = common::getDpValue(act, 10);
     row->setPadding(pad, 0, pad, 0);
     row->setBackgroundColor(0xFFFFFFFFu);
-    into.addView(row, VMPlugin::createLinearLP(-1, common::getDpValue(act, 45)));
+    into.addView(row, VMPlugin::createLinearLP(MATCH_PARENT, common::getDpValue(act, 45)));
     auto line = VMPlugin::createLinearLayout();
     line->setBackgroundColor(0xFFDDDDDDu);
-    into.addView(line, VMPlugin::createLinearLP(-1, 1));
+    into.addView(line, VMPlugin::createLinearLP(MATCH_PARENT, 1));
     return row;
 }
 
@@ -42,14 +37,8 @@ TextViewPtr caption(LinearLayout& row, const std::string& text) {
     t->setText(text);
     t->setTextSize(16);
     t->setTextColor(0xFF666666u);
-    row.addView(t, VMPlugin::createLinearLP(-2, -2));
+    row.addView(t, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
     return t;
-}
-
-LayoutParamsPtr weighted() {
-    auto lp = VMPlugin::createLinearLP(0, -2);
-    VMPlugin::setValue(lp, "weight", 1);
-    return lp;
 }
 
 TextViewPtr value(LinearLayout& row, const std::string& text = "") {
@@ -57,7 +46,7 @@ TextViewPtr value(LinearLayout& row, const std::string& text = "") {
     t->setText(text);
     t->setTextSize(16);
     t->setCompoundDrawables(nullptr, nullptr, VMPlugin::pluginImage("rightImg2.png"), nullptr);
-    row.addView(t, weighted());
+    row.addView(t, common::weighted());
     return t;
 }
 
@@ -65,7 +54,7 @@ EditTextPtr input(LinearLayout& row, const std::string& hint) {
     auto e = VMPlugin::createEditText();
     e->setTextSize(16);
     e->setHint(hint);
-    row.addView(e, weighted());
+    row.addView(e, common::weighted());
     return e;
 }
 
@@ -74,101 +63,80 @@ void onClick(View& view, std::function<void()> f) { view.setOnClickListener(dele
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     beginORend = 0;
-    oneOrTwo = 2;
     auto view = VMPlugin::createFunctionEmpty();
     view_ = view.get();
     view->setFunctionName(common::server::kLeave);
     view->getTitleBar()->title()->setText("请假条");
-    userId_ = VMPlugin::createDBUtil()->getLoginInfo().getString("userid");
     long long now = common::now();
-    dateTime_ = std::make_unique<common::DateTimeDialog>(common::DateTimeDialog::Seeding::Field, now);
 
     auto scroll = VMPlugin::createScrollView();
-    view->getContentView()->addView(scroll, VMPlugin::createLinearLP(-1, -1));
-    auto form = VMPlugin::createLinearLayout();
-    form->setOrientation(1);
-    scroll->addView(form, VMPlugin::createLinearLP(-1, -2));
+    view->getContentView()->addView(scroll, VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
+    auto rows = VMPlugin::createLinearLayout();
+    rows->setOrientation(LinearLayout::VERTICAL);
+    scroll->addView(rows, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
 
-    auto typeRow = rowOf(act, *form);
+    AndroidLeaveForm::Widgets w;
+    auto typeRow = rowOf(act, *rows);
     caption(*typeRow, "请假类型    ");
-    type_ = value(*typeRow, "事假");
-    type_->setTag(vm::Json("0"));
-    onClick(*type_, [this] {
-        common::showItemDialog("请选择请假类型", approval::leaveTypeLabels(vm::sim::Os::Android), -1, false, [this](int i) {
-            type_->setText(approval::leaveTypeLabels(vm::sim::Os::Android)[static_cast<std::size_t>(i)]);
-            type_->setTag(vm::Json(std::to_string(i)));
-        });
-    });
+    w.type = value(*typeRow, "事假");
+    onClick(*w.type, [this] { form.chooseType(); });
 
-    auto daysRow = rowOf(act, *form);
+    auto daysRow = rowOf(act, *rows);
     daysRow->setFocusable(true);
     daysRow->setFocusableInTouchMode(true);
     caption(*daysRow, "请假时长：");
-    days_ = input(*daysRow, "必填");
+    w.days = input(*daysRow, "必填");
 
     struct MomentRow {
         const char* caption;
         TextViewPtr* field;
         int target;
-    } moments[] = {{"开始时间    ", &start_, 1}, {"结束时间    ", &end_, 2}};
+    } moments[] = {{"开始时间    ", &w.start, 1}, {"结束时间    ", &w.end, 2}};
     for (auto& m : moments) {
-        auto row = rowOf(act, *form);
+        auto row = rowOf(act, *rows);
         caption(*row, m.caption);
         *m.field = value(*row, common::formatTime(now, "yyyy-MM-dd HH:mm"));
         (*m.field)->setTag(vm::Json(now));
         int target = m.target;
         onClick(**m.field, [this, target] {
             beginORend = target;
-            target_ = target == 1 ? start_ : end_;
             getDateAndTime();
         });
     }
 
-    auto handoverRow = rowOf(act, *form);
+    auto handoverRow = rowOf(act, *rows);
     caption(*handoverRow, "工作交接：");
-    handover_ = input(*handoverRow, "");
-    auto reasonRow = rowOf(act, *form);
+    w.handover = input(*handoverRow, "");
+    auto reasonRow = rowOf(act, *rows);
     caption(*reasonRow, "请假事由：");
-    reason_ = input(*reasonRow, "必填");
+    w.reason = input(*reasonRow, "必填");
 
-    auto members = VMPlugin::createLinearLayout();
-    members->setOrientation(1);
-    form->addView(members, VMPlugin::createLinearLP(-1, -2));
-    approvers = approval::AndroidApproverRows{};
-    approvers.setLook({"审批人       ", VMPlugin::pluginImage("img_delete.png"), act});
-    approvers.attach(members);
-    approvers.onDeleted = [this](int) {
-        if (approvers.allEmpty()) addApprover_->setText("审批人");
-    };
+    w.memberRows = VMPlugin::createLinearLayout();
+    w.memberRows->setOrientation(LinearLayout::VERTICAL);
+    rows->addView(w.memberRows, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
 
-    auto addRow = rowOf(act, *form);
-    addApprover_ = value(*addRow, kAddApproverFirst);
-    onClick(*addRow, [this, act] {
-        oneOrTwo = 2;
-        common::openMemberPicker(act, false);
-    });
+    auto addRow = rowOf(act, *rows);
+    w.addApprover = value(*addRow, kAddApproverFirst);
+    onClick(*addRow, [this] { form.pickApprover(); });
 
-    auto copyRow = rowOf(act, *form);
+    auto copyRow = rowOf(act, *rows);
     caption(*copyRow, "抄送人       ");
-    copyTo_ = value(*copyRow);
-    copyTo_->setTag(vm::Json(""));
-    copyTo_->tag = kCopyToTag;
-    onClick(*copyTo_, [this, act] {
-        oneOrTwo = 1;
-        common::openMemberPicker(act, true);
-    });
+    w.copyTo = value(*copyRow);
+    w.copyTo->tag = kCopyToTag;
+    onClick(*w.copyTo, [this] { form.pickCopyTo(); });
+    form.attach(act, w, {"审批人       ", "审批人"}, now);
 
     auto buttons = VMPlugin::createLinearLayout();
-    buttons->setOrientation(0);
-    form->addView(buttons, VMPlugin::createLinearLP(-1, common::getDpValue(act, 50)));
+    buttons->setOrientation(LinearLayout::HORIZONTAL);
+    rows->addView(buttons, VMPlugin::createLinearLP(MATCH_PARENT, common::getDpValue(act, 50)));
     auto send = VMPlugin::createButton();
     send->setText("提交申请");
     onClick(*send, [this] { onSendClick(); });
-    buttons->addView(send, weighted());
+    buttons->addView(send, common::weighted());
     auto draft = VMPlugin::createButton();
     draft->setText("保存草稿");
     onClick(*draft, [this] { onSaveDraftsClick(); });
-    buttons->addView(draft, weighted());
+    buttons->addView(draft, common::weighted());
 
     createFilter(*view);
     return view;
@@ -176,7 +144,10 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 
 void InitPlugin::createFilter(FunctionEmptyView& view) {
     view.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [this](int cmdId, const CommandParam& p1, const Intent* p2) { return preCommand(cmdId, p1, p2); },
+        [this](int cmdId, const CommandParam& p1, const Intent* p2) {
+            if (cmdId == common::cmd::kMemberPickerResult) form.onPickerResult(p1, p2);
+            return 0;
+        },
         nullptr,
     }));
     // The form asks for a location fix when its filter is installed; it does not use it.
@@ -186,91 +157,32 @@ void InitPlugin::createFilter(FunctionEmptyView& view) {
 }
 
 void InitPlugin::getDateAndTime() {
+    int target = beginORend;
     beginORend = 0;
-    if (target_ && dateTime_) dateTime_->open(target_);
-}
-
-int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
-    if (cmdId != common::cmd::kMemberPickerResult) return 0;
-    auto result = common::readMemberPickerResult(param1, param2);
-    if (!result.confirmed) return 0;
-    if (oneOrTwo == 2) approverPicked(result);
-    else if (oneOrTwo == 1) copyToPicked(result);
-    return 0;
-}
-
-void InitPlugin::approverPicked(const common::PickerResult& result) {
-    std::string id = result.ids;
-    std::string name = result.names;
-    name.erase(std::remove(name.begin(), name.end(), ','), name.end());
-    if (id.empty()) return;
-    std::string copyTo = jsonText(copyTo_->getTag());
-    std::vector<approval::PickRule> rules = {
-        {[this](const std::string& v) { return v == userId_ + ","; }, "审批人不能为本人！"},
-        {[this](const std::string& v) { return approvers.holds(v); }, "该审批人已存在！"},
-        {[&copyTo](const std::string& v) {
-             for (auto& c : approval::androidListEntries(copyTo))
-                 if (c + "," == v) return true;
-             return false;
-         },
-         "该用户已是抄送人！"},
-    };
-    if (auto refusal = approval::firstRefusalByRule({id}, rules)) {
-        common::toast(*refusal);
-        return;
-    }
-    approvers.add(id, name);
-    addApprover_->setText("继续添加");
-}
-
-void InitPlugin::copyToPicked(const common::PickerResult& result) {
-    std::string names = result.names;
-    std::replace(names.begin(), names.end(), ',', ' ');
-    std::vector<approval::PickRule> rules = {
-        {[this](const std::string& v) { return v == userId_; }, "抄送人不能为本人！"},
-        {[this](const std::string& v) { return approvers.holds(v + ","); }, "审批人已存在，不能添加为抄送人！"},
-    };
-    if (auto refusal = approval::firstRefusalByMember(approval::androidListEntries(result.ids), rules)) {
-        common::toast(*refusal);
-        return;
-    }
-    copyTo_->setText(names);
-    copyTo_->setTag(vm::Json(result.ids));
+    if (target == 1) form.chooseMoment(form.widgets().start);
+    else if (target == 2) form.chooseMoment(form.widgets().end);
 }
 
 void InitPlugin::onSendClick() {
     const char* failure = nullptr;
-    std::string chain = approvers.joined();
-    if (days_->getText().empty()) failure = "请假时长不能为空！";
-    else if (reason_->getText().empty()) failure = "请假事由不能为空！";
-    else if (chain.empty()) failure = "审批人不能为空！";
+    const auto& w = form.widgets();
+    if (w.days->getText().empty()) failure = "请假时长不能为空！";
+    else if (w.reason->getText().empty()) failure = "请假事由不能为空！";
+    else if (form.approvers.allEmpty()) failure = "审批人不能为空！";
     if (failure) {
         common::toast(failure);
         return;
     }
-    common::showConfirmDialog("确定提交吗？", [this, chain] { send(chain, false); });
+    common::showConfirmDialog("确定提交吗？", [this] { send(false); });
 }
 
 void InitPlugin::onSaveDraftsClick() {
-    std::string chain = approvers.joined();
-    common::showConfirmDialog("确定保存吗？", [this, chain] { send(chain, true); });
+    common::showConfirmDialog("确定保存吗？", [this] { send(true); });
 }
 
-void InitPlugin::send(const std::string& chain, bool draft) {
-    auto task = VMPlugin::createAPITask();
-    auto db = VMPlugin::createDBUtil();
-    task->addPostParam("func", common::server::kLeave);
-    task->setCompanyId(db->getCompanyId());
-    task->setAction(common::action::kAdd);
-    task->addPostParam("ticket", db->checkTicket());
-    task->addPostParam("reason", reason_->getText());
-    task->addPostParam("workConnect", handover_->getText());
-    task->addPostParam("type", type_->getTag());
-    task->addPostParam("approverID", chain);
-    task->addPostParam("CC", copyTo_->getTag());
-    task->addPostParam("beginTime", start_->getTag());
-    task->addPostParam("endTime", end_->getTag());
-    task->addPostParam("days", days_->getText());
+void InitPlugin::send(bool draft) {
+    auto task = common::newItemTask(common::server::kLeave, common::action::kAdd);
+    for (auto& f : form.fields(false)) task->addPostParam(f.key, f.value);
     if (draft) task->addPostParam("status", 0);
     task->setColumnView(view_);
     task->executeTask();

@@ -3,10 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "common/android/Dialogs.h"
-#include "common/approval/AndroidApproverRows.h"
 #include "host/android/Module.h"
-#include "host/android/TextView.h"
+#include "plugin/10025/android/AndroidLeaveForm.h"
 
 namespace plugin_10025 {
 
@@ -21,24 +19,16 @@ public:
 
     // The target of the next date-time dialog: 1 start, 2 end, 0 none.
     int beginORend = 0;
-    // Which pick the next member-picker result belongs to: 2 approver, 1 copy-to.
-    int oneOrTwo = 2;
-    // The approver slots (arr, index) and their member rows.
-    vm::common::approval::AndroidApproverRows approvers;
+    // The request being written: its values, the approver slots (form.approvers) and the
+    // target of the next member pick (form.oneOrTwo).
+    AndroidLeaveForm form;
 
 private:
-    int preCommand(int cmdId, const vm::android::CommandParam& param1, const vm::android::Intent* param2);
-    void approverPicked(const vm::common::PickerResult& result);
-    void copyToPicked(const vm::common::PickerResult& result);
     void onSendClick();
     void onSaveDraftsClick();
-    void send(const std::string& chain, bool draft);
+    void send(bool draft);
 
     vm::android::FunctionEmptyView* view_ = nullptr;
-    std::string userId_;
-    vm::android::TextViewPtr type_, start_, end_, addApprover_, copyTo_, target_;
-    vm::android::EditTextPtr days_, handover_, reason_;
-    std::unique_ptr<vm::common::DateTimeDialog> dateTime_;
 };
 
 }  // namespace plugin_10025

@@ -8,7 +8,7 @@ namespace plugin_10025 {
 VMKNewVacationHandoverEdit::VMKNewVacationHandoverEdit() : ModalTextEditor(Layout::DoneBar, "工作交接", vm::ios::VMPlugin::pluginImage("back.png")) {}
 
 void VMKNewVacationHandoverEdit::store(const std::string& text) {
-    auto* owner = dynamic_cast<VMKNewVacationOfApproveView*>(viewController());
+    auto* owner = viewControllerAs<VMKNewVacationOfApproveView>();
     if (!owner) return;
     owner->detailData["workConnect"] = text;
     owner->applyData();

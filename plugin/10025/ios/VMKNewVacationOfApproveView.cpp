@@ -6,11 +6,14 @@
 #include "common/IdList.h"
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
+#include "common/Text.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/ios/FormRows.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/PickerSheets.h"
 #include "common/ios/RequestCompletion.h"
 #include "common/ios/Sheets.h"
+#include "common/leave/LeaveTexts.h"
 #include "host/ios/CompanyModel.h"
 #include "host/ios/FormRequest.h"
 #include "host/ios/Record.h"
@@ -26,6 +29,7 @@
 using namespace vm::ios;
 namespace common = vm::common;
 namespace approval = vm::common::approval;
+namespace leave = vm::common::leave;
 
 namespace plugin_10025 {
 
@@ -40,25 +44,13 @@ constexpr double kButtonHeight = 50;
 constexpr int kHandoverTag = 601;
 constexpr int kReasonTag = 602;
 
-const char* kSelfApprover = "不可向自己发送请假申请！";
-const char* kApproverTwice = "该审批人已存在！";
-const char* kSelfCopyTo = "不可向自己抄送请假申请！";
+const approval::ChainRuleTexts kChainRules{.self = "不可向自己发送请假申请！", .inChain = "该审批人已存在！"};
+const approval::CopyToRuleTexts kCopyToRules{.self = "不可向自己抄送请假申请！"};
 
 std::string loginUserId() { return stringForKey(CompanyModel::sharedModel().getLoginInfo(), "userid"); }
 
-ViewPtr rowPanel(double y, double width) {
-    auto row = View::create(Rect{0, y, width, kRowHeight});
-    row->setBackgroundColor(colors::white());
-    row->setBorder(0.5, colorWithHexString("DDDDDD"));
-    return row;
-}
-
 LabelPtr label(View& into, Rect frame, const std::string& text = "", double size = 15) {
-    auto l = Label::create(frame);
-    l->setText(text);
-    l->setFont(systemFontOfSize(size));
-    into.addSubview(l);
-    return l;
+    return common::addLabel(into, frame, text, size);
 }
 
 LabelPtr hint(View& into, double width) {
@@ -106,15 +98,14 @@ void VMKNewVacationOfApproveView::buildRows() {
     scroll_->setBackgroundColor(colorWithHexString("EEEEEE"));
     view()->addSubview(scroll_);
 
-    auto typeRow = rowPanel(0, w);
+    auto typeRow = common::addRowPanel(*scroll_, Rect{0, 0, w, kRowHeight});
     label(*typeRow, Rect{10, 0, 90, kRowHeight}, "请假类型");
     typeValue_ = View::create(Rect{100, 0, w - 100, kRowHeight});
     type_ = label(*typeValue_, Rect{0, 0, w - 130, kRowHeight});
     chevron(*typeValue_, w - 100);
     typeRow->addSubview(typeValue_);
-    scroll_->addSubview(typeRow);
 
-    auto daysRow = rowPanel(kStep, w);
+    auto daysRow = common::addRowPanel(*scroll_, Rect{0, kStep, w, kRowHeight});
     label(*daysRow, Rect{10, 0, 90, kRowHeight}, "请假时长：");
     days_ = TextField::create(Rect{100, 5, w - 170, kRowHeight - 10});
     days_->setFont(systemFontOfSize(15));
@@ -122,7 +113,6 @@ void VMKNewVacationOfApproveView::buildRows() {
     days_->didChange = [this] { daysChanged(); };
     daysRow->addSubview(days_);
     daysHint_ = hint(*daysRow, w);
-    scroll_->addSubview(daysRow);
 
     struct MomentRow {
         const char* caption;
@@ -133,44 +123,39 @@ void VMKNewVacationOfApproveView::buildRows() {
                    {"结束时间", &finishDate_, &finishTime_, &finishWeekday_}};
     double y = kStep * 2;
     for (auto& m : moments) {
-        auto row = rowPanel(y, w);
+        auto row = common::addRowPanel(*scroll_, Rect{0, y, w, kRowHeight});
         label(*row, Rect{10, 0, 90, kRowHeight}, m.caption);
         *m.date = label(*row, Rect{100, 0, 88, kRowHeight});
         *m.time = label(*row, Rect{190, 0, 45, kRowHeight});
         *m.weekday = label(*row, Rect{237, 0, 55, kRowHeight});
         chevron(*row, w);
-        scroll_->addSubview(row);
         y += kStep;
     }
 
-    auto handoverRow = rowPanel(kStep * 4, w);
+    auto handoverRow = common::addRowPanel(*scroll_, Rect{0, kStep * 4, w, kRowHeight});
     label(*handoverRow, Rect{10, 0, 90, kRowHeight}, "工作交接：");
     handover_ = label(*handoverRow, Rect{100, 0, w - 130, kRowHeight});
     handover_->setTag(kHandoverTag);
     handover_->addTapGesture([this] { onHandoverContentTapClicked(); });
-    scroll_->addSubview(handoverRow);
 
-    auto reasonRow = rowPanel(kStep * 5, w);
+    auto reasonRow = common::addRowPanel(*scroll_, Rect{0, kStep * 5, w, kRowHeight});
     label(*reasonRow, Rect{10, 0, 90, kRowHeight}, "请假事由：");
     reason_ = label(*reasonRow, Rect{100, 0, w - 170, kRowHeight});
     reason_->setTag(kReasonTag);
     reason_->addTapGesture([this] { onReasonContentTapClicked(); });
     reasonHint_ = hint(*reasonRow, w);
-    scroll_->addSubview(reasonRow);
 
-    addApproverRow_ = rowPanel(kMemberTop, w);
+    addApproverRow_ = common::addRowPanel(*scroll_, Rect{0, kMemberTop, w, kRowHeight});
     addApproverCaption_ = label(*addApproverRow_, Rect{10, 0, 90, kRowHeight}, "审 批 人");
     addApproverHint_ = hint(*addApproverRow_, w);
     chevron(*addApproverRow_, w);
     addApproverRow_->addTapGesture([this] { onAddApproverTapClicked(); });
-    scroll_->addSubview(addApproverRow_);
 
-    copyToRow_ = rowPanel(kMemberTop + kStep, w);
+    copyToRow_ = common::addRowPanel(*scroll_, Rect{0, kMemberTop + kStep, w, kRowHeight});
     label(*copyToRow_, Rect{10, 0, 90, kRowHeight}, "抄 送 人");
     copyToNames_ = label(*copyToRow_, Rect{100, 0, w - 130, kRowHeight});
     chevron(*copyToRow_, w);
     copyToRow_->addTapGesture([this] { onAddCopyManTapClicked(); });
-    scroll_->addSubview(copyToRow_);
     scroll_->setContentSize(Size{w, kMemberTop + kStep * 2 + 20});
 
     approvers.setLook(approval::ApproverRowLook{"审 批 人  ", VMPlugin::pluginImage("img_delete.png"), 0, w,
@@ -229,10 +214,10 @@ void VMKNewVacationOfApproveView::applyData() {
 
 void VMKNewVacationOfApproveView::applyData2() {
     if (!detailData.is_object() || !type_ || !startDate_ || !finishDate_) return;
-    std::string type = approval::leaveTypeLabel(objectForKey(detailData, "type"), vm::sim::Os::Ios);
+    std::string type = leave::leaveTypeLabel(objectForKey(detailData, "type"), vm::sim::Os::Ios);
     if (!type.empty()) type_->setText(type);
-    showMoment("begintime", startDate_.get(), startTime_.get(), startWeekday_.get());
-    showMoment("endtime", finishDate_.get(), finishTime_.get(), finishWeekday_.get());
+    IosLeaveForm::showMoment(objectForKey(detailData, "begintime"), *startDate_, *startTime_, *startWeekday_);
+    IosLeaveForm::showMoment(objectForKey(detailData, "endtime"), *finishDate_, *finishTime_, *finishWeekday_);
 }
 
 void VMKNewVacationOfApproveView::applyData3() {
@@ -242,31 +227,10 @@ void VMKNewVacationOfApproveView::applyData3() {
     daysChanged();
 }
 
-void VMKNewVacationOfApproveView::showMoment(const char* key, Label* date, Label* time, Label* weekday) {
-    vm::Json t = objectForKey(detailData, key);
-    if (isObjectNull(t) || stringValue(t).empty()) {
-        date->setText("");
-        time->setText("");
-        weekday->setText("");
-        return;
-    }
-    long long s = integerValue(t);
-    date->setText(common::formatTime(s, "%Y-%m-%d"));
-    time->setText(common::formatTime(s, "%H:%M"));
-    weekday->setText(common::weekdayName(std::atoi(common::formatTime(s, "%w").c_str()), vm::sim::Os::Ios));
-}
-
-long long VMKNewVacationOfApproveView::momentOf(const char* key) const {
-    vm::Json t = objectForKey(detailData, key);
-    if (isObjectNull(t) || stringValue(t).empty()) return common::now();
-    return integerValue(t);
-}
-
 // ---- type, start and end
 
 void VMKNewVacationOfApproveView::onAddTypeTapClickedIOS8() {
-    common::presentChoiceSheet(this, approval::leaveTypeLabels(vm::sim::Os::Ios), objectForKey(detailData, "type"),
-                               [this](long long index) { onVacationTypeSelected(index); });
+    form_.chooseType(true, nullptr, [this](long long index) { onVacationTypeSelected(index); });
 }
 
 void VMKNewVacationOfApproveView::onVacationTypeSelected(long long index) {
@@ -275,35 +239,22 @@ void VMKNewVacationOfApproveView::onVacationTypeSelected(long long index) {
 }
 
 void VMKNewVacationOfApproveView::onAddTypeTapClicked() {
-    common::ListPickerSheet::present(std::make_shared<VMKVacationPicker>(), this, "选择事假类型",
-                                     objectForKey(detailData, "type"));
+    form_.chooseType(false, [] { return std::make_shared<VMKVacationPicker>(); }, nullptr);
 }
 
-void VMKNewVacationOfApproveView::onSelectStartDateTapClickedIOS8() {
-    common::presentDateSheet(this, 1, momentOf("begintime"), [this](long long s) { didStartDateSelected(s); });
-}
-void VMKNewVacationOfApproveView::onSelectStartTimeTapClickedIOS8() {
-    common::presentDateSheet(this, 0, momentOf("begintime"), [this](long long s) { didStartDateSelected(s); });
-}
-void VMKNewVacationOfApproveView::onSelectFinishDateTapClickedIOS8() {
-    common::presentDateSheet(this, 1, momentOf("endtime"), [this](long long s) { didFinishDateSelected(s); });
-}
-void VMKNewVacationOfApproveView::onSelectFinishTimeTapClickedIOS8() {
-    common::presentDateSheet(this, 0, momentOf("endtime"), [this](long long s) { didFinishDateSelected(s); });
+void VMKNewVacationOfApproveView::chooseMoment(bool start, int mode, bool hostSheet) {
+    form_.chooseStartOrEnd<VMKVacationStartDatePicker, VMKVacationFinishDatePicker>(
+        start, mode, hostSheet, [this, start](long long s) { start ? didStartDateSelected(s) : didFinishDateSelected(s); });
 }
 
-void VMKNewVacationOfApproveView::onSelectStartDateTapClicked() {
-    common::DatePickerSheet::present(std::make_shared<VMKVacationStartDatePicker>(), this, 1, momentOf("begintime"));
-}
-void VMKNewVacationOfApproveView::onSelectStartTimeTapClicked() {
-    common::DatePickerSheet::present(std::make_shared<VMKVacationStartDatePicker>(), this, 0, momentOf("begintime"));
-}
-void VMKNewVacationOfApproveView::onSelectFinishDateTapClicked() {
-    common::DatePickerSheet::present(std::make_shared<VMKVacationFinishDatePicker>(), this, 1, momentOf("endtime"));
-}
-void VMKNewVacationOfApproveView::onSelectFinishTimeTapClicked() {
-    common::DatePickerSheet::present(std::make_shared<VMKVacationFinishDatePicker>(), this, 0, momentOf("endtime"));
-}
+void VMKNewVacationOfApproveView::onSelectStartDateTapClickedIOS8() { chooseMoment(true, 1, true); }
+void VMKNewVacationOfApproveView::onSelectStartTimeTapClickedIOS8() { chooseMoment(true, 0, true); }
+void VMKNewVacationOfApproveView::onSelectFinishDateTapClickedIOS8() { chooseMoment(false, 1, true); }
+void VMKNewVacationOfApproveView::onSelectFinishTimeTapClickedIOS8() { chooseMoment(false, 0, true); }
+void VMKNewVacationOfApproveView::onSelectStartDateTapClicked() { chooseMoment(true, 1, false); }
+void VMKNewVacationOfApproveView::onSelectStartTimeTapClicked() { chooseMoment(true, 0, false); }
+void VMKNewVacationOfApproveView::onSelectFinishDateTapClicked() { chooseMoment(false, 1, false); }
+void VMKNewVacationOfApproveView::onSelectFinishTimeTapClicked() { chooseMoment(false, 0, false); }
 
 void VMKNewVacationOfApproveView::didStartDateSelected(long long seconds) {
     detailData["begintime"] = seconds;
@@ -372,9 +323,10 @@ void VMKNewVacationOfApproveView::memberSelected_userName_nickName(const std::st
     dismissModalViewControllerAnimated(true);
     if (!detailData.is_object()) detailData = vm::Json::object();
     std::string self = loginUserId();
-    auto refusal = approvers.add(userId, nickName,
-                                 {{[&](const std::string& id) { return id == self; }, kSelfApprover},
-                                  {[this](const std::string& id) { return approvers.holds(id); }, kApproverTwice}});
+    auto refusal = approvers.add(
+        userId, nickName,
+        approval::chainRules(kChainRules, {.isSelf = [&](const std::string& id) { return id == self; },
+                                           .inChain = [this](const std::string& id) { return approvers.holds(id); }}));
     if (refusal) {
         showAlert_alertText(common::kNoticeTitle, *refusal);
         return;
@@ -397,9 +349,10 @@ void VMKNewVacationOfApproveView::memberCheckedSelectedEx(const vm::Json& record
     }
     auto selection = common::memberSelection(records);
     std::string self = loginUserId();
-    if (approval::firstRefusalByMember(common::split_strName_strChar(selection.ids, ","),
-                                       {{[&](const std::string& id) { return id == self; }, kSelfCopyTo}})) {
-        showAlert_alertText(common::kNoticeTitle, kSelfCopyTo);
+    if (auto refusal = approval::firstRefusalByMember(
+            common::split_strName_strChar(selection.ids, ","),
+            approval::copyToRules(kCopyToRules, {.isSelf = [&](const std::string& id) { return id == self; }}))) {
+        showAlert_alertText(common::kNoticeTitle, *refusal);
         return;
     }
     copyToNames_->setText(selection.names);
@@ -410,12 +363,8 @@ void VMKNewVacationOfApproveView::memberCheckedSelectedEx(const vm::Json& record
 // ---- submission
 
 void VMKNewVacationOfApproveView::onSendApproveClick() {
-    const char* failure = nullptr;
-    if (days_->text().empty()) failure = "请填写请假时长！";
-    else if (reason_->text().empty()) failure = "请填写请假事由！";
-    else if (approvers.cc == 0) failure = "审批人不能为空";
-    if (failure) {
-        showAlert_alertText(common::kNoticeTitle, failure);
+    if (auto problem = IosLeaveForm::firstProblem(days_->text(), reason_->text(), approvers.cc)) {
+        showAlert_alertText(common::kNoticeTitle, *problem);
         return;
     }
     auto alert = std::make_shared<VMVacationSendAlertView>();
@@ -433,17 +382,8 @@ void VMKNewVacationOfApproveView::onDoConfirmSendClick() { send(false); }
 void VMKNewVacationOfApproveView::onDoConfirmSaveDraftsClick() { send(true); }
 
 void VMKNewVacationOfApproveView::send(bool draft) {
-    std::vector<common::PostField> fields = {
-        {"type", postText(objectForKey(detailData, "type"))},
-        {"beginTime", postText(objectForKey(detailData, "begintime"))},
-        {"endTime", postText(objectForKey(detailData, "endtime"))},
-        {"days", days_->text()},
-        {"reason", reason_->text()},
-        {"workConnect", handover_->text()},
-        {"approverID", postText(objectForKey(detailData, "approverID"))},
-        // A re-apply posts the loaded list without its empty entries, as the detail does.
-        {"CC", common::normalizeIdList(objectForKey(detailData, "CC"))},
-    };
+    // A re-apply posts the loaded copy-to list without its empty entries, as the detail does.
+    auto fields = form_.fields(days_->text(), reason_->text(), handover_->text(), approvers.approverIds());
     if (draft) fields.push_back({"status", "0"});
     common::sendItemRequest(*this, common::action::kAdd, common::functionQuery(common::server::kLeave), fields);
 }

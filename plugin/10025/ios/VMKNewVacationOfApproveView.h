@@ -9,6 +9,7 @@
 #include "host/ios/MemberPicker.h"
 #include "host/ios/ScrollView.h"
 #include "host/ios/TextInput.h"
+#include "plugin/10025/ios/IosLeaveForm.h"
 
 namespace plugin_10025 {
 
@@ -70,12 +71,13 @@ public:
 private:
     void buildRows();
     void newRecord();
-    void showMoment(const char* key, vm::ios::Label* date, vm::ios::Label* time, vm::ios::Label* weekday);
-    long long momentOf(const char* key) const;
+    void chooseMoment(bool start, int mode, bool hostSheet);
     void send(bool draft);
     void bindChoosers(bool hostSheet);
     void daysChanged();
 
+    // The form's moments, choosers, checks and fields.
+    IosLeaveForm form_{*this, detailData};
     vm::ios::ScrollViewPtr scroll_;
     vm::ios::LabelPtr type_, startDate_, startTime_, startWeekday_, finishDate_, finishTime_, finishWeekday_;
     vm::ios::TextFieldPtr days_;

@@ -8,7 +8,7 @@ namespace plugin_10025 {
 VMKNewVacationReasonEdit::VMKNewVacationReasonEdit() : ModalTextEditor(Layout::DoneBar, "请假事由", vm::ios::VMPlugin::pluginImage("back.png")) {}
 
 void VMKNewVacationReasonEdit::store(const std::string& text) {
-    auto* owner = dynamic_cast<VMKNewVacationOfApproveView*>(viewController());
+    auto* owner = viewControllerAs<VMKNewVacationOfApproveView>();
     if (!owner) return;
     owner->detailData["reason"] = text;
     owner->applyData();

@@ -5,7 +5,7 @@
 namespace plugin_10025 {
 
 void VMKVacationFinishDatePicker::store(long long seconds) {
-    auto* owner = dynamic_cast<VMKNewVacationOfApproveView*>(viewController());
+    auto* owner = viewControllerAs<VMKNewVacationOfApproveView>();
     if (!owner) return;
     owner->detailData["endtime"] = seconds;
     owner->applyData2();

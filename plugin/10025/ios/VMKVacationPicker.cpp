@@ -1,15 +1,16 @@
 #include "ios/VMKVacationPicker.h"
 
 #include "common/approval/ApprovalRecord.h"
+#include "common/leave/LeaveTexts.h"
 #include "ios/VMKNewVacationOfApproveView.h"
 
 namespace plugin_10025 {
 
 VMKVacationPicker::VMKVacationPicker()
-    : ListPickerSheet(vm::common::approval::leaveTypeLabels(vm::sim::Os::Ios)) {}
+    : ListPickerSheet(vm::common::leave::leaveTypeLabels(vm::sim::Os::Ios)) {}
 
 void VMKVacationPicker::store(int code) {
-    auto* owner = dynamic_cast<VMKNewVacationOfApproveView*>(viewController());
+    auto* owner = viewControllerAs<VMKNewVacationOfApproveView>();
     if (!owner) return;
     owner->detailData["type"] = code;
     owner->applyData2();

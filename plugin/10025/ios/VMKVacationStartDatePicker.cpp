@@ -5,7 +5,7 @@
 namespace plugin_10025 {
 
 void VMKVacationStartDatePicker::store(long long seconds) {
-    auto* owner = dynamic_cast<VMKNewVacationOfApproveView*>(viewController());
+    auto* owner = viewControllerAs<VMKNewVacationOfApproveView>();
     if (!owner) return;
     owner->detailData["begintime"] = seconds;
     owner->applyData2();

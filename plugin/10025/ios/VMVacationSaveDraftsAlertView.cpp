@@ -5,7 +5,7 @@
 namespace plugin_10025 {
 
 void VMVacationSaveDraftsAlertView::confirm() {
-    if (auto* owner = dynamic_cast<VMKNewVacationOfApproveView*>(viewController())) owner->onDoConfirmSaveDraftsClick();
+    if (auto* owner = viewControllerAs<VMKNewVacationOfApproveView>()) owner->onDoConfirmSaveDraftsClick();
 }
 
 }  // namespace plugin_10025

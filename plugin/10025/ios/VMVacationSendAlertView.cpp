@@ -5,7 +5,7 @@
 namespace plugin_10025 {
 
 void VMVacationSendAlertView::confirm() {
-    if (auto* owner = dynamic_cast<VMKNewVacationOfApproveView*>(viewController())) owner->onDoConfirmSendClick();
+    if (auto* owner = viewControllerAs<VMKNewVacationOfApproveView>()) owner->onDoConfirmSendClick();
 }
 
 }  // namespace plugin_10025

@@ -2,39 +2,19 @@
 // and the form of a re-apply.
 #include "android/initplugin.h"
 
-#include "android/LeaveTexts.h"
-
 #include "common/DateFormat.h"
-#include "common/IdList.h"
-#include "common/ItemRequests.h"
-#include "common/android/RecordText.h"
-#include "common/approval/ApprovalRecord.h"
-#include "common/approval/PickRules.h"
+#include "common/android/FormRows.h"
+#include "common/approval/AndroidWorkflowSteps.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
 namespace common = vm::common;
-namespace approval = vm::common::approval;
 
 namespace plugin_10026 {
 
-namespace {
-
-
-std::string withoutCommas(const std::string& text) {
-    std::string out;
-    for (char c : text)
-        if (c != ',') out += c;
-    return out;
-}
-
-bool hasMoment(const TextViewPtr& field) { return field->getTag().is_number(); }
-long long momentOf(const TextViewPtr& field) { return hasMoment(field) ? field->getTag().get<long long>() : 0; }
-}  // namespace
-
 void InitPlugin::buildDraftForm() {
     draft_ = VMPlugin::createLinearLayout();
-    draft_->setOrientation(1);
+    draft_->setOrientation(LinearLayout::VERTICAL);
     draft_->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     auto chevron = [this] {
         auto d = VMPlugin::pluginImage("rightImg3.png");
@@ -52,43 +32,29 @@ void InitPlugin::buildDraftForm() {
         draft_->addView(captionRow(caption, TextViewPtr(input)));
     };
 
-    valueRow("请假类型", typeValue_, [this] {
-        common::showItemDialog("请选择请假类型", approval::leaveTypeLabels(vm::sim::Os::Android), -1, false, [this](int i) {
-            typeCode_ = std::to_string(i);
-            typeValue_->setText(approval::leaveTypeLabel(i, vm::sim::Os::Android));
-        });
-    });
-    valueRow("开始时间", startValue_, [this] { dateTime_->open(startValue_); });
-    valueRow("结束时间", endValue_, [this] { dateTime_->open(endValue_); });
-    inputRow("请假时长：", daysInput_);
-    inputRow("请假事由：", reasonInput_);
-    inputRow("工作交接：", handoverInput_);
+    plugin_10025::AndroidLeaveForm::Widgets w;
+    valueRow("请假类型", w.type, [this] { form_.chooseType(); });
+    valueRow("开始时间", w.start, [this] { form_.chooseMoment(form_.widgets().start); });
+    valueRow("结束时间", w.end, [this] { form_.chooseMoment(form_.widgets().end); });
+    inputRow("请假时长：", w.days);
+    inputRow("请假事由：", w.reason);
+    inputRow("工作交接：", w.handover);
 
-    memberRows_ = VMPlugin::createLinearLayout();
-    memberRows_->setOrientation(1);
-    draft_->addView(memberRows_);
-    slots_.setLook({"审批人", VMPlugin::pluginImage("img_delete.png"), act_});
-    slots_.attach(memberRows_);
-    slots_.onDeleted = [this](int) {
-        if (slots_.allEmpty()) addRow_->setText("审批人");
-    };
+    w.memberRows = VMPlugin::createLinearLayout();
+    w.memberRows->setOrientation(LinearLayout::VERTICAL);
+    draft_->addView(w.memberRows);
     auto add = VMPlugin::createLinearLayout();
-    add->setOrientation(0);
+    add->setOrientation(LinearLayout::HORIZONTAL);
     add->setPadding(common::getDpValue(act_, 10), common::getDpValue(act_, 8), common::getDpValue(act_, 10),
                     common::getDpValue(act_, 8));
-    addRow_ = VMPlugin::createTextView();
-    addRow_->setText("审批人");
-    addRow_->setCompoundDrawables(nullptr, nullptr, chevron(), nullptr);
-    add->addView(addRow_);
-    add->setOnClickListener(delegateUtil::createOnClick({[this] {
-        pickTarget_ = 2;
-        common::openMemberPicker(act_, false);
-    }}));
+    w.addApprover = VMPlugin::createTextView();
+    w.addApprover->setText("审批人");
+    w.addApprover->setCompoundDrawables(nullptr, nullptr, chevron(), nullptr);
+    add->addView(w.addApprover);
+    add->setOnClickListener(delegateUtil::createOnClick({[this] { form_.pickApprover(); }}));
     draft_->addView(add);
-    valueRow("抄送人", draftCopyTo_, [this] {
-        pickTarget_ = 1;
-        common::openMemberPicker(act_, true);
-    });
+    valueRow("抄送人", w.copyTo, [this] { form_.pickCopyTo(); });
+    form_.attach(act_, w, {"审批人", "审批人"}, common::now());
 
     auto submit = VMPlugin::createButton();
     submit->setText("提交申请");
@@ -100,105 +66,29 @@ void InitPlugin::buildDraftForm() {
     remove->setText("删除");
     remove->setOnClickListener(delegateUtil::createOnClick({[this] { deleteRequest(); }}));
     draftButtons_ = VMPlugin::createLinearLayout();
-    draftButtons_->setOrientation(0);
+    draftButtons_->setOrientation(LinearLayout::HORIZONTAL);
     for (auto& b : {submit, remove}) {
-        auto lp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
-        VMPlugin::setValue(lp, "weight", 1);
-        b->setLayoutParams(lp);
+        b->setLayoutParams(common::weighted());
         draftButtons_->addView(b);
     }
     draft_->addView(draftButtons_);
 }
 
-void InitPlugin::fillDraftForm(const JSONObject& r) {
-    slots_.clear();
-    std::string names = r.getString("approverName");
-    // Names and ids by one rule: the empty pieces dropped from both, then paired in order, so
-    // that each row shows the approver whose id it holds and the chain posts no empty entry.
-    auto nameList = common::split_strName_strChar(common::textOrEmpty(r, "approverName"), ",");
-    auto idList = common::split_strName_strChar(common::textOrEmpty(r, "approverID"), ",");
-    for (std::size_t i = 0; i < idList.size() && i < nameList.size(); ++i) {
-        if (nameList[i] == "null") continue;
-        slots_.add(idList[i] + ",", nameList[i]);
-    }
-    addRow_->setText(names != "null" && !names.empty() ? "继续添加" : "审批人");
-
-    std::string type = r.getString("type");
-    if (!r.isNull("type") && !type.empty()) typeCode_ = type;
-    typeValue_->setText(approval::leaveTypeLabel(type, vm::sim::Os::Android));
-    for (auto [key, field] : {std::pair{"begintime", startValue_}, std::pair{"endtime", endValue_}}) {
-        if (r.isNull(key)) {
-            field->setText("");
-            field->setTag(nullptr);
-        } else {
-            field->setText(momentText(r.getLong(key)));
-            field->setTag(vm::Json(r.getLong(key)));
-        }
-    }
-    if (!r.isNull("days")) daysInput_->setText(r.getString("days"));
-    reasonInput_->setText(common::textOrEmpty(r, "reason"));
-    handoverInput_->setText(common::textOrEmpty(r, "workConnect"));
-    if (!r.isNull("CCName")) {
-        draftCopyTo_->setText(blanksForCommas(r.getString("CCName")));
-        draftCopyToIds_ = common::normalizeIdList(vm::Json(r.isNull("CC") ? std::string() : r.getString("CC")));
-    }
-}
-
-
-void InitPlugin::onDraftPick(const CommandParam& p1, const Intent* p2) {
-    auto result = common::readMemberPickerResult(p1, p2);
-    if (!result.confirmed) return;
-    auto ids = common::split_strName_strChar(result.ids, ",");
-    if (ids.empty()) return;
-    std::string login = std::to_string(loginUserId_);
-    std::string copyTo = draftCopyToIds_;
-    auto isSelf = [login](const std::string& id) { return id == login; };
-    auto inChain = [this](const std::string& id) { return slots_.holds(id + ","); };
-    if (pickTarget_ == 2) {
-        auto refusal = approval::firstRefusalByMember(
-            {ids.front()}, {{isSelf, "审批人不能为本人！"},
-                            {inChain, "该审批人已存在！"},
-                            {[copyTo](const std::string& id) { return approval::listHolds(copyTo, id); }, "该用户已是抄送人！"}});
-        if (refusal) {
-            common::toast(*refusal);
-            return;
-        }
-        slots_.add(ids.front() + ",", withoutCommas(result.names));
-        addRow_->setText("继续添加");
-        return;
-    }
-    auto refusal = approval::firstRefusalByMember(
-        ids, {{isSelf, "抄送人不能为本人！"}, {inChain, "审批人已存在，不能添加为抄送人！"}});
-    if (refusal) {
-        common::toast(*refusal);
-        return;
-    }
-    draftCopyTo_->setText(blanksForCommas(result.names));
-    draftCopyToIds_ = common::joinIdList(ids);
-}
-
 bool InitPlugin::checkForm() {
+    const auto& w = form_.widgets();
     const char* problem = nullptr;
-    if (startValue_->getText().empty() || endValue_->getText().empty()) problem = "开始和结束时间不能为空！";
-    else if (reasonInput_->getText().empty()) problem = "请假事由不能为空！";
-    else if (slots_.joined().empty()) problem = "审批人不能为空！";
+    if (w.start->getText().empty() || w.end->getText().empty()) problem = "开始和结束时间不能为空！";
+    else if (w.reason->getText().empty()) problem = "请假事由不能为空！";
+    else if (form_.approvers.allEmpty()) problem = "审批人不能为空！";
     if (problem) common::toast(problem);
     return problem == nullptr;
 }
 
 void InitPlugin::postForm(bool withItemId, bool asDraft) {
-    auto task = newTask(common::action::kAdd);
-    task->addPostParam("reason", reasonInput_->getText());
-    task->addPostParam("workConnect", handoverInput_->getText());
-    task->addPostParam("type", typeCode_);
-    task->addPostParam("approverID", slots_.joined());
-    task->addPostParam("CC", draftCopyToIds_);
-    if (!asDraft || hasMoment(startValue_)) task->addPostParam("beginTime", momentOf(startValue_));
-    if (!asDraft || hasMoment(endValue_)) task->addPostParam("endTime", momentOf(endValue_));
-    task->addPostParam("days", daysInput_->getText());
-    if (withItemId) task->addPostParam("itemid", itemId_);
-    if (asDraft) task->addPostParam("status", 0);
-    startAndClose(task);
+    auto fields = form_.fields(asDraft);
+    if (withItemId) fields.push_back({"itemid", itemId_});
+    if (asDraft) fields.push_back({"status", "0"});
+    steps_->add(fields);
 }
 
 }  // namespace plugin_10026

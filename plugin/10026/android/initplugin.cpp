@@ -1,35 +1,75 @@
 #include "android/initplugin.h"
 
-#include "android/LeaveTexts.h"
-
 #include "common/DateFormat.h"
+#include "common/FunctionIds.h"
 #include "common/IdList.h"
 #include "common/ItemRequests.h"
 #include "common/Portrait.h"
 #include "common/ServerFunctions.h"
+#include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
 #include "common/approval/AndroidApprovalTrail.h"
+#include "common/approval/AndroidRecordTexts.h"
 #include "common/approval/AndroidTextEntryDialog.h"
+#include "common/approval/AndroidWorkflowSteps.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/approval/DetailControls.h"
+#include "common/leave/LeaveTexts.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
 namespace common = vm::common;
 namespace approval = vm::common::approval;
+namespace leave = vm::common::leave;
 
 namespace plugin_10026 {
 
+// Who sees which control: by the tab the detail was opened from, the status, the viewer's
+// role and whether the request is the viewer's own.
+enum class DetailControl {
+    Recall,                 // "撤回" in the title bar
+    Decide,                 // "同意" / "不同意" and the approver's additions
+    WideAdditionCaptions,   // the additions' captions of a request waiting for its first approver
+    Archive,                // "归档" in the title bar
+    ReapplyAndDelete,       // "重新申请" / "删除"
+};
+
 namespace {
-constexpr int kDoneCommand = 10006;
 const Color kCaption = Color::fromHex("888888");
 
+using Control = DetailControl;
 
+const approval::CommentAreaTexts kCommentTexts{.inputHint = "我来说两句：",
+                                              .emptyMessage = "评论内容不能为空！",
+                                              .emptyReply = "评论内容不能为空",
+                                              .replyTitle = "请输入评论内容",
+                                              .progressTitle = "提交评论中...",
+                                              .send = "发表",
+                                              .countPrefix = " 评论(",
+                                              .countSuffix = ")",
+                                              .replyRowPrefix = "回复 ",
+                                              .replyHintPrefix = "回复",
+                                              .nameEnd = "：",
+                                              .extraFields = {{"category", "0"}}};
+using approval::DetailPage;
+using approval::Own;
+const std::vector<approval::ControlRow<Control>> kControls = {
+    {{.statuses = {{0, 1, 2, 3, 4, 5}}}, DetailPage::Record, {}},
+    {{.statuses = {{0, 5}}, .own = Own::Yes}, DetailPage::Draft, {}},
+    {{.tabs = {{0}}, .statuses = {{1}}}, std::nullopt, {Control::Recall}},
+    {{.tabs = {{1}}, .statuses = {{1, 2}}, .roles = {{1}}}, std::nullopt, {Control::Decide}},
+    {{.tabs = {{1}}, .statuses = {{1}}, .roles = {{1}}}, std::nullopt, {Control::WideAdditionCaptions}},
+    {{.tabs = {{1}}, .statuses = {{1, 2}}, .roles = {{2}}}, std::nullopt, {Control::Archive}},
+    {{.tabs = {{0, 1}}, .statuses = {{3}}}, std::nullopt, {Control::Archive}},
+    {{.tabs = {{0, 1}}, .statuses = {{4}}, .roles = {{2}}}, std::nullopt, {Control::Archive}},
+    {{.tabs = {{0, 1}}, .statuses = {{4}}, .roles = approval::except({2}), .own = Own::Yes}, std::nullopt,
+     {Control::ReapplyAndDelete}},
+};
 
 ButtonPtr makeButton(const std::string& text, std::function<void()> onClick) {
     auto b = VMPlugin::createButton();
     b->setText(text);
-    auto lp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
-    VMPlugin::setValue(lp, "weight", 1);
+    auto lp = common::weighted();
     b->setLayoutParams(lp);
     b->setOnClickListener(delegateUtil::createOnClick({std::move(onClick)}));
     return b;
@@ -37,7 +77,7 @@ ButtonPtr makeButton(const std::string& text, std::function<void()> onClick) {
 
 LinearLayoutPtr buttonRow(ButtonPtr left, ButtonPtr right) {
     auto row = VMPlugin::createLinearLayout();
-    row->setOrientation(0);
+    row->setOrientation(LinearLayout::HORIZONTAL);
     row->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     row->addView(left);
     row->addView(right);
@@ -54,18 +94,12 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     viewerTab_ = 0;
     additionFilter_ = false;
     reapplyRow_.reset();
-    typeCode_.assign(1, '0');
-    draftCopyToIds_.clear();
-    pickTarget_ = 2;
-    dateTime_ = std::make_unique<common::DateTimeDialog>(common::DateTimeDialog::Seeding::Field, common::now());
     additions_ = std::make_unique<approval::AndroidApprovalAdditions>(
-        act, approval::AdditionTexts{"审批人不能为本人！", "不可将发起人设为审批人！", "该审批人已存在！",
-                                     "该用户已是抄送人！", "抄送人已存在！", "抄送人不能为本人！",
-                                     "审批人已存在，不能添加为抄送人！"});
+        act, approval::AdditionTexts{leave::kAndroidChainRules, leave::kAndroidCopyToRules});
+    steps_ = std::make_unique<approval::AndroidWorkflowSteps>(view_, common::server::kLeave);
     comments_ = std::make_unique<approval::AndroidCommentArea>(
         act, view_, common::server::kLeave,
-        approval::CommentAreaTexts{"我来说两句：", "评论内容不能为空！", "评论内容不能为空", "请输入评论内容",
-                                   "提交评论中..."},
+        kCommentTexts,
         approval::CommentAreaImages{VMPlugin::pluginImage("manHeadImg.png"), VMPlugin::pluginImage("commentImage1.png")});
 
     buildReadOnlyView();
@@ -77,7 +111,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     scroll_ = VMPlugin::createScrollView();
     scroll_->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
     container_ = VMPlugin::createLinearLayout();
-    container_->setOrientation(1);
+    container_->setOrientation(LinearLayout::VERTICAL);
     scroll_->addView(container_);
     content->addView(scroll_);
 
@@ -90,8 +124,8 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 void InitPlugin::createFilter(ColumnView* cv) {
     cv->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
         [this](int cmd, const CommandParam& p1, const Intent* p2) {
-            if (cmd == 690) onDraftPick(p1, p2);
-            if (cmd == kDoneCommand) view_->reloadData(true);
+            if (cmd == common::cmd::kMemberPickerResult) form_.onPickerResult(p1, p2);
+            if (cmd == common::cmd::kMessageDone) view_->reloadData(true);
             return 0;
         },
         nullptr,
@@ -105,8 +139,8 @@ void InitPlugin::addApproval() {
     additionFilter_ = true;
     view_->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
         [this](int cmd, const CommandParam& p1, const Intent* p2) {
-            if (cmd == 690) additions_->onPickerResult(p1, p2);
-            if (cmd == kDoneCommand) view_->reloadData(true);
+            if (cmd == common::cmd::kMemberPickerResult) additions_->onPickerResult(p1, p2);
+            if (cmd == common::cmd::kMessageDone) view_->reloadData(true);
             return 0;
         },
         nullptr,
@@ -115,7 +149,7 @@ void InitPlugin::addApproval() {
 
 LinearLayoutPtr InitPlugin::captionRow(const std::string& caption, const TextViewPtr& value, TextViewPtr* captionView) {
     auto row = VMPlugin::createLinearLayout();
-    row->setOrientation(0);
+    row->setOrientation(LinearLayout::HORIZONTAL);
     row->setPadding(common::getDpValue(act_, 10), common::getDpValue(act_, 8), common::getDpValue(act_, 10),
                     common::getDpValue(act_, 8));
     auto c = VMPlugin::createTextView();
@@ -123,8 +157,7 @@ LinearLayoutPtr InitPlugin::captionRow(const std::string& caption, const TextVie
     c->setTextColor(kCaption);
     row->addView(c);
     if (captionView) *captionView = c;
-    auto lp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
-    VMPlugin::setValue(lp, "weight", 1);
+    auto lp = common::weighted();
     value->setLayoutParams(lp);
     row->addView(value);
     return row;
@@ -137,11 +170,11 @@ LinearLayoutPtr InitPlugin::captionRow(const std::string& caption, TextViewPtr& 
 
 void InitPlugin::buildReadOnlyView() {
     readOnly_ = VMPlugin::createLinearLayout();
-    readOnly_->setOrientation(1);
+    readOnly_->setOrientation(LinearLayout::VERTICAL);
     readOnly_->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
 
     auto header = VMPlugin::createLinearLayout();
-    header->setOrientation(0);
+    header->setOrientation(LinearLayout::HORIZONTAL);
     header->setPadding(common::getDpValue(act_, 10), common::getDpValue(act_, 10), common::getDpValue(act_, 10),
                        common::getDpValue(act_, 10));
     portrait_ = VMPlugin::createImageView();
@@ -149,9 +182,8 @@ void InitPlugin::buildReadOnlyView() {
     portrait_->setImageDrawable(VMPlugin::pluginImage("manHeadImg.png"));
     header->addView(portrait_);
     auto lines = VMPlugin::createLinearLayout();
-    lines->setOrientation(1);
-    auto linesLp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
-    VMPlugin::setValue(linesLp, "weight", 1);
+    lines->setOrientation(LinearLayout::VERTICAL);
+    auto linesLp = common::weighted();
     lines->setLayoutParams(linesLp);
     // Two lines, each a text at the left and one at the right.
     for (auto [left, right] : {std::pair{&name_, &status_}, std::pair{&type_, &submitTime_}}) {
@@ -179,7 +211,7 @@ void InitPlugin::buildReadOnlyView() {
         {[this] { additions_->pickCopyTo([this] { addApproval(); }); }}));
 
     trail_ = VMPlugin::createLinearLayout();
-    trail_->setOrientation(1);
+    trail_->setOrientation(LinearLayout::VERTICAL);
     readOnly_->addView(trail_);
     readOnly_->addView(comments_->view());
 
@@ -217,141 +249,78 @@ void InitPlugin::showResult(JSONObject& r) {
     title->setText(own ? "我的请假申请" : r.getString("proposerName") + "的请假申请");
 
     std::string statusText = r.getString("applystatus");
-    int status = -1;
-    for (int s = 0; s <= 5; ++s)
-        if (statusText == std::to_string(s)) status = s;
-    if (status == 0 || status == 5) title->setText("请假条");
-    if ((status == 0 || status == 5) && own) {
+    approval::Viewer viewer{viewerTab_, approval::androidDecisionValue(statusText),
+                            approval::androidDecisionValue(r.getString("personType")), own};
+    auto controls = approval::decide(kControls, viewer);
+    if (approval::isDraftStatus(statusText)) title->setText("请假条");
+    if (controls.page == DetailPage::Draft) {
         container_->addView(draft_);
-    } else if (status >= 0) {
+    } else if (controls.page == DetailPage::Record) {
         container_->addView(readOnly_);
         status_->setText(approval::statusLabel(statusText));
         status_->setTextColor(Color::fromHex(approval::statusColour(statusText, vm::sim::Os::Android)));
-        showButtons(r, status);
+        showButtons(controls);
     }
 
-    type_->setText(approval::leaveTypeLabel(r.getString("type"), vm::sim::Os::Android));
+    type_->setText(leave::leaveTypeLabel(r.getString("type"), vm::sim::Os::Android));
     submitTime_->setText(common::formatTime(r.getLong("submittime"), "MM月dd日 HH:mm"));
     reason_->setText(r.getString("reason"));
     handover_->setText(r.getString("workConnect"));
-    begin_->setText(momentText(r.getLong("begintime")));
-    end_->setText(momentText(r.getLong("endtime")));
+    begin_->setText(approval::momentText(r.getLong("begintime")));
+    end_->setText(approval::momentText(r.getLong("endtime")));
     if (r.getString("days") != "null") days_->setText(r.getString("days"));
     std::string names = r.getString("approverName");
-    approverValue_->setText(names == "null" ? std::string() : blanksForCommas(names));
+    approverValue_->setText(names == "null" ? std::string() : approval::blanksForCommas(names));
     std::string ccNames = r.getString("CCName");
-    copyToValue_->setText(ccNames == "null" ? std::string() : blanksForCommas(ccNames));
+    copyToValue_->setText(ccNames == "null" ? std::string() : approval::blanksForCommas(ccNames));
     std::string cc = r.getString("CC");
 
     comments_->fill(r, itemId_);
     approval::buildAndroidApprovalTrail(*trail_, r,
                                         {VMPlugin::pluginImage("manHeadImg.png"), VMPlugin::pluginImage("agree.png"),
-                                         VMPlugin::pluginImage("disagree.png")},
+                                         VMPlugin::pluginImage("disagree.png"), "待审批"},
                                         act_);
-    fillDraftForm(r);
-    additions_->reset(&slots_, approverValue_.get(), copyToValue_.get(), cc == "null" ? std::string() : cc,
+    form_.fill(r);
+    additions_->reset(&form_.approvers, approverValue_.get(), copyToValue_.get(), cc == "null" ? std::string() : cc,
                       r.getLong("proposerID"), loginUserId_);
 }
 
-void InitPlugin::showButtons(const JSONObject& r, int status) {
-    const vm::Json& json = r.json();
-    bool own = approval::isOwnRequest(json.contains("proposerID") ? json["proposerID"] : vm::Json(), vm::Json(loginUserId_),
-                                      vm::sim::Os::Android);
-    std::string role = r.getString("personType");
-    bool sent = viewerTab_ == approval::kSent, received = viewerTab_ == approval::kReceived;
-    if (!sent && !received) return;
-    auto archiveStep = [this] {
-        common::showConfirmDialog("确定归档吗？", [this] { archive(); });
-    };
-    switch (status) {
-        case 1:
-        case 2:
-            if (sent && status == 1) {
-                setTitleBarStep("撤回", [this] { common::showConfirmDialog("确定撤回吗？", [this] { recall(); }); });
-            } else if (received && role == "1") {
-                agreeRow_->setVisibility(VISIBLE);
-                additions_->setAllowed(true);
-                auto chevron = VMPlugin::pluginImage("rightImg3.png");
-                if (chevron) chevron->setBounds(0, 0, common::getDpValue(act_, 8), common::getDpValue(act_, 14));
-                approverValue_->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
-                copyToValue_->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
-                if (status == 1) {
-                    approverCaption_->setText("审批人        ");
-                    copyToCaption_->setText("抄送人       ");
-                }
-            } else if (received && approval::isCopyToPerson(role)) {
-                setTitleBarStep("归档", archiveStep);
-            }
-            break;
-        case 3:
-            setTitleBarStep("归档", archiveStep);
-            break;
-        case 4:
-            // A copy-to person archives; only the proposer applies again or deletes.
-            if (approval::isCopyToPerson(role)) {
-                setTitleBarStep("归档", archiveStep);
-            } else if (own) {
-                reapplyDeleteRow_->setVisibility(VISIBLE);
-            }
-            break;
-        default:
-            break;
+void InitPlugin::showButtons(const approval::Controls<DetailControl>& controls) {
+    if (controls.has(Control::Recall))
+        setTitleBarStep("撤回", [this] { common::showConfirmDialog("确定撤回吗？", [this] { recall(); }); });
+    if (controls.has(Control::Archive))
+        setTitleBarStep("归档", [this] { common::showConfirmDialog("确定归档吗？", [this] { archive(); }); });
+    if (controls.has(Control::Decide)) {
+        agreeRow_->setVisibility(VISIBLE);
+        additions_->setAllowed(true);
+        auto chevron = VMPlugin::pluginImage("rightImg3.png");
+        if (chevron) chevron->setBounds(0, 0, common::getDpValue(act_, 8), common::getDpValue(act_, 14));
+        approverValue_->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
+        copyToValue_->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
     }
+    if (controls.has(Control::WideAdditionCaptions)) {
+        approverCaption_->setText("审批人        ");
+        copyToCaption_->setText("抄送人       ");
+    }
+    if (controls.has(Control::ReapplyAndDelete)) reapplyDeleteRow_->setVisibility(VISIBLE);
 }
 
-APITaskPtr InitPlugin::newTask(const std::string& action) {
-    auto db = VMPlugin::createDBUtil();
-    auto task = VMPlugin::createAPITask();
-    task->setCompanyId(db->getCompanyId());
-    task->setAction(action);
-    task->addPostParam("func", common::server::kLeave);
-    task->addPostParam("ticket", db->checkTicket());
-    return task;
-}
-
-void InitPlugin::startAndClose(const APITaskPtr& task) {
-    task->setColumnView(view_);
-    task->executeTask();
-    if (view_->getContext()) view_->getContext()->finish();
-}
-
-void InitPlugin::recall() {
-    auto task = newTask(common::action::kEdit);
-    task->addPostParam("opinion", common::opinion::kRecall);
-    task->addPostParam("replyBody", "");
-    task->addPostParam("category", 0);
-    task->addPostParam("itemid", itemId_);
-    startAndClose(task);
-}
+void InitPlugin::recall() { steps_->edit(common::opinion::kRecall, {{"replyBody", ""}, {"category", "0"}}, itemId_); }
 
 void InitPlugin::archive() {
-    auto task = newTask(common::action::kEdit);
-    task->addPostParam("opinion", common::opinion::kArchive);
-    task->addPostParam("category", viewerTab_);
-    task->addPostParam("itemid", itemId_);
-    startAndClose(task);
+    steps_->edit(common::opinion::kArchive, {{"category", std::to_string(viewerTab_)}}, itemId_);
 }
 
 void InitPlugin::deleteRequest() {
-    common::showConfirmDialog("确定删除吗？", [this] {
-        auto task = newTask(common::action::kDelete);
-        task->addPostParam("itemid", itemId_);
-        startAndClose(task);
-    });
+    common::showConfirmDialog("确定删除吗？", [this] { steps_->remove(itemId_); });
 }
 
 void InitPlugin::decide(bool agree) {
     approval::showTextEntryDialog(agree ? "确定同意吗？" : "确定不同意吗？", "输入批复意见", [this, agree](const std::string& text) {
-        auto task = newTask(common::action::kEdit);
-        task->addPostParam("opinion", agree ? common::opinion::kYes : common::opinion::kNo);
-        task->addPostParam("replyBody", text);
-        task->addPostParam("category", 0);
-        task->addPostParam("itemid", itemId_);
-        if (agree) {
-            task->addPostParam("approverID", slots_.joined());
-            task->addPostParam("CC", additions_->copyToIds());
-        }
-        startAndClose(task);
+        std::vector<common::PostField> after;
+        if (agree) after = {{"approverID", form_.approvers.joined()}, {"CC", additions_->copyToIds()}};
+        steps_->edit(agree ? common::opinion::kYes : common::opinion::kNo, {{"replyBody", text}, {"category", "0"}},
+                     itemId_, after);
     });
 }
 

@@ -5,13 +5,19 @@
 
 #include "common/android/Dialogs.h"
 #include "common/approval/AndroidApprovalAdditions.h"
-#include "common/approval/AndroidCommentArea.h"
 #include "common/approval/AndroidApproverRows.h"
+#include "common/approval/AndroidCommentArea.h"
+#include "common/approval/AndroidWorkflowSteps.h"
+#include "common/approval/DetailControls.h"
 #include "host/android/APITask.h"
 #include "host/android/Module.h"
 #include "host/android/TextView.h"
+#include "plugin/10025/android/AndroidLeaveForm.h"
 
 namespace plugin_10026 {
+
+// The controls a viewer of the record gets (the table at the top of initplugin.cpp).
+enum class DetailControl;
 
 // The Android leave request detail: the read-only view of a request in approval, with its
 // approval trail, comment area and the steps of the viewer's role, or the draft form of the
@@ -31,7 +37,7 @@ private:
     void addApproval();
     void showResult(vm::android::JSONObject& r);
     void buildReadOnlyView();
-    void showButtons(const vm::android::JSONObject& r, int status);
+    void showButtons(const vm::common::approval::Controls<DetailControl>& controls);
     void setTitleBarStep(const std::string& text, std::function<void()> step);
     // A row of the caption and the value after it; the second form makes the value a text.
     LinearLayoutPtr captionRow(const std::string& caption, const TextViewPtr& value, TextViewPtr* captionView = nullptr);
@@ -43,13 +49,9 @@ private:
     void deleteRequest();
     void reapply();
     void decide(bool agree);
-    vm::android::APITaskPtr newTask(const std::string& action);
-    void startAndClose(const vm::android::APITaskPtr& task);
 
-    // The draft form (draftform.cpp).
+    // The draft form (draftform.cpp): the new request form's values (plugin 10025's AndroidLeaveForm).
     void buildDraftForm();
-    void fillDraftForm(const vm::android::JSONObject& r);
-    void onDraftPick(const vm::android::CommandParam& p1, const vm::android::Intent* p2);
     bool checkForm();
     void postForm(bool withItemId, bool asDraft);
 
@@ -58,9 +60,9 @@ private:
     std::string itemId_;
     int viewerTab_ = 0;
     long long loginUserId_ = 0;
-    vm::common::approval::AndroidApproverRows slots_;
     std::unique_ptr<vm::common::approval::AndroidApprovalAdditions> additions_;
     std::unique_ptr<vm::common::approval::AndroidCommentArea> comments_;
+    std::unique_ptr<vm::common::approval::AndroidWorkflowSteps> steps_;
     bool additionFilter_ = false;
 
     // Screen widgets.
@@ -72,13 +74,8 @@ private:
     TextViewPtr approverCaption_, approverValue_, copyToCaption_, copyToValue_;
 
     // Draft form widgets and values.
-    LinearLayoutPtr draft_, memberRows_, draftButtons_;
-    TextViewPtr typeValue_, startValue_, endValue_, addRow_, draftCopyTo_;
-    EditTextPtr daysInput_, reasonInput_, handoverInput_;
-    std::string typeCode_ = "0";
-    std::string draftCopyToIds_;
-    int pickTarget_ = 2;   // 2 approver chain, 1 copy-to list
-    std::unique_ptr<vm::common::DateTimeDialog> dateTime_;
+    LinearLayoutPtr draft_, draftButtons_;
+    plugin_10025::AndroidLeaveForm form_;
 };
 
 }  // namespace plugin_10026

@@ -8,9 +8,13 @@
 #include "common/ServerFunctions.h"
 #include "common/Text.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/approval/DetailControls.h"
 #include "common/approval/IosApprovalTrail.h"
+#include "common/ios/FormRows.h"
 #include "common/ios/MemberPickers.h"
+#include "common/ios/RequestCompletion.h"
 #include "common/ios/Sheets.h"
+#include "common/leave/LeaveTexts.h"
 #include "host/ios/CompanyModel.h"
 #include "host/ios/Record.h"
 #include "host/ios/VMPlugin.h"
@@ -29,29 +33,55 @@
 using namespace vm::ios;
 namespace common = vm::common;
 namespace approval = vm::common::approval;
+namespace leave = vm::common::leave;
 using vm::Json;
+using plugin_10025::IosLeaveForm;
 
 namespace plugin_10026 {
 
+// Who sees which control: by the tab the detail was opened from, the status and the
+// viewer's role.
+enum class DetailControl {
+    DraftButtons,         // "提交申请" and "删除草稿" / "删除" of the draft page
+    Recall,               // "撤回" in the navigation bar
+    Archive,              // "归档" in the navigation bar, as the proposer
+    CopyToArchive,        // "归档" in the navigation bar, as a copy-to person
+    DeleteAndReapply,     // "删除" and "重新申请"
+    Decide,               // "同意" / "不同意", the add-approver row and the copy-to add mark
+    DeletableAdditions,   // the delete mark on the approvers added in this visit
+    BarRoom,              // the record page leaves room for the action bar
+    HideTrail,            // no approval trail
+};
+
 namespace {
+using Control = DetailControl;
+using approval::DetailPage;
+const std::vector<approval::ControlRow<Control>> kControls = {
+    {{}, DetailPage::Record, {}},
+    {{.tabs = {{0}}, .statuses = {{0, 5}}}, DetailPage::Draft, {Control::DraftButtons}},
+    {{.tabs = {{0}}, .statuses = {{1}}}, std::nullopt, {Control::Recall}},
+    {{.tabs = {{0}}, .statuses = {{3}}}, std::nullopt, {Control::Archive}},
+    {{.tabs = {{0}}, .statuses = {{4}}}, std::nullopt, {Control::DeleteAndReapply, Control::BarRoom}},
+    {{.tabs = {{1}}, .statuses = {{1, 2}}, .roles = {{1}}}, std::nullopt, {Control::Decide}},
+    {{.tabs = {{1}}, .roles = {{1}}}, std::nullopt, {Control::DeletableAdditions}},
+    {{.tabs = {{1}}, .roles = approval::except({2})}, std::nullopt, {Control::BarRoom}},
+    {{.tabs = {{1}}, .statuses = {{3, 4}}, .roles = {{2}}}, std::nullopt, {Control::CopyToArchive}},
+    {{.statuses = {{5}}}, std::nullopt, {Control::HideTrail}},
+};
+
 constexpr double kRow = 50;        // a form row
 constexpr double kHeader = 70;
 constexpr double kBar = 50;        // the action bar at the bottom
 const char* const kLeave = common::server::kLeave;
-
-// A decision value of the record: a whole number, or a text of one; -1 for anything else.
-long long decisionValue(const Json& value) {
-    if (value.is_number_integer()) return value.get<long long>();
-    if (value.is_string() && common::isInteger(value.get<std::string>())) return integerValue(value);
-    return -1;
-}
+const approval::ApprovalPanelTexts kPanelTexts{"输入批复意见", "取消", "确定"};
+// The refusals of the picks: approvers added on either page, copy-to people on the record
+// page and on the draft page.
+const approval::ChainRuleTexts kChainRules{.self = "你已是审批人！", .proposer = "不可将发起人设为审批人！"};
+const approval::CopyToRuleTexts kCopyToRules{.self = "你已是审批人！", .proposer = "不可将发起人设为抄送人！"};
+const approval::CopyToRuleTexts kDraftCopyToRules{.self = "不可抄送给自己。"};
 
 LabelPtr label(const ViewPtr& into, Rect frame, const std::string& text = "", double size = 15) {
-    auto l = Label::create(frame);
-    l->setText(text);
-    l->setFont(systemFontOfSize(size));
-    into->addSubview(l);
-    return l;
+    return common::addLabel(*into, frame, text, size);
 }
 
 LabelPtr caption(const ViewPtr& into, Rect frame, const std::string& text) {
@@ -61,11 +91,7 @@ LabelPtr caption(const ViewPtr& into, Rect frame, const std::string& text) {
 }
 
 ViewPtr rowPanel(const ViewPtr& into, double y, double width, double height = kRow) {
-    auto row = View::create(Rect{0, y, width, height});
-    row->setBackgroundColor(colors::white());
-    row->setBorder(0.5, colorWithHexString("DDDDDD"));
-    into->addSubview(row);
-    return row;
+    return common::addRowPanel(*into, Rect{0, y, width, height});
 }
 
 ImageViewPtr chevron(const ViewPtr& into, double width) {
@@ -73,20 +99,6 @@ ImageViewPtr chevron(const ViewPtr& into, double width) {
     arrow->setImage(VMPlugin::pluginImage("rightImg3.png"));
     into->addSubview(arrow);
     return arrow;
-}
-
-// The date, the time and the weekday of a moment; nothing for a moment the record lacks.
-void showMoment(const Json& moment, Label& date, Label& time, Label& week) {
-    if (isObjectNull(moment)) {
-        date.setText("");
-        time.setText("");
-        week.setText("");
-        return;
-    }
-    long long s = integerValue(moment);
-    date.setText(common::formatTime(s, "%Y-%m-%d"));
-    time.setText(common::formatTime(s, "%H:%M"));
-    week.setText(common::weekdayName(std::atoi(common::formatTime(s, "%w").c_str()), vm::sim::Os::Ios));
 }
 
 std::string loginUserId() { return stringForKey(CompanyModel::sharedModel().getLoginInfo(), "userid"); }
@@ -105,13 +117,7 @@ void CompanyAskForVacationDetail::init() {
     setFunctionName(kLeave);
 }
 
-bool CompanyAskForVacationDetail::isCurrentApprover() const {
-    return pcatid == approval::kReceived && personType == 1 && (applystatus == 1 || applystatus == 2);
-}
-
-bool CompanyAskForVacationDetail::showsDraftPage() const {
-    return pcatid == approval::kSent && (applystatus == 0 || applystatus == 5);
-}
+bool CompanyAskForVacationDetail::showsDraftPage() const { return controls_.page == DetailPage::Draft; }
 
 // ---- building
 
@@ -121,7 +127,7 @@ void CompanyAskForVacationDetail::viewDidLoad() {
     buildRecordPage();
     buildDraftPage();
     buildActionBar();
-    panel_ = std::make_shared<approval::IosApprovalPanel>(vmViewWidth());
+    panel_ = std::make_shared<approval::IosApprovalPanel>(vmViewWidth(), kPanelTexts);
     panel_->onAgree = [this] { onApprovalAgreenTapClicked(); };
     panel_->onDisagree = [this] { onApprovalNoagreenTapClicked(); };
     panel_->onCancel = [this] { onApprovalDisagreenTapClicked(); };
@@ -296,14 +302,15 @@ void CompanyAskForVacationDetail::updateDataViews() {
 }
 
 void CompanyAskForVacationDetail::applyData() {
-    pcatid = decisionValue(objectForKey(detailData, "pcatid"));
-    applystatus = decisionValue(objectForKey(detailData, "applystatus"));
-    personType = decisionValue(objectForKey(detailData, "personType"));
+    pcatid = approval::iosDecisionValue(objectForKey(detailData, "pcatid"));
+    applystatus = approval::iosDecisionValue(objectForKey(detailData, "applystatus"));
+    personType = approval::iosDecisionValue(objectForKey(detailData, "personType"));
+    controls_ = approval::decide(kControls, approval::Viewer{pcatid, applystatus, personType});
 
     portrait_->setImageWithURL(common::userPortraitUrl(stringForKey(detailData, "proposerID")));
     name_->setText(stringForKey(detailData, "proposerName"));
     const Json type = objectForKey(detailData, "type");
-    type_->setText(type.is_number() ? approval::leaveTypeLabel(type, vm::sim::Os::Ios) : std::string());
+    type_->setText(type.is_number() ? leave::leaveTypeLabel(type, vm::sim::Os::Ios) : std::string());
     const Json status = objectForKey(detailData, "applystatus");
     status_->setText(approval::statusLabel(status));
     std::string colour = approval::statusColour(status, vm::sim::Os::Ios);
@@ -313,8 +320,8 @@ void CompanyAskForVacationDetail::applyData() {
     submitTime_->setText(common::formatTime(submitted, "%H:%M"));
     const Json days = objectForKey(detailData, "days");
     days_->setText(isObjectNull(days) ? "0" : stringValue(days));
-    showMoment(objectForKey(detailData, "begintime"), *beginDate_, *beginTime_, *beginWeek_);
-    showMoment(objectForKey(detailData, "endtime"), *endDate_, *endTime_, *endWeek_);
+    IosLeaveForm::showMoment(objectForKey(detailData, "begintime"), *beginDate_, *beginTime_, *beginWeek_);
+    IosLeaveForm::showMoment(objectForKey(detailData, "endtime"), *endDate_, *endTime_, *endWeek_);
     std::string handover = stringForKey(detailData, "workConnect");
     handover_->setText(handover.empty() ? "<无>" : handover);
     std::string reason = stringForKey(detailData, "reason");
@@ -324,27 +331,26 @@ void CompanyAskForVacationDetail::applyData() {
     bool draft = showsDraftPage();
     recordPage_->setHidden(draft);
     draftPage_->setHidden(!draft);
-    submitDraftButton_->setHidden(!draft);
-    deleteDraftButton_->setHidden(!draft);
+    submitDraftButton_->setHidden(!controls_.has(Control::DraftButtons));
+    deleteDraftButton_->setHidden(!controls_.has(Control::DraftButtons));
     deleteDraftButton_->setTitle(applystatus == 5 ? "删除" : "删除草稿");
 
-    bool approver = isCurrentApprover();
+    bool approver = controls_.has(Control::Decide);
     agreeButton_->setHidden(!approver);
     disagreeButton_->setHidden(!approver);
     addCheckRow_->setHidden(!approver);
     addCopyMark_->setHidden(!approver);
-    bool rejectedOwn = pcatid == approval::kSent && applystatus == 4;
-    deleteButton_->setHidden(!rejectedOwn);
-    reapplyButton_->setHidden(!rejectedOwn);
+    deleteButton_->setHidden(!controls_.has(Control::DeleteAndReapply));
+    reapplyButton_->setHidden(!controls_.has(Control::DeleteAndReapply));
 
     auto right = addRightBarButton(-1);
-    if (pcatid == approval::kSent && applystatus == 1) {
+    if (controls_.has(Control::Recall)) {
         right->setTitle("撤回");
         right->addTarget([this] { onRecallVacationClick(); });
-    } else if (pcatid == approval::kSent && applystatus == 3) {
+    } else if (controls_.has(Control::Archive)) {
         right->setTitle("归档");
         right->addTarget([this] { onArchiveVacationDataClick(); });
-    } else if (pcatid == approval::kReceived && personType == 2 && (applystatus == 3 || applystatus == 4)) {
+    } else if (controls_.has(Control::CopyToArchive)) {
         right->setTitle("归档");
         right->addTarget([this] { onCcPeopleArchiveClick(); });
     }
@@ -362,9 +368,9 @@ void CompanyAskForVacationDetail::applyData3() {
 }
 
 void CompanyAskForVacationDetail::applyData4() {
-    draftType_->setText(approval::leaveTypeLabel(objectForKey(detailData, "type"), vm::sim::Os::Ios));
-    showMoment(objectForKey(detailData, "begintime"), *draftStartDate_, *draftStartTime_, *draftStartWeek_);
-    showMoment(objectForKey(detailData, "endtime"), *draftEndDate_, *draftEndTime_, *draftEndWeek_);
+    draftType_->setText(leave::leaveTypeLabel(objectForKey(detailData, "type"), vm::sim::Os::Ios));
+    IosLeaveForm::showMoment(objectForKey(detailData, "begintime"), *draftStartDate_, *draftStartTime_, *draftStartWeek_);
+    IosLeaveForm::showMoment(objectForKey(detailData, "endtime"), *draftEndDate_, *draftEndTime_, *draftEndWeek_);
 }
 
 void CompanyAskForVacationDetail::applyData5() {
@@ -376,6 +382,7 @@ void CompanyAskForVacationDetail::rebuildApproverListView() {
     if (!loaded_) return;
     const double w = vmViewWidth();
     approval::ApproverRowLook look;
+    look.caption = "审 批 人  ";
     look.deleteImage = VMPlugin::pluginImage("img_delete.png");
     look.width = w;
     look.step = 49;
@@ -390,7 +397,7 @@ void CompanyAskForVacationDetail::rebuildApproverListView() {
         // An approver may take back only the approvers added in this visit: a row whose id is
         // not the record's own at that position.
         auto stored = approval::iosListEntries(objectForKey(detailData, "approverID"));
-        bool approverViewer = pcatid == approval::kReceived && personType == 1;
+        bool approverViewer = controls_.has(Control::DeletableAdditions);
         rows.deletable = [this, stored, approverViewer](int position) {
             auto i = static_cast<std::size_t>(position - 1);
             return approverViewer && (i >= stored.size() || i >= rows.approverIdTab.size() || rows.approverIdTab[i] != stored[i]);
@@ -435,7 +442,7 @@ void CompanyAskForVacationDetail::layoutRecordPage() {
     Rect trail = trailPanel_->frame();
     trailPanel_->setFrame(Rect{0, y + kRow + 10, w, trail.height});
     double end = trailPanel_->frame().y + (trailPanel_->isHidden() ? 0 : trail.height);
-    bool roomForBar = (pcatid == approval::kSent && applystatus == 4) || (pcatid == approval::kReceived && personType != 2);
+    bool roomForBar = controls_.has(Control::BarRoom);
     if (pcatid >= 0 && pcatid <= 2) recordPage_->setContentSize(Size{w, end + (roomForBar ? kBar : 0)});
 }
 
@@ -447,7 +454,7 @@ void CompanyAskForVacationDetail::showApproveListView() {
     for (std::size_t i = 1; i <= count; ++i) showApproveLabel(static_cast<int>(i));
     Rect f = trailPanel_->frame();
     trailPanel_->setFrame(Rect{f.x, f.y, f.width, yhgt});
-    trailPanel_->setHidden(applystatus == 5);
+    trailPanel_->setHidden(controls_.has(Control::HideTrail));
     // The draft page holds the member rows then; the record page stays hidden as it was.
     if (!showsDraftPage()) layoutRecordPage();
 }
@@ -460,7 +467,7 @@ void CompanyAskForVacationDetail::showApproveLabel(int position) {
     const Json replies = objectForKey(detailData, "replylist");
     Json entry = replies.is_array() && i < replies.size() ? replies[i] : Json();
     yhgt += approval::addIosTrailRow(*trailPanel_, ids[i], i < names.size() ? names[i] : std::string(), entry,
-                                     {VMPlugin::pluginImage("agree.png"), VMPlugin::pluginImage("disagree.png")}, yhgt);
+                                     {VMPlugin::pluginImage("agree.png"), VMPlugin::pluginImage("disagree.png"), "待审批"}, yhgt);
 }
 
 // ---- the approval panel
@@ -471,20 +478,15 @@ void CompanyAskForVacationDetail::onVacationDisagreenDataClick() { panel_->open(
 
 void CompanyAskForVacationDetail::onApprovalAgreenTapClicked() {
     checkClick = 1;
-    sendStep(common::action::kEdit, common::functionQuery(kLeave),
-             {{"itemid", stringForKey(detailData, "itemid")},
-              {"opinion", common::opinion::kYes},
-              {"replyBody", panel_->opinion()},
-              {"approverID", rows.approverIds()},
-              {"CC", common::normalizeIdList(objectForKey(detailData, "CC"))}});
+    steps_.edit(stringForKey(detailData, "itemid"), common::opinion::kYes,
+                {{"replyBody", panel_->opinion()},
+                 {"approverID", rows.approverIds()},
+                 {"CC", common::normalizeIdList(objectForKey(detailData, "CC"))}});
 }
 
 void CompanyAskForVacationDetail::onApprovalNoagreenTapClicked() {
     checkClick = 1;
-    sendStep(common::action::kEdit, common::functionQuery(kLeave),
-             {{"itemid", stringForKey(detailData, "itemid")},
-              {"opinion", common::opinion::kNo},
-              {"replyBody", panel_->opinion()}});
+    steps_.edit(stringForKey(detailData, "itemid"), common::opinion::kNo, {{"replyBody", panel_->opinion()}});
 }
 
 void CompanyAskForVacationDetail::onApprovalDisagreenTapClicked() { panel_->close(); }
@@ -497,11 +499,6 @@ void CompanyAskForVacationDetail::onResignKeyboardTapClicked() {
 
 // ---- workflow steps
 
-void CompanyAskForVacationDetail::sendStep(const char* action, const std::string& query,
-                                           std::vector<common::PostField> fields, bool progress) {
-    common::sendItemRequest(*this, action, query, fields, progress);
-}
-
 void CompanyAskForVacationDetail::onRecallVacationClick() {
     checkClick = 1;
     ask<VMVacationRecallAlertView>(this);
@@ -509,20 +506,17 @@ void CompanyAskForVacationDetail::onRecallVacationClick() {
 
 void CompanyAskForVacationDetail::onRecallVacationApproveClick() {
     checkClick = 1;
-    sendStep(common::action::kEdit, common::functionQuery(kLeave),
-             {{"itemid", stringForKey(detailData, "itemid")}, {"opinion", common::opinion::kRecall}, {"replyBody", "撤回"}});
+    steps_.edit(stringForKey(detailData, "itemid"), common::opinion::kRecall, {{"replyBody", "撤回"}});
 }
 
 void CompanyAskForVacationDetail::onArchiveVacationDataClick() {
     checkClick = 1;
-    sendStep(common::action::kEdit, common::functionQuery(kLeave),
-             {{"itemid", stringForKey(detailData, "itemid")}, {"opinion", common::opinion::kArchive}, {"category", "0"}});
+    steps_.edit(stringForKey(detailData, "itemid"), common::opinion::kArchive, {{"category", "0"}});
 }
 
 void CompanyAskForVacationDetail::onCcPeopleArchiveClick() {
     checkClick = 1;
-    sendStep(common::action::kEdit, common::functionQuery(kLeave),
-             {{"itemid", stringForKey(detailData, "itemid")}, {"opinion", common::opinion::kArchive}, {"category", "1"}});
+    steps_.edit(stringForKey(detailData, "itemid"), common::opinion::kArchive, {{"category", "1"}});
 }
 
 void CompanyAskForVacationDetail::onDeleteVacationApproveClick() {
@@ -532,7 +526,7 @@ void CompanyAskForVacationDetail::onDeleteVacationApproveClick() {
 
 void CompanyAskForVacationDetail::DeleteVacationApprove() {
     checkClick = 1;
-    sendStep(common::action::kDelete, common::functionQuery(kLeave, integerForKey(detailData, "itemid")), {}, false);
+    steps_.remove(integerForKey(detailData, "itemid"));
 }
 
 void CompanyAskForVacationDetail::onAgainSendApproveDataClick() {
@@ -561,17 +555,19 @@ void CompanyAskForVacationDetail::memberSelected_userName_nickName(const std::st
                                                                    const std::string& nickName) {
     dismissModalViewControllerAnimated(true);
     if (userId.empty()) return;   // a member without an id would post an empty entry in the chain
-    std::string self = loginUserId();
-    std::string proposer = stringForKey(detailData, "proposerID");
-    auto refusal = rows.add(userId, nickName,
-                            {{[self](const std::string& id) { return id == self; }, "你已是审批人！"},
-                             {[proposer](const std::string& id) { return !proposer.empty() && id == proposer; },
-                              "不可将发起人设为审批人！"}});
+    auto refusal = rows.add(userId, nickName, approval::chainRules(kChainRules, pickTests()));
     if (refusal) {
         showAlert_alertText(common::kNoticeTitle, *refusal);
         return;
     }
     rebuildApproverListView();
+}
+
+approval::PickTests CompanyAskForVacationDetail::pickTests() const {
+    std::string self = loginUserId();
+    std::string proposer = stringForKey(detailData, "proposerID");
+    return {.isSelf = [self](const std::string& id) { return id == self; },
+            .isProposer = [proposer](const std::string& id) { return !proposer.empty() && id == proposer; }};
 }
 
 void CompanyAskForVacationDetail::onDeleteApproverTapClicked(int position) {
@@ -590,18 +586,8 @@ void CompanyAskForVacationDetail::memberCheckedSelectedEx(const Json& records) {
     }
     std::vector<std::string> picked;
     for (auto& r : records) picked.push_back(stringForKey(r, "userid"));
-    std::string self = loginUserId();
-    std::string proposer = stringForKey(detailData, "proposerID");
-    auto isSelf = [self](const std::string& id) { return id == self; };
-    std::optional<std::string> refusal;
-    if (checkNumber == 1) {
-        refusal = approval::firstRefusalByRule(
-            picked, {{isSelf, "你已是审批人！"},
-                     {[proposer](const std::string& id) { return !proposer.empty() && id == proposer; },
-                      "不可将发起人设为抄送人！"}});
-    } else {
-        refusal = approval::firstRefusalByRule(picked, {{isSelf, "不可抄送给自己。"}});
-    }
+    auto refusal = approval::firstRefusalByRule(
+        picked, approval::copyToRules(checkNumber == 1 ? kCopyToRules : kDraftCopyToRules, pickTests()));
     if (refusal) {
         showAlert_alertText(common::kNoticeTitle, *refusal);
         return;
@@ -613,13 +599,11 @@ void CompanyAskForVacationDetail::memberCheckedSelectedEx(const Json& records) {
 // ---- the draft page
 
 void CompanyAskForVacationDetail::onAddTypeTapClickedIOS8() {
-    sheet_ = common::presentChoiceSheet(this, approval::leaveTypeLabels(vm::sim::Os::Ios), objectForKey(detailData, "type"),
-                                        [this](long long row) { onVacationTypeSelected(row); });
+    sheet_ = form_.chooseType(true, nullptr, [this](long long row) { onVacationTypeSelected(row); });
 }
 
 void CompanyAskForVacationDetail::onAddTypeTapClicked() {
-    common::ListPickerSheet::present(std::make_shared<VMKVacationDraftPicker>(), this, "选择事假类型",
-                                     objectForKey(detailData, "type"));
+    form_.chooseType(false, [] { return std::make_shared<VMKVacationDraftPicker>(); }, nullptr);
 }
 
 void CompanyAskForVacationDetail::onVacationTypeSelected(long long row) {
@@ -629,18 +613,9 @@ void CompanyAskForVacationDetail::onVacationTypeSelected(long long row) {
 
 void CompanyAskForVacationDetail::openDateChooser(bool start, int mode) {
     // A draft stored without this moment starts the chooser at the present.
-    const Json stored = objectForKey(detailData, start ? "begintime" : "endtime");
-    bool known = stored.is_number() || (stored.is_string() && common::isInteger(stored.get<std::string>()));
-    long long moment = known ? integerValue(stored) : common::now();
-    if (hostSheet_) {
-        sheet_ = common::presentDateSheet(this, mode, moment, [this, start](long long seconds) {
-            start ? didStartDateSelected(seconds) : didFinishDateSelected(seconds);
-        });
-    } else if (start) {
-        common::DatePickerSheet::present(std::make_shared<VMKVacationDraftStartDatePicker>(), this, mode, moment);
-    } else {
-        common::DatePickerSheet::present(std::make_shared<VMKVacationDraftFinishDatePicker>(), this, mode, moment);
-    }
+    auto sheet = form_.chooseStartOrEnd<VMKVacationDraftStartDatePicker, VMKVacationDraftFinishDatePicker>(
+        start, mode, hostSheet_, [this, start](long long s) { start ? didStartDateSelected(s) : didFinishDateSelected(s); });
+    if (sheet) sheet_ = sheet;
 }
 
 void CompanyAskForVacationDetail::onSelectStartDateTapClickedIOS8() { openDateChooser(true, 1); }
@@ -695,33 +670,22 @@ void CompanyAskForVacationDetail::onAddCopyManTapClicked() {
 
 void CompanyAskForVacationDetail::onSendDraftApproveClick() {
     checkClick = 1;
-    const char* problem = nullptr;
-    if (daysText_->text().empty()) problem = "请填写请假时长！";
-    else if (draftReason_->text().empty()) problem = "请填写请假事由！";
-    else if (rows.cc == 0) problem = "审批人不能为空";
-    if (problem) {
-        showAlert_alertText(common::kNoticeTitle, problem);
+    if (auto problem = IosLeaveForm::firstProblem(daysText_->text(), draftReason_->text(), rows.cc)) {
+        showAlert_alertText(common::kNoticeTitle, *problem);
         return;
     }
     ask<VMVacationSendAgainAlertView>(this);
 }
 
 std::vector<common::PostField> CompanyAskForVacationDetail::draftFields() const {
-    return {{"type", stringForKey(detailData, "type")},
-            {"beginTime", stringForKey(detailData, "begintime")},
-            {"endTime", stringForKey(detailData, "endtime")},
-            {"days", daysText_->text()},
-            {"reason", draftReason_->text()},
-            {"workConnect", draftHandover_->text()},
-            {"approverID", rows.approverIds()},
-            {"CC", common::normalizeIdList(objectForKey(detailData, "CC"))}};
+    return form_.fields(daysText_->text(), draftReason_->text(), draftHandover_->text(), rows.approverIds());
 }
 
 void CompanyAskForVacationDetail::onDoConfirmSendAgainClick() {
     checkClick = 1;
     auto fields = draftFields();
     fields.insert(fields.begin(), {"itemid", stringForKey(detailData, "itemid")});
-    sendStep(common::action::kAdd, common::functionQuery(kLeave), fields);
+    steps_.add(fields);
 }
 
 void CompanyAskForVacationDetail::onDeleteDraftsClick() {
@@ -731,7 +695,7 @@ void CompanyAskForVacationDetail::onDeleteDraftsClick() {
 
 void CompanyAskForVacationDetail::doneDeleteVacationDraft() {
     checkClick = 1;
-    sendStep(common::action::kDelete, common::functionQuery(kLeave, integerForKey(detailData, "itemid")), {}, false);
+    steps_.remove(integerForKey(detailData, "itemid"));
 }
 
 void CompanyAskForVacationDetail::onSendAgainApproveClick() {
@@ -741,7 +705,7 @@ void CompanyAskForVacationDetail::onSendAgainApproveClick() {
 
 void CompanyAskForVacationDetail::doAgainSendApproveData() {
     checkClick = 1;
-    sendStep(common::action::kAdd, common::functionQuery(kLeave), draftFields());
+    steps_.add(draftFields());
 }
 
 void CompanyAskForVacationDetail::onReSaveDraftsClick() {
@@ -753,23 +717,25 @@ void CompanyAskForVacationDetail::onDoConfirmReSaveDraftsClick() {
     checkClick = 1;
     auto fields = draftFields();
     fields.push_back({"status", "0"});
-    sendStep(common::action::kAdd, common::functionQuery(kLeave), fields);
+    steps_.add(fields);
 }
 
 // ---- messages, replies and the completion
 
 void CompanyAskForVacationDetail::sendMessage() {
     checkClick = 2;
-    sendStep(common::action::kEdit, common::functionQuery(kLeave),
-             {{"itemid", stringForKey(detailData, "itemid")},
-              {"replyBody", stringForKey(detailData, "messageBody")},
-              {"opinion", common::opinion::kReply}});
+    common::sendItemRequest(*this, common::action::kEdit, common::functionQuery(kLeave),
+                            {{"itemid", stringForKey(detailData, "itemid")},
+                             {"replyBody", stringForKey(detailData, "messageBody")},
+                             {"opinion", common::opinion::kReply}});
 }
 
 void CompanyAskForVacationDetail::sendReply(const std::string& messageId) {
     checkClick = 2;
-    sendStep(common::action::kEdit, common::functionQuery(kLeave),
-             {{"itemid", messageId}, {"replyBody", stringForKey(detailData, "commentbody")}, {"opinion", common::opinion::kComment}});
+    common::sendItemRequest(*this, common::action::kEdit, common::functionQuery(kLeave),
+                            {{"itemid", messageId},
+                             {"replyBody", stringForKey(detailData, "commentbody")},
+                             {"opinion", common::opinion::kComment}});
 }
 
 void CompanyAskForVacationDetail::confirmRequestFinished_request(bool finished, FormRequest& request) {

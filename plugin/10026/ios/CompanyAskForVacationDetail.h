@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "common/ServerFunctions.h"
 #include "common/approval/ApproverRows.h"
+#include "common/approval/DetailControls.h"
 #include "common/approval/IosApprovalPanel.h"
+#include "common/approval/IosWorkflowSteps.h"
 #include "common/ios/RequestCompletion.h"
 #include "host/ios/FunctionDetailEmptyController.h"
 #include "host/ios/ImageView.h"
@@ -12,8 +15,12 @@
 #include "host/ios/ScrollView.h"
 #include "host/ios/TextInput.h"
 #include "host/ios/VMActionSheet.h"
+#include "plugin/10025/ios/IosLeaveForm.h"
 
 namespace plugin_10026 {
+
+// The controls a viewer of the record gets (the table at the top of the .cpp).
+enum class DetailControl;
 
 // The iOS leave request detail: the record page (the request read-only, with the controls of
 // the viewer's tab, role and the approval status, the approver's panel and additions, and the
@@ -107,8 +114,8 @@ public:
     vm::common::approval::ApproverRows rows;   // approverIdTab, approverNameTab, cc, approverIds()
 
 private:
-    bool isCurrentApprover() const;
     bool showsDraftPage() const;
+    vm::common::approval::PickTests pickTests() const;
     void buildRecordPage();
     void buildDraftPage();
     void buildActionBar();
@@ -116,9 +123,11 @@ private:
     void layoutDraftPage();
     void openDateChooser(bool start, int mode);
     std::vector<vm::common::PostField> draftFields() const;
-    void sendStep(const char* action, const std::string& query, std::vector<vm::common::PostField> fields,
-                  bool progress = true);
 
+    vm::common::approval::Controls<DetailControl> controls_;
+    vm::common::approval::IosWorkflowSteps steps_{*this, vm::common::server::kLeave};
+    // The draft page's moments, choosers, checks and fields (the new request form's).
+    plugin_10025::IosLeaveForm form_{*this, detailData};
     vm::Json columnPcatid_;
     bool hostSheet_ = true;
     bool daysHintGone_ = false;

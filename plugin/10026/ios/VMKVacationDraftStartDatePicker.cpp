@@ -5,7 +5,7 @@
 namespace plugin_10026 {
 
 void VMKVacationDraftStartDatePicker::store(long long seconds) {
-    auto* owner = static_cast<CompanyAskForVacationDetail*>(viewController());
+    auto* owner = viewControllerAs<CompanyAskForVacationDetail>();
     if (!owner) return;
     owner->detailData["begintime"] = seconds;
     owner->applyData4();

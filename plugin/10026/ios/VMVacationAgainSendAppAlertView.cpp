@@ -6,6 +6,8 @@ namespace plugin_10026 {
 
 VMVacationAgainSendAppAlertView::VMVacationAgainSendAppAlertView() : ConfirmAlertView("你确定提交吗？") {}
 
-void VMVacationAgainSendAppAlertView::confirm() { static_cast<CompanyAskForVacationDetail*>(viewController())->doAgainSendApproveData(); }
+void VMVacationAgainSendAppAlertView::confirm() {
+    if (auto* owner = viewControllerAs<CompanyAskForVacationDetail>()) owner->doAgainSendApproveData();
+}
 
 }  // namespace plugin_10026

@@ -7,7 +7,7 @@ namespace plugin_10026 {
 VMVacationApprovalOpinionEdit::VMVacationApprovalOpinionEdit() : ModalTextEditor(Layout::Buttons, "") {}
 
 void VMVacationApprovalOpinionEdit::store(const std::string& text) {
-    auto* owner = static_cast<CompanyAskForVacationDetail*>(viewController());
+    auto* owner = viewControllerAs<CompanyAskForVacationDetail>();
     if (!owner) return;
     owner->detailData["replyBody"] = text;
     owner->applyData3();

@@ -6,6 +6,8 @@ namespace plugin_10026 {
 
 VMVacationDeleteAlertView::VMVacationDeleteAlertView() : ConfirmAlertView("你确定删除吗？") {}
 
-void VMVacationDeleteAlertView::confirm() { static_cast<CompanyAskForVacationDetail*>(viewController())->DeleteVacationApprove(); }
+void VMVacationDeleteAlertView::confirm() {
+    if (auto* owner = viewControllerAs<CompanyAskForVacationDetail>()) owner->DeleteVacationApprove();
+}
 
 }  // namespace plugin_10026

@@ -6,6 +6,8 @@ namespace plugin_10026 {
 
 VMVacationDeleteDraftsAlertView::VMVacationDeleteDraftsAlertView() : ConfirmAlertView("你确定要删除草稿吗？") {}
 
-void VMVacationDeleteDraftsAlertView::confirm() { static_cast<CompanyAskForVacationDetail*>(viewController())->doneDeleteVacationDraft(); }
+void VMVacationDeleteDraftsAlertView::confirm() {
+    if (auto* owner = viewControllerAs<CompanyAskForVacationDetail>()) owner->doneDeleteVacationDraft();
+}
 
 }  // namespace plugin_10026

@@ -7,7 +7,7 @@ namespace plugin_10026 {
 VMVacationMessageWriteView::VMVacationMessageWriteView() : ModalTextEditor(Layout::Buttons, "") {}
 
 void VMVacationMessageWriteView::store(const std::string& text) {
-    auto* owner = static_cast<CompanyAskForVacationDetail*>(viewController());
+    auto* owner = viewControllerAs<CompanyAskForVacationDetail>();
     if (!owner) return;
     owner->detailData["messageBody"] = text;
     owner->sendMessage();

@@ -6,6 +6,8 @@ namespace plugin_10026 {
 
 VMVacationReSaveDraftsAlertView::VMVacationReSaveDraftsAlertView() : ConfirmAlertView("你确定保存草稿吗？") {}
 
-void VMVacationReSaveDraftsAlertView::confirm() { static_cast<CompanyAskForVacationDetail*>(viewController())->onDoConfirmReSaveDraftsClick(); }
+void VMVacationReSaveDraftsAlertView::confirm() {
+    if (auto* owner = viewControllerAs<CompanyAskForVacationDetail>()) owner->onDoConfirmReSaveDraftsClick();
+}
 
 }  // namespace plugin_10026

@@ -6,6 +6,8 @@ namespace plugin_10026 {
 
 VMVacationRecallAlertView::VMVacationRecallAlertView() : ConfirmAlertView("你确定撤回吗？") {}
 
-void VMVacationRecallAlertView::confirm() { static_cast<CompanyAskForVacationDetail*>(viewController())->onRecallVacationApproveClick(); }
+void VMVacationRecallAlertView::confirm() {
+    if (auto* owner = viewControllerAs<CompanyAskForVacationDetail>()) owner->onRecallVacationApproveClick();
+}
 
 }  // namespace plugin_10026

@@ -7,7 +7,7 @@ namespace plugin_10026 {
 VMVacationReplyEditView::VMVacationReplyEditView() : ModalTextEditor(Layout::Buttons, "") {}
 
 void VMVacationReplyEditView::store(const std::string& text) {
-    auto* owner = static_cast<CompanyAskForVacationDetail*>(viewController());
+    auto* owner = viewControllerAs<CompanyAskForVacationDetail>();
     if (!owner) return;
     owner->detailData["commentbody"] = text;
     owner->sendReply(messageId);

@@ -6,6 +6,8 @@ namespace plugin_10026 {
 
 VMVacationSendAgainAlertView::VMVacationSendAgainAlertView() : ConfirmAlertView("你确定提交吗？") {}
 
-void VMVacationSendAgainAlertView::confirm() { static_cast<CompanyAskForVacationDetail*>(viewController())->onDoConfirmSendAgainClick(); }
+void VMVacationSendAgainAlertView::confirm() {
+    if (auto* owner = viewControllerAs<CompanyAskForVacationDetail>()) owner->onDoConfirmSendAgainClick();
+}
 
 }  // namespace plugin_10026

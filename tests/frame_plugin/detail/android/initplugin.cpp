@@ -1,6 +1,7 @@
 #include "android/initplugin.h"
 
 #include "common/DateFormat.h"
+#include "host/android/Commands.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
@@ -44,7 +45,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
         task->addPostParam("ticket", db->checkTicket());
         task->setCompanyId(db->getCompanyId());
         task->addPostParam("title", title_->getText());
-        task->setCommand(10006, 1, 1);
+        task->setCommand(command::kMessageDone, 1, 1);
         task->setColumnView(raw);
         task->showProgress("", "提交中");
         task->executeTask();
@@ -55,7 +56,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
         task->setAction("item_add");
         task->addPostParam("func", "framelist");
         task->addPostParam("title", title_->getText());
-        task->setCommand(10025, 1, 1);
+        task->setCommand(command::kPublishDone, 1, 1);
         task->setColumnView(raw);
         task->executeTask();
         raw->getContext()->finish();
@@ -65,7 +66,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
         auto task = VMPlugin::createAPITask();
         task->setAction("item_add");
         task->addPostParam("func", "framelist");
-        task->setCommand(10025, 1, 1);
+        task->setCommand(command::kPublishDone, 1, 1);
         task->setColumnView(raw);
         task->executeTask();
     });
@@ -112,25 +113,25 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     }}));
     view->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
         [this, raw](int cmd, const CommandParam& p1, const Intent* p2) {
-            if (cmd == 10006) raw->getContext()->finish();
-            if (cmd == 620) raw->getContext()->doSelectImage();
-            if (cmd == 630) images_->addImageFile(p1.text());
-            if (cmd == 10053 || cmd == 10023 || cmd == 670) {
+            if (cmd == command::kMessageDone) raw->getContext()->finish();
+            if (cmd == command::kImageRequest) raw->getContext()->doSelectImage();
+            if (cmd == command::kImageChosen) images_->addImageFile(p1.text());
+            if (cmd == command::kUploadDone || cmd == command::kDraftDone || cmd == command::kCloseRequest) {
                 raw->getContext()->hideProgress();
                 address_->setText("upload ended " + std::to_string(cmd));
             }
-            if (cmd == 690) {
+            if (cmd == command::kMemberPickerResult) {
                 auto r = common::readMemberPickerResult(p1, p2);
                 if (r.confirmed) {
                     memberIds_ = r.ids;
                     members_->setText(r.ids + "|" + r.names);
                 }
             }
-            if (cmd == 10025) {
+            if (cmd == command::kPublishDone) {
                 std::string record = p2 ? p2->getRecord().toString() + " message=" + p2->getStringExtra("message") : "nil";
                 outcome_->setText("outcome " + p1.text() + " " + record);
             }
-            if (cmd == 740) {
+            if (cmd == command::kLocationResult) {
                 auto* app = &raw->getContext()->getApplication();
                 address_->setText((p1.isNil() ? std::string("no address") : p1.text()) + " " +
                                   std::to_string(app->getLatitude()));

@@ -24,7 +24,8 @@ class LevelPicker : public common::ListPickerSheet {
 public:
     LevelPicker() : ListPickerSheet(kLevels) {}
     void store(int code) override {
-        auto* owner = static_cast<FrameDetail*>(viewController());
+        auto* owner = viewControllerAs<FrameDetail>();
+        if (!owner) return;
         owner->detailData["level"] = code;
         owner->applyData();
     }
@@ -33,7 +34,8 @@ public:
 class WhenPicker : public common::DatePickerSheet {
 public:
     void store(long long seconds) override {
-        auto* owner = static_cast<FrameDetail*>(viewController());
+        auto* owner = viewControllerAs<FrameDetail>();
+        if (!owner) return;
         owner->detailData["when"] = seconds;
         owner->applyData();
     }
@@ -49,7 +51,8 @@ public:
         view()->addSubview(label);
     }
     void store(const std::string& text) override {
-        auto* owner = static_cast<FrameDetail*>(viewController());
+        auto* owner = viewControllerAs<FrameDetail>();
+        if (!owner) return;
         owner->detailData["title"] = text;
         owner->applyData();
     }
@@ -59,7 +62,9 @@ public:
 class DeleteAlert : public common::ConfirmAlertView {
 public:
     DeleteAlert() : ConfirmAlertView("你确定删除吗？") {}
-    void confirm() override { static_cast<FrameDetail*>(viewController())->confirmDelete(); }
+    void confirm() override {
+        if (auto* owner = viewControllerAs<FrameDetail>()) owner->confirmDelete();
+    }
 };
 }  // namespace
 

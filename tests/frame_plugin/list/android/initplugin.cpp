@@ -1,5 +1,6 @@
 #include "android/initplugin.h"
 
+#include "host/android/Commands.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
@@ -37,7 +38,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     }));
     view->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
         [raw](int cmd, const CommandParam&, const Intent*) {
-            if (cmd == 110) raw->reloadData(true);
+            if (cmd == command::kRefresh) raw->reloadData(true);
             return 0;
         },
         [raw](JSONObject& js) {

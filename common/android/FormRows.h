@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "host/android/APITask.h"
+#include "host/android/Layouts.h"
+#include "host/android/TextView.h"
+
+namespace vm::common {
+
+// The small builders the Android screens share.
+
+// A linear layout of the orientation (LinearLayout::HORIZONTAL or VERTICAL); the second form
+// also sets its layout parameters (MATCH_PARENT, WRAP_CONTENT or pixels).
+android::LinearLayoutPtr linearLayout(int orientation);
+android::LinearLayoutPtr linearLayout(int orientation, int width, int height);
+
+// The layout parameters of a child that shares the width of a horizontal row by weight:
+// width 0, the height given, and the weight.
+android::LayoutParamsPtr weighted(int height = android::WRAP_CONTENT, double weight = 1);
+
+// A text view of the text size.
+android::TextViewPtr sizedText(double size);
+
+// An item request of the feature's server function for the company of the login values,
+// with the action: its first posted fields are "func" and "ticket" (or "ticket" and "func",
+// as some screens post them). The caller adds its fields, names the column view (and a
+// completion command) and starts it.
+enum class TaskLead { FunctionFirst, TicketFirst };
+android::APITaskPtr newItemTask(const std::string& function, const std::string& action,
+                                TaskLead lead = TaskLead::FunctionFirst);
+
+}  // namespace vm::common

@@ -1,0 +1,21 @@
+#include "common/approval/AndroidRecordTexts.h"
+
+#include <cstdlib>
+
+#include "common/DateFormat.h"
+
+namespace vm::common::approval {
+
+std::string momentText(long long seconds) {
+    static const char* days[] = {"日", "一", "二", "三", "四", "五", "六"};
+    int w = std::atoi(formatTime(seconds, "%w").c_str());
+    return formatTime(seconds, "yyyy-MM-dd HH:mm") + " 星期" + days[w >= 0 && w <= 6 ? w : 0];
+}
+
+std::string blanksForCommas(std::string text) {
+    for (char& c : text)
+        if (c == ',') c = ' ';
+    return text;
+}
+
+}  // namespace vm::common::approval

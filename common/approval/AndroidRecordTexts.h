@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace vm::common::approval {
+
+// How the Android approval details show a record's moments and name lists.
+
+// "yyyy-MM-dd HH:mm 星期X" of a moment (X "一" to "六", "日" for Sunday), as a start or an end.
+std::string momentText(long long seconds);
+
+// A name list ("李四,王五,") with blanks in place of its commas ("李四 王五 ").
+std::string blanksForCommas(std::string text);
+
+}  // namespace vm::common::approval

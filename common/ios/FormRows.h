@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "host/ios/Label.h"
+#include "host/ios/View.h"
+
+namespace vm::common {
+
+// The small builders the iOS screens share.
+
+// Adds a label of the frame, with the text, in the system font of the size (the label's own
+// 17 points unless given) or in the font given.
+ios::LabelPtr addLabel(ios::View& into, ios::Rect frame, const std::string& text = "", double size = 17);
+ios::LabelPtr addLabel(ios::View& into, ios::Rect frame, const std::string& text, ios::Font font);
+
+// Adds a form row: a white panel of the frame with a thin DDDDDD border.
+ios::ViewPtr addRowPanel(ios::View& into, ios::Rect frame);
+
+}  // namespace vm::common
