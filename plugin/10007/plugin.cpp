@@ -3,5 +3,5 @@
 #include "ios/VMKProgressOfApproveView.h"
 
 namespace plugin_10007 {
-VM_PLUGIN_ENTRY(VMKProgressOfApproveView, InitPlugin)
+VM_MENU_PLUGIN_ENTRY(VMKProgressOfApproveView, InitPlugin, "通用审批")
 }

@@ -3,6 +3,7 @@
 #include "common/FunctionIds.h"
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
@@ -29,8 +30,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 
     auto scroll = VMPlugin::createScrollView();
     view->getContentView()->addView(scroll, VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
-    auto entries = VMPlugin::createLinearLayout();
-    entries->setOrientation(1);
+    auto entries = common::linearLayout(LinearLayout::VERTICAL);
     scroll->addView(entries, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     int pad = common::getDpValue(act, 15);
     for (auto& entry : kEntries) {
@@ -39,17 +39,13 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
             line->setBackgroundColor(0xFFDDDDDDu);
             entries->addView(line, VMPlugin::createLinearLP(MATCH_PARENT, 1));
         }
-        auto row = VMPlugin::createLinearLayout();
-        row->setOrientation(0);
+        auto row = common::linearLayout(LinearLayout::HORIZONTAL);
         row->setGravity(gravity::CENTER_VERTICAL);
         row->setPadding(pad, 0, pad, 0);
         row->setBackgroundColor(kRowColour);
-        auto text = VMPlugin::createTextView();
+        auto text = common::sizedText(17);
         text->setText(entry.text);
-        text->setTextSize(17);
-        auto textLp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
-        VMPlugin::setValue(textLp, "weight", 1);
-        row->addView(text, textLp);
+        row->addView(text, common::weighted());
         auto arrow = VMPlugin::createImageView();
         arrow->setImageDrawable(VMPlugin::pluginImage("rightImg.png"));
         row->addView(arrow, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));

@@ -1,8 +1,8 @@
 #include "ios/VMKProgressOfApproveView.h"
 
 #include "common/FunctionIds.h"
+#include "common/ios/FormRows.h"
 #include "host/ios/ImageView.h"
-#include "host/ios/Label.h"
 #include "host/ios/VMPlugin.h"
 
 using namespace vm::ios;
@@ -36,10 +36,7 @@ void VMKProgressOfApproveView::viewDidLoad() {
     double y = 0;
     for (auto& entry : kEntries) {
         auto row = View::create(Rect{0, y, w, kRowHeight});
-        auto text = Label::create(Rect{15, 0, w - 50, kRowHeight});
-        text->setText(entry.text);
-        text->setFont(systemFontOfSize(16));
-        row->addSubview(text);
+        common::addLabel(*row, Rect{15, 0, w - 50, kRowHeight}, entry.text, 16);
         auto arrow = ImageView::create(Rect{w - 23, (kRowHeight - 14) / 2, 8, 14});
         arrow->setImage(VMPlugin::pluginImage("rightImg.png"));
         row->addSubview(arrow);

@@ -4,6 +4,7 @@
 #include "common/FunctionIds.h"
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
 #include "common/application/ApplicationCodes.h"
 #include "host/android/VMPlugin.h"
 
@@ -19,33 +20,14 @@ enum Part { kTitle, kPriority, kState, kBody, kCaption, kProposer, kTime };
 
 constexpr std::uint32_t kAccent = 0xFF45BDE4u;
 
-TextViewPtr text(double size) {
-    auto t = VMPlugin::createTextView();
-    t->setTextSize(size);
-    return t;
-}
-
-LinearLayoutPtr across() {
-    auto l = VMPlugin::createLinearLayout();
-    l->setOrientation(0);
-    l->setGravity(gravity::CENTER_VERTICAL);
-    return l;
-}
-
-LayoutParamsPtr filling() {
-    auto lp = VMPlugin::createLinearLP(0, WRAP_CONTENT);
-    VMPlugin::setValue(lp, "weight", 1);
-    return lp;
-}
-
 void buildRow(Activity* act, RowHolder& holder) {
     int pad = common::getDpValue(act, 10);
-    auto card = VMPlugin::createLinearLayout();
-    card->setOrientation(1);
+    auto card = common::linearLayout(LinearLayout::VERTICAL);
     card->setPadding(pad, pad, pad, pad);
 
-    auto top = across();
-    auto title = text(17);
+    auto top = common::linearLayout(LinearLayout::HORIZONTAL);
+    top->setGravity(gravity::CENTER_VERTICAL);
+    auto title = common::sizedText(17);
     title->setBold(true);
     title->setSingleLine(true);
     title->setMaxEms(10);
@@ -53,28 +35,29 @@ void buildRow(Activity* act, RowHolder& holder) {
     auto priority = VMPlugin::createImageView();
     int icon = common::getDpValue(act, 16);
     top->addView(priority, VMPlugin::createLinearLP(icon, icon));
-    auto gap = VMPlugin::createLinearLayout();
-    top->addView(gap, filling());
+    auto gap = common::linearLayout(LinearLayout::HORIZONTAL);
+    top->addView(gap, common::weighted());
     auto state = VMPlugin::createImageView();
     top->addView(state, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
     card->addView(top, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
 
-    auto body = text(14);
+    auto body = common::sizedText(14);
     body->setTextColor(0xFF666666u);
     card->addView(body, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
 
-    auto bottom = across();
-    auto caption = text(13);
+    auto bottom = common::linearLayout(LinearLayout::HORIZONTAL);
+    bottom->setGravity(gravity::CENTER_VERTICAL);
+    auto caption = common::sizedText(13);
     caption->setText("申请人：");
     caption->setTextColor(0xFF999999u);
     bottom->addView(caption, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
-    auto proposer = text(13);
+    auto proposer = common::sizedText(13);
     proposer->setTextColor(kAccent);
     bottom->addView(proposer, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
-    auto time = text(13);
+    auto time = common::sizedText(13);
     time->setTextColor(0xFF999999u);
     time->setGravity(gravity::RIGHT);
-    bottom->addView(time, filling());
+    bottom->addView(time, common::weighted());
     card->addView(bottom, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
 
     holder.getLayout()->addView(card, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));

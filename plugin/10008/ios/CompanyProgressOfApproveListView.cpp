@@ -6,6 +6,7 @@
 #include "common/ServerFunctions.h"
 #include "common/application/ApplicationCodes.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/ios/FormRows.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/Label.h"
 #include "host/ios/Record.h"
@@ -53,11 +54,9 @@ RowParts partsOf(View& row) {
 }
 
 LabelPtr addLabel(View& into, int tag, Rect frame, Font font, Color colour) {
-    auto l = Label::create(frame);
+    auto l = common::addLabel(into, frame, "", font);
     l->setTag(tag);
-    l->setFont(font);
     l->setTextColor(colour);
-    into.addSubview(l);
     return l;
 }
 

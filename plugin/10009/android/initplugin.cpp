@@ -7,6 +7,7 @@
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/Text.h"
+#include "common/android/FormRows.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
@@ -20,14 +21,9 @@ constexpr std::uint32_t kAccent = 0xFF45BDE4u;
 // The title's limit: "15字", 45 bytes.
 constexpr std::size_t kTitleBytes = 45;
 const char* kTitleTooLong = "标题过长，请限制15字以内！";
+const approval::ChainRuleTexts kChainRules{.self = "审批人不能为本人！", .inChain = "该审批人已存在！"};
 
 void onClick(View& view, std::function<void()> f) { view.setOnClickListener(delegateUtil::createOnClick({std::move(f)})); }
-
-LayoutParamsPtr filling(int height = WRAP_CONTENT) {
-    auto lp = VMPlugin::createLinearLP(0, height);
-    VMPlugin::setValue(lp, "weight", 1);
-    return lp;
-}
 
 LayoutParamsPtr spaced(Activity* act, int width, int height) {
     auto lp = VMPlugin::createLinearLP(width, height);
@@ -48,8 +44,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 
     auto scroll = VMPlugin::createScrollView();
     view->getContentView()->addView(scroll, VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
-    auto form = VMPlugin::createLinearLayout();
-    form->setOrientation(1);
+    auto form = common::linearLayout(LinearLayout::VERTICAL);
     // The form takes the focus first, so that no input has it when the form opens.
     form->setFocusable(true);
     form->setFocusableInTouchMode(true);
@@ -81,13 +76,11 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     int side = common::getDpValue(act, 60);
     form->addView(photo, spaced(act, side, side));
 
-    auto priorityRow = VMPlugin::createLinearLayout();
-    priorityRow->setOrientation(0);
+    auto priorityRow = common::linearLayout(LinearLayout::HORIZONTAL);
     priorityRow->setGravity(gravity::CENTER_VERTICAL);
-    auto caption = VMPlugin::createTextView();
+    auto caption = common::sizedText(16);
     caption->setText("优先级");
-    caption->setTextSize(16);
-    priorityRow->addView(caption, filling());
+    priorityRow->addView(caption, common::weighted());
     priority_ = VMPlugin::createImageView();
     onClick(*priority_, [this] {
         boo = boo == 0 ? 1 : 0;
@@ -97,8 +90,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     form->addView(priorityRow, spaced(act, MATCH_PARENT, common::getDpValue(act, 40)));
     showPriority();
 
-    auto members = VMPlugin::createLinearLayout();
-    members->setOrientation(1);
+    auto members = common::linearLayout(LinearLayout::VERTICAL);
     form->addView(members, spaced(act, MATCH_PARENT, WRAP_CONTENT));
     approvers = approval::AndroidApproverRows{};
     approvers.setLook({"审批人:", nullptr, act, "删除", VMPlugin::pluginImage("rightImg.png")});
@@ -153,11 +145,9 @@ void InitPlugin::approverPicked(const common::PickerResult& result) {
     if (ids.empty()) return;
     std::string names = result.names;
     names.erase(std::remove(names.begin(), names.end(), ','), names.end());
-    std::vector<approval::PickRule> rules = {
-        {[this](const std::string& v) { return v == userId_ + ","; }, "审批人不能为本人！"},
-        {[this](const std::string& v) { return approvers.holds(v); }, "该审批人已存在！"},
-    };
-    if (auto refusal = approval::firstRefusalByRule({ids}, rules)) {
+    approval::PickTests tests{.isSelf = [this](const std::string& v) { return v == userId_ + ","; },
+                              .inChain = [this](const std::string& v) { return approvers.holds(v); }};
+    if (auto refusal = approval::firstRefusalByRule({ids}, approval::chainRules(kChainRules, tests))) {
         common::toast(*refusal);
         return;
     }
@@ -180,14 +170,10 @@ void InitPlugin::onPublishClick() {
 }
 
 void InitPlugin::send(const std::string& chain) {
-    auto db = VMPlugin::createDBUtil();
-    auto task = VMPlugin::createAPITask();
-    task->setAction(common::action::kAdd);
-    task->setCompanyId(db->getCompanyId());
-    task->addPostParam("func", common::server::kApplication);
+    auto task = common::newItemTask(common::server::kApplication, common::action::kAdd, common::TaskLead::FunctionOnly);
     task->addPostParam("title", title_->getText());
     task->addPostParam("body", body_->getText());
-    task->addPostParam("ticket", db->checkTicket());
+    task->addPostParam("ticket", VMPlugin::createDBUtil()->checkTicket());
     task->addPostParam("priority", boo);
     task->addPostParam("approverID", chain);
     task->setColumnView(view_);

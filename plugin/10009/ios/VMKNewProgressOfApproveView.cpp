@@ -3,6 +3,8 @@
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/Text.h"
+#include "common/approval/PickRules.h"
+#include "common/ios/FormRows.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/RequestCompletion.h"
 #include "host/ios/CompanyModel.h"
@@ -28,24 +30,13 @@ constexpr double kPublishHeight = 44;
 // The title's limit: "15字", 45 bytes.
 constexpr std::size_t kTitleBytes = 45;
 
-const char* kSelfApprover = "不可向自己发送审批！";
-const char* kApproverTwice = "该审批人已存在！";
+// A member already in the chain is refused as oneself is.
+const approval::ChainRuleTexts kChainRules{.self = "不可向自己发送审批！", .inChain = "该审批人已存在！"};
 
 ViewPtr roundedBox(View& into, Rect frame) {
-    auto box = View::create(frame);
-    box->setBackgroundColor(colors::white());
-    box->setBorder(0.5, colorWithHexString("DDDDDD"));
+    auto box = common::addRowPanel(into, frame);
     box->setCornerRadius(5);
-    into.addSubview(box);
     return box;
-}
-
-LabelPtr addLabel(View& into, Rect frame, const std::string& text) {
-    auto l = Label::create(frame);
-    l->setText(text);
-    l->setFont(systemFontOfSize(16));
-    into.addSubview(l);
-    return l;
 }
 }  // namespace
 
@@ -68,7 +59,7 @@ void VMKNewProgressOfApproveView::viewDidLoad() {
 
     auto bodyBox = roundedBox(*scroll_, Rect{10, 64, inner, 150});
     bodyBox->addTapGesture([this] { onContentEditClicked(); });
-    bodyPlaceholder_ = addLabel(*bodyBox, Rect{10, 8, 60, 20}, "正文");
+    bodyPlaceholder_ = common::addLabel(*bodyBox, Rect{10, 8, 60, 20}, "正文", 16);
     bodyPlaceholder_->setTextColor(colors::lightGray());
     body_ = TextView::create(Rect{5, 5, inner - 10, 140});
     body_->setFont(systemFontOfSize(16));
@@ -78,7 +69,7 @@ void VMKNewProgressOfApproveView::viewDidLoad() {
     bodyBox->addSubview(body_);
 
     auto priorityRow = roundedBox(*scroll_, Rect{10, 224, inner, kBoxHeight});
-    addLabel(*priorityRow, Rect{10, 0, 80, kBoxHeight}, "优先级");
+    common::addLabel(*priorityRow, Rect{10, 0, 80, kBoxHeight}, "优先级", 16);
     Rect switchFrame{inner - 75, 7, 60, 26};
     normal_ = Button::create(switchFrame);
     normal_->setImage(VMPlugin::pluginImage("common.png"));
@@ -91,7 +82,7 @@ void VMKNewProgressOfApproveView::viewDidLoad() {
     priorityRow->addSubview(urgent_);
 
     addRow_ = roundedBox(*scroll_, Rect{10, kMemberTop, inner, kBoxHeight});
-    addLabel(*addRow_, Rect{10, 0, inner - 40, kBoxHeight}, "添加审批人");
+    common::addLabel(*addRow_, Rect{10, 0, inner - 40, kBoxHeight}, "添加审批人", 16);
     auto arrow = ImageView::create(Rect{inner - 23, (kBoxHeight - 14) / 2, 8, 14});
     arrow->setImage(VMPlugin::pluginImage("rightImg.png"));
     addRow_->addSubview(arrow);
@@ -146,9 +137,10 @@ void VMKNewProgressOfApproveView::memberSelected_userName_nickName(const std::st
     // A pick without an id would leave an empty entry in the chain.
     if (userId.empty()) return;
     std::string self = stringForKey(CompanyModel::sharedModel().getLoginInfo(), "userid");
-    auto refusal = approvers.add(userId, nickName,
-                                 {{[&](const std::string& id) { return id == self; }, kSelfApprover},
-                                  {[this](const std::string& id) { return approvers.holds(id); }, kApproverTwice}});
+    auto refusal = approvers.add(
+        userId, nickName,
+        approval::chainRules(kChainRules, {.isSelf = [&](const std::string& id) { return id == self; },
+                                           .inChain = [this](const std::string& id) { return approvers.holds(id); }}));
     if (refusal) {
         showAlert_alertText(common::kNoticeTitle, *refusal);
         return;

@@ -4,7 +4,9 @@
 #include "common/ItemRequests.h"
 #include "common/Portrait.h"
 #include "common/ServerFunctions.h"
+#include "common/FunctionIds.h"
 #include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
 #include "common/application/ApplicationCodes.h"
 #include "host/android/VMPlugin.h"
 
@@ -16,25 +18,12 @@ namespace plugin_10010 {
 
 namespace {
 // The completion command of a decision.
-constexpr int kDecided = 10004;
+constexpr int kDecided = common::cmd::kSignInDone;
 
 TextViewPtr text(double size, std::uint32_t colour = 0xFF333333u) {
-    auto t = VMPlugin::createTextView();
-    t->setTextSize(size);
+    auto t = common::sizedText(size);
     t->setTextColor(colour);
     return t;
-}
-
-LinearLayoutPtr layout(int orientation) {
-    auto l = VMPlugin::createLinearLayout();
-    l->setOrientation(orientation);
-    return l;
-}
-
-LayoutParamsPtr filling(int height = WRAP_CONTENT) {
-    auto lp = VMPlugin::createLinearLP(0, height);
-    VMPlugin::setValue(lp, "weight", 1);
-    return lp;
 }
 
 LayoutParamsPtr spaced(Activity* act) {
@@ -56,23 +45,23 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 
     auto scroll = VMPlugin::createScrollView();
     view->getContentView()->addView(scroll, VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
-    auto page = layout(1);
+    auto page = common::linearLayout(LinearLayout::VERTICAL);
     scroll->addView(page, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
 
-    auto header = layout(0);
+    auto header = common::linearLayout(LinearLayout::HORIZONTAL);
     header->setGravity(gravity::CENTER_VERTICAL);
     portrait_ = VMPlugin::createImageView();
     portrait_->setScaleType(2);
     int side = common::getDpValue(act, 50);
     header->addView(portrait_, VMPlugin::createLinearLP(side, side));
-    auto lines = layout(1);
+    auto lines = common::linearLayout(LinearLayout::VERTICAL);
     lines->setPadding(common::getDpValue(act, 10), 0, 0, 0);
     title_ = text(17);
     title_->setBold(true);
     lines->addView(title_, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     proposer_ = text(14, 0xFF999999u);
     lines->addView(proposer_, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
-    header->addView(lines, filling());
+    header->addView(lines, common::weighted());
     page->addView(header, spaced(act));
 
     body_ = text(15);
@@ -81,10 +70,10 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     priority_->setText("优先级：");
     page->addView(priority_, spaced(act));
 
-    boxes_ = layout(1);
+    boxes_ = common::linearLayout(LinearLayout::VERTICAL);
     page->addView(boxes_, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
 
-    panel_ = layout(1);
+    panel_ = common::linearLayout(LinearLayout::VERTICAL);
     panel_->setVisibility(GONE);
     opinion_ = VMPlugin::createEditText();
     opinion_->setHint("批复意见");
@@ -92,13 +81,13 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     opinion_->setGravity(gravity::TOP);
     opinion_->setTextSize(15);
     panel_->addView(opinion_, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
-    auto buttons = layout(0);
+    auto buttons = common::linearLayout(LinearLayout::HORIZONTAL);
     disagree_ = VMPlugin::createButton();
     disagree_->setText("不同意");
-    buttons->addView(disagree_, filling());
+    buttons->addView(disagree_, common::weighted());
     agree_ = VMPlugin::createButton();
     agree_->setText("同意");
-    buttons->addView(agree_, filling());
+    buttons->addView(agree_, common::weighted());
     panel_->addView(buttons, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     page->addView(panel_, spaced(act));
 
@@ -132,7 +121,7 @@ void InitPlugin::showResult(JSONObject& record) {
     JSONArray replies = record.getJSONArray("replylist");
     for (int i = 0; i < replies.length(); ++i) {
         JSONObject entry = replies.getJSONObject(i);
-        auto box = layout(1);
+        auto box = common::linearLayout(LinearLayout::VERTICAL);
         box->setBackgroundColor(0xFFFFFFFFu);
         int pad = common::getDpValue(act_, 10);
         box->setPadding(pad, pad, pad, pad);
@@ -156,12 +145,7 @@ void InitPlugin::showResult(JSONObject& record) {
 }
 
 void InitPlugin::decide(long long itemId, const char* opinion) {
-    auto db = VMPlugin::createDBUtil();
-    auto task = VMPlugin::createAPITask();
-    task->setAction(common::action::kEdit);
-    task->setCompanyId(db->getCompanyId());
-    task->addPostParam("func", common::server::kApplication);
-    task->addPostParam("ticket", db->checkTicket());
+    auto task = common::newItemTask(common::server::kApplication, common::action::kEdit);
     task->addPostParam("itemid", itemId);
     task->addPostParam("opinion", opinion);
     task->addPostParam("replyBody", opinion_->getText());

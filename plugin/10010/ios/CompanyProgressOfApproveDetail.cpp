@@ -7,6 +7,7 @@
 #include "common/ServerFunctions.h"
 #include "common/application/ApplicationCodes.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/ios/FormRows.h"
 #include "common/ios/RequestCompletion.h"
 #include "host/ios/Button.h"
 #include "host/ios/CompanyModel.h"
@@ -29,11 +30,8 @@ constexpr double kOpinionHeight = 110;
 constexpr double kPanelHeight = kOpinionHeight + 60;
 
 LabelPtr addLabel(View& into, Rect frame, Font font, Color colour, const std::string& text = "") {
-    auto l = Label::create(frame);
-    l->setFont(font);
+    auto l = common::addLabel(into, frame, text, font);
     l->setTextColor(colour);
-    l->setText(text);
-    into.addSubview(l);
     return l;
 }
 
