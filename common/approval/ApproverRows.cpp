@@ -32,6 +32,13 @@ std::optional<std::string> ApproverRows::add(const std::string& userId, const st
     return std::nullopt;
 }
 
+std::optional<std::string> ApproverRows::add(const std::string& userId, const std::string& nickName,
+                                             const ChainRuleTexts& texts, const std::string& self) {
+    return add(userId, nickName,
+               chainRules(texts, {.isSelf = [&](const std::string& id) { return id == self; },
+                                  .inChain = [this](const std::string& id) { return holds(id); }}));
+}
+
 void ApproverRows::removeAt(int position) {
     if (position < 1) return;
     auto i = static_cast<std::size_t>(position - 1);

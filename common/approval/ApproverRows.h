@@ -66,6 +66,10 @@ public:
     // chain stays as it was. Otherwise the member is appended (the caller then rebuilds).
     std::optional<std::string> add(const std::string& userId, const std::string& nickName,
                                    const std::vector<PickRule>& rules);
+    // The same with the feature's chain rules of a new form: oneself (the login user id) and a
+    // member already in the chain.
+    std::optional<std::string> add(const std::string& userId, const std::string& nickName,
+                                   const ChainRuleTexts& texts, const std::string& self);
     // Removes position i (from 1) from both lists; positions outside the chain change nothing.
     void removeAt(int position);
 

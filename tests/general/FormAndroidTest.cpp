@@ -10,8 +10,6 @@ using namespace vm::harness;
 
 namespace {
 
-const std::string k15 = "一二三四五六七八九十一二三四五";       // 45 bytes
-const std::string k16 = k15 + "六";                          // 48 bytes
 const char* kTooLong = "toast \"标题过长，请限制15字以内！\"";
 
 Session openForm() {

@@ -12,8 +12,6 @@ using namespace vm::harness;
 
 namespace {
 
-const std::string k15 = "一二三四五六七八九十一二三四五";       // 45 bytes
-const std::string k16 = k15 + "六";                          // 48 bytes
 
 Session openForm() {
     Session s = generalSession(sim::Os::Ios);
@@ -29,13 +27,8 @@ void addApprover(Session& s, const std::string& id, const std::string& name) {
 // The approver rows, top to bottom.
 std::vector<std::string> approverRows(Session& s) {
     std::vector<std::string> out;
-    for (int i = 1; i < 20; ++i) {
-        ui::Widget* row = nullptr;
-        for (auto* v : s.findAll<ios::View>())
-            if (v->tag == 3000 + i && v->isShown()) row = v;
-        if (!row) break;
+    for (ui::Widget* row = s.findTagAnywhere(3001); row && row->isShown(); row = s.findTagAnywhere(3001 + out.size()))
         out.push_back(shownTexts(*row));
-    }
     return out;
 }
 

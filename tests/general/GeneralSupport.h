@@ -13,6 +13,10 @@ inline constexpr const char* kApply = "companyapply";
 // 2015-03-05 09:00 in China Standard Time.
 inline constexpr long long kMarch5At0900 = 1425517200;
 
+// Titles of 15 Chinese characters (45 bytes, the limit) and of 16 (48 bytes).
+inline const std::string k15 = "一二三四五六七八九十一二三四五";
+inline const std::string k16 = k15 + "六";
+
 // A session on the real package, in China Standard Time, at 2015-03-05 09:00, signed in as
 // user 1001 张三.
 inline Session generalSession(sim::Os os) { return standardSession(os); }

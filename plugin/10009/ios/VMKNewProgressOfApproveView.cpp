@@ -137,10 +137,7 @@ void VMKNewProgressOfApproveView::memberSelected_userName_nickName(const std::st
     // A pick without an id would leave an empty entry in the chain.
     if (userId.empty()) return;
     std::string self = stringForKey(CompanyModel::sharedModel().getLoginInfo(), "userid");
-    auto refusal = approvers.add(
-        userId, nickName,
-        approval::chainRules(kChainRules, {.isSelf = [&](const std::string& id) { return id == self; },
-                                           .inChain = [this](const std::string& id) { return approvers.holds(id); }}));
+    auto refusal = approvers.add(userId, nickName, kChainRules, self);
     if (refusal) {
         showAlert_alertText(common::kNoticeTitle, *refusal);
         return;
