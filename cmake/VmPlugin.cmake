@@ -35,7 +35,7 @@ function(vm_add_plugin id)
   # A plugin knows common/ and the host contracts, never the host application: every symbol of
   # the module is resolved by what it links.
   target_link_libraries(${ARG_TARGET} PRIVATE vmcommon)
-  target_link_options(${ARG_TARGET} PRIVATE -Wl,--no-undefined)
+  target_link_options(${ARG_TARGET} PRIVATE ${VM_NO_UNDEFINED})
   target_compile_definitions(${ARG_TARGET} PRIVATE VM_PLUGIN_ID=${id})
   target_include_directories(${ARG_TARGET} PRIVATE ${ARG_DIR})
   set_target_properties(${ARG_TARGET} PROPERTIES
