@@ -12,9 +12,10 @@
 // function its rows load from, and its tabs, each tab the caption a user taps to choose it
 // (nullptr for a list without tabs) and the maker of its row i (shaped as the screen reads
 // rows: every key a row shows, texts of realistic length); a column record follows where the
-// screen needs one to open (a list opened on a list tab, one line per tab). A detail plugin adds one line with kDetail, its server function and
-// the maker of its full record, and the column record that opens it. The row makers live above
-// the table, next to those of the same feature.
+// screen needs one to open (a list opened on a list tab takes one line per tab). A detail
+// plugin adds one line with kDetail, its server function and the maker of its full record, and
+// the column record that opens it. The row makers live above the table, next to those of the
+// same feature.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -245,6 +246,58 @@ Json applicationRecord(int) {
                 {"replylist", replies}};
 }
 
+// ---- project applications
+
+const char* const kProjects[] = {"办公楼三层改造", "年会筹备", "客户培训中心建设", "仓库搬迁", "官网改版及移动端适配", "员工宿舍"};
+
+Json projectApplyRow(int i, int tab) {
+    bool mine = tab == 0;
+    Json row{{"id", i + 1},
+             {"category", tab},
+             {"eventName", pick(kProjects, i)},
+             {"eventStatus", std::to_string(i % 6)},
+             {"eventStart", kDay + static_cast<long long>(i % 30) * 86400},
+             {"eventEnd", kDay + static_cast<long long>(30 + i % 90) * 86400},
+             {"address", pick(kAddresses, i)},
+             {"submitTime", kNow - static_cast<long long>(i) * 3600},
+             {"proposer", mine ? 1001 : 1002 + i % 9},
+             {"proposerName", mine ? "张三" : pick(kNames, i + 1)},
+             {"personalType", std::to_string(1 + i % 2)}};
+    if (i % 7 == 3) row["eventStart"] = nullptr;
+    return row;
+}
+Json sentProjectApply(int i) { return projectApplyRow(i, 0); }
+Json receivedProjectApply(int i) { return projectApplyRow(i, 1); }
+Json archivedProjectApply(int i) { return projectApplyRow(i, 2); }
+
+// A refused application with its persons in charge, approvers, copy-to people and a budget of
+// twelve items.
+Json projectApplyRecord(int) {
+    Json budget = Json::array();
+    for (int b = 0; b < 12; ++b)
+        budget.push_back({{"budgetName", pick(kProjects, b)}, {"budgetprice", std::to_string(1000 * (b + 1))},
+                          {"budgetExplains", pick(kSchedule, b)}});
+    return Json{{"id", 8303},
+                {"eventName", kProjects[2]},
+                {"eventStatus", "4"},
+                {"eventStart", kNow + 86400},
+                {"eventEnd", kNow + 90 * 86400},
+                {"address", kAddresses[2]},
+                {"budget", "78000"},
+                {"remarks", kReasons[1]},
+                {"mainUser", "1002,1004,"},
+                {"mainUserName", "李四,赵六,"},
+                {"approverID", "1003,1005,1006,1007,"},
+                {"approverName", "王五,钱七,孙小美,欧阳明远,"},
+                {"CC", "1008,1009,"},
+                {"CCName", "周杰,吴雨婷,"},
+                {"proposer", 1001},
+                {"proposerName", "张三"},
+                {"submitTime", kNow - 86400},
+                {"pcatid", 0},
+                {"budgetlist", budget}};
+}
+
 // ---- the table of benchmarked screens
 
 enum Kind { kList, kDetail };
@@ -270,10 +323,14 @@ const std::vector<Screen> kScreens = {
     {10008, kList, "companyapply", {{nullptr, ownApplication}}, Json{{"category", 0}}},
     {10008, kList, "companyapply", {{nullptr, receivedApplication}}, Json{{"category", 1}}},
     {10008, kList, "companyapply", {{nullptr, decidedApplication}}, Json{{"category", 2}}},
+    {10037, kList, "companyeventapply",
+     {{"我发起的", sentProjectApply}, {"我收到的", receivedProjectApply}, {"归档", archivedProjectApply}}},
     {10003, kDetail, "companyuserschedule", {{nullptr, scheduleItem}}, Json{{"contentId", 102}}},
     {10005, kDetail, "companyattendancerecord", {{nullptr, signInRecord}}, Json{{"contentId", 11}}},
     {10026, kDetail, "companyleaveapply", {{nullptr, leaveRecord}}, Json{{"contentId", 301}, {"category", 1}, {"pcatid", 1}}},
     {10010, kDetail, "companyapply", {{nullptr, applicationRecord}}, Json{{"contentId", 5011}}},
+    {10039, kDetail, "companyeventapply", {{nullptr, projectApplyRecord}}, Json{{"contentId", 8303}}},
+    {10045, kDetail, "companyeventapply", {{nullptr, projectApplyRecord}}, Json{{"contentId", 8303}}},
 };
 
 // ---- the server: it answers with reply texts, parsed at each load as the host receives them

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "host/android/APITask.h"
 #include "host/android/Layouts.h"
 #include "host/android/TextView.h"
+
+namespace vm::android {
+class Activity;
+}
 
 namespace vm::common {
 
@@ -21,6 +26,20 @@ android::LayoutParamsPtr weighted(int height = android::WRAP_CONTENT, double wei
 
 // A text view of the text size.
 android::TextViewPtr sizedText(double size);
+
+// The rows of a form, appended to the form's vertical layout: a white row 45 high with the
+// side padding, and under it a line one pixel high in DDDDDD.
+android::LinearLayoutPtr addFormRow(android::Activity* act, android::LinearLayout& form);
+// The grey caption at the start of a form row.
+android::TextViewPtr addRowCaption(android::LinearLayout& row, const std::string& text);
+// A value that opens a chooser, with the chevron picture at its right, taking the rest of the
+// row.
+android::TextViewPtr addChooserValue(android::LinearLayout& row, const android::DrawablePtr& chevron,
+                                     const std::string& text = "");
+// A field typed in place, with its hint, taking the rest of the row.
+android::EditTextPtr addRowInput(android::LinearLayout& row, const std::string& hint);
+// The click listener of a view: runs `action`.
+void onClick(android::View& view, std::function<void()> action);
 
 // An item request of the feature's server function for the company of the login values,
 // with the action: its first posted fields are "func" and "ticket" (or "ticket" and "func",

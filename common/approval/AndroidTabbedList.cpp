@@ -94,4 +94,11 @@ int AndroidTabbedList::preCommand(int cmdId) {
     return 0;
 }
 
+android::ColumnViewMethodFilterPtr AndroidTabbedList::commandFilter() {
+    return std::make_shared<android::ColumnViewMethodFilter>(android::FilterHandlers{
+        [this](int cmdId, const android::CommandParam&, const android::Intent*) { return preCommand(cmdId); },
+        [this](android::JSONObject& js) { return doCategory(js); },
+    });
+}
+
 }  // namespace vm::common::approval

@@ -8,6 +8,7 @@
 #include "common/approval/TabTexts.h"
 #include "host/android/Activity.h"
 #include "host/android/ColumnView.h"
+#include "host/android/ColumnViewMethodFilter.h"
 #include "host/android/JSONObject.h"
 
 namespace vm::common::approval {
@@ -40,7 +41,8 @@ struct AndroidTabbedListTexts {
 // A sibling list keeps one as a module value and builds its view with it in doColumnView:
 //     auto view = tabs.build(act, server::kLeave, kTabs, [act] { act->startFunctionActivity(...); });
 // then installs its list delegate (bindItemView calls rowBound() first, and reads img_true for
-// the row layout) and a command filter whose preCommand and doCategory call this one's.
+// the row layout) and, in its createFilter, the command filter of this one:
+//     view.setCommandFilter(tabs.commandFilter());
 class AndroidTabbedList {
 public:
     // The selected tab, which chooses the row layout (0 at every opening).
@@ -62,6 +64,8 @@ public:
     int doCategory(android::JSONObject& js);
     // The refresh command reloads the selected tab; every other command is ignored.
     int preCommand(int cmdId);
+    // A command filter whose preCommand and doCategory are this list's.
+    android::ColumnViewMethodFilterPtr commandFilter();
     // A row has been bound: the loading row goes.
     void rowBound() { showLoading(false); }
     bool isLoadingShown() const { return loadingShown_; }

@@ -1,5 +1,7 @@
 #include "common/ios/FormRows.h"
 
+#include "host/ios/ImageView.h"
+
 namespace vm::common {
 
 ios::LabelPtr addLabel(ios::View& into, ios::Rect frame, const std::string& text, double size) {
@@ -20,6 +22,20 @@ ios::ViewPtr addRowPanel(ios::View& into, ios::Rect frame) {
     row->setBorder(0.5, ios::colorWithHexString("DDDDDD"));
     into.addSubview(row);
     return row;
+}
+
+ios::LabelPtr addRequiredHint(ios::View& row, double height) {
+    auto hint = addLabel(row, ios::Rect{row.frame().width - 60, 0, 36, height}, "必填", 14);
+    hint->setTextColor(ios::colors::lightGray());
+    hint->setTextAlignment(ios::TextAlignment::Right);
+    return hint;
+}
+
+void addChevron(ios::View& row, const ios::ImagePtr& picture, double height, double width) {
+    double w = width < 0 ? row.frame().width : width;
+    auto c = ios::ImageView::create(ios::Rect{w - 20, (height - 14) / 2, 8, 14});
+    c->setImage(picture);
+    row.addSubview(c);
 }
 
 }  // namespace vm::common

@@ -50,7 +50,13 @@ void EditText::tap() {
     View::tap();
 }
 
-void EditText::replaceTextAsTyped(const std::string& text) {
+void EditText::replaceTextAsTyped(const std::string& typed) {
+    std::string text = typed;
+    if (inputType_ == inputType::NUMBER) {
+        text.clear();
+        for (char c : typed)
+            if (c >= '0' && c <= '9') text += c;
+    }
     requestFocus();
     setText(text);
     auto watchers = watchers_;
@@ -62,6 +68,7 @@ void EditText::describe(std::vector<std::string>& props) const {
     if (!isFocusable()) props.emplace_back("no-focus");
     if (!typing_) props.emplace_back("no-typing");
     if (imeOptions_) props.push_back("ime=" + std::to_string(imeOptions_));
+    if (inputType_ == inputType::NUMBER) props.emplace_back("input=number");
 }
 
 void EditText::clearHandlers() {

@@ -65,6 +65,12 @@ private:
     int drawablePadding_ = 0;
 };
 
+// Input types of an edit text (setInputType): a number field types digits only.
+namespace inputType {
+constexpr int TEXT = 1;
+constexpr int NUMBER = 2;
+}  // namespace inputType
+
 // Actions of the keyboard's action key (setImeOptions).
 namespace ime {
 constexpr int ACTION_DONE = 6;
@@ -95,7 +101,7 @@ public:
 
 private:
     std::vector<std::function<void(const std::string&)>> watchers_;
-    int inputType_ = 1;
+    int inputType_ = inputType::TEXT;
     bool typing_ = true;
     int imeOptions_ = 0;
 };

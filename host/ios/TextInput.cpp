@@ -27,7 +27,13 @@ void TextInput::tap() {
     if (takesFocus()) becomeFirstResponder();
 }
 
-void TextInput::replaceTextAsTyped(const std::string& text) {
+void TextInput::replaceTextAsTyped(const std::string& typed) {
+    std::string text = typed;
+    if (keyboard_ == 1) {
+        text.clear();
+        for (char c : typed)
+            if (c >= '0' && c <= '9') text += c;
+    }
     if (!isFocused()) becomeFirstResponder();
     text_ = text;
     if (didChange) didChange();
@@ -39,6 +45,7 @@ void TextInput::describe(std::vector<std::string>& props) const {
     if (!editable_) props.emplace_back("read-only");
     if (!enabled_) props.emplace_back("disabled");
     if (accessory_) props.emplace_back("keyboard-toolbar");
+    if (keyboard_ != 0) props.push_back("keyboard=" + std::to_string(keyboard_));
 }
 
 void TextInput::clearHandlers() {
@@ -52,7 +59,6 @@ void TextInput::clearHandlers() {
 void TextField::describe(std::vector<std::string>& props) const {
     TextInput::describe(props);
     if (!placeholder_.empty()) props.push_back("placeholder=" + ui::quoteText(placeholder_));
-    if (keyboard_ != 0) props.push_back("keyboard=" + std::to_string(keyboard_));
 }
 
 }  // namespace vm::ios

@@ -20,6 +20,9 @@ public:
     void setEditable(bool on) { editable_ = on; }
     bool isEditableSet() const { return editable_; }
     void setEnabled(bool on) { enabled_ = on; }
+    // 0 default, 1 number pad, 2 decimal pad; the number pad types digits only.
+    void setKeyboardType(int k) { keyboard_ = k; }
+    int keyboardType() const { return keyboard_; }
     // The toolbar shown along the top of the keyboard while this input has the focus.
     void setInputAccessoryView(ViewPtr view) { accessory_ = std::move(view); }
     ViewPtr inputAccessoryView() const { return accessory_; }
@@ -53,6 +56,7 @@ private:
     TextAlignment alignment_ = TextAlignment::Left;
     bool editable_ = true;
     bool enabled_ = true;
+    int keyboard_ = 0;
     ViewPtr accessory_;
 };
 
@@ -64,15 +68,11 @@ public:
     static std::shared_ptr<TextField> create(Rect frame = {}) { return std::make_shared<TextField>(frame); }
     void setPlaceholder(std::string p) { placeholder_ = std::move(p); }
     const std::string& placeholder() const { return placeholder_; }
-    // 0 default, 1 number pad, 2 decimal pad
-    void setKeyboardType(int k) { keyboard_ = k; }
-    int keyboardType() const { return keyboard_; }
     std::string placeholderText() const override { return placeholder_; }
     void describe(std::vector<std::string>& props) const override;
 
 private:
     std::string placeholder_;
-    int keyboard_ = 0;
 };
 
 // Text area of several lines.

@@ -4,6 +4,7 @@
 #include "host/ios/FormRequest.h"
 #include "host/ios/NotificationCenter.h"
 #include "host/ios/Platform.h"
+#include "host/ios/VMControllerFinishDelegate.h"
 #include "host/sim/Services.h"
 
 namespace vm::ios {
@@ -69,8 +70,12 @@ std::shared_ptr<FormRequest> VMViewController::initRequest_target_action(const s
     return std::make_shared<FormRequest>(url, owner, owner->token());
 }
 
-void VMViewController::doVelmorController_columnJSON_titleText(int, const Json& column, const std::string& title) {
-    Platform::current().openFromIos(column, title);
+void VMViewController::doVelmorController_columnJSON_titleText(int, const Json& column, const std::string& title,
+                                                               VMControllerFinishDelegate* finish) {
+    auto& platform = Platform::current();
+    platform.openFromIos(column, title);
+    VMViewController* opened = platform.topIosController();
+    if (finish && opened && opened != this) opened->setFinishDelegate(finish, token());
 }
 
 void VMViewController::presentModalViewController_animated(const std::shared_ptr<VMViewController>& screen, bool) {
@@ -80,6 +85,18 @@ void VMViewController::presentModalViewController_animated(const std::shared_ptr
 void VMViewController::dismissModalViewControllerAnimated(bool) { Platform::current().dismissModal(this); }
 
 void VMViewController::finishController() { Platform::current().closeIos(this); }
+
+void VMViewController::setFinishDelegate(VMControllerFinishDelegate* delegate, std::weak_ptr<void> delegateLife) {
+    finishDelegate_ = delegate;
+    finishDelegateLife_ = std::move(delegateLife);
+}
+
+void VMViewController::finishController(const Json& record) {
+    sim::Services::current().events().add(
+        sim::Event::Kind::Finish,
+        "finish " + std::to_string(pluginId_) + " " + record.dump(-1, ' ', false, Json::error_handler_t::replace));
+    if (finishDelegate_ && !finishDelegateLife_.expired()) finishDelegate_->controllerFinished_record(*this, record);
+}
 
 void VMViewController::observeNotification(const std::string& name, std::function<void()> handler) {
     NotificationCenter::defaultCenter().addObserver(this, name, std::move(handler));

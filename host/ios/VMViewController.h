@@ -12,6 +12,7 @@
 namespace vm::ios {
 
 class FormRequest;
+class VMControllerFinishDelegate;
 
 // The base of every iOS screen: the root view below the navigation bar, the bar buttons,
 // alerts, the busy indicator, item requests, opening other screens and modal presentation.
@@ -67,12 +68,19 @@ public:
     std::shared_ptr<FormRequest> initRequest_target_action(const std::string& url, VMViewController* target,
                                                            const std::string& selector);
 
-    // Opens the plugin named by the column record's "functionExt" above this screen.
-    void doVelmorController_columnJSON_titleText(int function, const Json& column, const std::string& title);
+    // Opens the plugin named by the column record's "functionExt" above this screen; a finish
+    // delegate given here gets what the opened screen hands back (finishController(record))
+    // for as long as this screen lives.
+    void doVelmorController_columnJSON_titleText(int function, const Json& column, const std::string& title,
+                                                 VMControllerFinishDelegate* finish = nullptr);
     void presentModalViewController_animated(const std::shared_ptr<VMViewController>& screen, bool animated);
     void dismissModalViewControllerAnimated(bool animated);
     // Closes this screen.
     void finishController();
+    // Hands the record to the finish delegate that the opener named (none: nobody takes it);
+    // the host notes it ("finish <plugin id> <record JSON>"). The screen stays open.
+    void finishController(const Json& record);
+    void setFinishDelegate(VMControllerFinishDelegate* delegate, std::weak_ptr<void> delegateLife);
 
     // Observes a change notification for as long as the screen lives.
     void observeNotification(const std::string& name, std::function<void()> handler);
@@ -97,6 +105,8 @@ private:
     bool loaded_ = false;
     std::shared_ptr<int> alive_;
     VMViewController* presenter_ = nullptr;
+    VMControllerFinishDelegate* finishDelegate_ = nullptr;
+    std::weak_ptr<void> finishDelegateLife_;
 };
 
 using VMViewControllerPtr = std::shared_ptr<VMViewController>;

@@ -40,7 +40,7 @@ struct RequestRecord {
 
 // What the host did, in order: the lines the command-line host prints.
 struct Event {
-    enum class Kind { Request, Alert, Toast, Open, Close, Notify, LoadList, LoadDetail, Info };
+    enum class Kind { Request, Alert, Toast, Open, Close, Notify, LoadList, LoadDetail, Info, Finish };
     Kind kind;
     std::string line;
 };

@@ -34,6 +34,8 @@ bool Host::open(int pluginId, const Json& column, const std::string& title) {
 void Host::openFromIos(const Json& column, const std::string& title) {
     long long id = ios::integerForKey(column, "functionExt");
     if (!openIos(static_cast<int>(id), column, title)) {
+        // The opening as the screen asked for it, then that the package lacks the plugin.
+        logOpen(static_cast<int>(id), title, column);
         events_.add(Event::Kind::Info, "info no plugin " + std::to_string(id));
     }
 }
@@ -117,7 +119,10 @@ bool Host::openAndroid(int pluginId, const Json& column) {
 
 void Host::startFunctionActivity(android::Activity*, int, int pluginId, long long category, long long itemId) {
     Json column{{"function", 0}, {"functionExt", pluginId}, {"category", category}, {"contentId", itemId}};
-    if (!openAndroid(pluginId, column)) events_.add(Event::Kind::Info, "info no plugin " + std::to_string(pluginId));
+    if (!openAndroid(pluginId, column)) {
+        if (!hasPlugin(pluginId)) logOpen(pluginId, "", column);
+        events_.add(Event::Kind::Info, "info no plugin " + std::to_string(pluginId));
+    }
 }
 
 // ---- closing

@@ -124,6 +124,40 @@ TEST(TypedTexts, FillTakesTheFieldAfterTheCaptionElseTheFieldWithThatPlaceholder
     }
 }
 
+TEST(TypedTexts, NumberKeyboardsTypeDigitsOnly) {
+    struct Case {
+        const char* name;
+        sim::Os os;
+        bool number;
+        const char* shown;
+    } cases[] = {
+        {"iosNumberPad", sim::Os::Ios, true, "125"},
+        {"iosDefault", sim::Os::Ios, false, "12.5元"},
+        {"androidNumber", sim::Os::Android, true, "125"},
+        {"androidText", sim::Os::Android, false, "12.5元"},
+    };
+    for (auto& c : cases) {
+        Session s = standardSession(c.os, VM_TEST_PACKAGE);
+        s.open(10010);
+        std::function<std::string()> typedText;
+        if (c.os == sim::Os::Android) {
+            auto field = android::VMPlugin::createEditText();
+            if (c.number) field->setInputType(android::inputType::NUMBER);
+            field->setHint("金额");
+            androidContent(s)->addView(field);
+            typedText = [field] { return field->getText(); };
+        } else {
+            auto field = ios::TextField::create(ios::Rect{10, 400, 200, 30});
+            if (c.number) field->setKeyboardType(1);
+            field->setPlaceholder("金额");
+            s.host().topIosController()->view()->addSubview(field);
+            typedText = [field] { return field->text(); };
+        }
+        s.fill("金额", "12.5元");
+        EXPECT_EQ(typedText(), c.shown) << c.name;
+    }
+}
+
 TEST(TypedTexts, TapValueTakesTheNthWidgetAfterTheCaptionThatReactsToTaps) {
     Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.open(10010);

@@ -8,6 +8,7 @@
 #include "host/ios/NotificationCenter.h"
 #include "host/ios/PickerView.h"
 #include "host/ios/VMActionSheet.h"
+#include "host/ios/VMControllerFinishDelegate.h"
 #include "host/testing/Session.h"
 
 using namespace vm;
@@ -371,6 +372,45 @@ TEST(IosAlerts, TapsBeneathAnAlertAreRefused) {
     EXPECT_THROW(s.tap("保存"), HarnessError);
     s.done();
     EXPECT_NO_THROW(s.tap("编辑"));
+}
+
+// The opener's finish delegate: what the opened screen hands back reaches it while the opener
+// lives, the screen stays open, and the host notes each hand-back.
+struct TakesRecords : ios::VMControllerFinishDelegate {
+    void controllerFinished_record(ios::VMViewController& screen, const Json& record) override {
+        taken.push_back(std::to_string(screen.pluginId()) + " " + record.dump());
+    }
+    std::vector<std::string> taken;
+};
+
+TEST(IosFinishDelegate, TheOpenedScreenHandsItsRecordToTheOpener) {
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
+    s.open(10008);
+    TakesRecords opener;
+    ios::VMViewController* list = s.host().topIosController();
+    list->doVelmorController_columnJSON_titleText(0, Json{{"functionExt", 10010}, {"function", 0}}, "详情", &opener);
+    s.idle();
+    ios::VMViewController* detail = s.host().topIosController();
+    ASSERT_NE(detail, list);
+    detail->finishController(Json{{"nameList", {"餐费"}}});
+    EXPECT_EQ(opener.taken, (std::vector<std::string>{R"(10010 {"nameList":["餐费"]})"}));
+    EXPECT_EQ(s.lines(sim::Event::Kind::Finish), (std::vector<std::string>{R"(finish 10010 {"nameList":["餐费"]})"}));
+    EXPECT_EQ(s.topPlugin(), 10010);
+    EXPECT_TRUE(s.closes().empty());
+
+    // Once the opener has closed, the hand-back is still noted but reaches nobody.
+    s.host().closeIos(list);
+    s.idle();
+    detail->finishController(Json::object());
+    EXPECT_EQ(opener.taken.size(), 1u);
+    EXPECT_EQ(s.lines(sim::Event::Kind::Finish).back(), "finish 10010 {}");
+}
+
+TEST(IosFinishDelegate, AScreenOpenedWithoutOneHandsBackToNobody) {
+    Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
+    s.open(10010);
+    s.host().topIosController()->finishController(Json{{"a", 1}});
+    EXPECT_EQ(s.lines(sim::Event::Kind::Finish), (std::vector<std::string>{R"(finish 10010 {"a":1})"}));
 }
 
 }  // namespace

@@ -173,6 +173,12 @@ const std::vector<Target> kTargets = {
     {10010, {{"contentId", 5011}}, "companyapply"},
     {10010, {{"contentId", 5012}}, "companyapply"},
     {10010, {{"contentId", 5022}}, "companyapply"},
+    {10037, Json::object(), "companyeventapply"},
+    {10039, Json::object(), "companyeventapply"},
+    {10039, {{"contentId", 8303}}, "companyeventapply"},
+    {10045, Json::object(), "companyeventapply"},
+    {10045, {{"budgetName", "租金~~"}, {"budgetPrice", "8~9~10~"}, {"budgetEvent", "~"}}, "companyeventapply"},
+    {10045, {{"contentId", 8303}}, "companyeventapply"},
 };
 
 class MalformedRecords : public ::testing::TestWithParam<sim::Os> {};

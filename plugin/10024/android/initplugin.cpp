@@ -102,10 +102,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 }
 
 void InitPlugin::createFilter(FunctionListView& view) {
-    view.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [this](int cmdId, const CommandParam&, const Intent*) { return tabs.preCommand(cmdId); },
-        [this](JSONObject& js) { return tabs.doCategory(js); },
-    }));
+    view.setCommandFilter(tabs.commandFilter());
 }
 
 void InitPlugin::bindItemView(Activity* act, JSONObject& js, RowHolder& holder) {

@@ -2,10 +2,10 @@
 
 #include "common/Portrait.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/approval/IosSubmitTime.h"
 #include "common/leave/LeaveTexts.h"
 #include "host/ios/Record.h"
 #include "host/ios/VMPlugin.h"
-#include "ios/RowTimeLabels.h"
 
 using namespace vm::ios;
 namespace approval = vm::common::approval;
@@ -24,7 +24,7 @@ void VMKMyReceiveApprove::buildLabels() {
     type_->setTextColor(colors::darkGray());
     addSubview(portrait_);
     for (auto& l : {name_, type_}) addSubview(l);
-    addTimeLabels(*this, date_, time_);
+    approval::addSubmitTimeLabels(*this, date_, time_);
 }
 
 void VMKMyReceiveApprove::applyData(const vm::Json& row) {
@@ -33,7 +33,7 @@ void VMKMyReceiveApprove::applyData(const vm::Json& row) {
     portrait_->setImageWithURL(vm::common::userPortraitUrl(stringForKey(row, "proposerID")));
     name_->setText(stringForKey(row, "proposerName"));
     type_->setText(leave::leaveTypeLabel(objectForKey(row, "type"), vm::sim::Os::Ios));
-    showSubmitTime(row, *date_, *time_);
+    approval::showSubmitTime(row, *date_, *time_);
 }
 
 }  // namespace plugin_10024

@@ -1,9 +1,9 @@
 #include "ios/VMKMySendApprove.h"
 
 #include "common/approval/ApprovalRecord.h"
+#include "common/approval/IosSubmitTime.h"
 #include "common/leave/LeaveTexts.h"
 #include "host/ios/Record.h"
-#include "ios/RowTimeLabels.h"
 
 using namespace vm::ios;
 namespace approval = vm::common::approval;
@@ -24,7 +24,7 @@ void VMKMySendApprove::applyData(const vm::Json& row) {
         reason_->setTextColor(colors::darkGray());
         reason_->setNumberOfLines(2);
         for (auto& l : {title_, status_, reason_}) addSubview(l);
-        addTimeLabels(*this, date_, time_);
+        approval::addSubmitTimeLabels(*this, date_, time_);
     }
     vm::Json code = objectForKey(row, "applystatus");
     title_->setText(leave::leaveTypeLabel(objectForKey(row, "type"), vm::sim::Os::Ios));
@@ -32,7 +32,7 @@ void VMKMySendApprove::applyData(const vm::Json& row) {
     std::string colour = approval::statusColour(code, vm::sim::Os::Ios);
     if (!colour.empty()) status_->setTextColor(colorWithHexString(colour));
     reason_->setText(stringForKey(row, "reason"));
-    showSubmitTime(row, *date_, *time_);
+    approval::showSubmitTime(row, *date_, *time_);
 }
 
 }  // namespace plugin_10024

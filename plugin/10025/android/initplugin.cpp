@@ -18,47 +18,15 @@ const char* kAddApproverFirst = "审批人       必填";
 // The copy-to value, found by this number while it shows no names yet.
 constexpr int kCopyToTag = 603;
 
-LinearLayoutPtr rowOf(Activity* act, LinearLayout& into) {
-    auto row = VMPlugin::createLinearLayout();
-    row->setOrientation(LinearLayout::HORIZONTAL);
-    row->setGravity(gravity::CENTER_VERTICAL);
-    int pad = common::getDpValue(act, 10);
-    row->setPadding(pad, 0, pad, 0);
-    row->setBackgroundColor(0xFFFFFFFFu);
-    into.addView(row, VMPlugin::createLinearLP(MATCH_PARENT, common::getDpValue(act, 45)));
-    auto line = VMPlugin::createLinearLayout();
-    line->setBackgroundColor(0xFFDDDDDDu);
-    into.addView(line, VMPlugin::createLinearLP(MATCH_PARENT, 1));
-    return row;
-}
+LinearLayoutPtr rowOf(Activity* act, LinearLayout& into) { return common::addFormRow(act, into); }
 
-TextViewPtr caption(LinearLayout& row, const std::string& text) {
-    auto t = VMPlugin::createTextView();
-    t->setText(text);
-    t->setTextSize(16);
-    t->setTextColor(0xFF666666u);
-    row.addView(t, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
-    return t;
-}
+TextViewPtr caption(LinearLayout& row, const std::string& text) { return common::addRowCaption(row, text); }
 
 TextViewPtr value(LinearLayout& row, const std::string& text = "") {
-    auto t = VMPlugin::createTextView();
-    t->setText(text);
-    t->setTextSize(16);
-    t->setCompoundDrawables(nullptr, nullptr, VMPlugin::pluginImage("rightImg2.png"), nullptr);
-    row.addView(t, common::weighted());
-    return t;
+    return common::addChooserValue(row, VMPlugin::pluginImage("rightImg2.png"), text);
 }
 
-EditTextPtr input(LinearLayout& row, const std::string& hint) {
-    auto e = VMPlugin::createEditText();
-    e->setTextSize(16);
-    e->setHint(hint);
-    row.addView(e, common::weighted());
-    return e;
-}
-
-void onClick(View& view, std::function<void()> f) { view.setOnClickListener(delegateUtil::createOnClick({std::move(f)})); }
+EditTextPtr input(LinearLayout& row, const std::string& hint) { return common::addRowInput(row, hint); }
 }  // namespace
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
@@ -79,7 +47,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     auto typeRow = rowOf(act, *rows);
     caption(*typeRow, "请假类型    ");
     w.type = value(*typeRow, "事假");
-    onClick(*w.type, [this] { form.chooseType(); });
+    common::onClick(*w.type, [this] { form.chooseType(); });
 
     auto daysRow = rowOf(act, *rows);
     daysRow->setFocusable(true);
@@ -98,7 +66,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
         *m.field = value(*row, common::formatTime(now, "yyyy-MM-dd HH:mm"));
         (*m.field)->setTag(vm::Json(now));
         int target = m.target;
-        onClick(**m.field, [this, target] {
+        common::onClick(**m.field, [this, target] {
             beginORend = target;
             getDateAndTime();
         });
@@ -117,13 +85,13 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 
     auto addRow = rowOf(act, *rows);
     w.addApprover = value(*addRow, kAddApproverFirst);
-    onClick(*addRow, [this] { form.pickApprover(); });
+    common::onClick(*addRow, [this] { form.pickApprover(); });
 
     auto copyRow = rowOf(act, *rows);
     caption(*copyRow, "抄送人       ");
     w.copyTo = value(*copyRow);
     w.copyTo->tag = kCopyToTag;
-    onClick(*w.copyTo, [this] { form.pickCopyTo(); });
+    common::onClick(*w.copyTo, [this] { form.pickCopyTo(); });
     form.attach(act, w, {"审批人       ", "审批人"}, now);
 
     auto buttons = VMPlugin::createLinearLayout();
@@ -131,11 +99,11 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     rows->addView(buttons, VMPlugin::createLinearLP(MATCH_PARENT, common::getDpValue(act, 50)));
     auto send = VMPlugin::createButton();
     send->setText("提交申请");
-    onClick(*send, [this] { onSendClick(); });
+    common::onClick(*send, [this] { onSendClick(); });
     buttons->addView(send, common::weighted());
     auto draft = VMPlugin::createButton();
     draft->setText("保存草稿");
-    onClick(*draft, [this] { onSaveDraftsClick(); });
+    common::onClick(*draft, [this] { onSaveDraftsClick(); });
     buttons->addView(draft, common::weighted());
 
     createFilter(*view);

@@ -53,18 +53,9 @@ LabelPtr label(View& into, Rect frame, const std::string& text = "", double size
     return common::addLabel(into, frame, text, size);
 }
 
-LabelPtr hint(View& into, double width) {
-    auto h = label(into, Rect{width - 60, 0, 36, kRowHeight}, "必填", 14);
-    h->setTextColor(colors::lightGray());
-    h->setTextAlignment(TextAlignment::Right);
-    return h;
-}
+LabelPtr hint(View& into) { return common::addRequiredHint(into, kRowHeight); }
 
-void chevron(View& into, double width) {
-    auto c = ImageView::create(Rect{width - 20, (kRowHeight - 14) / 2, 8, 14});
-    c->setImage(VMPlugin::pluginImage("rightImg2.png"));
-    into.addSubview(c);
-}
+void chevron(View& into, double width) { common::addChevron(into, VMPlugin::pluginImage("rightImg2.png"), kRowHeight, width); }
 }  // namespace
 
 void VMKNewVacationOfApproveView::init() {
@@ -112,7 +103,7 @@ void VMKNewVacationOfApproveView::buildRows() {
     days_->addTapGesture([this] { onDaysTextTapClicked(); });
     days_->didChange = [this] { daysChanged(); };
     daysRow->addSubview(days_);
-    daysHint_ = hint(*daysRow, w);
+    daysHint_ = hint(*daysRow);
 
     struct MomentRow {
         const char* caption;
@@ -143,11 +134,11 @@ void VMKNewVacationOfApproveView::buildRows() {
     reason_ = label(*reasonRow, Rect{100, 0, w - 170, kRowHeight});
     reason_->setTag(kReasonTag);
     reason_->addTapGesture([this] { onReasonContentTapClicked(); });
-    reasonHint_ = hint(*reasonRow, w);
+    reasonHint_ = hint(*reasonRow);
 
     addApproverRow_ = common::addRowPanel(*scroll_, Rect{0, kMemberTop, w, kRowHeight});
     addApproverCaption_ = label(*addApproverRow_, Rect{10, 0, 90, kRowHeight}, "审 批 人");
-    addApproverHint_ = hint(*addApproverRow_, w);
+    addApproverHint_ = hint(*addApproverRow_);
     chevron(*addApproverRow_, w);
     addApproverRow_->addTapGesture([this] { onAddApproverTapClicked(); });
 

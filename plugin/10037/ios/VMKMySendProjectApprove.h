@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "host/ios/ImageView.h"
+#include "host/ios/Label.h"
+#include "host/sim/Json.h"
+#include "ios/RowImages.h"
+
+namespace plugin_10037 {
+
+// The row of an application the user sent: the project name and its status, the planned
+// period after the clock icon, the address after the address icon, and the submit time.
+class VMKMySendProjectApprove : public vm::ios::View {
+public:
+    VMKMySendProjectApprove(vm::ios::Rect frame, const RowImages* images) : View(frame), images_(images) {}
+    void applyData(const vm::Json& row);
+    // The label and colour of an approval status ("0" to "5"); both empty for another code.
+    struct State {
+        std::string label;
+        std::string colour;
+    };
+    static State checkStates(const vm::Json& code);
+
+private:
+    void build();
+    const RowImages* images_;
+    vm::ios::LabelPtr name_, status_, start_, end_, address_, date_, time_;
+};
+
+}  // namespace plugin_10037

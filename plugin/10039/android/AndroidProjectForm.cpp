@@ -1,0 +1,126 @@
+#include "plugin/10039/android/AndroidProjectForm.h"
+
+#include <algorithm>
+
+#include "common/IdList.h"
+#include "common/approval/AndroidRecordTexts.h"
+#include "common/approval/ApprovalRecord.h"
+#include "common/approval/PickRules.h"
+#include "common/projectapply/ProjectApplyTexts.h"
+#include "host/android/VMPlugin.h"
+
+using namespace vm::android;
+namespace common = vm::common;
+namespace approval = vm::common::approval;
+namespace projectapply = vm::common::projectapply;
+
+namespace plugin_10039 {
+
+namespace {
+// A tag as the form posts it: a whole number as its digits, a text as it stands, anything
+// else (no selection yet) as the empty text.
+std::string tagText(const vm::Json& tag) {
+    if (tag.is_number_integer()) return std::to_string(tag.get<long long>());
+    if (tag.is_string()) return tag.get<std::string>();
+    return {};
+}
+}  // namespace
+
+void AndroidProjectForm::attach(Activity* act, Widgets widgets, Look look, long long builtAt) {
+    act_ = act;
+    w_ = std::move(widgets);
+    look_ = std::move(look);
+    pick = Pick::Approver;
+    target_ = nullptr;
+    userId_ = VMPlugin::createDBUtil()->getLoginInfo().getString("userid");
+    dateTime_ = std::make_unique<common::DateTimeDialog>(look_.seeding, builtAt);
+    w_.copyTo->setTag(vm::Json(""));
+    approvers = approval::AndroidApproverRows{};
+    approvers.setLook({look_.approverCaption, look_.deleteImage, act});
+    approvers.attach(w_.memberRows);
+    approvers.onDeleted = [this](int) {
+        if (approvers.allEmpty()) w_.addApprover->setText(look_.noApprover);
+    };
+}
+
+void AndroidProjectForm::chooseMoment(const TextViewPtr& field) {
+    target_ = field;
+    getDateAndTime();
+}
+
+void AndroidProjectForm::getDateAndTime() {
+    if (target_ && dateTime_) dateTime_->open(target_);
+}
+
+void AndroidProjectForm::pickPersons() {
+    pick = Pick::Persons;
+    common::openMemberPicker(act_, true);
+}
+
+void AndroidProjectForm::pickCopyTo() {
+    pick = Pick::CopyTo;
+    common::openMemberPicker(act_, true);
+}
+
+void AndroidProjectForm::pickApprover() {
+    pick = Pick::Approver;
+    common::openMemberPicker(act_, false);
+}
+
+void AndroidProjectForm::onPickerResult(const CommandParam& param1, const Intent* param2) {
+    auto result = common::readMemberPickerResult(param1, param2);
+    if (!result.confirmed) return;
+    // Members without an id leave no empty entry in a list or the chain.
+    auto ids = common::split_strName_strChar(result.ids, ",");
+    switch (pick) {
+        case Pick::Approver:
+            if (!ids.empty()) approverPicked(ids.front(), result.names);
+            break;
+        case Pick::Persons: listPicked(w_.persons, false, ids, result.names); break;
+        case Pick::CopyTo: listPicked(w_.copyTo, true, ids, result.names); break;
+    }
+}
+
+approval::PickTests AndroidProjectForm::pickTests() const {
+    return {.isSelf = [this](const std::string& v) { return v == userId_; },
+            .inChain = [this](const std::string& v) { return approvers.holds(v + ","); },
+            .inCopyTo = [this](const std::string& v) { return approval::listHolds(tagText(w_.copyTo->getTag()), v); }};
+}
+
+void AndroidProjectForm::approverPicked(const std::string& id, const std::string& names) {
+    std::string name = names;
+    name.erase(std::remove(name.begin(), name.end(), ','), name.end());
+    if (auto refusal = approval::firstRefusalByRule({id}, approval::chainRules(projectapply::kAndroidChainRules, pickTests()))) {
+        common::toast(*refusal);
+        return;
+    }
+    approvers.add(id + ",", name);
+    w_.addApprover->setText("继续添加");
+}
+
+void AndroidProjectForm::listPicked(const TextViewPtr& list, bool copyTo, const std::vector<std::string>& ids,
+                                    const std::string& names) {
+    const auto& texts = copyTo ? projectapply::kAndroidCopyToRules : projectapply::kAndroidPersonsRules;
+    if (auto refusal = approval::firstRefusalByMember(ids, approval::copyToRules(texts, pickTests()))) {
+        common::toast(*refusal);
+        return;
+    }
+    list->setText(approval::blanksForCommas(names));
+    list->setTag(vm::Json(common::joinIdList(ids)));
+}
+
+std::vector<common::PostField> AndroidProjectForm::fields(const std::string& budget) const {
+    return {
+        {"eventName", w_.name->getText()},
+        {"eventStart", tagText(w_.start->getTag())},
+        {"eventEnd", tagText(w_.end->getTag())},
+        {"address", w_.address->getText()},
+        {"budget", budget},
+        {"remarks", w_.description->getText()},
+        {"mainUser", tagText(w_.persons->getTag())},
+        {"approverID", approvers.joined()},
+        {"CC", tagText(w_.copyTo->getTag())},
+    };
+}
+
+}  // namespace plugin_10039

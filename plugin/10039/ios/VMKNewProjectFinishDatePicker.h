@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/ios/PickerSheets.h"
+
+namespace plugin_10039 {
+
+// The date picker of the end below iOS 8: Done stores the moment as "eventEnd" and refreshes
+// the dates; Done and Cancel both bring the form's buttons back.
+class VMKNewProjectFinishDatePicker : public vm::common::DatePickerSheet {
+public:
+    void doPickDoneClick() override;
+    void doPickCancelClick() override;
+
+protected:
+    void store(long long seconds) override;
+};
+
+}  // namespace plugin_10039
