@@ -246,6 +246,51 @@ Json applicationRecord(int) {
                 {"replylist", replies}};
 }
 
+// ---- meeting minutes
+
+const char* const kTopics[] = {"部门周例会", "产品需求评审会", "季度预算讨论会", "客户项目启动会", "年终总结暨表彰大会", "技术方案评审"};
+const char* const kSummaries[] = {"回顾上周各项目进度，安排本周重点任务", "", "讨论下季度市场推广预算，各部门提交初步方案",
+                                  "确认项目范围、里程碑和双方对接人"};
+const char* const kDecisions[] = {"周五前完成测试版本并提交验收", "预算按九折执行，超支部分另行审批", "下周一前定稿"};
+
+Json meetingRow(int i, int tab) {
+    bool mine = tab == 0;
+    return Json{{"id", i + 1},
+                {"category", tab},
+                {"title", pick(kTopics, i)},
+                {"time", kNow - static_cast<long long>(i) * 3600},
+                {"meetingstatus", mine ? i % 2 : 1},
+                {"meetingSummary", pick(kSummaries, i)},
+                {"meetingDecision", pick(kDecisions, i)},
+                {"username", mine ? "张三" : pick(kNames, i + 1)},
+                {"userId", mine ? 1001 : 1002 + i % 9}};
+}
+Json sentMeeting(int i) { return meetingRow(i, 0); }
+Json receivedMeeting(int i) { return meetingRow(i, 1); }
+Json archivedMeeting(int i) { return meetingRow(i, 2); }
+
+// Received minutes with every role filled and a summary and decision of several lines.
+Json meetingRecord(int) {
+    return Json{{"itemid", 6011},
+                {"pcatid", 1},
+                {"meetingstatus", 1},
+                {"title", kTopics[3]},
+                {"time", kNow - 86400},
+                {"address", kAddresses[1]},
+                {"toUserId", "1001,1002,1003,1004,"},
+                {"toUserName", "张三,李四,王五,赵六,"},
+                {"compereId", "欧阳明远"},
+                {"compereName", "欧阳明远"},
+                {"recorderId", "1005,"},
+                {"recorderName", "钱七,"},
+                {"participantsId", "研发部全体,周杰,吴雨婷,郑国强,"},
+                {"participantsName", "研发部全体,周杰,吴雨婷,郑国强,"},
+                {"absentId", "1006,"},
+                {"absentName", "孙小美,"},
+                {"meetingSummary", std::string(kSummaries[0]) + "；" + kSummaries[2] + "；" + kSummaries[3]},
+                {"meetingDecision", std::string(kDecisions[0]) + "；" + kDecisions[1]}};
+}
+
 // ---- project applications
 
 const char* const kProjects[] = {"办公楼三层改造", "年会筹备", "客户培训中心建设", "仓库搬迁", "官网改版及移动端适配", "员工宿舍"};
@@ -323,12 +368,14 @@ const std::vector<Screen> kScreens = {
     {10008, kList, "companyapply", {{nullptr, ownApplication}}, Json{{"category", 0}}},
     {10008, kList, "companyapply", {{nullptr, receivedApplication}}, Json{{"category", 1}}},
     {10008, kList, "companyapply", {{nullptr, decidedApplication}}, Json{{"category", 2}}},
+    {10028, kList, "companymeeting", {{"我发布的", sentMeeting}, {"我收到的", receivedMeeting}, {"归档", archivedMeeting}}},
     {10037, kList, "companyeventapply",
      {{"我发起的", sentProjectApply}, {"我收到的", receivedProjectApply}, {"归档", archivedProjectApply}}},
     {10003, kDetail, "companyuserschedule", {{nullptr, scheduleItem}}, Json{{"contentId", 102}}},
     {10005, kDetail, "companyattendancerecord", {{nullptr, signInRecord}}, Json{{"contentId", 11}}},
     {10026, kDetail, "companyleaveapply", {{nullptr, leaveRecord}}, Json{{"contentId", 301}, {"category", 1}, {"pcatid", 1}}},
     {10010, kDetail, "companyapply", {{nullptr, applicationRecord}}, Json{{"contentId", 5011}}},
+    {10030, kDetail, "companymeeting", {{nullptr, meetingRecord}}, Json{{"contentId", 6011}, {"category", 1}, {"pcatid", 1}}},
     {10039, kDetail, "companyeventapply", {{nullptr, projectApplyRecord}}, Json{{"contentId", 8303}}},
     {10045, kDetail, "companyeventapply", {{nullptr, projectApplyRecord}}, Json{{"contentId", 8303}}},
 };

@@ -28,6 +28,7 @@ void ModalTextEditor::viewDidLoad() {
     } else if (layout_ == Layout::ConfirmBar) {
         auto back = addLeftBarButton(-1);
         back->setTitle("返回");
+        if (backImage_) back->setImage(backImage_);
         back->addTarget([this] { doCancelClick(); });
         auto ok = addRightBarButton(-1);
         ok->setTitle("确定");
