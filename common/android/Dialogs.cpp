@@ -160,11 +160,27 @@ PickerResult readMemberPickerResult(const android::CommandParam& param1, const a
 
 bool taskSucceeded(const android::CommandParam& param1) { return !param1.isNil() && param1.toInt() == 1; }
 
-bool closeAfterSuccess(android::ColumnView* view, const android::CommandParam& param1, const std::string& toast) {
-    if (!taskSucceeded(param1)) return false;
-    common::toast(toast);
+bool closeAfterTask(android::ColumnView* view, const android::CommandParam& param1, const std::string& toast) {
+    bool ok = taskSucceeded(param1);
+    if (ok) common::toast(toast);
     if (view && view->getContext()) view->getContext()->finish();
-    return true;
+    return ok;
+}
+
+void installFormFilter(android::ColumnView& view,
+                       std::function<void(const android::CommandParam&, const android::Intent*)> onPickerResult,
+                       FormLocationFix fix) {
+    view.setCommandFilter(std::make_shared<android::ColumnViewMethodFilter>(android::FilterHandlers{
+        [onPickerResult = std::move(onPickerResult)](int cmdId, const android::CommandParam& p1, const android::Intent* p2) {
+            if (cmdId == android::command::kMemberPickerResult && onPickerResult) onPickerResult(p1, p2);
+            return 0;
+        },
+        nullptr,
+    }));
+    if (fix == FormLocationFix::None) return;
+    auto location = android::VMPlugin::createLocationTask();
+    location->setColumnView(&view);
+    location->executeTask();
 }
 
 }  // namespace vm::common
