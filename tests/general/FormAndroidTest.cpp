@@ -1,6 +1,7 @@
 // The new general application (10009) on Android: the fields, the photo dialog, the priority
 // switch, the approver slots and their picks, the title toasts, the checks and the request.
 #include "GeneralSupport.h"
+#include "tests/ApprovalFormSupport.h"
 #include "host/android/Activity.h"
 #include "host/android/TextView.h"
 #include "host/sim/Host.h"
@@ -18,22 +19,11 @@ Session openForm() {
     return s;
 }
 
-void addApprover(Session& s, const std::string& id, const std::string& name) {
-    s.tap("添加审批人");
-    s.members(Json::array({member(id, name)}));
-}
-
 std::vector<std::string> approverRows(Session& s) {
     std::vector<std::string> out;
     for (auto* e : s.findAll<android::EditText>())
         if (e->getText().rfind("审批人:", 0) == 0 && e->isShown()) out.push_back(shownTexts(*e->parent()));
     return out;
-}
-
-void tapDelete(Session& s, int slot) {
-    for (auto* b : s.findAll<android::Button>())
-        if (b->getTag() == Json(slot) && b->isShown()) return s.tapWidget(b);
-    throw HarnessError("no delete button of slot " + std::to_string(slot));
 }
 
 TEST(ApplicationFormAndroid, ANewFormStartsEmptyWithNoInputFocused) {
@@ -92,7 +82,7 @@ TEST(ApplicationFormAndroid, SlotsAreNeverReusedAndPicksAreRefusedByTheRules) {
     for (auto& c : cases) {
         Session s = openForm();
         for (auto& [id, name] : c.picks) {
-            if (id[0] == '-') tapDelete(s, std::stoi(id.substr(1)));
+            if (id[0] == '-') tapDeleteOfSlot(s, std::stoi(id.substr(1)));
             else addApprover(s, id, name);
         }
         EXPECT_EQ(approverRows(s), c.rows) << c.name;
@@ -108,10 +98,10 @@ TEST(ApplicationFormAndroid, SlotsAreNeverReusedAndPicksAreRefusedByTheRules) {
     // A re-added member takes the next slot.
     Session s = openForm();
     addApprover(s, "1002", "李四");
-    tapDelete(s, 1);
+    tapDeleteOfSlot(s, 1);
     addApprover(s, "1002", "李四");
-    EXPECT_THROW(tapDelete(s, 1), HarnessError);
-    tapDelete(s, 2);
+    EXPECT_THROW(tapDeleteOfSlot(s, 1), HarnessError);
+    tapDeleteOfSlot(s, 2);
     EXPECT_TRUE(approverRows(s).empty());
 }
 

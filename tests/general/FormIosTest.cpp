@@ -1,6 +1,7 @@
 // The new general application (10009) on iOS: the fields, the priority switch, the approver
 // rows and their picks, the title warning, the checks, the request and its reply.
 #include "GeneralSupport.h"
+#include "tests/ApprovalFormSupport.h"
 #include "host/ios/Button.h"
 #include "host/ios/ScrollView.h"
 #include "host/ios/TextInput.h"
@@ -12,24 +13,10 @@ using namespace vm::harness;
 
 namespace {
 
-
 Session openForm() {
     Session s = generalSession(sim::Os::Ios);
     s.open(10009, Json::object(), "新建流程");
     return s;
-}
-
-void addApprover(Session& s, const std::string& id, const std::string& name) {
-    s.tap("添加审批人");
-    s.members(Json::array({member(id, name)}));
-}
-
-// The approver rows, top to bottom.
-std::vector<std::string> approverRows(Session& s) {
-    std::vector<std::string> out;
-    for (ui::Widget* row = s.findTagAnywhere(3001); row && row->isShown(); row = s.findTagAnywhere(3001 + out.size()))
-        out.push_back(shownTexts(*row));
-    return out;
 }
 
 // The top of the form row (or button) that shows the text.
@@ -56,7 +43,7 @@ TEST(ApplicationFormIos, ANewFormStartsEmptyAtNormalPriority) {
     EXPECT_TRUE(s.shows("正文"));
     EXPECT_EQ(shownImages(*s.host().topIosController()->view(), {"common.png", "hurry.png", "rightImg.png"}),
               (std::vector<std::string>{"common.png", "rightImg.png"}));
-    EXPECT_TRUE(approverRows(s).empty());
+    EXPECT_TRUE(iosMemberRows(s).empty());
     EXPECT_TRUE(s.detailLoads().empty());
 }
 
@@ -86,12 +73,12 @@ TEST(ApplicationFormIos, PicksAppendRowsAndMoveTheAddRowAndThePublishButton) {
     double publishTop = topOf(s, "发布");
     addApprover(s, "1002", "李四");
     addApprover(s, "1003", "王五");
-    EXPECT_EQ(approverRows(s), (std::vector<std::string>{"  李四|删除", "  王五|删除"}));
+    EXPECT_EQ(iosMemberRows(s), (std::vector<std::string>{"  李四|删除", "  王五|删除"}));
     EXPECT_EQ(topOf(s, "  李四"), addTop);
     EXPECT_EQ(topOf(s, "添加审批人"), addTop + 100);
     EXPECT_EQ(topOf(s, "发布"), publishTop + 100);
     s.tapTag(1);   // "删除" of the first row
-    EXPECT_EQ(approverRows(s), std::vector<std::string>{"  王五|删除"});
+    EXPECT_EQ(iosMemberRows(s), std::vector<std::string>{"  王五|删除"});
     EXPECT_EQ(topOf(s, "添加审批人"), addTop + 50);
 }
 
@@ -113,7 +100,7 @@ TEST(ApplicationFormIos, SelfAndDuplicatePicksAreRefusedAndADeletedOneComesBack)
             if (id[0] == '-') s.tapTag(std::stoi(id.substr(1)));
             else addApprover(s, id, name);
         }
-        EXPECT_EQ(approverRows(s), c.rows) << c.name;
+        EXPECT_EQ(iosMemberRows(s), c.rows) << c.name;
         EXPECT_EQ(s.alerts(), c.alerts) << c.name;
     }
 }

@@ -56,6 +56,12 @@ inline std::vector<std::string> shownImages(ui::Widget& root, const std::vector<
     return out;
 }
 
+// One approver picked through the form's add row "添加审批人".
+inline void addApprover(Session& s, const std::string& id, const std::string& name) {
+    s.tap("添加审批人");
+    s.members(Json::array({member(id, name)}));
+}
+
 inline const std::vector<std::string> kCodeImages = {"gray.png", "light.png", "wait.png", "pass.png", "fail.png"};
 
 }  // namespace vm::harness

@@ -23,8 +23,6 @@ constexpr std::size_t kTitleBytes = 45;
 const char* kTitleTooLong = "标题过长，请限制15字以内！";
 const approval::ChainRuleTexts kChainRules{.self = "审批人不能为本人！", .inChain = "该审批人已存在！"};
 
-void onClick(View& view, std::function<void()> f) { view.setOnClickListener(delegateUtil::createOnClick({std::move(f)})); }
-
 LayoutParamsPtr spaced(Activity* act, int width, int height) {
     auto lp = VMPlugin::createLinearLP(width, height);
     int m = common::getDpValue(act, 10);
@@ -66,7 +64,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 
     auto photo = VMPlugin::createImageView();
     photo->setImageDrawable(VMPlugin::pluginImage("addphoto.png"));
-    onClick(*photo, [] {
+    common::onClick(*photo, [] {
         auto b = VMPlugin::createAlertDialogBuilder();
         b->setTitle("选择图片");
         b->setPositiveButton("拍照", [] { common::toast("打开照相机..."); });
@@ -82,7 +80,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     caption->setText("优先级");
     priorityRow->addView(caption, common::weighted());
     priority_ = VMPlugin::createImageView();
-    onClick(*priority_, [this] {
+    common::onClick(*priority_, [this] {
         boo = boo == 0 ? 1 : 0;
         showPriority();
     });
@@ -102,14 +100,14 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     add->setKeyListener(false);
     add->setFocusable(false);
     add->setCompoundDrawables(nullptr, nullptr, VMPlugin::pluginImage("rightImg.png"), nullptr);
-    onClick(*add, [act] { common::openMemberPicker(act, false); });
+    common::onClick(*add, [act] { common::openMemberPicker(act, false); });
     form->addView(add, spaced(act, MATCH_PARENT, WRAP_CONTENT));
 
     auto publish = VMPlugin::createButton();
     publish->setText("发布");
     publish->setTextColor(0xFFFFFFFFu);
     publish->setBackgroundColor(kAccent);
-    onClick(*publish, [this] { onPublishClick(); });
+    common::onClick(*publish, [this] { onPublishClick(); });
     form->addView(publish, spaced(act, MATCH_PARENT, common::getDpValue(act, 45)));
 
     createFilter(*view);
@@ -117,10 +115,8 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 }
 
 void InitPlugin::createFilter(FunctionEmptyView& view) {
-    view.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [this](int cmdId, const CommandParam& p1, const Intent* p2) { return preCommand(cmdId, p1, p2); },
-        nullptr,
-    }));
+    common::installFormFilter(
+        view, [this](const CommandParam& p1, const Intent* p2) { onPickerResult(p1, p2); }, common::FormLocationFix::None);
 }
 
 void InitPlugin::showPriority() {
@@ -131,12 +127,9 @@ void InitPlugin::checkTitleLength() {
     if (title_ && common::byteLength(title_->getText()) > kTitleBytes) common::toast(kTitleTooLong);
 }
 
-int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
-    if (cmdId == common::cmd::kMemberPickerResult) {
-        auto result = common::readMemberPickerResult(param1, param2);
-        if (result.confirmed) approverPicked(result);
-    }
-    return 0;
+void InitPlugin::onPickerResult(const CommandParam& param1, const Intent* param2) {
+    auto result = common::readMemberPickerResult(param1, param2);
+    if (result.confirmed) approverPicked(result);
 }
 
 void InitPlugin::approverPicked(const common::PickerResult& result) {

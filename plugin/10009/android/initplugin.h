@@ -24,7 +24,8 @@ public:
     vm::common::approval::AndroidApproverRows approvers;
 
 private:
-    int preCommand(int cmdId, const vm::android::CommandParam& param1, const vm::android::Intent* param2);
+    // The member picker's answer (command 690): a confirmed pick becomes an approver.
+    void onPickerResult(const vm::android::CommandParam& param1, const vm::android::Intent* param2);
     void approverPicked(const vm::common::PickerResult& result);
     void showPriority();
     void checkTitleLength();
