@@ -160,17 +160,7 @@ TEST(ApplicationDetailIos, AgreeingWithoutWritingSendsTheRecordsOwnOpinionOrNone
 }
 
 TEST(ApplicationDetailIos, ADecisionHidesThePanelAndOnlyASuccessReloads) {
-    struct Case {
-        const char* name;
-        const char* reply;   // nullptr: the transfer fails
-        std::vector<std::string> alerts;
-        bool reloaded;
-    } cases[] = {
-        {"success", R"({"status":1,"message":""})", {}, true},
-        {"refusal", R"({"status":0,"message":"已被他人审批"})", {"alert \"提示\" \"已被他人审批\""}, false},
-        {"failedTransfer", nullptr, {"alert \"提示\" \"网络错误，请检查连接后重试\""}, false},
-    };
-    for (auto& c : cases) {
+    for (auto& c : replyOutcomes("已被他人审批")) {
         Session s = openDetail(sim::Os::Ios, applicationRecord());
         s.tap("预算内");
         s.type("尽快采购");
@@ -181,18 +171,17 @@ TEST(ApplicationDetailIos, ADecisionHidesThePanelAndOnlyASuccessReloads) {
         next["replyBody"] = "";
         s.record(kApply, 5001, next);
         s.clearEvents();
-        if (c.reply) s.reply(c.reply);
-        else s.replyFail();
+        answer(s, c);
         ui::tapTarget(&s.get("同意"))->tap();
         EXPECT_FALSE(panelShown(s)) << c.name;                       // hidden at the tap
         EXPECT_TRUE(s.host().topIosController()->isProgressShown());
         s.idle();
         EXPECT_FALSE(s.host().topIosController()->isProgressShown());
         EXPECT_EQ(s.alerts(), c.alerts) << c.name;
-        EXPECT_EQ(s.detailLoads().size(), c.reloaded ? 1u : 0u) << c.name;
+        EXPECT_EQ(s.detailLoads().size(), c.accepted ? 1u : 0u) << c.name;
         EXPECT_TRUE(s.closes().empty());
         EXPECT_TRUE(s.notifications().empty());
-        if (c.reloaded) {
+        if (c.accepted) {
             EXPECT_FALSE(panelShown(s));
             EXPECT_EQ(boxes(s).size(), 2u);
         } else {

@@ -155,17 +155,7 @@ TEST(ApplicationFormIos, TheChecksRunInOrderAndSendNothing) {
 }
 
 TEST(ApplicationFormIos, AConfirmedPublishSendsTheFieldsInOrderAndTheReplyDecides) {
-    struct Case {
-        const char* name;
-        const char* reply;   // nullptr: the transfer fails
-        std::vector<std::string> alerts;
-        bool closed;
-    } cases[] = {
-        {"accepted", R"({"status":1,"message":""})", {}, true},
-        {"refused", R"({"status":0,"message":"审批人已离职"})", {"alert \"提示\" \"审批人已离职\""}, false},
-        {"failed", nullptr, {"alert \"提示\" \"网络错误，请检查连接后重试\""}, false},
-    };
-    for (auto& c : cases) {
+    for (auto& c : replyOutcomes("审批人已离职")) {
         Session s = openForm();
         addApprover(s, "1003", "王五");
         addApprover(s, "1002", "李四");
@@ -173,16 +163,15 @@ TEST(ApplicationFormIos, AConfirmedPublishSendsTheFieldsInOrderAndTheReplyDecide
         publish(s, "采购笔记本电脑", "部门需要两台");
         EXPECT_EQ(s.alerts(), std::vector<std::string>{"alert \"提示\" \"你确定要发布吗？\""});
         s.clearEvents();
-        if (c.reply) s.reply(c.reply);
-        else s.replyFail();
+        answer(s, c);
         s.choose(1);
         EXPECT_EQ(s.requestLines(), std::vector<std::string>{"request item_add func=companyapply title=采购笔记本电脑"
                                                             "&body=部门需要两台&approverID=1003,1002,&priority=1"})
             << c.name;
         EXPECT_EQ(s.alerts(), c.alerts) << c.name;
-        EXPECT_EQ(s.closes(), c.closed ? std::vector<std::string>{"close 10009"} : std::vector<std::string>{}) << c.name;
+        EXPECT_EQ(s.closes(), c.accepted ? std::vector<std::string>{"close 10009"} : std::vector<std::string>{}) << c.name;
         EXPECT_TRUE(s.notifications().empty());
-        if (!c.closed) {
+        if (!c.accepted) {
             EXPECT_FALSE(s.host().topIosController()->isProgressShown());
             EXPECT_TRUE(s.shows("采购笔记本电脑")) << c.name;   // the input stays
         }

@@ -56,6 +56,25 @@ inline std::vector<std::string> shownImages(ui::Widget& root, const std::vector<
     return out;
 }
 
+// The three ends of an iOS request: the server accepts it, refuses it with its message, or the
+// transfer fails.
+struct ReplyOutcome {
+    std::string name;
+    std::string reply;   // empty: the transfer fails
+    std::vector<std::string> alerts;
+    bool accepted;
+};
+inline std::vector<ReplyOutcome> replyOutcomes(const std::string& refusal) {
+    return {{"accepted", R"({"status":1,"message":""})", {}, true},
+            {"refused", Json{{"status", 0}, {"message", refusal}}.dump(), {"alert \"提示\" \"" + refusal + "\""}, false},
+            {"failedTransfer", "", {"alert \"提示\" \"网络错误，请检查连接后重试\""}, false}};
+}
+// Answers the next request as the outcome says.
+inline void answer(Session& s, const ReplyOutcome& outcome) {
+    if (outcome.reply.empty()) s.replyFail();
+    else s.reply(outcome.reply);
+}
+
 // One approver picked through the form's add row "添加审批人".
 inline void addApprover(Session& s, const std::string& id, const std::string& name) {
     s.tap("添加审批人");
