@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/android/APITask.h"
 #include "host/android/Activity.h"
 #include "host/android/AlertDialog.h"
 #include "host/android/ColumnView.h"
@@ -35,6 +36,26 @@ struct CommentAreaTexts {
     std::string nameEnd;
     // The fields a message and a reply post after "replyBody", before "itemid", in order.
     std::vector<std::pair<std::string, std::string>> extraFields;
+    // Where the sent message waits for its end: false, a progress dialog titled
+    // progressTitle; true, the API task's busy indicator with progressTitle as its one text
+    // (the screen hides it with the activity's hideProgress).
+    bool progressOnTask = false;
+};
+
+// The keys of the feature's messages in its record. The approval family's are the defaults;
+// the service traces':
+//     {.list = "messagelist", .id = "replyid", .userId = "userID", .userName = "userName",
+//      .time = "replytime", .body = "replyBody", .replies = ""}
+struct CommentAreaKeys {
+    std::string list = "messagelist";
+    std::string id = "messageid";
+    std::string userId = "messageUserID";
+    std::string userName = "messageUserName";
+    std::string time = "messagetime";
+    std::string body = "messageBody";
+    // The array of a message's replies; empty: messages have no replies, and their rows take
+    // no taps.
+    std::string replies = "commentlist";
 };
 
 struct CommentAreaImages {
@@ -56,7 +77,7 @@ struct CommentAreaImages {
 class AndroidCommentArea {
 public:
     AndroidCommentArea(android::Activity* act, android::ColumnView* view, std::string function, CommentAreaTexts texts,
-                       CommentAreaImages images);
+                       CommentAreaImages images, CommentAreaKeys keys = {});
 
     android::LinearLayoutPtr view() const { return root_; }
     // Draws the count and the rows of the record; the item id is the one messages go to.
@@ -67,7 +88,7 @@ public:
 private:
     void onSendClicked();
     void openReplyDialog(const std::string& messageId, const std::string& toName);
-    void send(const std::string& opinion, const std::string& text, const std::string& itemId);
+    android::APITaskPtr send(const std::string& opinion, const std::string& text, const std::string& itemId);
     void showProgress();
     android::LinearLayoutPtr messageRow(const std::string& userId, const std::string& name, long long time,
                                         const std::string& text);
@@ -77,6 +98,7 @@ private:
     std::string function_;
     CommentAreaTexts texts_;
     CommentAreaImages images_;
+    CommentAreaKeys keys_;
     std::string itemId_;
     android::LinearLayoutPtr root_, rows_;
     android::EditTextPtr input_;
