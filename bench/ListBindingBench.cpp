@@ -157,13 +157,16 @@ Json sentLeave(int i) { return leaveRow(i, 0); }
 Json receivedLeave(int i) { return leaveRow(i, 1); }
 Json archivedLeave(int i) { return leaveRow(i, 2); }
 
-// A request the signed-in user approves, in approval: five approvers, two of whom have answered,
-// copy-to people, and comments with their replies.
-Json leaveRecord(int) {
-    Json replies = Json::array({
+// The answers of the first two of five approvers, and comments with their replies, of a request
+// in approval.
+Json approvalReplies() {
+    return Json::array({
         {{"replystatus", "1"}, {"replyBody", "同意，注意身体，早日康复"}, {"replytime", kNow - 7200}, {"userName", "王五"}},
         {{"replystatus", "1"}, {"replyBody", "同意"}, {"replytime", kNow - 3600}, {"userName", "赵六"}},
     });
+}
+
+Json approvalMessages() {
     Json messages = Json::array();
     for (int m = 0; m < 6; ++m) {
         Json comments = Json::array();
@@ -180,6 +183,12 @@ Json leaveRecord(int) {
                             {"messageBody", pick(kMessages, m + 1)},
                             {"commentlist", comments}});
     }
+    return messages;
+}
+
+// A request the signed-in user approves, in approval: five approvers, two of whom have answered,
+// copy-to people, and comments with their replies.
+Json leaveRecord(int) {
     return Json{{"itemid", 301},
                 {"proposerID", 1002},
                 {"proposerName", "李四"},
@@ -197,8 +206,38 @@ Json leaveRecord(int) {
                 {"CC", "1007,1008,"},
                 {"CCName", "周杰,吴雨婷,"},
                 {"pcatid", 1},
-                {"replylist", replies},
-                {"messagelist", messages}};
+                {"replylist", approvalReplies()},
+                {"messagelist", approvalMessages()}};
+}
+
+// ---- the business trip detail
+
+// A trip the signed-in user approves, in approval, with travellers, five approvers, copy-to
+// people and comments.
+Json tripDetailRecord(int) {
+    return Json{{"itemid", 7201},
+                {"pcatid", 1},
+                {"proposerID", 1002},
+                {"proposerName", "李四"},
+                {"businessstatus", 2},
+                {"personalType", "1"},
+                {"submitTime", kNow - 86400},
+                {"starting", kAddresses[0]},
+                {"destination", kAddresses[2]},
+                {"startTime", kNow + 86400},
+                {"backTime", kNow + 3 * 86400},
+                {"days", "3天"},
+                {"travelUser", "1002,1003,1004,"},
+                {"travelUserName", "李四,王五,赵六,"},
+                {"prices", "5000"},
+                {"reason", pick(kRemarks, 3)},
+                {"workConnect", "手头的客户跟进交给王五，周报由赵六代为汇总"},
+                {"approverID", "1003,1004,1001,1005,1006,"},
+                {"approverName", "王五,赵六,张三,钱七,孙小美,"},
+                {"CC", "1007,1008,"},
+                {"CCName", "周杰,吴雨婷,"},
+                {"replylist", approvalReplies()},
+                {"messagelist", approvalMessages()}};
 }
 
 // ---- general applications
@@ -556,6 +595,7 @@ const std::vector<Screen> kScreens = {
     {10026, kDetail, "companyleaveapply", {{nullptr, leaveRecord}}, Json{{"contentId", 301}, {"category", 1}, {"pcatid", 1}}},
     {10010, kDetail, "companyapply", {{nullptr, applicationRecord}}, Json{{"contentId", 5011}}},
     {10030, kDetail, "companymeeting", {{nullptr, meetingRecord}}, Json{{"contentId", 6011}, {"category", 1}, {"pcatid", 1}}},
+    {10032, kDetail, "companybusiness", {{nullptr, tripDetailRecord}}, Json{{"contentId", 7201}, {"category", 1}, {"pcatid", 1}}},
     {10036, kDetail, "companyevent", {{nullptr, projectRecord}}, Json{{"contentId", 8001}, {"category", 0}, {"pcatid", 0}}},
     {10039, kDetail, "companyeventapply", {{nullptr, projectApplyRecord}}, Json{{"contentId", 8303}}},
     {10040, kDetail, "companyevent", {{nullptr, projectRecord}}, Json{{"contentId", 8001}}},

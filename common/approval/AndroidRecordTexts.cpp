@@ -12,6 +12,16 @@ std::string momentText(long long seconds) {
     return formatTime(seconds, "yyyy-MM-dd HH:mm") + " 星期" + days[w >= 0 && w <= 6 ? w : 0];
 }
 
+void showMomentField(android::TextView& field, const android::JSONObject& r, const char* key) {
+    if (r.isNull(key)) {
+        field.setText("");
+        field.setTag(nullptr);
+    } else {
+        field.setText(momentText(r.getLong(key)));
+        field.setTag(vm::Json(r.getLong(key)));
+    }
+}
+
 std::string blanksForCommas(std::string text) {
     for (char& c : text)
         if (c == ',') c = ' ';

@@ -190,6 +190,7 @@ TEST(TripListsAndroid, ARowTapDropsTheCachedDetailAndOpensItOnTheSelectedTab) {
     EXPECT_FALSE(s.host().cache().record(kTrip, 42).has_value());
     ASSERT_EQ(s.opens().size(), 1u);
     EXPECT_EQ(s.opens().front(), R"(open 10032 "" {"category":2,"contentId":42,"function":0,"functionExt":10032})");
+    s.back();   // from the opened detail to the list again
     s.tapBar(true);
     EXPECT_EQ(s.opens().back(), R"(open 10033 "" {"category":0,"contentId":0,"function":0,"functionExt":10033})");
 }

@@ -110,15 +110,8 @@ void AndroidLeaveForm::fill(const JSONObject& r) {
     std::string type = r.getString("type");
     if (!r.isNull("type") && !type.empty()) w_.type->setTag(vm::Json(type));
     w_.type->setText(leave::leaveTypeLabel(type, vm::sim::Os::Android));
-    for (auto [key, field] : {std::pair{"begintime", w_.start}, std::pair{"endtime", w_.end}}) {
-        if (r.isNull(key)) {
-            field->setText("");
-            field->setTag(nullptr);
-        } else {
-            field->setText(approval::momentText(r.getLong(key)));
-            field->setTag(vm::Json(r.getLong(key)));
-        }
-    }
+    approval::showMomentField(*w_.start, r, "begintime");
+    approval::showMomentField(*w_.end, r, "endtime");
     if (!r.isNull("days")) w_.days->setText(r.getString("days"));
     w_.reason->setText(common::textOrEmpty(r, "reason"));
     w_.handover->setText(common::textOrEmpty(r, "workConnect"));

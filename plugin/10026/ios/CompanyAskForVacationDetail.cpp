@@ -256,24 +256,13 @@ void CompanyAskForVacationDetail::buildDraftPage() {
 }
 
 void CompanyAskForVacationDetail::buildActionBar() {
-    const double w = vmViewWidth();
-    const double y = topY() + vmViewHeight() - kBar + 3;
-    const double half = (w - 30) / 2;
-    auto make = [&](const char* title, double x, const char* colour, std::function<void()> action) {
-        auto b = Button::create(Rect{x, y, half, 44});
-        b->setTitle(title);
-        b->setBackgroundColor(colorWithHexString(colour));
-        b->setHidden(true);
-        b->addTarget(std::move(action));
-        view()->addSubview(b);
-        return b;
-    };
-    agreeButton_ = make("同意", 10, "44A0E5", [this] { onVacationSavaDataClick(); });
-    disagreeButton_ = make("不同意", 20 + half, "E13C3C", [this] { onVacationDisagreenDataClick(); });
-    deleteButton_ = make("删除", 10, "E13C3C", [this] { onDeleteVacationApproveClick(); });
-    reapplyButton_ = make("重新申请", 20 + half, "44A0E5", [this] { onAgainSendApproveDataClick(); });
-    submitDraftButton_ = make("提交申请", 10, "44A0E5", [this] { onSendDraftApproveClick(); });
-    deleteDraftButton_ = make("删除草稿", 20 + half, "E13C3C", [this] { onDeleteDraftsClick(); });
+    bar_.build(*view(), topY() + vmViewHeight() - kBar + 3, vmViewWidth(),
+               {.agree = [this] { onVacationSavaDataClick(); },
+                .disagree = [this] { onVacationDisagreenDataClick(); },
+                .remove = [this] { onDeleteVacationApproveClick(); },
+                .reapply = [this] { onAgainSendApproveDataClick(); },
+                .submitDraft = [this] { onSendDraftApproveClick(); },
+                .deleteDraft = [this] { onDeleteDraftsClick(); }});
 }
 
 // ---- loading and drawing
@@ -323,29 +312,18 @@ void CompanyAskForVacationDetail::applyData() {
     bool draft = showsDraftPage();
     recordPage_->setHidden(draft);
     draftPage_->setHidden(!draft);
-    submitDraftButton_->setHidden(!controls_.has(Control::DraftButtons));
-    deleteDraftButton_->setHidden(!controls_.has(Control::DraftButtons));
-    deleteDraftButton_->setTitle(applystatus == 5 ? "删除" : "删除草稿");
-
     bool approver = controls_.has(Control::Decide);
-    agreeButton_->setHidden(!approver);
-    disagreeButton_->setHidden(!approver);
+    bar_.show({.decide = approver,
+               .deleteAndReapply = controls_.has(Control::DeleteAndReapply),
+               .draft = controls_.has(Control::DraftButtons),
+               .recalled = applystatus == 5});
     addCheckRow_->setHidden(!approver);
     addCopyMark_->setHidden(!approver);
-    deleteButton_->setHidden(!controls_.has(Control::DeleteAndReapply));
-    reapplyButton_->setHidden(!controls_.has(Control::DeleteAndReapply));
 
-    auto right = addRightBarButton(-1);
-    if (controls_.has(Control::Recall)) {
-        right->setTitle("撤回");
-        right->addTarget([this] { onRecallVacationClick(); });
-    } else if (controls_.has(Control::Archive)) {
-        right->setTitle("归档");
-        right->addTarget([this] { onArchiveVacationDataClick(); });
-    } else if (controls_.has(Control::CopyToArchive)) {
-        right->setTitle("归档");
-        right->addTarget([this] { onCcPeopleArchiveClick(); });
-    }
+    approval::showBarStep(*addRightBarButton(-1),
+                          {{controls_.has(Control::Recall), "撤回", [this] { onRecallVacationClick(); }},
+                           {controls_.has(Control::Archive), "归档", [this] { onArchiveVacationDataClick(); }},
+                           {controls_.has(Control::CopyToArchive), "归档", [this] { onCcPeopleArchiveClick(); }}});
 }
 
 void CompanyAskForVacationDetail::applyData2() {

@@ -1,0 +1,417 @@
+#include "android/initplugin.h"
+
+#include "common/DateFormat.h"
+#include "common/FunctionIds.h"
+#include "common/IdList.h"
+#include "common/ItemRequests.h"
+#include "common/Portrait.h"
+#include "common/ServerFunctions.h"
+#include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
+#include "common/android/RecordText.h"
+#include "common/approval/AndroidApprovalTrail.h"
+#include "common/approval/AndroidRecordTexts.h"
+#include "common/approval/AndroidTextEntryDialog.h"
+#include "common/approval/ApprovalRecord.h"
+#include "host/android/VMPlugin.h"
+
+using namespace vm::android;
+namespace common = vm::common;
+namespace approval = vm::common::approval;
+
+namespace plugin_10032 {
+
+// Who sees which control: by the tab the detail was opened from, the status, the viewer's
+// role and whether the request is the viewer's own.
+enum class DetailControl {
+    Recall,             // "撤回" in the title bar
+    Decide,             // "同意" / "不同意" and the approver's additions
+    Archive,            // "归档" in the title bar
+    ReapplyAndDelete,   // "重新申请" / "删除"
+};
+
+namespace {
+using Control = DetailControl;
+using approval::DetailPage;
+using approval::Own;
+const std::vector<approval::ControlRow<Control>> kControls = {
+    {{.statuses = {{0, 1, 2, 3, 4, 5}}}, DetailPage::Record, {}},
+    {{.tabs = {{0}}, .statuses = {{0, 5}}}, DetailPage::Draft, {}},
+    {{.tabs = {{0}}, .statuses = {{1}}}, std::nullopt, {Control::Recall}},
+    {{.tabs = {{1}}, .statuses = {{1, 2}}, .roles = {{1}}}, std::nullopt, {Control::Decide}},
+    {{.tabs = {{1}}, .statuses = {{1, 2}}, .roles = {{2}}}, std::nullopt, {Control::Archive}},
+    {{.tabs = {{0, 1}}, .statuses = {{3}}}, std::nullopt, {Control::Archive}},
+    {{.tabs = {{0, 1}}, .statuses = {{4}}, .roles = {{2}}}, std::nullopt, {Control::Archive}},
+    {{.tabs = {{0, 1}}, .statuses = {{4}}, .roles = approval::except({2}), .own = Own::Yes}, std::nullopt,
+     {Control::ReapplyAndDelete}},
+};
+
+const Color kCaption = Color::fromHex("888888");
+const char* const kTrip = common::server::kTrip;
+
+const approval::CommentAreaTexts kCommentTexts{.inputHint = "我来说两句：",
+                                              .emptyMessage = "评论内容不能为空！",
+                                              .emptyReply = "评论内容不能为空",
+                                              .replyTitle = "请输入评论内容",
+                                              .progressTitle = "提交评论中...",
+                                              .send = "发表",
+                                              .countPrefix = " 评论(",
+                                              .countSuffix = ")",
+                                              .replyRowPrefix = "回复 ",
+                                              .replyHintPrefix = "回复",
+                                              .nameEnd = "：",
+                                              .extraFields = {{"category", "0"}}};
+// The refusals of the approver's additions: oneself, the proposer, a member of the chain or a
+// copy-to person as approver; oneself or an approver among the copy-to people (member by
+// member), then a copy-to person picked again.
+const approval::AdditionTexts kAdditionTexts{
+    {.self = "审批人不能为本人！", .proposer = "不可将发起人设为审批人！", .inChain = "该审批人已存在！",
+     .copyTo = "该用户已是抄送人！"},
+    {.inList = "抄送人已存在！", .self = "抄送人不能为本人！", .approver = "审批人已存在，不能添加为抄送人！"},
+    approval::CopyToOrder::MembersFirst};
+
+// How the draft form differs from the new request form: its captions, no hints, the refusals
+// of its picks (oneself, a member in a slot or a copy-to person as approver; oneself or an
+// approver as copy-to person), no check of the duration, and a draft's "status" last.
+plugin_10033::AndroidTripFormTexts draftTexts() {
+    plugin_10033::AndroidTripFormTexts t;
+    t.travellersCaption = "出差人员      ";
+    t.startCaption = "开始时间      ";
+    t.backCaption = "结束时间      ";
+    t.copyToCaption = "抄送人          ";
+    t.memberCaption = "审批人          ";
+    t.addApproverFirst = "审批人";
+    t.hints = false;
+    t.chainRules = {.self = "审批人不能为本人！", .inChain = "该审批人已存在！", .copyTo = "该用户已是抄送人！"};
+    t.travellerAsApprover.clear();
+    t.copyToRules = {.self = "抄送人不能为本人！", .approver = "审批人已存在，不能添加为抄送人！"};
+    t.checkDays = false;
+    t.draftStatusLast = true;
+    return t;
+}
+
+ButtonPtr makeButton(const std::string& text, std::function<void()> onClick) {
+    auto b = VMPlugin::createButton();
+    b->setText(text);
+    b->setLayoutParams(common::weighted());
+    b->setOnClickListener(delegateUtil::createOnClick({std::move(onClick)}));
+    return b;
+}
+
+LinearLayoutPtr buttonRow(ButtonPtr left, ButtonPtr right = nullptr) {
+    auto row = common::linearLayout(LinearLayout::HORIZONTAL, MATCH_PARENT, WRAP_CONTENT);
+    row->addView(left);
+    if (right) row->addView(right);
+    return row;
+}
+
+DrawablePtr chevron(const Activity* act) {
+    auto d = VMPlugin::pluginImage("rightImg.png");
+    if (d) d->setBounds(0, 0, common::getDpValue(act, 8), common::getDpValue(act, 14));
+    return d;
+}
+}  // namespace
+
+ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
+    act_ = act;
+    auto view = VMPlugin::createFunctionEmpty();
+    view_ = view.get();
+    view->setFunctionName(kTrip);
+    itemId_.clear();
+    viewerTab_ = 0;
+    additionFilter_ = false;
+    loginUserId_ = VMPlugin::createDBUtil()->getLoginInfo().getLong("userid");
+    additions_ = std::make_unique<approval::AndroidApprovalAdditions>(act, kAdditionTexts);
+    steps_ = std::make_unique<approval::AndroidWorkflowSteps>(view_, kTrip);
+    comments_ = std::make_unique<approval::AndroidCommentArea>(
+        act, view_, kTrip, kCommentTexts,
+        approval::CommentAreaImages{VMPlugin::pluginImage("manHeadImg.png"), VMPlugin::pluginImage("commentImage1.png")});
+
+    reapplyButtons_.reset();
+    buildDetailPanel();
+    buildDraftForm();
+    auto content = view->getContentView();
+    loading_ = VMPlugin::createTextView();
+    loading_->setText("正在加载数据...");
+    loading_->setGravity(gravity::CENTER);
+    loading_->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
+    content->addView(loading_);
+    scroll_ = VMPlugin::createScrollView();
+    scroll_->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
+    container_ = common::linearLayout(LinearLayout::VERTICAL);
+    scroll_->addView(container_);
+    content->addView(scroll_);
+
+    view->setDelegate(delegateUtil::createFunctionDetailDelegate({[this](JSONObject& r) { showResult(r); }}));
+    createFilter(view_);
+    return view;
+}
+
+void InitPlugin::createFilter(ColumnView* cv) {
+    cv->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
+        [this](int cmd, const CommandParam& p1, const Intent* p2) {
+            if (cmd == common::cmd::kMemberPickerResult) form_.onPickerResult(p1, p2);
+            if (cmd == common::cmd::kMessageDone) onPostDone();
+            return 0;
+        },
+        nullptr,
+    }));
+    // A location fix is asked for on opening; its result (command 740) is not used.
+    auto location = VMPlugin::createLocationTask();
+    location->setColumnView(cv);
+    location->executeTask();
+}
+
+// Installs the addition filter: from the first addition on, the picker results are the
+// approver's additions; a comment's completion still reloads the record.
+void InitPlugin::addApproval() {
+    if (additionFilter_) return;
+    additionFilter_ = true;
+    view_->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
+        [this](int cmd, const CommandParam& p1, const Intent* p2) {
+            if (cmd == common::cmd::kMemberPickerResult) additions_->onPickerResult(p1, p2);
+            if (cmd == common::cmd::kMessageDone) onPostDone();
+            return 0;
+        },
+        nullptr,
+    }));
+}
+
+void InitPlugin::onPostDone() {
+    comments_->postDone();
+    view_->reloadData(true);
+}
+
+LinearLayoutPtr InitPlugin::captionRow(const std::string& caption, TextViewPtr& value, TextViewPtr* captionView) {
+    auto row = common::linearLayout(LinearLayout::HORIZONTAL);
+    row->setPadding(common::getDpValue(act_, 10), common::getDpValue(act_, 8), common::getDpValue(act_, 10),
+                    common::getDpValue(act_, 8));
+    auto c = VMPlugin::createTextView();
+    c->setText(caption);
+    c->setTextColor(kCaption);
+    row->addView(c);
+    if (captionView) *captionView = c;
+    value = VMPlugin::createTextView();
+    value->setLayoutParams(common::weighted());
+    row->addView(value);
+    return row;
+}
+
+void InitPlugin::buildDetailPanel() {
+    detailPanel_ = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
+
+    auto header = common::linearLayout(LinearLayout::HORIZONTAL);
+    int pad = common::getDpValue(act_, 10);
+    header->setPadding(pad, pad, pad, pad);
+    portrait_ = VMPlugin::createImageView();
+    portrait_->setLayoutParams(VMPlugin::createLinearLP(common::getDpValue(act_, 50), common::getDpValue(act_, 50)));
+    portrait_->setImageDrawable(VMPlugin::pluginImage("manHeadImg.png"));
+    header->addView(portrait_);
+    auto lines = common::linearLayout(LinearLayout::VERTICAL);
+    lines->setLayoutParams(common::weighted());
+    // Two lines, each a text at the left and one at the right.
+    for (auto [left, right] : {std::pair{&name_, &status_}, std::pair{&route_, &submitTime_}}) {
+        auto line = VMPlugin::createLinearLayout();
+        *left = VMPlugin::createTextView();
+        (*left)->setLayoutParams(common::weighted());
+        *right = VMPlugin::createTextView();
+        (*right)->setGravity(gravity::RIGHT);
+        line->addView(*left);
+        line->addView(*right);
+        lines->addView(line);
+    }
+    header->addView(lines);
+    detailPanel_->addView(header);
+
+    detailPanel_->addView(captionRow("出差人员：", travellers_));
+    detailPanel_->addView(captionRow("出差事由：", reason_));
+    detailPanel_->addView(captionRow("出差时长：", days_));
+    detailPanel_->addView(captionRow("开始时间    ", start_));
+    detailPanel_->addView(captionRow("结束时间    ", back_));
+    detailPanel_->addView(captionRow("借款金额：", prices_));
+    detailPanel_->addView(captionRow("工作交接：", work_));
+    detailPanel_->addView(captionRow("审批人：     ", approverValue_, &approverCaption_));
+    detailPanel_->addView(captionRow("抄送人：     ", copyToValue_, &copyToCaption_));
+    approverValue_->setOnClickListener(
+        delegateUtil::createOnClick({[this] { additions_->pickApprover([this] { addApproval(); }); }}));
+    copyToValue_->setOnClickListener(
+        delegateUtil::createOnClick({[this] { additions_->pickCopyTo([this] { addApproval(); }); }}));
+
+    trail_ = common::linearLayout(LinearLayout::VERTICAL);
+    detailPanel_->addView(trail_);
+    detailPanel_->addView(comments_->view());
+
+    agreeRow_ = buttonRow(makeButton("同意", [this] { decide(true); }), makeButton("不同意", [this] { decide(false); }));
+    agreeRow_->setVisibility(GONE);
+    detailPanel_->addView(agreeRow_);
+    reapplyDeleteRow_ = buttonRow(makeButton("重新申请", [this] { reapply(); }), makeButton("删除", [this] { deleteRequest(); }));
+    reapplyDeleteRow_->setVisibility(GONE);
+    detailPanel_->addView(reapplyDeleteRow_);
+}
+
+void InitPlugin::setTitleBarStep(const std::string& text, std::function<void()> step) {
+    auto right = view_->getTitleBar()->right();
+    right->setText(text);
+    right->setVisibility(VISIBLE);
+    right->setOnClickListener(delegateUtil::createOnClick({std::move(step)}));
+}
+
+void InitPlugin::showResult(JSONObject& r) {
+    itemId_ = common::textOrEmpty(r, "itemid");
+    itemNumber_ = r.getLong("itemid");
+    viewerTab_ = r.getLong("pcatid");
+    loading_->setVisibility(GONE);
+
+    std::string proposer = r.getString("proposerID");
+    SmartImageView::loadImageUrl(portrait_, common::userPortraitUrl(proposer));
+    name_->setText(r.getString("proposerName"));
+    container_->removeAllViews();
+
+    const vm::Json& json = r.json();
+    bool own = approval::isOwnRequest(json.contains("proposerID") ? json["proposerID"] : vm::Json(),
+                                      vm::Json(loginUserId_), vm::sim::Os::Android);
+    auto title = view_->getTitleBar()->title();
+    title->setText(own ? "我的出差申请" : r.getString("proposerName") + "的出差申请");
+
+    std::string statusText = r.getString("businessstatus");
+    approval::Viewer viewer{viewerTab_, approval::androidDecisionValue(statusText),
+                            approval::androidDecisionValue(r.getString("personalType")), own};
+    auto controls = approval::decide(kControls, viewer);
+    if (controls.page == DetailPage::Draft) {
+        container_->addView(draft_);
+        title->setText("出差申请单");
+    } else if (controls.page == DetailPage::Record) {
+        container_->addView(detailPanel_);
+        showButtons(controls);
+    }
+    status_->setText(approval::statusLabel(statusText));
+    std::string colour = approval::statusColour(statusText, vm::sim::Os::Android);
+    if (!colour.empty()) status_->setTextColor(Color::fromHex(colour));
+
+    route_->setText(common::textOrEmpty(r, "starting") + "-" + common::textOrEmpty(r, "destination"));
+    submitTime_->setText(common::formatTime(r.getLong("submitTime"), "MM月dd日 HH:mm"));
+    travellers_->setText(approval::blanksForCommas(common::textOrEmpty(r, "travelUserName")));
+    reason_->setText(common::textOrEmpty(r, "reason"));
+    if (r.getString("days") != "null") days_->setText(r.getString("days"));
+    start_->setText(approval::momentText(r.getLong("startTime")));
+    back_->setText(approval::momentText(r.getLong("backTime")));
+    prices_->setText("￥" + common::textOrEmpty(r, "prices"));
+    work_->setText(common::textOrEmpty(r, "workConnect"));
+    std::string names = r.getString("approverName");
+    approverValue_->setText(names == "null" ? std::string() : approval::blanksForCommas(names));
+    std::string ccNames = r.getString("CCName");
+    copyToValue_->setText(ccNames == "null" ? std::string() : approval::blanksForCommas(ccNames));
+
+    comments_->fill(r, itemId_);
+    approval::buildAndroidApprovalTrail(*trail_, r,
+                                        {VMPlugin::pluginImage("manHeadImg.png"), VMPlugin::pluginImage("agree.png"),
+                                         VMPlugin::pluginImage("disagree.png"), "待审批"},
+                                        act_);
+    // The form, and with it the approver slots, starts afresh from the stored request.
+    fillDraftForm(r);
+    additions_->reset(&form_.approvers, approverValue_.get(), copyToValue_.get(), common::textOrEmpty(r, "CC"),
+                      r.getLong("proposerID"), loginUserId_);
+}
+
+void InitPlugin::showButtons(const approval::Controls<DetailControl>& controls) {
+    if (controls.has(Control::Recall))
+        setTitleBarStep("撤回", [this] { common::showConfirmDialog("确定撤回吗？", [this] { recall(); }); });
+    if (controls.has(Control::Archive))
+        setTitleBarStep("归档", [this] { common::showConfirmDialog("确定归档吗？", [this] { archive(); }); });
+    if (controls.has(Control::Decide)) {
+        agreeRow_->setVisibility(VISIBLE);
+        additions_->setAllowed(true);
+        approverCaption_->setText("审批人        ");
+        copyToCaption_->setText("抄送人       ");
+        approverValue_->setCompoundDrawables(nullptr, nullptr, chevron(act_), nullptr);
+        copyToValue_->setCompoundDrawables(nullptr, nullptr, chevron(act_), nullptr);
+    }
+    if (controls.has(Control::ReapplyAndDelete)) reapplyDeleteRow_->setVisibility(VISIBLE);
+}
+
+void InitPlugin::recall() { steps_->edit(common::opinion::kRecall, {{"replyBody", ""}, {"category", "0"}}, itemId_); }
+
+void InitPlugin::archive() {
+    steps_->edit(common::opinion::kArchive, {{"pcatid", std::to_string(viewerTab_)}, {"category", "0"}}, itemId_);
+}
+
+void InitPlugin::deleteRequest() {
+    common::showConfirmDialog("确定删除吗？", [this] { steps_->remove(itemId_); });
+}
+
+void InitPlugin::decide(bool agree) {
+    approval::showTextEntryDialog(agree ? "确定同意吗？" : "确定不同意吗？", "输入批复意见", [this, agree](const std::string& text) {
+        std::vector<common::PostField> after;
+        if (agree) after = {{"approverID", form_.approvers.joined()}, {"CC", additions_->copyToIds()}};
+        steps_->edit(agree ? common::opinion::kYes : common::opinion::kNo, {{"replyBody", text}, {"category", "0"}},
+                     itemId_, after);
+    });
+}
+
+// ---- the draft form
+
+void InitPlugin::buildDraftForm() {
+    draft_ = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
+    form_.build(act_, *draft_, draftTexts(), common::now());
+    draftButtons_ = buttonRow(makeButton("提交申请", [this] { submit(true); }),
+                              makeButton("删除", [this] { deleteRequest(); }));
+    draft_->addView(draftButtons_);
+}
+
+// The form's values from the stored request, on every load whichever face shows.
+void InitPlugin::fillDraftForm(const JSONObject& r) {
+    // Names and ids paired once the empty pieces of both are dropped, so that each row holds
+    // the approver it shows and the chain posts no empty entry.
+    form_.approvers.clear();
+    std::string names = r.getString("approverName");
+    auto nameList = common::split_strName_strChar(common::textOrEmpty(r, "approverName"), ",");
+    auto idList = common::split_strName_strChar(common::textOrEmpty(r, "approverID"), ",");
+    for (std::size_t i = 0; i < idList.size() && i < nameList.size(); ++i)
+        if (nameList[i] != "null") form_.approvers.add(idList[i] + ",", nameList[i]);
+    form_.addApprover->setText(names != "null" && !names.empty() ? "继续添加" : "审批人");
+
+    form_.starting->setText(common::textOrEmpty(r, "starting"));
+    form_.destination->setText(common::textOrEmpty(r, "destination"));
+    approval::showMomentField(*form_.startTime, r, "startTime");
+    approval::showMomentField(*form_.backTime, r, "backTime");
+    if (r.getString("days") != "null") form_.days->setText(r.getString("days"));
+    form_.travellers->setText(approval::blanksForCommas(common::textOrEmpty(r, "travelUserName")));
+    form_.travellers->setTag(vm::Json(common::normalizeIdList(vm::Json(common::textOrEmpty(r, "travelUser")))));
+    form_.reason->setText(common::textOrEmpty(r, "reason"));
+    form_.workConnect->setText(common::textOrEmpty(r, "workConnect"));
+    form_.prices->setText("￥" + common::textOrEmpty(r, "prices"));
+    if (r.getString("CCName") != "null") {
+        form_.copyTo->setText(approval::blanksForCommas(r.getString("CCName")));
+        form_.copyTo->setTag(vm::Json(common::normalizeIdList(vm::Json(common::textOrEmpty(r, "CC")))));
+    }
+}
+
+// "提交申请" of the draft (the stored request, its item id last as a number) or of the re-apply
+// form (a new request).
+void InitPlugin::submit(bool withItemId) {
+    if (const char* failure = form_.firstFailedCheck()) {
+        common::toast(failure);
+        return;
+    }
+    common::showConfirmDialog("确定提交吗？", [this, withItemId] {
+        auto fields = form_.fields(false);
+        if (withItemId) fields.push_back({"itemid", std::to_string(itemNumber_)});
+        steps_->add(fields);
+    });
+}
+
+// The rejected request becomes the re-apply form for the rest of the screen's life.
+void InitPlugin::reapply() {
+    if (!reapplyButtons_) {
+        reapplyButtons_ = buttonRow(makeButton("提交申请", [this] { submit(false); }), makeButton("保存草稿", [this] {
+                                        common::showConfirmDialog("确定保存吗？", [this] { steps_->add(form_.fields(true)); });
+                                    }));
+        draft_->addView(reapplyButtons_);
+    }
+    detailPanel_->setVisibility(GONE);
+    draftButtons_->setVisibility(GONE);
+    if (!draft_->parent()) container_->addView(draft_);
+    view_->getTitleBar()->title()->setText("出差申请单");
+}
+
+}  // namespace plugin_10032

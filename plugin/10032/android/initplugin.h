@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/approval/AndroidApprovalAdditions.h"
+#include "common/approval/AndroidApproverRows.h"
+#include "common/approval/AndroidCommentArea.h"
+#include "common/approval/AndroidWorkflowSteps.h"
+#include "common/approval/DetailControls.h"
+#include "host/android/ColumnView.h"
+#include "host/android/Module.h"
+#include "host/android/TextView.h"
+#include "plugin/10033/android/AndroidTripForm.h"
+
+namespace plugin_10032 {
+
+// The controls a viewer of the record gets (the table at the top of initplugin.cpp).
+enum class DetailControl;
+
+// The Android business trip request detail: the detail panel (the request read-only, with its
+// approval trail, comment area and the steps of the viewer's role) or the draft form of a
+// draft or recalled request of the sent tab, which is also the re-apply form of the user's
+// rejected request. The fields are the screen state of one opening; doColumnView starts them
+// afresh.
+class InitPlugin : public vm::android::Module {
+public:
+    vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
+
+private:
+    using TextViewPtr = vm::android::TextViewPtr;
+    using ButtonPtr = vm::android::ButtonPtr;
+    using LinearLayoutPtr = vm::android::LinearLayoutPtr;
+
+    void createFilter(vm::android::ColumnView* cv);
+    void addApproval();
+    // The completion command of a comment or a reply, whichever filter stands.
+    void onPostDone();
+    void showResult(vm::android::JSONObject& r);
+    void buildDetailPanel();
+    void showButtons(const vm::common::approval::Controls<DetailControl>& controls);
+    void setTitleBarStep(const std::string& text, std::function<void()> step);
+    // A row of the caption and the value after it.
+    LinearLayoutPtr captionRow(const std::string& caption, TextViewPtr& value, TextViewPtr* captionView = nullptr);
+
+    // Workflow steps.
+    void recall();
+    void archive();
+    void deleteRequest();
+    void decide(bool agree);
+    void reapply();
+
+    // The draft form (draftform.cpp): the new request form's rows and handlers (plugin 10033's
+    // AndroidTripForm), filled from every record, with the draft's and the re-apply's buttons.
+    void buildDraftForm();
+    void fillDraftForm(const vm::android::JSONObject& r);
+    void submit(bool withItemId);
+
+    vm::android::Activity* act_ = nullptr;
+    vm::android::FunctionEmptyView* view_ = nullptr;
+    std::string itemId_;
+    long long itemNumber_ = 0;
+    long long viewerTab_ = 0;
+    long long loginUserId_ = 0;
+    std::unique_ptr<vm::common::approval::AndroidApprovalAdditions> additions_;
+    std::unique_ptr<vm::common::approval::AndroidCommentArea> comments_;
+    std::unique_ptr<vm::common::approval::AndroidWorkflowSteps> steps_;
+    bool additionFilter_ = false;
+
+    // Screen widgets.
+    TextViewPtr loading_;
+    vm::android::ScrollViewPtr scroll_;
+    LinearLayoutPtr container_, detailPanel_, trail_, agreeRow_, reapplyDeleteRow_;
+    vm::android::ImageViewPtr portrait_;
+    TextViewPtr name_, status_, route_, submitTime_, travellers_, reason_, days_, start_, back_, prices_, work_;
+    TextViewPtr approverCaption_, approverValue_, copyToCaption_, copyToValue_;
+
+    // The draft form, its own buttons and, once "重新申请" was tapped, the re-apply buttons.
+    LinearLayoutPtr draft_, draftButtons_, reapplyButtons_;
+    plugin_10033::AndroidTripForm form_;
+};
+
+}  // namespace plugin_10032
