@@ -73,8 +73,11 @@ void AndroidApprovalAdditions::addApprover(const std::string& id, const std::str
 
 void AndroidApprovalAdditions::addCopyTo(const std::string& ids, const std::string& names) {
     auto picked = split_strName_strChar(ids, ",");
-    auto refusal = firstRefusalByRule(picked, copyToListRule(texts_.copyTo, tests()));
-    if (!refusal) refusal = firstRefusalByMember(picked, copyToRules(texts_.copyTo, tests()));
+    auto inList = [&] { return firstRefusalByRule(picked, copyToListRule(texts_.copyTo, tests())); };
+    auto byMember = [&] { return firstRefusalByMember(picked, copyToRules(texts_.copyTo, tests())); };
+    bool listFirst = texts_.copyToOrder == CopyToOrder::ListFirst;
+    auto refusal = listFirst ? inList() : byMember();
+    if (!refusal) refusal = listFirst ? byMember() : inList();
     if (refusal) {
         toast(*refusal);
         return;

@@ -11,16 +11,22 @@
 
 namespace vm::common::approval {
 
-// The refusal texts of an approver's additions, per feature: an approver pick is checked
-// against the user, the proposer, the approver slots and the copy-to list in that order; a
-// copy-to pick first against the copy-to list (every member), then member by member against
-// the user and the approver slots. The leave detail's:
+// The refusal texts of an approver's additions, per feature, and the order of the copy-to
+// checks: an approver pick is checked against the user, the proposer, the approver slots and
+// the copy-to list in that order; a copy-to pick, where the copy-to list comes first, against
+// the copy-to list (every member), then member by member against the user and the approver
+// slots, or, where the members come first, member by member against the user and the
+// approver slots, then against the copy-to list. The leave detail's (the list first):
 //     {{.self = "审批人不能为本人！", .proposer = "不可将发起人设为审批人！", .inChain = "该审批人已存在！",
 //       .copyTo = "该用户已是抄送人！"},
 //      {.inList = "抄送人已存在！", .self = "抄送人不能为本人！", .approver = "审批人已存在，不能添加为抄送人！"}}
+// The business trip and the project application details check the members first
+// (CopyToOrder::MembersFirst).
+enum class CopyToOrder { ListFirst, MembersFirst };
 struct AdditionTexts {
     ChainRuleTexts approver;
     CopyToRuleTexts copyTo;
+    CopyToOrder copyToOrder = CopyToOrder::ListFirst;
 };
 
 // What an approver adds on Android before agreeing: approvers (one at a time, appended after

@@ -127,7 +127,7 @@ void AndroidCommentArea::onSendClicked() {
     input_->setText("");
     send_->setVisibility(GONE);
     count_->setVisibility(VISIBLE);
-    showProgress();
+    getProgressBar();
 }
 
 void AndroidCommentArea::openReplyDialog(const std::string& messageId, const std::string& toName) {
@@ -138,7 +138,7 @@ void AndroidCommentArea::openReplyDialog(const std::string& messageId, const std
         }
         if (act_) act_->getSystemService().hideSoftInputFromWindow();
         send(opinion::kComment, text, messageId);
-        showProgress();
+        getProgressBar();
     });
 }
 
@@ -153,18 +153,25 @@ void AndroidCommentArea::send(const std::string& opinion, const std::string& tex
     task->executeTask();
 }
 
-void AndroidCommentArea::showProgress() {
+void AndroidCommentArea::getProgressBar() {
     auto b = VMPlugin::createAlertDialogBuilder();
     b->setTitle(texts_.progressTitle);
     b->setView(std::make_shared<ProgressBar>());
-    progress_ = b->create();
-    progress_->setCanceledOnTouchOutside(false);
-    progress_->show();
+    auto dialog = b->create();
+    dialog->setCanceledOnTouchOutside(false);
+    dialog->show();
+    progress_.push_back(dialog);
 }
 
 void AndroidCommentArea::dismissProgress() {
-    if (progress_) progress_->dismiss();
-    progress_.reset();
+    if (!progress_.empty()) progress_.back()->dismiss();
+    progress_.clear();
+}
+
+void AndroidCommentArea::postDone() {
+    if (progress_.empty()) return;
+    progress_.front()->dismiss();
+    progress_.pop_front();
 }
 
 }  // namespace vm::common::approval

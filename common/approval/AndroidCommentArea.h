@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,9 +51,13 @@ struct CommentAreaImages {
 // "opinion", "replyBody", the feature's extra fields and "itemid"; both name the completion
 // command kMessageDone, on which the screen reloads and fills the area again.
 //
-// A sibling detail makes one in doColumnView with its server function, texts and pictures,
-// adds view() to its page, calls fill(record, itemId) on every load and dismissProgress()
-// when the record comes back, and reloads on kMessageDone.
+// Each post opens the comment progress dialog (getProgressBar). A sibling detail makes one in
+// doColumnView with its server function, texts and pictures, adds view() to its page, calls
+// fill(record, itemId) on every load and reloads on kMessageDone; it closes the progress
+// dialogs one of two ways: the leave detail calls dismissProgress() when the record comes back
+// (only the dialog of the last post is held); the business trip detail calls postDone() at
+// each kMessageDone, which closes the dialogs one at a time, the oldest first, so that none
+// stays open when several posts overlap or a post fails and brings no record.
 class AndroidCommentArea {
 public:
     AndroidCommentArea(android::Activity* act, android::ColumnView* view, std::string function, CommentAreaTexts texts,
@@ -61,14 +66,19 @@ public:
     android::LinearLayoutPtr view() const { return root_; }
     // Draws the count and the rows of the record; the item id is the one messages go to.
     void fill(const android::JSONObject& record, const std::string& itemId);
-    // Dismisses the progress dialog of the last post, where one is shown.
+    // Dismisses the progress dialog of the last post, where one is shown, and forgets the
+    // others.
     void dismissProgress();
+    // The end of a post (its completion command): the oldest progress dialog still open closes.
+    void postDone();
+    // Opens the comment progress dialog: the progress title over a spinner, not closed by a
+    // touch outside it.
+    void getProgressBar();
 
 private:
     void onSendClicked();
     void openReplyDialog(const std::string& messageId, const std::string& toName);
     void send(const std::string& opinion, const std::string& text, const std::string& itemId);
-    void showProgress();
     android::LinearLayoutPtr messageRow(const std::string& userId, const std::string& name, long long time,
                                         const std::string& text);
 
@@ -82,7 +92,8 @@ private:
     android::EditTextPtr input_;
     android::TextViewPtr count_;
     android::ButtonPtr send_;
-    android::AlertDialogPtr progress_;
+    // The progress dialogs open, in the order of their posts.
+    std::deque<android::AlertDialogPtr> progress_;
 };
 
 }  // namespace vm::common::approval

@@ -20,7 +20,11 @@ IosApprovalPanel::IosApprovalPanel(double width, const ApprovalPanelTexts& texts
     hint_->setTextColor(ios::colors::lightGray());
     hint_->setUserInteractionEnabled(false);
     addSubview(hint_);
-    auto cancel = ios::Button::create(ios::Rect{10, 140, (w - 30) / 2, 40});
+    // The two places of the button row, left and right.
+    const double half = (w - 30) / 2;
+    const double cancelX = texts.confirmLeft ? 20 + half : 10;
+    const double confirmX = texts.confirmLeft ? 10 : 20 + half;
+    auto cancel = ios::Button::create(ios::Rect{cancelX, 140, half, 40});
     cancel->setTitle(texts.cancel);
     cancel->setBackgroundColor(ios::colors::gray());
     cancel->addTarget([this] {
@@ -29,7 +33,7 @@ IosApprovalPanel::IosApprovalPanel(double width, const ApprovalPanelTexts& texts
     addSubview(cancel);
     // The two confirm buttons in one place, the disagree one above.
     for (auto [button, action] : {std::pair{&agree_, &onAgree}, std::pair{&disagree_, &onDisagree}}) {
-        *button = ios::Button::create(ios::Rect{20 + (w - 30) / 2, 140, (w - 30) / 2, 40});
+        *button = ios::Button::create(ios::Rect{confirmX, 140, half, 40});
         (*button)->setTitle(texts.confirm);
         (*button)->setBackgroundColor(ios::colorWithHexString("44A0E5"));
         (*button)->addTarget([handler = action] {

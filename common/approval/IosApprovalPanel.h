@@ -10,16 +10,20 @@
 
 namespace vm::common::approval {
 
-// The feature's texts of the approval panel; the leave detail's: {"输入批复意见", "取消", "确定"}.
+// The feature's texts of the approval panel and the place of its buttons; the leave detail's:
+// {"输入批复意见", "取消", "确定"} (cancel at the left, confirm at the right); the business trip's
+// puts "确定" at the left (confirmLeft).
 struct ApprovalPanelTexts {
     std::string hint;      // shown in the empty opinion
     std::string cancel;
     std::string confirm;
+    bool confirmLeft = false;
 };
 
 // The approval panel of an iOS approval detail: an overlay above the pages with the opinion
 // text area and its hint, two confirm buttons in one place (agree, and disagree above it) of
-// which only the one of the decision that opened the panel shows, and the cancel button.
+// which only the one of the decision that opened the panel shows, and the cancel button beside
+// them.
 //
 // A sibling detail adds one to its view in viewDidLoad, with its texts and the three
 // handlers; its agree and disagree buttons call open(agree, vmViewHeight()), its handlers
