@@ -252,6 +252,16 @@ Json projectApplyRecord(int) {
                 {"budgetlist", budget}};
 }
 
+// The application as an approver sees it from the received tab: the leave request's decisions
+// and its six messages with their replies.
+Json projectApplyDetailRecord(int i) {
+    Json r = projectApplyRecord(i);
+    Json leave = leaveRecord(i);
+    r.update({{"itemid", 8501}, {"eventStatus", "2"}, {"personalType", "1"}, {"pcatid", 1}, {"proposer", 1002},
+              {"proposerName", "李四"}, {"replylist", leave["replylist"]}, {"messagelist", leave["messagelist"]}});
+    return r;
+}
+
 // ---- the table of benchmarked screens
 
 enum Kind { kList, kDetail };
@@ -279,6 +289,8 @@ const std::vector<Screen> kScreens = {
     {10003, kDetail, "companyuserschedule", {{nullptr, scheduleItem}}, Json{{"contentId", 102}}},
     {10005, kDetail, "companyattendancerecord", {{nullptr, signInRecord}}, Json{{"contentId", 11}}},
     {10026, kDetail, "companyleaveapply", {{nullptr, leaveRecord}}, Json{{"contentId", 301}, {"category", 1}, {"pcatid", 1}}},
+    {10038, kDetail, "companyeventapply", {{nullptr, projectApplyDetailRecord}},
+     Json{{"contentId", 8501}, {"category", 1}, {"pcatid", 1}}},
     {10039, kDetail, "companyeventapply", {{nullptr, projectApplyRecord}}, Json{{"contentId", 8303}}},
     {10045, kDetail, "companyeventapply", {{nullptr, projectApplyRecord}}, Json{{"contentId", 8303}}},
 };
