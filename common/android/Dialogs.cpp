@@ -157,4 +157,18 @@ PickerResult readMemberPickerResult(const android::CommandParam& param1, const a
     return r;
 }
 
+void setPickerFilter(android::ColumnView& view,
+                     std::function<void(const android::CommandParam&, const android::Intent*)> onPicked,
+                     std::function<void()> onMessageDone) {
+    view.setCommandFilter(std::make_shared<android::ColumnViewMethodFilter>(android::FilterHandlers{
+        [onPicked = std::move(onPicked), onMessageDone = std::move(onMessageDone)](
+            int cmd, const android::CommandParam& p1, const android::Intent* p2) {
+            if (cmd == android::command::kMemberPickerResult && onPicked) onPicked(p1, p2);
+            if (cmd == android::command::kMessageDone && onMessageDone) onMessageDone();
+            return 0;
+        },
+        nullptr,
+    }));
+}
+
 }  // namespace vm::common

@@ -6,6 +6,7 @@
 
 #include "host/android/Activity.h"
 #include "host/android/AlertDialog.h"
+#include "host/android/ColumnView.h"
 #include "host/android/ColumnViewMethodFilter.h"
 #include "host/android/TextView.h"
 
@@ -68,5 +69,12 @@ struct PickerResult {
     std::string names;
 };
 PickerResult readMemberPickerResult(const android::CommandParam& param1, const android::Intent* param2);
+
+// Installs the screen's command filter (in place of the one before) for the member picker's
+// result command, handed to onPicked, and, where onMessageDone is given, the completion command
+// kMessageDone of a comment or reply; every other command passes.
+void setPickerFilter(android::ColumnView& view,
+                     std::function<void(const android::CommandParam&, const android::Intent*)> onPicked,
+                     std::function<void()> onMessageDone = nullptr);
 
 }  // namespace vm::common

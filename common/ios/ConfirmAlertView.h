@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "host/ios/AlertView.h"
@@ -28,5 +29,13 @@ protected:
 private:
     ios::VMViewController* owner_ = nullptr;
 };
+
+// Shows the screen's confirmation dialog of that class (a ConfirmAlertView) over the screen.
+template <class Dialog>
+void askConfirmation(ios::VMViewController* owner) {
+    auto alert = std::make_shared<Dialog>();
+    alert->setViewController(owner);
+    alert->show();
+}
 
 }  // namespace vm::common

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "host/ios/Button.h"
 #include "host/ios/Label.h"
+#include "host/ios/VMViewController.h"
 #include "host/ios/View.h"
 
 namespace vm::common {
@@ -23,5 +26,11 @@ ios::LabelPtr addRequiredHint(ios::View& row, double height);
 // Adds the chevron picture (8 x 14) of a row that opens a chooser at its right end, centred in
 // `height`; the row is `width` wide (its own width unless given).
 void addChevron(ios::View& row, const ios::ImagePtr& picture, double height, double width = -1);
+
+// Adds a button of a screen's action bar, hidden: the bar lies along the bottom of the screen,
+// `barHeight` high, and holds two buttons side by side (place 0 the left one, 1 the right one),
+// titled and coloured (six hex digits) as given; a tap runs the action.
+ios::ButtonPtr addActionBarButton(ios::VMViewController& screen, int place, double barHeight, const std::string& title,
+                                  const std::string& colour, std::function<void()> action);
 
 }  // namespace vm::common

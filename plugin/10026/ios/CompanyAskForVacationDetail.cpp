@@ -10,6 +10,7 @@
 #include "common/approval/ApprovalRecord.h"
 #include "common/approval/DetailControls.h"
 #include "common/approval/IosApprovalTrail.h"
+#include "common/ios/ConfirmAlertView.h"
 #include "common/ios/FormRows.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/RequestCompletion.h"
@@ -102,14 +103,6 @@ ImageViewPtr chevron(const ViewPtr& into, double width) {
 }
 
 std::string loginUserId() { return stringForKey(CompanyModel::sharedModel().getLoginInfo(), "userid"); }
-
-// Asks the question of a confirmation dialog of the detail.
-template <class Dialog>
-void ask(VMViewController* owner) {
-    auto alert = std::make_shared<Dialog>();
-    alert->setViewController(owner);
-    alert->show();
-}
 }  // namespace
 
 void CompanyAskForVacationDetail::init() {
@@ -264,24 +257,15 @@ void CompanyAskForVacationDetail::buildDraftPage() {
 }
 
 void CompanyAskForVacationDetail::buildActionBar() {
-    const double w = vmViewWidth();
-    const double y = topY() + vmViewHeight() - kBar + 3;
-    const double half = (w - 30) / 2;
-    auto make = [&](const char* title, double x, const char* colour, std::function<void()> action) {
-        auto b = Button::create(Rect{x, y, half, 44});
-        b->setTitle(title);
-        b->setBackgroundColor(colorWithHexString(colour));
-        b->setHidden(true);
-        b->addTarget(std::move(action));
-        view()->addSubview(b);
-        return b;
+    auto make = [this](int place, const char* title, const char* colour, std::function<void()> action) {
+        return common::addActionBarButton(*this, place, kBar, title, colour, std::move(action));
     };
-    agreeButton_ = make("同意", 10, "44A0E5", [this] { onVacationSavaDataClick(); });
-    disagreeButton_ = make("不同意", 20 + half, "E13C3C", [this] { onVacationDisagreenDataClick(); });
-    deleteButton_ = make("删除", 10, "E13C3C", [this] { onDeleteVacationApproveClick(); });
-    reapplyButton_ = make("重新申请", 20 + half, "44A0E5", [this] { onAgainSendApproveDataClick(); });
-    submitDraftButton_ = make("提交申请", 10, "44A0E5", [this] { onSendDraftApproveClick(); });
-    deleteDraftButton_ = make("删除草稿", 20 + half, "E13C3C", [this] { onDeleteDraftsClick(); });
+    agreeButton_ = make(0, "同意", "44A0E5", [this] { onVacationSavaDataClick(); });
+    disagreeButton_ = make(1, "不同意", "E13C3C", [this] { onVacationDisagreenDataClick(); });
+    deleteButton_ = make(0, "删除", "E13C3C", [this] { onDeleteVacationApproveClick(); });
+    reapplyButton_ = make(1, "重新申请", "44A0E5", [this] { onAgainSendApproveDataClick(); });
+    submitDraftButton_ = make(0, "提交申请", "44A0E5", [this] { onSendDraftApproveClick(); });
+    deleteDraftButton_ = make(1, "删除草稿", "E13C3C", [this] { onDeleteDraftsClick(); });
 }
 
 // ---- loading and drawing
@@ -394,14 +378,8 @@ void CompanyAskForVacationDetail::rebuildApproverListView() {
         rows.deletable = nullptr;
     } else {
         rows.place(recordPage_.get(), reasonRow_->frame().bottom());
-        // An approver may take back only the approvers added in this visit: a row whose id is
-        // not the record's own at that position.
-        auto stored = approval::iosListEntries(objectForKey(detailData, "approverID"));
-        bool approverViewer = controls_.has(Control::DeletableAdditions);
-        rows.deletable = [this, stored, approverViewer](int position) {
-            auto i = static_cast<std::size_t>(position - 1);
-            return approverViewer && (i >= stored.size() || i >= rows.approverIdTab.size() || rows.approverIdTab[i] != stored[i]);
-        };
+        // An approver may take back only the approvers added in this visit.
+        rows.deleteOnlyAdditions(objectForKey(detailData, "approverID"), controls_.has(Control::DeletableAdditions));
     }
     rows.onDeleteApproverTapClicked = [this](int position) { onDeleteApproverTapClicked(position); };
     rows.rebuildApproverListView();
@@ -450,7 +428,7 @@ void CompanyAskForVacationDetail::showApproveListView() {
     if (!loaded_) return;
     trailPanel_->removeAllChildren();
     yhgt = 2;
-    auto count = approval::iosListEntries(objectForKey(detailData, "approverID")).size();
+    auto count = approval::iosTrailRows(detailData);
     for (std::size_t i = 1; i <= count; ++i) showApproveLabel(static_cast<int>(i));
     Rect f = trailPanel_->frame();
     trailPanel_->setFrame(Rect{f.x, f.y, f.width, yhgt});
@@ -460,13 +438,7 @@ void CompanyAskForVacationDetail::showApproveListView() {
 }
 
 void CompanyAskForVacationDetail::showApproveLabel(int position) {
-    auto i = static_cast<std::size_t>(position - 1);
-    auto ids = approval::iosListEntries(objectForKey(detailData, "approverID"));
-    auto names = approval::iosListEntries(objectForKey(detailData, "approverName"));
-    if (position < 1 || i >= ids.size()) return;
-    const Json replies = objectForKey(detailData, "replylist");
-    Json entry = replies.is_array() && i < replies.size() ? replies[i] : Json();
-    yhgt += approval::addIosTrailRow(*trailPanel_, ids[i], i < names.size() ? names[i] : std::string(), entry,
+    yhgt += approval::addIosTrailRow(*trailPanel_, detailData, position,
                                      {VMPlugin::pluginImage("agree.png"), VMPlugin::pluginImage("disagree.png"), "待审批"}, yhgt);
 }
 
@@ -501,7 +473,7 @@ void CompanyAskForVacationDetail::onResignKeyboardTapClicked() {
 
 void CompanyAskForVacationDetail::onRecallVacationClick() {
     checkClick = 1;
-    ask<VMVacationRecallAlertView>(this);
+    common::askConfirmation<VMVacationRecallAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::onRecallVacationApproveClick() {
@@ -521,7 +493,7 @@ void CompanyAskForVacationDetail::onCcPeopleArchiveClick() {
 
 void CompanyAskForVacationDetail::onDeleteVacationApproveClick() {
     checkClick = 1;
-    ask<VMVacationDeleteAlertView>(this);
+    common::askConfirmation<VMVacationDeleteAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::DeleteVacationApprove() {
@@ -674,7 +646,7 @@ void CompanyAskForVacationDetail::onSendDraftApproveClick() {
         showAlert_alertText(common::kNoticeTitle, *problem);
         return;
     }
-    ask<VMVacationSendAgainAlertView>(this);
+    common::askConfirmation<VMVacationSendAgainAlertView>(this);
 }
 
 std::vector<common::PostField> CompanyAskForVacationDetail::draftFields() const {
@@ -690,7 +662,7 @@ void CompanyAskForVacationDetail::onDoConfirmSendAgainClick() {
 
 void CompanyAskForVacationDetail::onDeleteDraftsClick() {
     checkClick = 1;
-    ask<VMVacationDeleteDraftsAlertView>(this);
+    common::askConfirmation<VMVacationDeleteDraftsAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::doneDeleteVacationDraft() {
@@ -700,7 +672,7 @@ void CompanyAskForVacationDetail::doneDeleteVacationDraft() {
 
 void CompanyAskForVacationDetail::onSendAgainApproveClick() {
     checkClick = 1;
-    ask<VMVacationAgainSendAppAlertView>(this);
+    common::askConfirmation<VMVacationAgainSendAppAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::doAgainSendApproveData() {
@@ -710,7 +682,7 @@ void CompanyAskForVacationDetail::doAgainSendApproveData() {
 
 void CompanyAskForVacationDetail::onReSaveDraftsClick() {
     checkClick = 1;
-    ask<VMVacationReSaveDraftsAlertView>(this);
+    common::askConfirmation<VMVacationReSaveDraftsAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::onDoConfirmReSaveDraftsClick() {

@@ -57,14 +57,8 @@ void InitPlugin::buildDraftPage() {
                   .seeding = common::DateTimeDialog::Seeding::Field},
                  common::now());
 
-    draftButtons_ = common::linearLayout(LinearLayout::HORIZONTAL, MATCH_PARENT, WRAP_CONTENT);
-    for (auto [text, action] : {std::pair<const char*, std::function<void()>>{"提交申请", [this] { submitDraft(); }},
-                                std::pair<const char*, std::function<void()>>{"删除", [this] { deleteApplication(); }}}) {
-        auto b = VMPlugin::createButton();
-        b->setText(text);
-        common::onClick(*b, action);
-        draftButtons_->addView(b, common::weighted());
-    }
+    draftButtons_ = common::buttonRow(common::weightedButton("提交申请", [this] { submitDraft(); }),
+                                      common::weightedButton("删除", [this] { deleteApplication(); }));
     draft_->addView(draftButtons_);
 }
 

@@ -48,7 +48,6 @@ const std::vector<approval::ControlRow<Control>> kControls = {
 };
 
 const char* const kFunction = common::server::kProjectApplication;
-const Color kCaption = Color::fromHex("888888");
 
 const approval::CommentAreaTexts kCommentTexts{.inputHint = "我来说两句：",
                                               .emptyMessage = "评论内容不能为空！",
@@ -70,21 +69,6 @@ const approval::AdditionTexts kAdditionTexts{
      .copyTo = "该用户已是抄送人！"},
     {.inList = "抄送人已存在！", .self = "抄送人不能为本人！", .approver = "审批人已存在，不能添加为抄送人！"},
     approval::CopyToOrder::MembersFirst};
-
-ButtonPtr makeButton(const std::string& text, std::function<void()> onClick) {
-    auto b = VMPlugin::createButton();
-    b->setText(text);
-    b->setLayoutParams(common::weighted());
-    common::onClick(*b, std::move(onClick));
-    return b;
-}
-
-LinearLayoutPtr buttonRow(ButtonPtr left, ButtonPtr right) {
-    auto row = common::linearLayout(LinearLayout::HORIZONTAL, MATCH_PARENT, WRAP_CONTENT);
-    row->addView(left);
-    row->addView(right);
-    return row;
-}
 
 DrawablePtr chevron(const Activity* act) {
     auto d = VMPlugin::pluginImage("rightImg.png");
@@ -130,14 +114,8 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 }
 
 void InitPlugin::createFilter(ColumnView* cv) {
-    cv->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [this](int cmd, const CommandParam& p1, const Intent* p2) {
-            if (cmd == common::cmd::kMemberPickerResult) form_.onPickerResult(p1, p2);
-            if (cmd == common::cmd::kMessageDone) onPostDone();
-            return 0;
-        },
-        nullptr,
-    }));
+    common::setPickerFilter(
+        *cv, [this](const CommandParam& p1, const Intent* p2) { form_.onPickerResult(p1, p2); }, [this] { onPostDone(); });
 }
 
 // Installs the addition filter: from the first addition on, the picker results are the
@@ -145,14 +123,9 @@ void InitPlugin::createFilter(ColumnView* cv) {
 void InitPlugin::addApproval() {
     if (additionFilter_) return;
     additionFilter_ = true;
-    view_->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [this](int cmd, const CommandParam& p1, const Intent* p2) {
-            if (cmd == common::cmd::kMemberPickerResult) additions_->onPickerResult(p1, p2);
-            if (cmd == common::cmd::kMessageDone) onPostDone();
-            return 0;
-        },
-        nullptr,
-    }));
+    common::setPickerFilter(
+        *view_, [this](const CommandParam& p1, const Intent* p2) { additions_->onPickerResult(p1, p2); },
+        [this] { onPostDone(); });
 }
 
 // A message or a reply has ended, whatever its outcome: its progress dialog closes, and the
@@ -160,21 +133,6 @@ void InitPlugin::addApproval() {
 void InitPlugin::onPostDone() {
     comments_->postDone();
     view_->reloadData(true);
-}
-
-LinearLayoutPtr InitPlugin::captionRow(const std::string& caption, TextViewPtr& value, TextViewPtr* captionView) {
-    auto row = common::linearLayout(LinearLayout::HORIZONTAL);
-    int pad = common::getDpValue(act_, 10), gap = common::getDpValue(act_, 8);
-    row->setPadding(pad, gap, pad, gap);
-    auto c = VMPlugin::createTextView();
-    c->setText(caption);
-    c->setTextColor(kCaption);
-    row->addView(c);
-    if (captionView) *captionView = c;
-    value = VMPlugin::createTextView();
-    value->setLayoutParams(common::weighted());
-    row->addView(value);
-    return row;
 }
 
 void InitPlugin::buildReadOnlyPage() {
@@ -205,15 +163,15 @@ void InitPlugin::buildReadOnlyPage() {
 
     // The start and the end as one block.
     auto period = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
-    period->addView(captionRow("开始时间    ", start_));
-    period->addView(captionRow("结束时间    ", end_));
+    period->addView(common::captionRow(act_, "开始时间    ", start_));
+    period->addView(common::captionRow(act_, "结束时间    ", end_));
     readOnly_->addView(period);
-    readOnly_->addView(captionRow("项目地址：", address_));
-    readOnly_->addView(captionRow("项目预算：", budget_));
-    readOnly_->addView(captionRow("负责人员：", persons_));
-    readOnly_->addView(captionRow("项目描述：", description_));
-    readOnly_->addView(captionRow("审批人：    ", approverValue_, &approverCaption_));
-    readOnly_->addView(captionRow("抄送人：    ", copyToValue_, &copyToCaption_));
+    readOnly_->addView(common::captionRow(act_, "项目地址：", address_));
+    readOnly_->addView(common::captionRow(act_, "项目预算：", budget_));
+    readOnly_->addView(common::captionRow(act_, "负责人员：", persons_));
+    readOnly_->addView(common::captionRow(act_, "项目描述：", description_));
+    readOnly_->addView(common::captionRow(act_, "审批人：    ", approverValue_, &approverCaption_));
+    readOnly_->addView(common::captionRow(act_, "抄送人：    ", copyToValue_, &copyToCaption_));
     common::onClick(*approverValue_, [this] { additions_->pickApprover([this] { addApproval(); }); });
     common::onClick(*copyToValue_, [this] { additions_->pickCopyTo([this] { addApproval(); }); });
 
@@ -221,18 +179,12 @@ void InitPlugin::buildReadOnlyPage() {
     readOnly_->addView(trail_);
     readOnly_->addView(comments_->view());
 
-    agreeRow_ = buttonRow(makeButton("同意", [this] { decide(true); }), makeButton("不同意", [this] { decide(false); }));
+    agreeRow_ = common::buttonRow(common::weightedButton("同意", [this] { decide(true); }),
+                                  common::weightedButton("不同意", [this] { decide(false); }));
     readOnly_->addView(agreeRow_);
-    reapplyDeleteRow_ =
-        buttonRow(makeButton("重新申请", [this] { reapply(); }), makeButton("删除", [this] { deleteApplication(); }));
+    reapplyDeleteRow_ = common::buttonRow(common::weightedButton("重新申请", [this] { reapply(); }),
+                                          common::weightedButton("删除", [this] { deleteApplication(); }));
     readOnly_->addView(reapplyDeleteRow_);
-}
-
-void InitPlugin::setTitleBarStep(const std::string& text, std::function<void()> step) {
-    auto right = view_->getTitleBar()->right();
-    right->setText(text);
-    right->setVisibility(VISIBLE);
-    common::onClick(*right, std::move(step));
 }
 
 void InitPlugin::showResult(JSONObject& r) {
@@ -290,9 +242,9 @@ void InitPlugin::showResult(JSONObject& r) {
 void InitPlugin::showButtons(const approval::Controls<DetailControl>& controls) {
     view_->getTitleBar()->right()->setVisibility(GONE);
     if (controls.has(Control::Recall))
-        setTitleBarStep("撤回", [this] { common::showConfirmDialog("确定撤回吗？", [this] { recall(); }); });
+        common::showTitleBarStep(*view_, "撤回", [this] { common::showConfirmDialog("确定撤回吗？", [this] { recall(); }); });
     if (controls.has(Control::Archive))
-        setTitleBarStep("归档", [this] { common::showConfirmDialog("确定归档吗？", [this] { archive(); }); });
+        common::showTitleBarStep(*view_, "归档", [this] { common::showConfirmDialog("确定归档吗？", [this] { archive(); }); });
     bool approver = controls.has(Control::Decide);
     agreeRow_->setVisibility(approver ? VISIBLE : GONE);
     additions_->setAllowed(approver);
@@ -331,8 +283,8 @@ void InitPlugin::decide(bool agree) {
 // "提交申请" and "保存草稿", for the rest of the screen's life.
 void InitPlugin::reapply() {
     if (!reapplyButtons_) {
-        reapplyButtons_ = buttonRow(makeButton("提交申请", [this] { submitReapplication(false); }),
-                                    makeButton("保存草稿", [this] { submitReapplication(true); }));
+        reapplyButtons_ = common::buttonRow(common::weightedButton("提交申请", [this] { submitReapplication(false); }),
+                                            common::weightedButton("保存草稿", [this] { submitReapplication(true); }));
         draft_->addView(reapplyButtons_);
     }
     reapplying_ = true;

@@ -43,8 +43,6 @@ private:
     void onPostDone();
     void buildReadOnlyPage();
     void showButtons(const vm::common::approval::Controls<DetailControl>& controls);
-    void setTitleBarStep(const std::string& text, std::function<void()> step);
-    LinearLayoutPtr captionRow(const std::string& caption, TextViewPtr& value, TextViewPtr* captionView = nullptr);
 
     // Workflow steps.
     void recall();

@@ -7,6 +7,7 @@
 #include "common/Portrait.h"
 #include "common/approval/ApprovalRecord.h"
 #include "common/approval/IosApprovalTrail.h"
+#include "common/ios/ConfirmAlertView.h"
 #include "common/ios/FormRows.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/RequestCompletion.h"
@@ -83,14 +84,6 @@ ViewPtr rowPanel(const ViewPtr& into, double y, double width, double height = kR
 }
 
 Json loginUserId() { return objectForKey(CompanyModel::sharedModel().getLoginInfo(), "userid"); }
-
-// Asks the question of a confirmation dialog of the detail.
-template <class Dialog>
-void ask(VMViewController* owner) {
-    auto alert = std::make_shared<Dialog>();
-    alert->setViewController(owner);
-    alert->show();
-}
 }  // namespace
 
 void CompanyProjectApplicationDetail::init() {
@@ -214,24 +207,15 @@ void CompanyProjectApplicationDetail::buildDraftPage() {
 }
 
 void CompanyProjectApplicationDetail::buildActionBar() {
-    const double w = vmViewWidth();
-    const double y = topY() + vmViewHeight() - kBar + 3;
-    const double half = (w - 30) / 2;
-    auto make = [&](const char* title, double x, const char* colour, std::function<void()> action) {
-        auto b = Button::create(Rect{x, y, half, 44});
-        b->setTitle(title);
-        b->setBackgroundColor(colorWithHexString(colour));
-        b->setHidden(true);
-        b->addTarget(std::move(action));
-        view()->addSubview(b);
-        return b;
+    auto make = [this](int place, const char* title, const char* colour, std::function<void()> action) {
+        return common::addActionBarButton(*this, place, kBar, title, colour, std::move(action));
     };
-    agreeButton_ = make("同意", 10, "44A0E5", [this] { onProjectAgreeSavaDataClick(); });
-    disagreeButton_ = make("不同意", 20 + half, "E13C3C", [this] { onProjectDisagreenDataClick(); });
-    deleteButton_ = make("删除", 10, "E13C3C", [this] { onDeleteProjectApproveClick(); });
-    reapplyButton_ = make("重新申请", 20 + half, "44A0E5", [this] { onAgainSendApproveDataClick(); });
-    submitDraftButton_ = make("提交申请", 10, "44A0E5", [this] { onSendApproveClick(); });
-    deleteDraftButton_ = make("删除草稿", 20 + half, "E13C3C", [this] { onDeleteDraftsClick(); });
+    agreeButton_ = make(0, "同意", "44A0E5", [this] { onProjectAgreeSavaDataClick(); });
+    disagreeButton_ = make(1, "不同意", "E13C3C", [this] { onProjectDisagreenDataClick(); });
+    deleteButton_ = make(0, "删除", "E13C3C", [this] { onDeleteProjectApproveClick(); });
+    reapplyButton_ = make(1, "重新申请", "44A0E5", [this] { onAgainSendApproveDataClick(); });
+    submitDraftButton_ = make(0, "提交申请", "44A0E5", [this] { onSendApproveClick(); });
+    deleteDraftButton_ = make(1, "删除草稿", "E13C3C", [this] { onDeleteDraftsClick(); });
 }
 
 // ---- loading and drawing
@@ -319,14 +303,8 @@ void CompanyProjectApplicationDetail::rebuildApproverListView() {
 
 void CompanyProjectApplicationDetail::showApproverRows() {
     if (!loaded_) return;
-    // The approver takes out only the approvers added in this visit: a row whose id is not the
-    // record's own at that position.
-    auto stored = approval::iosListEntries(objectForKey(detailData, "approverID"));
-    bool approver = controls_.has(Control::Decide);
-    rows_.deletable = [this, stored, approver](int position) {
-        auto i = static_cast<std::size_t>(position - 1);
-        return approver && (i >= stored.size() || i >= rows_.approverIdTab.size() || rows_.approverIdTab[i] != stored[i]);
-    };
+    // The approver takes out only the approvers added in this visit.
+    rows_.deleteOnlyAdditions(objectForKey(detailData, "approverID"), controls_.has(Control::Decide));
     rows_.place(recordPage_.get(), rows_.top());
     rows_.rebuildApproverListView();
     layoutRecordPage();
@@ -359,7 +337,7 @@ void CompanyProjectApplicationDetail::showApproveListView() {
     if (!loaded_) return;
     trailPanel_->removeAllChildren();
     yhgt = 2;
-    auto count = approval::iosListEntries(objectForKey(detailData, "approverID")).size();
+    auto count = approval::iosTrailRows(detailData);
     for (std::size_t i = 1; i <= count; ++i) showApproveLabel(static_cast<int>(i));
     Rect f = trailPanel_->frame();
     trailPanel_->setFrame(Rect{f.x, f.y, f.width, yhgt});
@@ -367,14 +345,8 @@ void CompanyProjectApplicationDetail::showApproveListView() {
 }
 
 void CompanyProjectApplicationDetail::showApproveLabel(int position) {
-    auto i = static_cast<std::size_t>(position - 1);
-    auto ids = approval::iosListEntries(objectForKey(detailData, "approverID"));
-    auto names = approval::iosListEntries(objectForKey(detailData, "approverName"));
-    if (position < 1 || i >= ids.size()) return;
-    const Json replies = objectForKey(detailData, "replylist");
-    Json entry = replies.is_array() && i < replies.size() ? replies[i] : Json();
     yhgt += approval::addIosTrailRow(
-        *trailPanel_, ids[i], i < names.size() ? names[i] : std::string(), entry,
+        *trailPanel_, detailData, position,
         {VMPlugin::pluginImage("agree.png"), VMPlugin::pluginImage("disagree.png"), "待审批"}, yhgt);
 }
 
@@ -461,7 +433,7 @@ void CompanyProjectApplicationDetail::memberCheckedSelectedEx(const Json& record
 
 // ---- workflow steps
 
-void CompanyProjectApplicationDetail::onRecallProjectClick() { ask<VMProjectRecallAlertView>(this); }
+void CompanyProjectApplicationDetail::onRecallProjectClick() { common::askConfirmation<VMProjectRecallAlertView>(this); }
 
 void CompanyProjectApplicationDetail::onRecallProjectApproveClick() {
     steps_.edit(stringForKey(detailData, "itemid"), common::opinion::kRecall, {{"replyBody", "撤回"}});
@@ -475,7 +447,7 @@ void CompanyProjectApplicationDetail::onCcPeopleArchiveClick() {
     steps_.edit(stringForKey(detailData, "itemid"), common::opinion::kArchive, {{"pcatid", "1"}});
 }
 
-void CompanyProjectApplicationDetail::onDeleteProjectApproveClick() { ask<VMProjectDeleteAlertView>(this); }
+void CompanyProjectApplicationDetail::onDeleteProjectApproveClick() { common::askConfirmation<VMProjectDeleteAlertView>(this); }
 
 void CompanyProjectApplicationDetail::DeleteProjectApprove() {
     steps_.remove(integerForKey(detailData, "itemid"), {{"opinion", common::opinion::kApply}});
@@ -495,7 +467,7 @@ void CompanyProjectApplicationDetail::onSendApproveClick() {
         showAlert_alertText(common::kNoticeTitle, *problem);
         return;
     }
-    ask<VMProjectSendAgainAlertView>(this);
+    common::askConfirmation<VMProjectSendAgainAlertView>(this);
 }
 
 void CompanyProjectApplicationDetail::doSendDraftsApproveData() {
@@ -504,7 +476,7 @@ void CompanyProjectApplicationDetail::doSendDraftsApproveData() {
     steps_.add(fields);
 }
 
-void CompanyProjectApplicationDetail::onDeleteDraftsClick() { ask<VMProjectDeleteDraftsAlertView>(this); }
+void CompanyProjectApplicationDetail::onDeleteDraftsClick() { common::askConfirmation<VMProjectDeleteDraftsAlertView>(this); }
 
 void CompanyProjectApplicationDetail::doneDeleteProjectDraft() { steps_.remove(integerForKey(detailData, "itemid")); }
 

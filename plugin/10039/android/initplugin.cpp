@@ -105,13 +105,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 }
 
 void InitPlugin::createFilter(FunctionEmptyView& view) {
-    view.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [this](int cmdId, const CommandParam& p1, const Intent* p2) {
-            if (cmdId == common::cmd::kMemberPickerResult) form.onPickerResult(p1, p2);
-            return 0;
-        },
-        nullptr,
-    }));
+    common::setPickerFilter(view, [this](const CommandParam& p1, const Intent* p2) { form.onPickerResult(p1, p2); });
 }
 
 void InitPlugin::onSendClick() {
