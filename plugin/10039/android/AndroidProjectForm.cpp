@@ -128,14 +128,8 @@ void AndroidProjectForm::fill(const JSONObject& r) {
     w_.copyTo->setTag(vm::Json(common::normalizeIdList(vm::Json(common::textOrEmpty(r, "CC")))));
     w_.description->setText(common::textOrEmpty(r, "remarks"));
 
-    approvers.clear();
+    approvers.load(common::textOrEmpty(r, "approverID"), common::textOrEmpty(r, "approverName"));
     std::string names = r.getString("approverName");
-    auto nameList = common::split_strName_strChar(common::textOrEmpty(r, "approverName"), ",");
-    auto idList = common::split_strName_strChar(common::textOrEmpty(r, "approverID"), ",");
-    for (std::size_t i = 0; i < idList.size() && i < nameList.size(); ++i) {
-        if (nameList[i] == "null") continue;
-        approvers.add(idList[i] + ",", nameList[i]);
-    }
     w_.addApprover->setText(names != "null" && !names.empty() ? "继续添加" : look_.noApprover);
 }
 
