@@ -200,6 +200,51 @@ Json leaveRecord(int) {
                 {"messagelist", messages}};
 }
 
+// ---- meeting minutes
+
+const char* const kTopics[] = {"部门周例会", "产品需求评审会", "季度预算讨论会", "客户项目启动会", "年终总结暨表彰大会", "技术方案评审"};
+const char* const kSummaries[] = {"回顾上周各项目进度，安排本周重点任务", "", "讨论下季度市场推广预算，各部门提交初步方案",
+                                  "确认项目范围、里程碑和双方对接人"};
+const char* const kDecisions[] = {"周五前完成测试版本并提交验收", "预算按九折执行，超支部分另行审批", "下周一前定稿"};
+
+Json meetingRow(int i, int tab) {
+    bool mine = tab == 0;
+    return Json{{"id", i + 1},
+                {"category", tab},
+                {"title", pick(kTopics, i)},
+                {"time", kNow - static_cast<long long>(i) * 3600},
+                {"meetingstatus", mine ? i % 2 : 1},
+                {"meetingSummary", pick(kSummaries, i)},
+                {"meetingDecision", pick(kDecisions, i)},
+                {"username", mine ? "张三" : pick(kNames, i + 1)},
+                {"userId", mine ? 1001 : 1002 + i % 9}};
+}
+Json sentMeeting(int i) { return meetingRow(i, 0); }
+Json receivedMeeting(int i) { return meetingRow(i, 1); }
+Json archivedMeeting(int i) { return meetingRow(i, 2); }
+
+// Received minutes with every role filled and a summary and decision of several lines.
+Json meetingRecord(int) {
+    return Json{{"itemid", 6011},
+                {"pcatid", 1},
+                {"meetingstatus", 1},
+                {"title", kTopics[3]},
+                {"time", kNow - 86400},
+                {"address", kAddresses[1]},
+                {"toUserId", "1001,1002,1003,1004,"},
+                {"toUserName", "张三,李四,王五,赵六,"},
+                {"compereId", "欧阳明远"},
+                {"compereName", "欧阳明远"},
+                {"recorderId", "1005,"},
+                {"recorderName", "钱七,"},
+                {"participantsId", "研发部全体,周杰,吴雨婷,郑国强,"},
+                {"participantsName", "研发部全体,周杰,吴雨婷,郑国强,"},
+                {"absentId", "1006,"},
+                {"absentName", "孙小美,"},
+                {"meetingSummary", std::string(kSummaries[0]) + "；" + kSummaries[2] + "；" + kSummaries[3]},
+                {"meetingDecision", std::string(kDecisions[0]) + "；" + kDecisions[1]}};
+}
+
 // ---- project applications
 
 const char* const kProjects[] = {"办公楼三层改造", "年会筹备", "客户培训中心建设", "仓库搬迁", "官网改版及移动端适配", "员工宿舍"};
@@ -262,6 +307,55 @@ Json projectApplyDetailRecord(int i) {
     return r;
 }
 
+// ---- projects
+
+const char* const kNotes[] = {"旧隔断已拆除，下周开始水电改造", "完成服务器采购", "培训讲师已确认", "与经销商签订合作意向书"};
+
+Json projectRow(int i, int tab) {
+    Json r{{"id", 8001 + i},
+           {"eventName", pick(kProjects, i)},
+           {"schedule", tab == 0 ? i % 100 : 100},
+           {"eventStart", kDay - static_cast<long long>(i % 60) * 86400},
+           {"eventEnd", kDay + static_cast<long long>(i % 90) * 86400},
+           {"eventAddress", pick(kAddresses, i)}};
+    // Some notes of today, some of other days, some rows without a note.
+    if (i % 5 != 4) {
+        r["newContent"] = pick(kNotes, i);
+        r["newTime"] = i % 3 == 0 ? kNow - 600 : kNow - static_cast<long long>(i % 30 + 1) * 86400;
+    } else {
+        r["newContent"] = nullptr;
+        r["newTime"] = nullptr;
+    }
+    return r;
+}
+Json openProject(int i) { return projectRow(i, 0); }
+Json archivedProject(int i) { return projectRow(i, 1); }
+
+// A project the signed-in user is in charge of: ten members, eight task plans and events.
+Json projectRecord(int) {
+    Json tasks = Json::array(), events = Json::array();
+    std::string members, names;
+    for (int i = 0; i < 10; ++i) {
+        members += std::to_string(1002 + i) + ",";
+        names += std::string(pick(kNames, i + 1)) + ",";
+    }
+    for (int i = 0; i < 8; ++i) {
+        tasks.push_back({{"projectid", 8100 + i}, {"projectuser", 1002 + i}, {"projectusername", pick(kNames, i + 1)},
+                         {"projectstart", kDay + i * 86400}, {"projectend", kDay + (i + 7) * 86400},
+                         {"projectcontent", pick(kSchedule, i)}, {"projectstatus", i % 5}, {"projecttime", kNow}});
+        events.push_back({{"evolveid", 8200 + i}, {"evolveuser", 1002 + i}, {"evolveusername", pick(kNames, i + 1)},
+                          {"evolvename", pick(kNotes, i)}, {"evolvetime", kNow - i * 43200}, {"istoday", i < 2 ? 1 : 0}});
+    }
+    return Json{{"itemid", 8001},          {"pcatid", 0},                 {"eventName", kProjects[0]},
+                {"eventStart", kDay},      {"eventEnd", kDay + 60 * 86400}, {"address", kAddresses[1]},
+                {"budget", "200000"},      {"mainUser", 1001},            {"mainUserName", "张三"},
+                {"member", members},       {"memberName", names},         {"remarks", kReasons[1]},
+                {"proposerName", "李四"},  {"submitTime", kNow - 86400},  {"schedule", 60},
+                {"isEnd", 0},              {"isMain", 1},                 {"isproposer", 0},
+                {"projectTotal", 8},       {"evolveTotal", 8},            {"memberTotal", 10},
+                {"projectlist", tasks},    {"evolvelist", events}};
+}
+
 // ---- the table of benchmarked screens
 
 enum Kind { kList, kDetail };
@@ -284,6 +378,8 @@ const std::vector<Screen> kScreens = {
     {10004, kList, "companyattendancerecord", {{"我的考勤", ownSignIn}, {"员工考勤", employeeSignIn}, {"员工列表", daySummary}}},
     {10024, kList, "companyleaveapply", {{"我发起的", sentLeave}, {"我收到的", receivedLeave}, {"归档", archivedLeave}}},
     {10027, kList, "companyattendancerecord", {{nullptr, ownSignIn}}, Json{{"userid", 1002}, {"type", "someone"}}},
+    {10028, kList, "companymeeting", {{"我发布的", sentMeeting}, {"我收到的", receivedMeeting}, {"归档", archivedMeeting}}},
+    {10034, kList, "companyevent", {{"我的项目", openProject}, {"归档", archivedProject}}},
     {10037, kList, "companyeventapply",
      {{"我发起的", sentProjectApply}, {"我收到的", receivedProjectApply}, {"归档", archivedProjectApply}}},
     {10003, kDetail, "companyuserschedule", {{nullptr, scheduleItem}}, Json{{"contentId", 102}}},
@@ -291,7 +387,12 @@ const std::vector<Screen> kScreens = {
     {10026, kDetail, "companyleaveapply", {{nullptr, leaveRecord}}, Json{{"contentId", 301}, {"category", 1}, {"pcatid", 1}}},
     {10038, kDetail, "companyeventapply", {{nullptr, projectApplyDetailRecord}},
      Json{{"contentId", 8501}, {"category", 1}, {"pcatid", 1}}},
+
+    {10030, kDetail, "companymeeting", {{nullptr, meetingRecord}}, Json{{"contentId", 6011}, {"category", 1}, {"pcatid", 1}}},
+    {10036, kDetail, "companyevent", {{nullptr, projectRecord}}, Json{{"contentId", 8001}, {"category", 0}, {"pcatid", 0}}},
     {10039, kDetail, "companyeventapply", {{nullptr, projectApplyRecord}}, Json{{"contentId", 8303}}},
+    {10040, kDetail, "companyevent", {{nullptr, projectRecord}}, Json{{"contentId", 8001}}},
+    {10041, kDetail, "companyevent", {{nullptr, projectRecord}}, Json{{"contentId", 8001}}},
     {10045, kDetail, "companyeventapply", {{nullptr, projectApplyRecord}}, Json{{"contentId", 8303}}},
 };
 

@@ -98,9 +98,10 @@ android::AlertDialogPtr DateTimeDialog::open(const android::TextViewPtr& field, 
         const Json& tag = field ? field->getTag() : Json();
         seed = tag.is_number_integer() ? tag.get<long long>() : tag.is_number() ? wholeNumber(tag.get<double>()) : now();
         if (tag.is_string()) {
+            const std::string& text = tag.get_ref<const std::string&>();
             char* end = nullptr;
-            long long v = std::strtoll(tag.get<std::string>().c_str(), &end, 10);
-            seed = (end && *end == '\0' && !tag.get<std::string>().empty()) ? v : now();
+            long long v = std::strtoll(text.c_str(), &end, 10);
+            seed = (end && *end == '\0' && !text.empty()) ? v : now();
         }
     }
     std::string start = formatTime(seed, "yyyy.MM.dd HH:mm");
@@ -169,6 +170,15 @@ void setPickerFilter(android::ColumnView& view,
         },
         nullptr,
     }));
+}
+
+bool taskSucceeded(const android::CommandParam& param1) { return !param1.isNil() && param1.toInt() == 1; }
+
+bool closeAfterSuccess(android::ColumnView* view, const android::CommandParam& param1, const std::string& toast) {
+    if (!taskSucceeded(param1)) return false;
+    common::toast(toast);
+    if (view && view->getContext()) view->getContext()->finish();
+    return true;
 }
 
 }  // namespace vm::common

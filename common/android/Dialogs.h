@@ -69,6 +69,12 @@ struct PickerResult {
     std::string names;
 };
 PickerResult readMemberPickerResult(const android::CommandParam& param1, const android::Intent* param2);
+// A completion command as a screen reads it: whether its task went through (param1 1).
+bool taskSucceeded(const android::CommandParam& param1);
+// The end of a screen's request that closes it: after a success the toast, then the screen
+// closes; after a failure the screen stays as it was, for the user to send again (the host has
+// said why it failed). Gives whether it succeeded.
+bool closeAfterSuccess(android::ColumnView* view, const android::CommandParam& param1, const std::string& toast);
 
 // Installs the screen's command filter (in place of the one before) for the member picker's
 // result command, handed to onPicked, and, where onMessageDone is given, the completion command

@@ -89,6 +89,18 @@ int AndroidTabbedList::doCategory(JSONObject& js) {
     return 0;
 }
 
+void AndroidTabbedList::setRowHandlers(std::function<void(JSONObject&, RowHolder&)> bindItemView,
+                                       std::function<void(RowHolder&)> onItemSelected) {
+    if (!view_) return;
+    view_->getListView()->setDelegate(delegateUtil::createFunctionListDelegate({
+        [this, bind = std::move(bindItemView)](JSONObject& js, RowHolder& holder) {
+            rowBound();
+            if (bind) bind(js, holder);
+        },
+        std::move(onItemSelected),
+    }));
+}
+
 int AndroidTabbedList::preCommand(int cmdId) {
     if (cmdId == cmd::kRefresh && view_) view_->reloadData(true);
     return 0;

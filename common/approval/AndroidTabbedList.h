@@ -40,9 +40,11 @@ struct AndroidTabbedListTexts {
 //
 // A sibling list keeps one as a module value and builds its view with it in doColumnView:
 //     auto view = tabs.build(act, server::kLeave, kTabs, [act] { act->startFunctionActivity(...); });
-// then installs its list delegate (bindItemView calls rowBound() first, and reads img_true for
-// the row layout) and, in its createFilter, the command filter of this one:
-//     view.setCommandFilter(tabs.commandFilter());
+// then gives it its row handlers (bindItemView reads img_true for the row layout) and installs
+// its command filter from it:
+//     tabs.setRowHandlers([this, act](JSONObject& js, RowHolder& h) { bindItemView(act, js, h); },
+//                         [this, act](RowHolder& h) { onItemSelected(act, h); });
+//     view->setCommandFilter(tabs.commandFilter());
 class AndroidTabbedList {
 public:
     // The selected tab, which chooses the row layout (0 at every opening).
@@ -64,6 +66,10 @@ public:
     int doCategory(android::JSONObject& js);
     // The refresh command reloads the selected tab; every other command is ignored.
     int preCommand(int cmdId);
+    // The list's delegate: before each row the screen binds, the loading row goes; a row tap
+    // goes to the screen's onItemSelected.
+    void setRowHandlers(std::function<void(android::JSONObject&, android::RowHolder&)> bindItemView,
+                        std::function<void(android::RowHolder&)> onItemSelected);
     // A command filter whose preCommand and doCategory are this list's.
     android::ColumnViewMethodFilterPtr commandFilter();
     // A row has been bound: the loading row goes.

@@ -30,7 +30,7 @@ private:
     ios::VMViewController* owner_ = nullptr;
 };
 
-// Shows the screen's confirmation dialog of that class (a ConfirmAlertView) over the screen.
+// Asks the question of a confirmation dialog class for its owner screen.
 template <class Dialog>
 void askConfirmation(ios::VMViewController* owner) {
     auto alert = std::make_shared<Dialog>();

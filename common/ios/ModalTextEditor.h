@@ -19,13 +19,17 @@ public:
     enum class Layout {
         Buttons,     // no title; "返回" at the left and "确定" at the right under the text area
         DoneBar,     // back control (back.png and "返回") at the top left, the title, right bar button "完成"
-        ConfirmBar,  // left bar button "返回", the title, right bar button "确定"
+        ConfirmBar,  // left bar button "返回" (with the back image where one is given), the title,
+                     // right bar button "确定"
     };
 
-    // backImage: the plugin's "back.png" (the done-bar layout's back control).
+    // backImage: the plugin's "back.png" (the back control of the done bar, the back arrow
+    // on the confirm bar's "返回").
     ModalTextEditor(Layout layout, std::string title, ios::ImagePtr backImage = nullptr);
 
     std::string contentText;
+    // The text area's font size.
+    double textSize = 16;
     void setViewController(ios::VMViewController* owner) { owner_ = owner; }
     ios::VMViewController* viewController() const { return owner_; }
     // The owner as the screen class that opened it (null for another).

@@ -1,6 +1,7 @@
 // The leave request lists (10024) on both front-ends: tabs and counts, rows, row taps, the add
 // button and the reloads.
 #include "LeaveSupport.h"
+#include "tests/ListSupport.h"
 #include "common/approval/ApprovalRecord.h"
 #include "host/android/Activity.h"
 #include "host/android/ColumnView.h"
@@ -27,45 +28,6 @@ Json row(Json fields) {
            {"personType", "1"}};
     for (auto& [k, v] : fields.items()) r[k] = v;
     return r;
-}
-
-// What the iOS tab header shows, its texts joined.
-std::string iosHeader(Session& s) {
-    std::string out;
-    ui::forEachInTree(*s.first<ios::TableView>()->tableHeaderView(), [&](ui::Widget& w) {
-        if (w.showsText() && w.isShown()) out += w.shownText();
-    });
-    return out;
-}
-
-ios::View* iosCell(Session& s, int row) {
-    auto* list = dynamic_cast<ios::FunctionListController*>(s.host().topIosController());
-    return list ? list->cellForRow(row).get() : nullptr;
-}
-
-// Whether a picture of that name is shown under the widget.
-bool showsImage(ui::Widget& root, const std::string& name) {
-    bool found = false;
-    ui::forEachInTree(root, [&](ui::Widget& w) {
-        if (!w.isShown()) return;
-        if (auto* iv = dynamic_cast<ios::ImageView*>(&w); iv && iv->image() && iv->image()->name == name) found = true;
-        if (auto* av = dynamic_cast<android::ImageView*>(&w); av && av->getDrawable() && av->getDrawable()->name() == name)
-            found = true;
-    });
-    return found;
-}
-
-std::string labelColour(Session& s, const std::string& text) {
-    auto* w = s.find(text);
-    if (auto* l = dynamic_cast<ios::Label*>(w)) return l->textColor().hex();
-    if (auto* t = dynamic_cast<android::TextView*>(w)) return t->getTextColor() ? t->getTextColor()->hex() : "";
-    return "none";
-}
-
-android::View* androidRow(Session& s, int row) {
-    auto* view = dynamic_cast<android::FunctionListView*>(s.host().topActivity()->columnView().get());
-    auto* holder = view ? view->getListView()->holderForRow(row) : nullptr;
-    return holder ? holder->getLayout().get() : nullptr;
 }
 
 const char* kIosTab[] = {"我发起的", "我收到的", "归档"};

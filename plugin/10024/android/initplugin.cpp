@@ -93,10 +93,8 @@ void buildRow(Activity* act, RowHolder& holder) {
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     auto view = tabs.build(act, common::server::kLeave, kTabs,
                            [act] { act->startFunctionActivity(0, common::fn::kNewLeave, 0, 0); });
-    view->getListView()->setDelegate(delegateUtil::createFunctionListDelegate({
-        [this, act](JSONObject& js, RowHolder& holder) { bindItemView(act, js, holder); },
-        [this, act](RowHolder& holder) { onItemSelected(act, holder); },
-    }));
+    tabs.setRowHandlers([this, act](JSONObject& js, RowHolder& holder) { bindItemView(act, js, holder); },
+                        [this, act](RowHolder& holder) { onItemSelected(act, holder); });
     createFilter(*view);
     return view;
 }
@@ -106,7 +104,6 @@ void InitPlugin::createFilter(FunctionListView& view) {
 }
 
 void InitPlugin::bindItemView(Activity* act, JSONObject& js, RowHolder& holder) {
-    tabs.rowBound();
     std::string typeLabel = leave::leaveTypeLabel(js.getString("type"), vm::sim::Os::Android);
     vm::Json code = js.getString("applystatus");
     std::string statusLabel = approval::statusLabel(code);

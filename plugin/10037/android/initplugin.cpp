@@ -132,10 +132,8 @@ void setStatus(TextView& label, const std::string& code) {
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     auto view = tabs.build(act, common::server::kProjectApplication, kTabs,
                            [act] { act->startFunctionActivity(0, common::fn::kNewProjectApplication, 0, 0); });
-    view->getListView()->setDelegate(delegateUtil::createFunctionListDelegate({
-        [this, act](JSONObject& js, RowHolder& holder) { bindItemView(act, js, holder); },
-        [this, act](RowHolder& holder) { onItemSelected(act, holder); },
-    }));
+    tabs.setRowHandlers([this, act](JSONObject& js, RowHolder& holder) { bindItemView(act, js, holder); },
+                        [this, act](RowHolder& holder) { onItemSelected(act, holder); });
     createFilter(*view);
     return view;
 }
@@ -145,7 +143,6 @@ void InitPlugin::createFilter(FunctionListView& view) {
 }
 
 void InitPlugin::bindItemView(Activity* act, JSONObject& js, RowHolder& holder) {
-    tabs.rowBound();
     if (holder.getObjects().isEmpty()) buildRow(act, holder);
     holder.setItemData(js);
     auto& o = holder.getObjects();

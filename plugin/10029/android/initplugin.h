@@ -1,0 +1,26 @@
+#pragma once
+
+#include "common/meeting/AndroidMinutesForm.h"
+#include "host/android/Module.h"
+
+namespace plugin_10029 {
+
+// The new minutes form on Android: the ten rows of the minutes, "发布" (checked and confirmed)
+// and "保存草稿" (only confirmed); the screen closes on its request's completion command.
+class InitPlugin : public vm::android::Module {
+public:
+    vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
+    void createFilter(vm::android::FunctionEmptyView& cv);
+    // The date-time dialog of the time row.
+    void getDateAndTime();
+
+private:
+    void onSendClick();
+    void onSaveDraftsClick();
+    void send(bool draft);
+
+    vm::android::FunctionEmptyView* view_ = nullptr;
+    vm::common::meeting::AndroidMinutesForm form_;
+};
+
+}  // namespace plugin_10029

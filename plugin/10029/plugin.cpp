@@ -1,0 +1,7 @@
+#include "android/initplugin.h"
+#include "common/PluginEntry.h"
+#include "ios/VMKNewMeetingView.h"
+
+namespace plugin_10029 {
+VM_PLUGIN_ENTRY(VMKNewMeetingView, InitPlugin)
+}
