@@ -174,11 +174,21 @@ void setPickerFilter(android::ColumnView& view,
 
 bool taskSucceeded(const android::CommandParam& param1) { return !param1.isNil() && param1.toInt() == 1; }
 
-bool closeAfterSuccess(android::ColumnView* view, const android::CommandParam& param1, const std::string& toast) {
-    if (!taskSucceeded(param1)) return false;
-    common::toast(toast);
+bool closeAfterTask(android::ColumnView* view, const android::CommandParam& param1, const std::string& toast) {
+    bool ok = taskSucceeded(param1);
+    if (ok) common::toast(toast);
     if (view && view->getContext()) view->getContext()->finish();
-    return true;
+    return ok;
+}
+
+void installFormFilter(android::ColumnView& view,
+                       std::function<void(const android::CommandParam&, const android::Intent*)> onPickerResult,
+                       FormLocationFix fix) {
+    setPickerFilter(view, std::move(onPickerResult));
+    if (fix == FormLocationFix::None) return;
+    auto location = android::VMPlugin::createLocationTask();
+    location->setColumnView(&view);
+    location->executeTask();
 }
 
 }  // namespace vm::common

@@ -71,10 +71,19 @@ struct PickerResult {
 PickerResult readMemberPickerResult(const android::CommandParam& param1, const android::Intent* param2);
 // A completion command as a screen reads it: whether its task went through (param1 1).
 bool taskSucceeded(const android::CommandParam& param1);
-// The end of a screen's request that closes it: after a success the toast, then the screen
-// closes; after a failure the screen stays as it was, for the user to send again (the host has
-// said why it failed). Gives whether it succeeded.
-bool closeAfterSuccess(android::ColumnView* view, const android::CommandParam& param1, const std::string& toast);
+// The end of a screen's request that closes it: the toast after a success only (the host has
+// toasted a failure), then the screen closes whatever the outcome, as the form reads no reply.
+// Gives whether it succeeded.
+bool closeAfterTask(android::ColumnView* view, const android::CommandParam& param1, const std::string& toast);
+
+// The command filter of an Android request form: the member picker's result (command 690)
+// goes to onPickerResult, every other command is ignored (0 returned). The leave's and the
+// trip's forms then ask for a location fix on their view, whose result (command 740) they do
+// not use; the project application's asks for none.
+enum class FormLocationFix { Asked, None };
+void installFormFilter(android::ColumnView& view,
+                       std::function<void(const android::CommandParam&, const android::Intent*)> onPickerResult,
+                       FormLocationFix fix = FormLocationFix::Asked);
 
 // Installs the screen's command filter (in place of the one before) for the member picker's
 // result command, handed to onPicked, and, where onMessageDone is given, the completion command

@@ -3,11 +3,14 @@
 #include "ProjectSupport.h"
 #include "host/android/Activity.h"
 #include "host/android/ColumnView.h"
+#include "host/android/Commands.h"
 #include "host/ios/Label.h"
 #include "host/ios/VMViewController.h"
 #include "host/ios/NotificationCenter.h"
 #include "host/ios/ScrollView.h"
 #include "host/sim/Host.h"
+
+namespace command = vm::android::command;
 
 using namespace vm;
 using namespace projects;
@@ -121,8 +124,8 @@ TEST(BasicInformationAndroid, TheNineRowsAndTheirReload) {
         EXPECT_TRUE(value->showsImage("arrows.png")) << caption;
     }
     s.clearEvents();
-    s.command(110);
-    s.command(690, std::string("1"), Json{{"userlist", "1_"}});
+    s.command(command::kRefresh);
+    s.command(command::kMemberPickerResult, std::string("1"), Json{{"userlist", "1_"}});
     EXPECT_EQ(s.detailLoads(), (std::vector<std::string>{"load detail companyevent 8801"}));
 }
 

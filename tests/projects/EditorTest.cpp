@@ -4,10 +4,13 @@
 #include "host/android/Activity.h"
 #include "host/android/AlertDialog.h"
 #include "host/android/ColumnView.h"
+#include "host/android/Commands.h"
 #include "host/ios/TextInput.h"
 #include "host/ios/VMActionSheet.h"
 #include "host/ios/VMViewController.h"
 #include "host/sim/Host.h"
+
+namespace command = vm::android::command;
 
 using namespace vm;
 using namespace projects;
@@ -137,7 +140,7 @@ TEST(ProjectEditorAndroid, TheRowsShowTheLoadedProjectAndNullTextsShowEmpty) {
                                                          "opinion=edit", "type=0", "eventName=新办公楼装修", "eventStart=" + kStart,
                                                          "eventEnd=" + kEnd, "address=", "budget=5000", "mainUser=1001",
                                                          "remarks="}));
-    EXPECT_EQ(s.lastRequest().command, 10025);
+    EXPECT_EQ(s.lastRequest().command, command::kPublishDone);
     EXPECT_EQ(s.lastRequest().action, "item_edit");
 }
 
@@ -189,7 +192,14 @@ TEST(ProjectEditorAndroid, TheDateDialogWaitsForTheRecordAndStartsAtItsMoment) {
     }
 }
 
-TEST(ProjectEditorAndroid, OnlyASaveThatWentThroughClosesTheEditor) {
+TEST(ProjectEditorAndroid, TheRefreshCommandDoesNotReloadTheEditor) {
+    Session s = openEditor(sim::Os::Android);
+    s.clearEvents();
+    s.command(command::kRefresh);
+    EXPECT_TRUE(s.detailLoads().empty());
+}
+
+TEST(ProjectEditorAndroid, TheSaveClosesTheEditorWithItsToastOnlyAfterASuccess) {
     for (bool fail : {false, true}) {
         Session s = openEditor(sim::Os::Android);
         s.tapValue("负责人    ");
@@ -200,12 +210,7 @@ TEST(ProjectEditorAndroid, OnlyASaveThatWentThroughClosesTheEditor) {
         s.done();
         EXPECT_EQ(s.lastRequest().field("mainUser"), "3003");
         EXPECT_EQ(s.toasts(), (std::vector<std::string>{fail ? R"(toast "网络错误，请检查连接后重试")" : R"(toast "发布成功！")"}));
-        EXPECT_EQ(s.closes(), fail ? std::vector<std::string>{} : std::vector<std::string>{"close 10041"});
-        // The editor does not reload on the refresh command.
-        if (fail) {
-            s.command(110);
-            EXPECT_TRUE(s.detailLoads().empty());
-        }
+        EXPECT_EQ(s.closes(), std::vector<std::string>{"close 10041"});
     }
 }
 

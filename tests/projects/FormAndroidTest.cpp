@@ -4,7 +4,10 @@
 #include "host/android/Activity.h"
 #include "host/android/AlertDialog.h"
 #include "host/android/ColumnView.h"
+#include "host/android/Commands.h"
 #include "host/sim/Host.h"
+
+namespace command = vm::android::command;
 
 using namespace vm;
 using namespace projects;
@@ -98,7 +101,7 @@ TEST(ProjectFormAndroid, APickOfMembersReplacesTheTilesOnePerPickedId) {
     // More ids than names: the id counts, a missing name shows empty.
     s.tap("添加干系人");
     s.membersNone();
-    s.command(690, std::string("1"), Json{{"usernamelist", "甲"}, {"userlist", "11_12_"}});
+    s.command(command::kMemberPickerResult, std::string("1"), Json{{"usernamelist", "甲"}, {"userlist", "11_12_"}});
     EXPECT_EQ(tileNames(s), (std::vector<std::string>{"甲", "", "添加干系人"}));
     s.tap("保存草稿");
     s.done();
@@ -145,7 +148,7 @@ TEST(ProjectFormAndroid, TheRequestsPostTheFieldsInOrder) {
     s.members(Json::array({member("3003", "王五")}));
     s.tap("发布");
     s.done();
-    EXPECT_EQ(s.lastRequest().command, 10025);
+    EXPECT_EQ(s.lastRequest().command, command::kPublishDone);
     EXPECT_EQ(postedFields(s), (std::vector<std::string>{"func=companyevent", "ticket=demo-ticket", "pcatid=0", "type=0",
                                                          "eventName=新办公楼装修", "eventStart=" + kNowText,
                                                          "eventEnd=" + kNowText, "address=世纪大道100号", "budget=200000",
@@ -158,14 +161,14 @@ TEST(ProjectFormAndroid, TheRequestsPostTheFieldsInOrder) {
     draft.tap("保存草稿");
     EXPECT_EQ(draft.alerts(), (std::vector<std::string>{R"(alert "确定保存吗？" "")"}));
     draft.done();
-    EXPECT_EQ(draft.lastRequest().command, 10026);
+    EXPECT_EQ(draft.lastRequest().command, command::kArchiveDone);
     EXPECT_EQ(postedFields(draft), (std::vector<std::string>{"func=companyevent", "ticket=demo-ticket", "pcatid=0", "type=0",
                                                              "eventName=", "eventStart=" + kNowText, "eventEnd=" + kNowText,
                                                              "address=", "budget=", "mainUser=", "member=", "remarks=",
                                                              "status=0"}));
 }
 
-TEST(ProjectFormAndroid, OnlyARequestThatWentThroughReportsSuccessAndClosesTheForm) {
+TEST(ProjectFormAndroid, OnlyARequestThatWentThroughReportsSuccessButEitherClosesTheForm) {
     struct Case {
         const char* button;
         bool fail;
@@ -186,7 +189,7 @@ TEST(ProjectFormAndroid, OnlyARequestThatWentThroughReportsSuccessAndClosesTheFo
         s.tap(c.button);
         s.done();
         EXPECT_EQ(s.toasts(), (std::vector<std::string>{std::string("toast \"") + c.toast + "\""}));
-        EXPECT_EQ(s.closes(), c.fail ? std::vector<std::string>{} : std::vector<std::string>{"close 10035"});
+        EXPECT_EQ(s.closes(), std::vector<std::string>{"close 10035"});
     }
 }
 

@@ -3,8 +3,11 @@
 #include "ProjectSupport.h"
 #include "host/android/Activity.h"
 #include "host/android/ColumnView.h"
+#include "host/android/Commands.h"
 #include "host/android/Layouts.h"
 #include "host/sim/Host.h"
+
+namespace command = vm::android::command;
 
 using namespace vm;
 using namespace projects;
@@ -113,7 +116,7 @@ TEST(ProjectHubAndroid, RowsPreviewsAndTiles) {
         Json event = projectRecord()["evolvelist"][0];
         event["istoday"] = 1;
         s.record(kProject, 8801, projectRecord({{"projectlist", Json::array({task})}, {"evolvelist", Json::array({event})}}));
-        s.command(110);
+        s.command(command::kRefresh);
         EXPECT_EQ(colour(s, c.label), c.colour);
         EXPECT_TRUE(s.shows("14:30"));
     }
@@ -253,9 +256,9 @@ TEST(ProjectHubAndroid, ArchiveAndDeleteAskThenCloseOnlyAfterASuccess) {
             s.done();
             EXPECT_EQ(postedFields(s), c.fields);
             EXPECT_EQ(s.lastRequest().action, c.action);
-            EXPECT_EQ(s.lastRequest().command, 10026);
+            EXPECT_EQ(s.lastRequest().command, command::kArchiveDone);
             EXPECT_EQ(s.toasts(), (std::vector<std::string>{std::string("toast \"") + (fail ? "网络错误，请检查连接后重试" : c.toast) + "\""}));
-            EXPECT_EQ(s.closes(), fail ? std::vector<std::string>{} : std::vector<std::string>{"close 10036"});
+            EXPECT_EQ(s.closes(), std::vector<std::string>{"close 10036"});
         }
     }
 }

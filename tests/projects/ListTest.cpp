@@ -3,11 +3,14 @@
 #include "ProjectSupport.h"
 #include "host/android/Activity.h"
 #include "host/android/ColumnView.h"
+#include "host/android/Commands.h"
 #include "host/ios/FunctionListController.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/Label.h"
 #include "host/ios/NotificationCenter.h"
 #include "host/sim/Host.h"
+
+namespace command = vm::android::command;
 
 using namespace vm;
 using namespace projects;
@@ -123,7 +126,7 @@ TEST(ProjectListAndroid, CaptionsTakeTheCountsOfEveryLoad) {
     EXPECT_EQ(colour(s, "归档(0)"), "#45BDE4");
     EXPECT_EQ(colour(s, "我的项目(3)"), "#666666");
     s.tap("归档(0)");
-    s.command(110);
+    s.command(command::kRefresh);
     EXPECT_EQ(s.listLoads(), (std::vector<std::string>{"load list companyevent 0 ", "load list companyevent 1 ",
                                                        "load list companyevent 1 ", "load list companyevent 1 "}));
     s.tapBar(true);

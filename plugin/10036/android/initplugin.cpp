@@ -287,7 +287,7 @@ int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* 
         members_.setMembers(members);
         shownMembers_ = projects::idListOf(members);
     } else if (cmdId == kDone) {
-        common::closeAfterSuccess(view_, param1, doneToast_);
+        common::closeAfterTask(view_, param1, doneToast_);
     }
     return 0;
 }

@@ -160,7 +160,7 @@ void CompanyProjectApplicationDetail::buildRecordPage() {
     addCheckRow_ = rowPanel(recordPage_, 0, w);
     addCheckRow_->setHidden(true);
     caption(addCheckRow_, Rect{10, 0, 120, kRow}, "继续添加");
-    common::addChevron(*addCheckRow_, VMPlugin::pluginImage("rightImg.png"), kRow);
+    common::addChevron(*addCheckRow_, VMPlugin::pluginImage("rightImg.png"));
     addCheckRow_->addTapGesture([this] { onAddCheckPersonClicked(); });
 
     copyRow_ = rowPanel(recordPage_, 0, w);

@@ -72,7 +72,7 @@ int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* 
     if (cmdId == common::cmd::kMemberPickerResult) {
         form.onPickerResult(param1, param2);
     } else if (cmdId == kSaved) {
-        common::closeAfterSuccess(view_, param1, "发布成功！");
+        common::closeAfterTask(view_, param1, "发布成功！");
     }
     return 0;
 }
