@@ -9,6 +9,7 @@
 #include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
 #include "common/approval/AndroidApprovalTrail.h"
+#include "common/approval/AndroidListRows.h"
 #include "common/approval/AndroidRecordTexts.h"
 #include "common/approval/AndroidTextEntryDialog.h"
 #include "common/approval/AndroidWorkflowSteps.h"
@@ -201,8 +202,7 @@ void InitPlugin::showResult(JSONObject& r) {
         container_->addView(draft_);
     } else if (controls.page == DetailPage::Record) {
         container_->addView(readOnly_);
-        status_->setText(approval::statusLabel(statusText));
-        status_->setTextColor(Color::fromHex(approval::statusColour(statusText, vm::sim::Os::Android)));
+        approval::showStatus(*status_, statusText);
         showButtons(controls);
     }
 

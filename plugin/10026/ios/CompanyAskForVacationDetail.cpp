@@ -10,6 +10,7 @@
 #include "common/approval/ApprovalRecord.h"
 #include "common/approval/DetailControls.h"
 #include "common/approval/IosApprovalTrail.h"
+#include "common/approval/IosListRows.h"
 #include "common/ios/ConfirmAlertView.h"
 #include "common/ios/FormRows.h"
 #include "common/ios/MemberPickers.h"
@@ -295,10 +296,7 @@ void CompanyAskForVacationDetail::applyData() {
     name_->setText(stringForKey(detailData, "proposerName"));
     const Json type = objectForKey(detailData, "type");
     type_->setText(type.is_number() ? leave::leaveTypeLabel(type, vm::sim::Os::Ios) : std::string());
-    const Json status = objectForKey(detailData, "applystatus");
-    status_->setText(approval::statusLabel(status));
-    std::string colour = approval::statusColour(status, vm::sim::Os::Ios);
-    if (!colour.empty()) status_->setTextColor(colorWithHexString(colour));
+    approval::showStatus(*status_, objectForKey(detailData, "applystatus"));
     long long submitted = integerForKey(detailData, "submittime");
     submitDay_->setText(common::formatTime(submitted, "%m月%d日"));
     submitTime_->setText(common::formatTime(submitted, "%H:%M"));

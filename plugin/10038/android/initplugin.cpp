@@ -9,6 +9,7 @@
 #include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
 #include "common/approval/AndroidApprovalTrail.h"
+#include "common/approval/AndroidListRows.h"
 #include "common/approval/AndroidRecordTexts.h"
 #include "common/approval/AndroidTextEntryDialog.h"
 #include "common/approval/ApprovalRecord.h"
@@ -209,9 +210,7 @@ void InitPlugin::showResult(JSONObject& r) {
         container_->addView(draft_);
     } else if (controls.page == DetailPage::Record) {
         container_->addView(readOnly_);
-        status_->setText(approval::statusLabel(statusText));
-        std::string colour = approval::statusColour(statusText, vm::sim::Os::Android);
-        if (!colour.empty()) status_->setTextColor(Color::fromHex(colour));
+        approval::showStatus(*status_, statusText);
     }
     showButtons(controls);
 

@@ -7,6 +7,7 @@
 #include "common/Portrait.h"
 #include "common/approval/ApprovalRecord.h"
 #include "common/approval/IosApprovalTrail.h"
+#include "common/approval/IosListRows.h"
 #include "common/ios/ConfirmAlertView.h"
 #include "common/ios/FormRows.h"
 #include "common/ios/MemberPickers.h"
@@ -292,9 +293,7 @@ void CompanyProjectApplicationDetail::applyData() {
 }
 
 void CompanyProjectApplicationDetail::checkApplystatus(const Json& status) {
-    status_->setText(approval::statusLabel(status));
-    std::string colour = approval::statusColour(status, vm::sim::Os::Ios);
-    if (!colour.empty()) status_->setTextColor(colorWithHexString(colour));
+    approval::showStatus(*status_, status);
 }
 
 void CompanyProjectApplicationDetail::rebuildApproverListView() {
