@@ -38,18 +38,4 @@ ios::ImageViewPtr addChevron(ios::View& row, const ios::ImagePtr& image) {
     return chevron;
 }
 
-ios::ButtonPtr addActionBarButton(ios::VMViewController& screen, int place, double barHeight, const std::string& title,
-                                  const std::string& colour, std::function<void()> action) {
-    const double w = screen.vmViewWidth();
-    const double half = (w - 30) / 2;
-    auto b = ios::Button::create(
-        ios::Rect{place == 0 ? 10 : 20 + half, screen.topY() + screen.vmViewHeight() - barHeight + 3, half, 44});
-    b->setTitle(title);
-    b->setBackgroundColor(ios::colorWithHexString(colour));
-    b->setHidden(true);
-    b->addTarget(std::move(action));
-    screen.view()->addSubview(b);
-    return b;
-}
-
 }  // namespace vm::common

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
-#include "host/ios/Button.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/Label.h"
-#include "host/ios/VMViewController.h"
 #include "host/ios/View.h"
 
 namespace vm::common {
@@ -25,11 +22,5 @@ ios::ViewPtr addRowPanel(ios::View& into, ios::Rect frame);
 ios::LabelPtr addRequiredHint(ios::View& row);
 // Adds the chevron of a row that opens a chooser (the plugin's picture) at the row's right end.
 ios::ImageViewPtr addChevron(ios::View& row, const ios::ImagePtr& image);
-
-// Adds a button of a screen's action bar, hidden: the bar lies along the bottom of the screen,
-// `barHeight` high, and holds two buttons side by side (place 0 the left one, 1 the right one),
-// titled and coloured (six hex digits) as given; a tap runs the action.
-ios::ButtonPtr addActionBarButton(ios::VMViewController& screen, int place, double barHeight, const std::string& title,
-                                  const std::string& colour, std::function<void()> action);
 
 }  // namespace vm::common

@@ -258,15 +258,16 @@ void CompanyAskForVacationDetail::buildDraftPage() {
 }
 
 void CompanyAskForVacationDetail::buildActionBar() {
-    auto make = [this](int place, const char* title, const char* colour, std::function<void()> action) {
-        return common::addActionBarButton(*this, place, kBar, title, colour, std::move(action));
-    };
-    agreeButton_ = make(0, "同意", "44A0E5", [this] { onVacationSavaDataClick(); });
-    disagreeButton_ = make(1, "不同意", "E13C3C", [this] { onVacationDisagreenDataClick(); });
-    deleteButton_ = make(0, "删除", "E13C3C", [this] { onDeleteVacationApproveClick(); });
-    reapplyButton_ = make(1, "重新申请", "44A0E5", [this] { onAgainSendApproveDataClick(); });
-    submitDraftButton_ = make(0, "提交申请", "44A0E5", [this] { onSendDraftApproveClick(); });
-    deleteDraftButton_ = make(1, "删除草稿", "E13C3C", [this] { onDeleteDraftsClick(); });
+    stepButtons_.build(*this, kBar,
+                       {.agree = [this] { onVacationSavaDataClick(); },
+                        .disagree = [this] { onVacationDisagreenDataClick(); },
+                        .remove = [this] { onDeleteVacationApproveClick(); },
+                        .reapply = [this] { onAgainSendApproveDataClick(); },
+                        .submitDraft = [this] { onSendDraftApproveClick(); },
+                        .deleteDraft = [this] { onDeleteDraftsClick(); },
+                        .recall = [this] { onRecallVacationClick(); },
+                        .archive = [this] { onArchiveVacationDataClick(); },
+                        .copyToArchive = [this] { onCcPeopleArchiveClick(); }});
 }
 
 // ---- loading and drawing
@@ -313,29 +314,17 @@ void CompanyAskForVacationDetail::applyData() {
     bool draft = showsDraftPage();
     recordPage_->setHidden(draft);
     draftPage_->setHidden(!draft);
-    submitDraftButton_->setHidden(!controls_.has(Control::DraftButtons));
-    deleteDraftButton_->setHidden(!controls_.has(Control::DraftButtons));
-    deleteDraftButton_->setTitle(applystatus == 5 ? "删除" : "删除草稿");
-
     bool approver = controls_.has(Control::Decide);
-    agreeButton_->setHidden(!approver);
-    disagreeButton_->setHidden(!approver);
     addCheckRow_->setHidden(!approver);
     addCopyMark_->setHidden(!approver);
-    deleteButton_->setHidden(!controls_.has(Control::DeleteAndReapply));
-    reapplyButton_->setHidden(!controls_.has(Control::DeleteAndReapply));
-
-    auto right = addRightBarButton(-1);
-    if (controls_.has(Control::Recall)) {
-        right->setTitle("撤回");
-        right->addTarget([this] { onRecallVacationClick(); });
-    } else if (controls_.has(Control::Archive)) {
-        right->setTitle("归档");
-        right->addTarget([this] { onArchiveVacationDataClick(); });
-    } else if (controls_.has(Control::CopyToArchive)) {
-        right->setTitle("归档");
-        right->addTarget([this] { onCcPeopleArchiveClick(); });
-    }
+    stepButtons_.show(*this,
+                      {.decide = approver,
+                       .deleteAndReapply = controls_.has(Control::DeleteAndReapply),
+                       .draftButtons = controls_.has(Control::DraftButtons),
+                       .recall = controls_.has(Control::Recall),
+                       .archive = controls_.has(Control::Archive),
+                       .copyToArchive = controls_.has(Control::CopyToArchive)},
+                      applystatus);
 }
 
 void CompanyAskForVacationDetail::applyData2() {

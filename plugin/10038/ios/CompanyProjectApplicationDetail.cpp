@@ -208,15 +208,16 @@ void CompanyProjectApplicationDetail::buildDraftPage() {
 }
 
 void CompanyProjectApplicationDetail::buildActionBar() {
-    auto make = [this](int place, const char* title, const char* colour, std::function<void()> action) {
-        return common::addActionBarButton(*this, place, kBar, title, colour, std::move(action));
-    };
-    agreeButton_ = make(0, "同意", "44A0E5", [this] { onProjectAgreeSavaDataClick(); });
-    disagreeButton_ = make(1, "不同意", "E13C3C", [this] { onProjectDisagreenDataClick(); });
-    deleteButton_ = make(0, "删除", "E13C3C", [this] { onDeleteProjectApproveClick(); });
-    reapplyButton_ = make(1, "重新申请", "44A0E5", [this] { onAgainSendApproveDataClick(); });
-    submitDraftButton_ = make(0, "提交申请", "44A0E5", [this] { onSendApproveClick(); });
-    deleteDraftButton_ = make(1, "删除草稿", "E13C3C", [this] { onDeleteDraftsClick(); });
+    stepButtons_.build(*this, kBar,
+                       {.agree = [this] { onProjectAgreeSavaDataClick(); },
+                        .disagree = [this] { onProjectDisagreenDataClick(); },
+                        .remove = [this] { onDeleteProjectApproveClick(); },
+                        .reapply = [this] { onAgainSendApproveDataClick(); },
+                        .submitDraft = [this] { onSendApproveClick(); },
+                        .deleteDraft = [this] { onDeleteDraftsClick(); },
+                        .recall = [this] { onRecallProjectClick(); },
+                        .archive = [this] { onArchiveProjectDataClick(); },
+                        .copyToArchive = [this] { onCcPeopleArchiveClick(); }});
 }
 
 // ---- loading and drawing
@@ -266,30 +267,17 @@ void CompanyProjectApplicationDetail::applyData() {
     bool draft = showsDraftPage();
     recordPage_->setHidden(draft);
     draftPage_->setHidden(!draft);
-    bool draftButtons = controls_.has(Control::DraftButtons);
-    submitDraftButton_->setHidden(!draftButtons);
-    deleteDraftButton_->setHidden(!draftButtons);
-    deleteDraftButton_->setTitle(eventStatus == 5 ? "删除" : "删除草稿");
     bool approver = controls_.has(Control::Decide);
-    agreeButton_->setHidden(!approver);
-    disagreeButton_->setHidden(!approver);
     addCheckRow_->setHidden(!approver);
     addCopyMark_->setHidden(!approver);
-    deleteButton_->setHidden(!controls_.has(Control::DeleteAndReapply));
-    reapplyButton_->setHidden(!controls_.has(Control::DeleteAndReapply));
-
-    // A new title-bar button at each redraw, titled only where a step applies.
-    auto right = addRightBarButton(-1);
-    if (controls_.has(Control::Recall)) {
-        right->setTitle("撤回");
-        right->addTarget([this] { onRecallProjectClick(); });
-    } else if (controls_.has(Control::Archive)) {
-        right->setTitle("归档");
-        right->addTarget([this] { onArchiveProjectDataClick(); });
-    } else if (controls_.has(Control::CopyToArchive)) {
-        right->setTitle("归档");
-        right->addTarget([this] { onCcPeopleArchiveClick(); });
-    }
+    stepButtons_.show(*this,
+                      {.decide = approver,
+                       .deleteAndReapply = controls_.has(Control::DeleteAndReapply),
+                       .draftButtons = controls_.has(Control::DraftButtons),
+                       .recall = controls_.has(Control::Recall),
+                       .archive = controls_.has(Control::Archive),
+                       .copyToArchive = controls_.has(Control::CopyToArchive)},
+                      eventStatus);
 }
 
 void CompanyProjectApplicationDetail::checkApplystatus(const Json& status) {

@@ -7,6 +7,7 @@
 #include "common/approval/ApproverRows.h"
 #include "common/approval/DetailControls.h"
 #include "common/approval/IosApprovalPanel.h"
+#include "common/approval/IosDetailSteps.h"
 #include "common/approval/IosWorkflowSteps.h"
 #include "host/ios/Button.h"
 #include "host/ios/FunctionDetailEmptyController.h"
@@ -120,8 +121,7 @@ private:
         budget_, description_, copyNames_;
     vm::ios::ViewPtr descriptionRow_, addCheckRow_, copyRow_, trailPanel_;
     vm::ios::ButtonPtr addCopyMark_;
-    vm::ios::ButtonPtr agreeButton_, disagreeButton_, deleteButton_, reapplyButton_, submitDraftButton_,
-        deleteDraftButton_;
+    vm::common::approval::IosDetailSteps stepButtons_;
     std::shared_ptr<vm::common::approval::IosApprovalPanel> panel_;
     double yhgt = 0;   // the running height of the approval trail
 };
