@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "common/approval/DetailControls.h"
 #include "host/ios/Button.h"
 #include "host/ios/VMViewController.h"
 
@@ -13,7 +14,7 @@ namespace vm::common::approval {
 // title-bar button of recall or archive. A sibling detail builds them in viewDidLoad with its
 // handlers and shows the viewer's at every redraw, from its controls table:
 //     steps_.build(*this, kBar, {.agree = [this] { onVacationSavaDataClick(); }, ...});
-//     steps_.show(*this, {.decide = controls_.has(Control::Decide), ...}, applystatus);
+//     steps_.show(*this, approval::shownSteps(controls_), applystatus);
 struct IosStepActions {
     std::function<void()> agree, disagree;            // the approver's
     std::function<void()> remove, reapply;            // a refused request's
@@ -30,6 +31,18 @@ struct IosShownSteps {
     bool archive = false;         // as the proposer
     bool copyToArchive = false;   // as a copy-to person
 };
+
+// The steps of a detail's controls, where its control enumeration names them Decide,
+// DeleteAndReapply, DraftButtons, Recall, Archive and CopyToArchive.
+template <class Control>
+IosShownSteps shownSteps(const Controls<Control>& controls) {
+    return {.decide = controls.has(Control::Decide),
+            .deleteAndReapply = controls.has(Control::DeleteAndReapply),
+            .draftButtons = controls.has(Control::DraftButtons),
+            .recall = controls.has(Control::Recall),
+            .archive = controls.has(Control::Archive),
+            .copyToArchive = controls.has(Control::CopyToArchive)};
+}
 
 class IosDetailSteps {
 public:

@@ -317,14 +317,7 @@ void CompanyAskForVacationDetail::applyData() {
     bool approver = controls_.has(Control::Decide);
     addCheckRow_->setHidden(!approver);
     addCopyMark_->setHidden(!approver);
-    stepButtons_.show(*this,
-                      {.decide = approver,
-                       .deleteAndReapply = controls_.has(Control::DeleteAndReapply),
-                       .draftButtons = controls_.has(Control::DraftButtons),
-                       .recall = controls_.has(Control::Recall),
-                       .archive = controls_.has(Control::Archive),
-                       .copyToArchive = controls_.has(Control::CopyToArchive)},
-                      applystatus);
+    stepButtons_.show(*this, approval::shownSteps(controls_), applystatus);
 }
 
 void CompanyAskForVacationDetail::applyData2() {

@@ -270,14 +270,7 @@ void CompanyProjectApplicationDetail::applyData() {
     bool approver = controls_.has(Control::Decide);
     addCheckRow_->setHidden(!approver);
     addCopyMark_->setHidden(!approver);
-    stepButtons_.show(*this,
-                      {.decide = approver,
-                       .deleteAndReapply = controls_.has(Control::DeleteAndReapply),
-                       .draftButtons = controls_.has(Control::DraftButtons),
-                       .recall = controls_.has(Control::Recall),
-                       .archive = controls_.has(Control::Archive),
-                       .copyToArchive = controls_.has(Control::CopyToArchive)},
-                      eventStatus);
+    stepButtons_.show(*this, approval::shownSteps(controls_), eventStatus);
 }
 
 void CompanyProjectApplicationDetail::checkApplystatus(const Json& status) {
