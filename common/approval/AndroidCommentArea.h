@@ -14,11 +14,8 @@
 
 namespace vm::common::approval {
 
-// The feature's texts of a comment area, and the fields its posts add. The leave detail's:
-//     {.inputHint = "我来说两句：", .emptyMessage = "评论内容不能为空！", .emptyReply = "评论内容不能为空",
-//      .replyTitle = "请输入评论内容", .progressTitle = "提交评论中...", .send = "发表", .countPrefix = " 评论(",
-//      .countSuffix = ")", .replyRowPrefix = "回复 ", .replyHintPrefix = "回复", .nameEnd = "：",
-//      .extraFields = {{"category", "0"}}}
+// The feature's texts of a comment area, and the fields its posts add. The leave detail's are
+// the approval details' texts (approvalCommentTexts) with the extra field "category" "0".
 struct CommentAreaTexts {
     std::string inputHint;        // the hint of the comment input
     std::string emptyMessage;     // toast for the send button with an empty input
@@ -37,6 +34,12 @@ struct CommentAreaTexts {
     // The fields a message and a reply post after "replyBody", before "itemid", in order.
     std::vector<std::pair<std::string, std::string>> extraFields;
 };
+
+// The texts the approval details' comment areas show, with the feature's extra fields:
+//     {.inputHint = "我来说两句：", .emptyMessage = "评论内容不能为空！", .emptyReply = "评论内容不能为空",
+//      .replyTitle = "请输入评论内容", .progressTitle = "提交评论中...", .send = "发表", .countPrefix = " 评论(",
+//      .countSuffix = ")", .replyRowPrefix = "回复 ", .replyHintPrefix = "回复", .nameEnd = "："}
+CommentAreaTexts approvalCommentTexts(std::vector<std::pair<std::string, std::string>> extraFields);
 
 struct CommentAreaImages {
     android::DrawablePtr portrait;    // shown until a user portrait has loaded

@@ -38,18 +38,7 @@ enum class DetailControl {
 namespace {
 using Control = DetailControl;
 
-const approval::CommentAreaTexts kCommentTexts{.inputHint = "我来说两句：",
-                                              .emptyMessage = "评论内容不能为空！",
-                                              .emptyReply = "评论内容不能为空",
-                                              .replyTitle = "请输入评论内容",
-                                              .progressTitle = "提交评论中...",
-                                              .send = "发表",
-                                              .countPrefix = " 评论(",
-                                              .countSuffix = ")",
-                                              .replyRowPrefix = "回复 ",
-                                              .replyHintPrefix = "回复",
-                                              .nameEnd = "：",
-                                              .extraFields = {{"category", "0"}}};
+const approval::CommentAreaTexts kCommentTexts = approval::approvalCommentTexts({{"category", "0"}});
 using approval::DetailPage;
 using approval::Own;
 const std::vector<approval::ControlRow<Control>> kControls = {

@@ -50,18 +50,8 @@ const std::vector<approval::ControlRow<Control>> kControls = {
 
 const char* const kFunction = common::server::kProjectApplication;
 
-const approval::CommentAreaTexts kCommentTexts{.inputHint = "我来说两句：",
-                                              .emptyMessage = "评论内容不能为空！",
-                                              .emptyReply = "评论内容不能为空",
-                                              .replyTitle = "请输入评论内容",
-                                              .progressTitle = "提交评论中...",
-                                              .send = "发表",
-                                              .countPrefix = " 评论(",
-                                              .countSuffix = ")",
-                                              .replyRowPrefix = "回复 ",
-                                              .replyHintPrefix = "回复",
-                                              .nameEnd = "：",
-                                              .extraFields = {}};
+// Messages and replies post no further fields.
+const approval::CommentAreaTexts kCommentTexts = approval::approvalCommentTexts({});
 // The approver's additions: an approver who is the user, the proposer, already in the chain or
 // a copy-to person; copy-to people, member by member, who are the user or an approver, then
 // any already in the copy-to list.
