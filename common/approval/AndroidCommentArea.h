@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/android/APITask.h"
 #include "host/android/Activity.h"
 #include "host/android/AlertDialog.h"
 #include "host/android/ColumnView.h"
@@ -33,6 +34,26 @@ struct CommentAreaTexts {
     std::string nameEnd;
     // The fields a message and a reply post after "replyBody", before "itemid", in order.
     std::vector<std::pair<std::string, std::string>> extraFields;
+    // Where the sent message waits for its end: false, a progress dialog titled
+    // progressTitle; true, the API task's busy indicator with progressTitle as its one text
+    // (the screen hides it with the activity's hideProgress).
+    bool progressOnTask = false;
+};
+
+// The keys of the feature's messages in its record. The approval family's are the defaults;
+// the service traces':
+//     {.list = "messagelist", .id = "replyid", .userId = "userID", .userName = "userName",
+//      .time = "replytime", .body = "replyBody", .replies = ""}
+struct CommentAreaKeys {
+    std::string list = "messagelist";
+    std::string id = "messageid";
+    std::string userId = "messageUserID";
+    std::string userName = "messageUserName";
+    std::string time = "messagetime";
+    std::string body = "messageBody";
+    // The array of a message's replies; empty: messages have no replies, and their rows take
+    // no taps.
+    std::string replies = "commentlist";
 };
 
 // The texts the approval details' comment areas show, with the feature's extra fields:
@@ -54,17 +75,18 @@ struct CommentAreaImages {
 // "opinion", "replyBody", the feature's extra fields and "itemid"; both name the completion
 // command kMessageDone, on which the screen reloads and fills the area again.
 //
-// Each post opens the comment progress dialog (getProgressBar). A sibling detail makes one in
+// Each post opens the comment progress dialog (getProgressBar; a message of a feature with
+// progressOnTask shows the task's busy indicator instead). A sibling detail makes one in
 // doColumnView with its server function, texts and pictures, adds view() to its page, calls
 // fill(record, itemId) on every load and reloads on kMessageDone; it closes the progress
 // dialogs one of two ways: the leave detail calls dismissProgress() when the record comes back
-// (only the dialog of the last post is held); the business trip detail calls postDone() at
-// each kMessageDone, which closes the dialogs one at a time, the oldest first, so that none
+// (only the dialog of the last post is held); the project application detail calls postDone()
+// at each kMessageDone, which closes the dialogs one at a time, the oldest first, so that none
 // stays open when several posts overlap or a post fails and brings no record.
 class AndroidCommentArea {
 public:
     AndroidCommentArea(android::Activity* act, android::ColumnView* view, std::string function, CommentAreaTexts texts,
-                       CommentAreaImages images);
+                       CommentAreaImages images, CommentAreaKeys keys = {});
 
     android::LinearLayoutPtr view() const { return root_; }
     // Draws the count and the rows of the record; the item id is the one messages go to.
@@ -81,7 +103,7 @@ public:
 private:
     void onSendClicked();
     void openReplyDialog(const std::string& messageId, const std::string& toName);
-    void send(const std::string& opinion, const std::string& text, const std::string& itemId);
+    android::APITaskPtr send(const std::string& opinion, const std::string& text, const std::string& itemId);
     android::LinearLayoutPtr messageRow(const std::string& userId, const std::string& name, long long time,
                                         const std::string& text);
 
@@ -90,6 +112,7 @@ private:
     std::string function_;
     CommentAreaTexts texts_;
     CommentAreaImages images_;
+    CommentAreaKeys keys_;
     std::string itemId_;
     android::LinearLayoutPtr root_, rows_;
     android::EditTextPtr input_;
