@@ -28,6 +28,9 @@ public:
     void setEllipsize(TruncateAt where) { ellipsize_ = where; }
     TruncateAt getEllipsize() const { return ellipsize_; }
     void setMaxLines(int n) { maxLines_ = n; }
+    // The widest the view grows: n times the width of the letter M at its text size.
+    void setMaxEms(int n) { maxEms_ = n; }
+    int getMaxEms() const { return maxEms_; }
     void setLines(int n) { lines_ = n; }
     void setBold(bool on) { bold_ = on; }
     bool isBold() const { return bold_; }
@@ -55,6 +58,7 @@ private:
     bool singleLine_ = false;
     TruncateAt ellipsize_ = TruncateAt::None;
     int maxLines_ = 0;
+    int maxEms_ = 0;
     int lines_ = 0;
     bool bold_ = false;
     DrawablePtr drawables_[4];

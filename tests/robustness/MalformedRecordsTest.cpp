@@ -165,6 +165,14 @@ const std::vector<Target> kTargets = {
     {10005, {{"contentId", 11}}, "companyattendancerecord"},
     {10006, {{"contentId", 1}}, "companyattendancerecord"},
     {10027, {{"category", 11}, {"userid", 11}, {"type", "someone"}}, "companyattendancerecord"},
+    {10007, Json::object(), "companyapply"},
+    {10008, {{"category", 0}}, "companyapply"},
+    {10008, {{"category", 1}}, "companyapply"},
+    {10008, {{"category", 2}}, "companyapply"},
+    {10009, Json::object(), "companyapply"},
+    {10010, {{"contentId", 5011}}, "companyapply"},
+    {10010, {{"contentId", 5012}}, "companyapply"},
+    {10010, {{"contentId", 5022}}, "companyapply"},
     {10028, Json::object(), "companymeeting"},
     {10029, Json::object(), "companymeeting"},
     {10030, {{"contentId", 6002}, {"pcatid", 0}, {"category", 0}}, "companymeeting"},
@@ -188,6 +196,11 @@ const std::vector<Target> kTargets = {
     {10045, Json::object(), "companyeventapply"},
     {10045, {{"budgetName", "租金~~"}, {"budgetPrice", "8~9~10~"}, {"budgetEvent", "~"}}, "companyeventapply"},
     {10045, {{"contentId", 8303}}, "companyeventapply"},
+    {10042, {{"pcatid", 9001}, {"isEnd", 0}, {"category", 9001}}, "companyproject"},
+    {10043, {{"pcatid", 9001}, {"category", 9001}}, "companyproject"},
+    {10044, {{"contentId", 9011}, {"isEnd", 0}}, "companyproject"},
+    {10044, {{"contentId", 9012}, {"isEnd", 0}}, "companyproject"},
+    {10046, {{"contentId", 9011}}, "companyproject"},
 };
 
 class MalformedRecords : public ::testing::TestWithParam<sim::Os> {};
