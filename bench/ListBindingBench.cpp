@@ -409,6 +409,16 @@ Json projectApplyRecord(int) {
                 {"budgetlist", budget}};
 }
 
+// The application as an approver sees it from the received tab: the leave request's decisions
+// and its six messages with their replies.
+Json projectApplyDetailRecord(int i) {
+    Json r = projectApplyRecord(i);
+    Json leave = leaveRecord(i);
+    r.update({{"itemid", 8501}, {"eventStatus", "2"}, {"personalType", "1"}, {"pcatid", 1}, {"proposer", 1002},
+              {"proposerName", "李四"}, {"replylist", leave["replylist"]}, {"messagelist", leave["messagelist"]}});
+    return r;
+}
+
 // ---- projects
 
 const char* const kNotes[] = {"旧隔断已拆除，下周开始水电改造", "完成服务器采购", "培训讲师已确认", "与经销商签订合作意向书"};
@@ -593,6 +603,8 @@ const std::vector<Screen> kScreens = {
     {10003, kDetail, "companyuserschedule", {{nullptr, scheduleItem}}, Json{{"contentId", 102}}},
     {10005, kDetail, "companyattendancerecord", {{nullptr, signInRecord}}, Json{{"contentId", 11}}},
     {10026, kDetail, "companyleaveapply", {{nullptr, leaveRecord}}, Json{{"contentId", 301}, {"category", 1}, {"pcatid", 1}}},
+    {10038, kDetail, "companyeventapply", {{nullptr, projectApplyDetailRecord}},
+     Json{{"contentId", 8501}, {"category", 1}, {"pcatid", 1}}},
     {10010, kDetail, "companyapply", {{nullptr, applicationRecord}}, Json{{"contentId", 5011}}},
     {10030, kDetail, "companymeeting", {{nullptr, meetingRecord}}, Json{{"contentId", 6011}, {"category", 1}, {"pcatid", 1}}},
     {10032, kDetail, "companybusiness", {{nullptr, tripDetailRecord}}, Json{{"contentId", 7201}, {"category", 1}, {"pcatid", 1}}},

@@ -158,6 +158,20 @@ PickerResult readMemberPickerResult(const android::CommandParam& param1, const a
     return r;
 }
 
+void setPickerFilter(android::ColumnView& view,
+                     std::function<void(const android::CommandParam&, const android::Intent*)> onPicked,
+                     std::function<void()> onMessageDone) {
+    view.setCommandFilter(std::make_shared<android::ColumnViewMethodFilter>(android::FilterHandlers{
+        [onPicked = std::move(onPicked), onMessageDone = std::move(onMessageDone)](
+            int cmd, const android::CommandParam& p1, const android::Intent* p2) {
+            if (cmd == android::command::kMemberPickerResult && onPicked) onPicked(p1, p2);
+            if (cmd == android::command::kMessageDone && onMessageDone) onMessageDone();
+            return 0;
+        },
+        nullptr,
+    }));
+}
+
 bool taskSucceeded(const android::CommandParam& param1) { return !param1.isNil() && param1.toInt() == 1; }
 
 bool closeAfterTask(android::ColumnView* view, const android::CommandParam& param1, const std::string& toast) {
@@ -170,13 +184,7 @@ bool closeAfterTask(android::ColumnView* view, const android::CommandParam& para
 void installFormFilter(android::ColumnView& view,
                        std::function<void(const android::CommandParam&, const android::Intent*)> onPickerResult,
                        FormLocationFix fix) {
-    view.setCommandFilter(std::make_shared<android::ColumnViewMethodFilter>(android::FilterHandlers{
-        [onPickerResult = std::move(onPickerResult)](int cmdId, const android::CommandParam& p1, const android::Intent* p2) {
-            if (cmdId == android::command::kMemberPickerResult && onPickerResult) onPickerResult(p1, p2);
-            return 0;
-        },
-        nullptr,
-    }));
+    setPickerFilter(view, std::move(onPickerResult));
     if (fix == FormLocationFix::None) return;
     auto location = android::VMPlugin::createLocationTask();
     location->setColumnView(&view);

@@ -85,4 +85,11 @@ void installFormFilter(android::ColumnView& view,
                        std::function<void(const android::CommandParam&, const android::Intent*)> onPickerResult,
                        FormLocationFix fix = FormLocationFix::Asked);
 
+// Installs the screen's command filter (in place of the one before) for the member picker's
+// result command, handed to onPicked, and, where onMessageDone is given, the completion command
+// kMessageDone of a comment or reply; every other command passes.
+void setPickerFilter(android::ColumnView& view,
+                     std::function<void(const android::CommandParam&, const android::Intent*)> onPicked,
+                     std::function<void()> onMessageDone = nullptr);
+
 }  // namespace vm::common

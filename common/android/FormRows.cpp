@@ -1,6 +1,7 @@
 #include "common/android/FormRows.h"
 
 #include "common/android/Dialogs.h"
+#include "host/android/ColumnView.h"
 #include "host/android/Delegates.h"
 #include "host/android/VMPlugin.h"
 
@@ -73,6 +74,42 @@ EditTextPtr addRowInput(LinearLayout& row, const std::string& hint) {
 
 void onClick(View& view, std::function<void()> action) {
     view.setOnClickListener(delegateUtil::createOnClick({std::move(action)}));
+}
+
+LinearLayoutPtr captionRow(Activity* act, const std::string& caption, TextViewPtr& value, TextViewPtr* captionView) {
+    auto row = linearLayout(LinearLayout::HORIZONTAL);
+    row->setPadding(getDpValue(act, 10), getDpValue(act, 8), getDpValue(act, 10), getDpValue(act, 8));
+    auto c = VMPlugin::createTextView();
+    c->setText(caption);
+    c->setTextColor(Color::fromHex("888888"));
+    row->addView(c);
+    if (captionView) *captionView = c;
+    if (!value) value = VMPlugin::createTextView();
+    value->setLayoutParams(weighted());
+    row->addView(value);
+    return row;
+}
+
+ButtonPtr weightedButton(const std::string& text, std::function<void()> action) {
+    auto b = VMPlugin::createButton();
+    b->setText(text);
+    b->setLayoutParams(weighted());
+    onClick(*b, std::move(action));
+    return b;
+}
+
+LinearLayoutPtr buttonRow(const ButtonPtr& left, const ButtonPtr& right) {
+    auto row = linearLayout(LinearLayout::HORIZONTAL, MATCH_PARENT, WRAP_CONTENT);
+    row->addView(left);
+    row->addView(right);
+    return row;
+}
+
+void showTitleBarStep(ColumnView& view, const std::string& text, std::function<void()> action) {
+    auto right = view.getTitleBar()->right();
+    right->setText(text);
+    right->setVisibility(VISIBLE);
+    onClick(*right, std::move(action));
 }
 
 APITaskPtr newItemTask(const std::string& function, const std::string& action, TaskLead lead) {

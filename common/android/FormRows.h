@@ -9,6 +9,7 @@
 
 namespace vm::android {
 class Activity;
+class ColumnView;
 }
 
 namespace vm::common {
@@ -40,6 +41,18 @@ android::TextViewPtr addChooserValue(android::LinearLayout& row, const android::
 android::EditTextPtr addRowInput(android::LinearLayout& row, const std::string& hint);
 // The click listener of a view: runs `action`.
 void onClick(android::View& view, std::function<void()> action);
+
+// The rows of a detail: the grey caption and, taking the rest of the row, the value (made a new
+// text view where the screen passes an empty pointer), padded 10 by 8; the caption is handed
+// back where asked for.
+android::LinearLayoutPtr captionRow(android::Activity* act, const std::string& caption, android::TextViewPtr& value,
+                                    android::TextViewPtr* captionView = nullptr);
+// A button that shares the width of its row by weight, and a row of two of them, the first at
+// the left.
+android::ButtonPtr weightedButton(const std::string& text, std::function<void()> action);
+android::LinearLayoutPtr buttonRow(const android::ButtonPtr& left, const android::ButtonPtr& right);
+// The title bar's right button, shown with the text of a step and its action.
+void showTitleBarStep(android::ColumnView& view, const std::string& text, std::function<void()> action);
 
 // An item request of the feature's server function for the company of the login values,
 // with the action: its first posted fields are "func" and "ticket" (or "ticket" and "func",

@@ -1,5 +1,6 @@
 #include "common/approval/AndroidApproverRows.h"
 
+#include "common/IdList.h"
 #include "common/android/Dialogs.h"
 #include "common/android/FormRows.h"
 #include "host/android/Delegates.h"
@@ -93,6 +94,14 @@ void AndroidApproverRows::clear() {
     rows_.clear();
     arr.clear();
     index = 1;
+}
+
+void AndroidApproverRows::load(const std::string& ids, const std::string& names) {
+    clear();
+    auto nameList = split_strName_strChar(names, ",");
+    auto idList = split_strName_strChar(ids, ",");
+    for (std::size_t i = 0; i < idList.size() && i < nameList.size(); ++i)
+        if (nameList[i] != "null") add(idList[i] + ",", nameList[i]);
 }
 
 std::string AndroidApproverRows::joined() const {

@@ -49,6 +49,10 @@ public:
     void remove(int slot);
     // Removes every row and slot; the next slot is 1 again.
     void clear();
+    // Starts again from a stored chain: its id list and name list with the empty pieces of
+    // both dropped, then paired in order (a name that reads "null" adds no row), so that each
+    // row shows the approver whose id it holds and the chain posts no empty entry.
+    void load(const std::string& ids, const std::string& names);
 
     std::string joined() const;
     // Whether some slot holds exactly this text (an emptied slot never does).

@@ -19,6 +19,21 @@ const Color kLine = Color::fromHex("E5E5E5");
 const Color kGrey = Color::fromHex("999999");
 }  // namespace
 
+CommentAreaTexts approvalCommentTexts(std::vector<std::pair<std::string, std::string>> extraFields) {
+    return {.inputHint = "我来说两句：",
+            .emptyMessage = "评论内容不能为空！",
+            .emptyReply = "评论内容不能为空",
+            .replyTitle = "请输入评论内容",
+            .progressTitle = "提交评论中...",
+            .send = "发表",
+            .countPrefix = " 评论(",
+            .countSuffix = ")",
+            .replyRowPrefix = "回复 ",
+            .replyHintPrefix = "回复",
+            .nameEnd = "：",
+            .extraFields = std::move(extraFields)};
+}
+
 AndroidCommentArea::AndroidCommentArea(Activity* act, ColumnView* view, std::string function, CommentAreaTexts texts,
                                        CommentAreaImages images, CommentAreaKeys keys)
     : act_(act),

@@ -15,11 +15,8 @@
 
 namespace vm::common::approval {
 
-// The feature's texts of a comment area, and the fields its posts add. The leave detail's:
-//     {.inputHint = "我来说两句：", .emptyMessage = "评论内容不能为空！", .emptyReply = "评论内容不能为空",
-//      .replyTitle = "请输入评论内容", .progressTitle = "提交评论中...", .send = "发表", .countPrefix = " 评论(",
-//      .countSuffix = ")", .replyRowPrefix = "回复 ", .replyHintPrefix = "回复", .nameEnd = "：",
-//      .extraFields = {{"category", "0"}}}
+// The feature's texts of a comment area, and the fields its posts add. The leave detail's are
+// the approval details' texts (approvalCommentTexts) with the extra field "category" "0".
 struct CommentAreaTexts {
     std::string inputHint;        // the hint of the comment input
     std::string emptyMessage;     // toast for the send button with an empty input
@@ -59,6 +56,12 @@ struct CommentAreaKeys {
     std::string replies = "commentlist";
 };
 
+// The texts the approval details' comment areas show, with the feature's extra fields:
+//     {.inputHint = "我来说两句：", .emptyMessage = "评论内容不能为空！", .emptyReply = "评论内容不能为空",
+//      .replyTitle = "请输入评论内容", .progressTitle = "提交评论中...", .send = "发表", .countPrefix = " 评论(",
+//      .countSuffix = ")", .replyRowPrefix = "回复 ", .replyHintPrefix = "回复", .nameEnd = "："}
+CommentAreaTexts approvalCommentTexts(std::vector<std::pair<std::string, std::string>> extraFields);
+
 struct CommentAreaImages {
     android::DrawablePtr portrait;    // shown until a user portrait has loaded
     android::DrawablePtr countIcon;   // at the left of the count label
@@ -72,12 +75,14 @@ struct CommentAreaImages {
 // "opinion", "replyBody", the feature's extra fields and "itemid"; both name the completion
 // command kMessageDone, on which the screen reloads and fills the area again.
 //
-// Each post opens the comment progress dialog (getProgressBar). A sibling detail makes one in
+// Each post opens the comment progress dialog (getProgressBar; a message of a feature with
+// progressOnTask shows the task's busy indicator instead). A sibling detail makes one in
 // doColumnView with its server function, texts and pictures, adds view() to its page, calls
 // fill(record, itemId) on every load and reloads on kMessageDone; it closes the progress
 // dialogs one of two ways: the leave detail calls dismissProgress() when the record comes back
-// (only the dialog of the last post is held); the business trip detail calls postDone() at
-// each kMessageDone, which closes the dialogs one at a time, the oldest first, so that none
+// (only the dialog of the last post is held); the business trip and project application
+// details call postDone() at each kMessageDone, which closes the dialogs one at a time, the
+// oldest first, so that none
 // stays open when several posts overlap or a post fails and brings no record.
 class AndroidCommentArea {
 public:

@@ -2,6 +2,7 @@
 
 #include "common/android/Dialogs.h"
 #include "common/android/FormRows.h"
+#include "common/approval/ApprovalRecord.h"
 #include "host/android/VMPlugin.h"
 
 namespace vm::common::approval {
@@ -105,6 +106,10 @@ void AndroidListRows::showOther(RowHolder& holder, const AndroidOtherRow& row) {
     if (row.statusShown) setStatus(*status, row.status, row.statusColour);
     o.getAs<TextView>(kSecondLine)->setText(row.secondLine);
     o.getAs<TextView>(kOtherTime)->setText(row.time);
+}
+
+void showStatus(TextView& label, const std::string& code) {
+    setStatus(label, statusLabel(code), statusColour(code, sim::Os::Android));
 }
 
 }  // namespace vm::common::approval

@@ -5,6 +5,7 @@
 #include "host/android/Activity.h"
 #include "host/android/Delegates.h"
 #include "host/android/Layouts.h"
+#include "host/android/TextView.h"
 
 namespace vm::common::approval {
 
@@ -55,5 +56,9 @@ struct AndroidListRows {
     // sent one.
     static void showOther(android::RowHolder& holder, const AndroidOtherRow& row);
 };
+
+// The status text of a code in its Android colour (the colour kept for a code outside 0 to 5,
+// which has no text).
+void showStatus(android::TextView& label, const std::string& code);
 
 }  // namespace vm::common::approval

@@ -46,6 +46,14 @@ void ApproverRows::removeAt(int position) {
     if (i < approverNameTab.size()) approverNameTab.erase(approverNameTab.begin() + static_cast<long>(i));
 }
 
+void ApproverRows::deleteOnlyAdditions(const Json& recordIds, bool allowed) {
+    auto stored = split_strName_strChar(recordIds, ",");
+    deletable = [this, stored, allowed](int position) {
+        auto i = static_cast<std::size_t>(position - 1);
+        return allowed && (i >= stored.size() || i >= approverIdTab.size() || approverIdTab[i] != stored[i]);
+    };
+}
+
 void ApproverRows::rebuildApproverListView() {
     if (container_) {
         for (int i = 1; i <= 1000; ++i) {

@@ -82,6 +82,10 @@ public:
 
     // Whether row i carries the delete mark; unset: every row does.
     std::function<bool(int position)> deletable;
+    // Sets deletable for an approver's additions on a detail: where allowed, only the rows of
+    // approvers added on the screen carry the mark, those whose id is not the record's own at
+    // that position (its id list, empty pieces dropped); elsewhere none.
+    void deleteOnlyAdditions(const Json& recordIds, bool allowed);
     // The tap on the delete mark of row i.
     std::function<void(int position)> onDeleteApproverTapClicked;
 

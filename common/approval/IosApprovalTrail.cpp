@@ -2,6 +2,7 @@
 
 #include "common/DateFormat.h"
 #include "common/Portrait.h"
+#include "common/approval/ApprovalRecord.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/Label.h"
 #include "host/ios/Record.h"
@@ -68,5 +69,17 @@ double addIosTrailRow(ios::View& panel, const std::string& id, const std::string
     panel.addSubview(line);
     return rowHeight;
 }
+
+double addIosTrailRow(ios::View& panel, const Json& record, int position, const IosTrailLook& look, double top) {
+    auto ids = iosListEntries(ios::objectForKey(record, "approverID"));
+    auto names = iosListEntries(ios::objectForKey(record, "approverName"));
+    auto i = static_cast<std::size_t>(position - 1);
+    if (position < 1 || i >= ids.size()) return 0;
+    const Json replies = ios::objectForKey(record, "replylist");
+    Json entry = replies.is_array() && i < replies.size() ? replies[i] : Json();
+    return addIosTrailRow(panel, ids[i], i < names.size() ? names[i] : std::string(), entry, look, top);
+}
+
+std::size_t iosTrailRows(const Json& record) { return iosListEntries(ios::objectForKey(record, "approverID")).size(); }
 
 }  // namespace vm::common::approval

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,12 @@ struct IosTrailLook {
 // other, from the top of its trail panel.
 double addIosTrailRow(ios::View& panel, const std::string& id, const std::string& name, const Json& entry,
                       const IosTrailLook& look, double top);
+
+// The same row for approver `position` (from 1) of the record's chain: the id and the name at
+// that position of "approverID" and "approverName" (empty pieces dropped) and the entry at that
+// position of "replylist". A position outside the chain adds nothing and returns 0.
+double addIosTrailRow(ios::View& panel, const Json& record, int position, const IosTrailLook& look, double top);
+// How many rows the record's trail has: one per id of "approverID".
+std::size_t iosTrailRows(const Json& record);
 
 }  // namespace vm::common::approval

@@ -10,8 +10,12 @@ void IosWorkflowSteps::edit(const std::string& itemId, const std::string& opinio
     sendItemRequest(*screen_, action::kEdit, functionQuery(function_), posted);
 }
 
-void IosWorkflowSteps::remove(long long itemId) {
-    sendItemRequest(*screen_, action::kDelete, functionQuery(function_, itemId), {}, false);
+void IosWorkflowSteps::editFields(const std::vector<PostField>& fields) {
+    sendItemRequest(*screen_, action::kEdit, functionQuery(function_), fields);
+}
+
+void IosWorkflowSteps::remove(long long itemId, const std::vector<PostField>& fields) {
+    sendItemRequest(*screen_, action::kDelete, functionQuery(function_, itemId), fields, false);
 }
 
 void IosWorkflowSteps::add(const std::vector<PostField>& fields) {

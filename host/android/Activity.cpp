@@ -2,6 +2,7 @@
 
 #include "host/android/ColumnView.h"
 #include "host/android/ColumnViewMethodFilter.h"
+#include "host/android/Commands.h"
 #include "host/android/ImageTable.h"
 #include "host/android/Platform.h"
 #include "host/sim/Services.h"
@@ -22,8 +23,14 @@ void Activity::startFunctionActivity(int function, int pluginId, long long categ
     Platform::current().startFunctionActivity(this, function, pluginId, category, itemId);
 }
 
-void Activity::startFunctionActivityForResult(int function, int, int, int mode) {
-    Platform::current().startAndroidMemberPicker(this, function, mode, "");
+void Activity::startFunctionActivityForResult(int function, int a, int b, int mode) {
+    if (function == kMemberPickerFunction) {
+        Platform::current().startAndroidMemberPicker(this, function, mode, "");
+        return;
+    }
+    // Another plugin's screen: function, plugin id, category and item id as startFunctionActivity
+    // takes them; its result is the opener's to wait for.
+    Platform::current().startFunctionActivity(this, function, a, b, mode);
 }
 
 void Activity::startFunctionActivityForResult(int function, int, int, int mode, const Intent& extras) {

@@ -48,7 +48,9 @@ public:
     // Opens a plugin's screen above this one.
     void startFunctionActivity(int function, int pluginId, long long category, long long itemId);
     // 105: the member picker, mode 1 several members, 2 one; the result comes as command 690.
-    // The extras may name the members to start ticked (kSelectedUserListExtra).
+    // The extras may name the members to start ticked (kSelectedUserListExtra). Any other
+    // function opens a plugin's screen above this one: (function, plugin id, category, item id),
+    // as startFunctionActivity.
     void startFunctionActivityForResult(int function, int a, int b, int mode);
     void startFunctionActivityForResult(int function, int a, int b, int mode, const Intent& extras);
     Activity* getActivity() { return this; }

@@ -249,6 +249,18 @@ TEST(AndroidMemberPicker, APickerOfSeveralStartsWithTheIdsOfItsOpeningTicked) {
     }
 }
 
+TEST(AndroidOpening, AnOpeningForAResultOfAnotherPluginOpensItsScreenWithoutItemOrTab) {
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
+    s.open(10010);
+    s.clearEvents();
+    s.host().topActivity()->startFunctionActivityForResult(0, 10008, 0, 0);
+    s.idle();
+    EXPECT_EQ(s.opens(), (std::vector<std::string>{R"(open 10008 "" {"category":0,"contentId":0,"function":0,"functionExt":10008})"}));
+    EXPECT_EQ(s.topPlugin(), 10008);
+    EXPECT_FALSE(s.host().androidPicker());
+    EXPECT_TRUE(s.detailLoads().empty());
+}
+
 TEST(AndroidDialogs, ItemInputAndConfirmDialogs) {
     Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.open(10010);

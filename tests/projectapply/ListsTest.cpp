@@ -242,6 +242,7 @@ TEST(ProjectListsAndroid, ARowTapDropsTheCachedDetailAndOpensItWithTheTab) {
     EXPECT_FALSE(s.host().cache().record(kProjectApply, 42).has_value());
     ASSERT_EQ(s.opens().size(), 1u);
     EXPECT_EQ(s.opens().front(), R"(open 10038 "" {"category":2,"contentId":42,"function":0,"functionExt":10038})");
+    s.back();   // from the detail to the list
     s.tapBar(true);
     EXPECT_EQ(s.opens().back(), R"(open 10039 "" {"category":0,"contentId":0,"function":0,"functionExt":10039})");
 }

@@ -95,16 +95,8 @@ void AndroidLeaveForm::copyToPicked(const std::vector<std::string>& ids, const s
 }
 
 void AndroidLeaveForm::fill(const JSONObject& r) {
-    approvers.clear();
+    approvers.load(common::textOrEmpty(r, "approverID"), common::textOrEmpty(r, "approverName"));
     std::string names = r.getString("approverName");
-    // Names and ids by one rule: the empty pieces dropped from both, then paired in order, so
-    // that each row shows the approver whose id it holds and the chain posts no empty entry.
-    auto nameList = common::split_strName_strChar(common::textOrEmpty(r, "approverName"), ",");
-    auto idList = common::split_strName_strChar(common::textOrEmpty(r, "approverID"), ",");
-    for (std::size_t i = 0; i < idList.size() && i < nameList.size(); ++i) {
-        if (nameList[i] == "null") continue;
-        approvers.add(idList[i] + ",", nameList[i]);
-    }
     w_.addApprover->setText(names != "null" && !names.empty() ? "继续添加" : texts_.noApprover);
 
     std::string type = r.getString("type");

@@ -22,14 +22,15 @@ void InitPlugin::buildDraftForm() {
         return d;
     };
     auto valueRow = [&](const std::string& caption, TextViewPtr& value, std::function<void()> onTap) {
-        auto row = captionRow(caption, value);
+        auto row = common::captionRow(act_, caption, value);
         value->setCompoundDrawables(nullptr, nullptr, chevron(), nullptr);
         value->setOnClickListener(delegateUtil::createOnClick({std::move(onTap)}));
         draft_->addView(row);
     };
     auto inputRow = [&](const std::string& caption, EditTextPtr& input) {
         input = VMPlugin::createEditText();
-        draft_->addView(captionRow(caption, TextViewPtr(input)));
+        TextViewPtr field = input;
+        draft_->addView(common::captionRow(act_, caption, field));
     };
 
     plugin_10025::AndroidLeaveForm::Widgets w;

@@ -9,6 +9,7 @@
 #include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
 #include "common/approval/AndroidApprovalTrail.h"
+#include "common/approval/AndroidListRows.h"
 #include "common/approval/AndroidRecordTexts.h"
 #include "common/approval/AndroidTextEntryDialog.h"
 #include "common/approval/AndroidWorkflowSteps.h"
@@ -35,22 +36,9 @@ enum class DetailControl {
 };
 
 namespace {
-const Color kCaption = Color::fromHex("888888");
-
 using Control = DetailControl;
 
-const approval::CommentAreaTexts kCommentTexts{.inputHint = "我来说两句：",
-                                              .emptyMessage = "评论内容不能为空！",
-                                              .emptyReply = "评论内容不能为空",
-                                              .replyTitle = "请输入评论内容",
-                                              .progressTitle = "提交评论中...",
-                                              .send = "发表",
-                                              .countPrefix = " 评论(",
-                                              .countSuffix = ")",
-                                              .replyRowPrefix = "回复 ",
-                                              .replyHintPrefix = "回复",
-                                              .nameEnd = "：",
-                                              .extraFields = {{"category", "0"}}};
+const approval::CommentAreaTexts kCommentTexts = approval::approvalCommentTexts({{"category", "0"}});
 using approval::DetailPage;
 using approval::Own;
 const std::vector<approval::ControlRow<Control>> kControls = {
@@ -66,23 +54,6 @@ const std::vector<approval::ControlRow<Control>> kControls = {
      {Control::ReapplyAndDelete}},
 };
 
-ButtonPtr makeButton(const std::string& text, std::function<void()> onClick) {
-    auto b = VMPlugin::createButton();
-    b->setText(text);
-    auto lp = common::weighted();
-    b->setLayoutParams(lp);
-    b->setOnClickListener(delegateUtil::createOnClick({std::move(onClick)}));
-    return b;
-}
-
-LinearLayoutPtr buttonRow(ButtonPtr left, ButtonPtr right) {
-    auto row = VMPlugin::createLinearLayout();
-    row->setOrientation(LinearLayout::HORIZONTAL);
-    row->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
-    row->addView(left);
-    row->addView(right);
-    return row;
-}
 }  // namespace
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
@@ -122,14 +93,9 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 }
 
 void InitPlugin::createFilter(ColumnView* cv) {
-    cv->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [this](int cmd, const CommandParam& p1, const Intent* p2) {
-            if (cmd == common::cmd::kMemberPickerResult) form_.onPickerResult(p1, p2);
-            if (cmd == common::cmd::kMessageDone) view_->reloadData(true);
-            return 0;
-        },
-        nullptr,
-    }));
+    common::setPickerFilter(
+        *cv, [this](const CommandParam& p1, const Intent* p2) { form_.onPickerResult(p1, p2); },
+        [this] { view_->reloadData(true); });
 }
 
 // Installs the addition filter: from the first addition on, the picker results are the
@@ -137,35 +103,9 @@ void InitPlugin::createFilter(ColumnView* cv) {
 void InitPlugin::addApproval() {
     if (additionFilter_) return;
     additionFilter_ = true;
-    view_->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [this](int cmd, const CommandParam& p1, const Intent* p2) {
-            if (cmd == common::cmd::kMemberPickerResult) additions_->onPickerResult(p1, p2);
-            if (cmd == common::cmd::kMessageDone) view_->reloadData(true);
-            return 0;
-        },
-        nullptr,
-    }));
-}
-
-LinearLayoutPtr InitPlugin::captionRow(const std::string& caption, const TextViewPtr& value, TextViewPtr* captionView) {
-    auto row = VMPlugin::createLinearLayout();
-    row->setOrientation(LinearLayout::HORIZONTAL);
-    row->setPadding(common::getDpValue(act_, 10), common::getDpValue(act_, 8), common::getDpValue(act_, 10),
-                    common::getDpValue(act_, 8));
-    auto c = VMPlugin::createTextView();
-    c->setText(caption);
-    c->setTextColor(kCaption);
-    row->addView(c);
-    if (captionView) *captionView = c;
-    auto lp = common::weighted();
-    value->setLayoutParams(lp);
-    row->addView(value);
-    return row;
-}
-
-LinearLayoutPtr InitPlugin::captionRow(const std::string& caption, TextViewPtr& value, TextViewPtr* captionView) {
-    value = VMPlugin::createTextView();
-    return captionRow(caption, static_cast<const TextViewPtr&>(value), captionView);
+    common::setPickerFilter(
+        *view_, [this](const CommandParam& p1, const Intent* p2) { additions_->onPickerResult(p1, p2); },
+        [this] { view_->reloadData(true); });
 }
 
 void InitPlugin::buildReadOnlyView() {
@@ -198,13 +138,13 @@ void InitPlugin::buildReadOnlyView() {
     header->addView(lines);
     readOnly_->addView(header);
 
-    readOnly_->addView(captionRow("请假时长：", days_));
-    readOnly_->addView(captionRow("开始时间    ", begin_));
-    readOnly_->addView(captionRow("结束时间    ", end_));
-    readOnly_->addView(captionRow("工作交接：", handover_));
-    readOnly_->addView(captionRow("请假事由：", reason_));
-    readOnly_->addView(captionRow("审批人：    ", approverValue_, &approverCaption_));
-    readOnly_->addView(captionRow("抄送人：    ", copyToValue_, &copyToCaption_));
+    readOnly_->addView(common::captionRow(act_, "请假时长：", days_));
+    readOnly_->addView(common::captionRow(act_, "开始时间    ", begin_));
+    readOnly_->addView(common::captionRow(act_, "结束时间    ", end_));
+    readOnly_->addView(common::captionRow(act_, "工作交接：", handover_));
+    readOnly_->addView(common::captionRow(act_, "请假事由：", reason_));
+    readOnly_->addView(common::captionRow(act_, "审批人：    ", approverValue_, &approverCaption_));
+    readOnly_->addView(common::captionRow(act_, "抄送人：    ", copyToValue_, &copyToCaption_));
     approverValue_->setOnClickListener(delegateUtil::createOnClick(
         {[this] { additions_->pickApprover([this] { addApproval(); }); }}));
     copyToValue_->setOnClickListener(delegateUtil::createOnClick(
@@ -215,20 +155,14 @@ void InitPlugin::buildReadOnlyView() {
     readOnly_->addView(trail_);
     readOnly_->addView(comments_->view());
 
-    agreeRow_ = buttonRow(makeButton("同意", [this] { decide(true); }), makeButton("不同意", [this] { decide(false); }));
+    agreeRow_ = common::buttonRow(common::weightedButton("同意", [this] { decide(true); }),
+                                  common::weightedButton("不同意", [this] { decide(false); }));
     agreeRow_->setVisibility(GONE);
     readOnly_->addView(agreeRow_);
-    reapplyDeleteRow_ =
-        buttonRow(makeButton("重新申请", [this] { reapply(); }), makeButton("删除", [this] { deleteRequest(); }));
+    reapplyDeleteRow_ = common::buttonRow(common::weightedButton("重新申请", [this] { reapply(); }),
+                                          common::weightedButton("删除", [this] { deleteRequest(); }));
     reapplyDeleteRow_->setVisibility(GONE);
     readOnly_->addView(reapplyDeleteRow_);
-}
-
-void InitPlugin::setTitleBarStep(const std::string& text, std::function<void()> step) {
-    auto right = view_->getTitleBar()->right();
-    right->setText(text);
-    right->setVisibility(VISIBLE);
-    right->setOnClickListener(delegateUtil::createOnClick({std::move(step)}));
 }
 
 void InitPlugin::showResult(JSONObject& r) {
@@ -257,8 +191,7 @@ void InitPlugin::showResult(JSONObject& r) {
         container_->addView(draft_);
     } else if (controls.page == DetailPage::Record) {
         container_->addView(readOnly_);
-        status_->setText(approval::statusLabel(statusText));
-        status_->setTextColor(Color::fromHex(approval::statusColour(statusText, vm::sim::Os::Android)));
+        approval::showStatus(*status_, statusText);
         showButtons(controls);
     }
 
@@ -287,9 +220,9 @@ void InitPlugin::showResult(JSONObject& r) {
 
 void InitPlugin::showButtons(const approval::Controls<DetailControl>& controls) {
     if (controls.has(Control::Recall))
-        setTitleBarStep("撤回", [this] { common::showConfirmDialog("确定撤回吗？", [this] { recall(); }); });
+        common::showTitleBarStep(*view_, "撤回", [this] { common::showConfirmDialog("确定撤回吗？", [this] { recall(); }); });
     if (controls.has(Control::Archive))
-        setTitleBarStep("归档", [this] { common::showConfirmDialog("确定归档吗？", [this] { archive(); }); });
+        common::showTitleBarStep(*view_, "归档", [this] { common::showConfirmDialog("确定归档吗？", [this] { archive(); }); });
     if (controls.has(Control::Decide)) {
         agreeRow_->setVisibility(VISIBLE);
         additions_->setAllowed(true);
@@ -326,14 +259,16 @@ void InitPlugin::decide(bool agree) {
 
 void InitPlugin::reapply() {
     if (!reapplyRow_) {
-        reapplyRow_ = buttonRow(makeButton("提交申请",
-                                           [this] {
-                                               if (!checkForm()) return;
-                                               common::showConfirmDialog("确定提交吗？", [this] { postForm(false, false); });
-                                           }),
-                                makeButton("保存草稿", [this] {
-                                    common::showConfirmDialog("确定保存吗？", [this] { postForm(false, true); });
-                                }));
+        reapplyRow_ = common::buttonRow(common::weightedButton("提交申请",
+                                                               [this] {
+                                                                   if (!checkForm()) return;
+                                                                   common::showConfirmDialog("确定提交吗？", [this] {
+                                                                       postForm(false, false);
+                                                                   });
+                                                               }),
+                                        common::weightedButton("保存草稿", [this] {
+                                            common::showConfirmDialog("确定保存吗？", [this] { postForm(false, true); });
+                                        }));
         draft_->addView(reapplyRow_);
     }
     readOnly_->setVisibility(GONE);

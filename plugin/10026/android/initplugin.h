@@ -38,10 +38,6 @@ private:
     void showResult(vm::android::JSONObject& r);
     void buildReadOnlyView();
     void showButtons(const vm::common::approval::Controls<DetailControl>& controls);
-    void setTitleBarStep(const std::string& text, std::function<void()> step);
-    // A row of the caption and the value after it; the second form makes the value a text.
-    LinearLayoutPtr captionRow(const std::string& caption, const TextViewPtr& value, TextViewPtr* captionView = nullptr);
-    LinearLayoutPtr captionRow(const std::string& caption, TextViewPtr& value, TextViewPtr* captionView = nullptr);
 
     // Workflow steps.
     void recall();

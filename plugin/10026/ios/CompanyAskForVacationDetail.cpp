@@ -10,6 +10,8 @@
 #include "common/approval/ApprovalRecord.h"
 #include "common/approval/DetailControls.h"
 #include "common/approval/IosApprovalTrail.h"
+#include "common/approval/IosListRows.h"
+#include "common/ios/ConfirmAlertView.h"
 #include "common/ios/FormRows.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/RequestCompletion.h"
@@ -256,13 +258,16 @@ void CompanyAskForVacationDetail::buildDraftPage() {
 }
 
 void CompanyAskForVacationDetail::buildActionBar() {
-    bar_.build(*view(), topY() + vmViewHeight() - kBar + 3, vmViewWidth(),
-               {.agree = [this] { onVacationSavaDataClick(); },
-                .disagree = [this] { onVacationDisagreenDataClick(); },
-                .remove = [this] { onDeleteVacationApproveClick(); },
-                .reapply = [this] { onAgainSendApproveDataClick(); },
-                .submitDraft = [this] { onSendDraftApproveClick(); },
-                .deleteDraft = [this] { onDeleteDraftsClick(); }});
+    stepButtons_.build(*this, kBar,
+                       {.agree = [this] { onVacationSavaDataClick(); },
+                        .disagree = [this] { onVacationDisagreenDataClick(); },
+                        .remove = [this] { onDeleteVacationApproveClick(); },
+                        .reapply = [this] { onAgainSendApproveDataClick(); },
+                        .submitDraft = [this] { onSendDraftApproveClick(); },
+                        .deleteDraft = [this] { onDeleteDraftsClick(); },
+                        .recall = [this] { onRecallVacationClick(); },
+                        .archive = [this] { onArchiveVacationDataClick(); },
+                        .copyToArchive = [this] { onCcPeopleArchiveClick(); }});
 }
 
 // ---- loading and drawing
@@ -292,10 +297,7 @@ void CompanyAskForVacationDetail::applyData() {
     name_->setText(stringForKey(detailData, "proposerName"));
     const Json type = objectForKey(detailData, "type");
     type_->setText(type.is_number() ? leave::leaveTypeLabel(type, vm::sim::Os::Ios) : std::string());
-    const Json status = objectForKey(detailData, "applystatus");
-    status_->setText(approval::statusLabel(status));
-    std::string colour = approval::statusColour(status, vm::sim::Os::Ios);
-    if (!colour.empty()) status_->setTextColor(colorWithHexString(colour));
+    approval::showStatus(*status_, objectForKey(detailData, "applystatus"));
     long long submitted = integerForKey(detailData, "submittime");
     submitDay_->setText(common::formatTime(submitted, "%m月%d日"));
     submitTime_->setText(common::formatTime(submitted, "%H:%M"));
@@ -313,17 +315,9 @@ void CompanyAskForVacationDetail::applyData() {
     recordPage_->setHidden(draft);
     draftPage_->setHidden(!draft);
     bool approver = controls_.has(Control::Decide);
-    bar_.show({.decide = approver,
-               .deleteAndReapply = controls_.has(Control::DeleteAndReapply),
-               .draft = controls_.has(Control::DraftButtons),
-               .recalled = applystatus == 5});
     addCheckRow_->setHidden(!approver);
     addCopyMark_->setHidden(!approver);
-
-    approval::showBarStep(*addRightBarButton(-1),
-                          {{controls_.has(Control::Recall), "撤回", [this] { onRecallVacationClick(); }},
-                           {controls_.has(Control::Archive), "归档", [this] { onArchiveVacationDataClick(); }},
-                           {controls_.has(Control::CopyToArchive), "归档", [this] { onCcPeopleArchiveClick(); }}});
+    stepButtons_.show(*this, approval::shownSteps(controls_), applystatus);
 }
 
 void CompanyAskForVacationDetail::applyData2() {
@@ -364,14 +358,8 @@ void CompanyAskForVacationDetail::rebuildApproverListView() {
         rows.deletable = nullptr;
     } else {
         rows.place(recordPage_.get(), reasonRow_->frame().bottom());
-        // An approver may take back only the approvers added in this visit: a row whose id is
-        // not the record's own at that position.
-        auto stored = approval::iosListEntries(objectForKey(detailData, "approverID"));
-        bool approverViewer = controls_.has(Control::DeletableAdditions);
-        rows.deletable = [this, stored, approverViewer](int position) {
-            auto i = static_cast<std::size_t>(position - 1);
-            return approverViewer && (i >= stored.size() || i >= rows.approverIdTab.size() || rows.approverIdTab[i] != stored[i]);
-        };
+        // An approver may take back only the approvers added in this visit.
+        rows.deleteOnlyAdditions(objectForKey(detailData, "approverID"), controls_.has(Control::DeletableAdditions));
     }
     rows.onDeleteApproverTapClicked = [this](int position) { onDeleteApproverTapClicked(position); };
     rows.rebuildApproverListView();
@@ -420,7 +408,7 @@ void CompanyAskForVacationDetail::showApproveListView() {
     if (!loaded_) return;
     trailPanel_->removeAllChildren();
     yhgt = 2;
-    auto count = approval::iosListEntries(objectForKey(detailData, "approverID")).size();
+    auto count = approval::iosTrailRows(detailData);
     for (std::size_t i = 1; i <= count; ++i) showApproveLabel(static_cast<int>(i));
     Rect f = trailPanel_->frame();
     trailPanel_->setFrame(Rect{f.x, f.y, f.width, yhgt});
@@ -430,13 +418,7 @@ void CompanyAskForVacationDetail::showApproveListView() {
 }
 
 void CompanyAskForVacationDetail::showApproveLabel(int position) {
-    auto i = static_cast<std::size_t>(position - 1);
-    auto ids = approval::iosListEntries(objectForKey(detailData, "approverID"));
-    auto names = approval::iosListEntries(objectForKey(detailData, "approverName"));
-    if (position < 1 || i >= ids.size()) return;
-    const Json replies = objectForKey(detailData, "replylist");
-    Json entry = replies.is_array() && i < replies.size() ? replies[i] : Json();
-    yhgt += approval::addIosTrailRow(*trailPanel_, ids[i], i < names.size() ? names[i] : std::string(), entry,
+    yhgt += approval::addIosTrailRow(*trailPanel_, detailData, position,
                                      {VMPlugin::pluginImage("agree.png"), VMPlugin::pluginImage("disagree.png"), "待审批"}, yhgt);
 }
 

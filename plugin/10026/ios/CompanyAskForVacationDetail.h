@@ -5,8 +5,8 @@
 #include "common/ServerFunctions.h"
 #include "common/approval/ApproverRows.h"
 #include "common/approval/DetailControls.h"
-#include "common/approval/IosActionBar.h"
 #include "common/approval/IosApprovalPanel.h"
+#include "common/approval/IosDetailSteps.h"
 #include "common/approval/IosWorkflowSteps.h"
 #include "common/ios/RequestCompletion.h"
 #include "host/ios/FunctionDetailEmptyController.h"
@@ -142,7 +142,7 @@ private:
     vm::ios::ViewPtr handoverRow_, reasonRow_, addCheckRow_, copyRow_, trailPanel_;
     vm::ios::LabelPtr handover_, reason_, addCheckLabel_, copyNames_;
     vm::ios::ButtonPtr addCopyMark_;
-    vm::common::approval::IosActionBar bar_;
+    vm::common::approval::IosDetailSteps stepButtons_;
     std::shared_ptr<vm::common::approval::IosApprovalPanel> panel_;
 
     vm::ios::LabelPtr draftType_, draftStartDate_, draftStartTime_, draftStartWeek_, draftEndDate_, draftEndTime_,

@@ -197,13 +197,16 @@ void CompanyAskForBusinessDetail::buildRecordView() {
 }
 
 void CompanyAskForBusinessDetail::buildActionBar() {
-    bar_.build(*view(), topY() + vmViewHeight() - kBar + 3, vmViewWidth(),
-               {.agree = [this] { onBusinessAgreeSavaDataClick(); },
-                .disagree = [this] { onBusinessDisagreenDataClick(); },
-                .remove = [this] { onDeleteBusinessApproveClick(); },
-                .reapply = [this] { onAgainSendApproveDataClick(); },
-                .submitDraft = [this] { onSendApproveClick(); },
-                .deleteDraft = [this] { onDeleteDraftsClick(); }});
+    stepButtons_.build(*this, kBar,
+                       {.agree = [this] { onBusinessAgreeSavaDataClick(); },
+                        .disagree = [this] { onBusinessDisagreenDataClick(); },
+                        .remove = [this] { onDeleteBusinessApproveClick(); },
+                        .reapply = [this] { onAgainSendApproveDataClick(); },
+                        .submitDraft = [this] { onSendApproveClick(); },
+                        .deleteDraft = [this] { onDeleteDraftsClick(); },
+                        .recall = [this] { onRecallBusinessClick(); },
+                        .archive = [this] { onArchiveBusinessDataClick(); },
+                        .copyToArchive = [this] { onCcPeopleArchiveClick(); }});
 }
 
 // ---- loading and drawing
@@ -251,17 +254,9 @@ void CompanyAskForBusinessDetail::applyData() {
     recordView_->setHidden(draft);
     draftForm_->setHidden(!draft);
     bool approver = controls_.has(Control::Decide);
-    bar_.show({.decide = approver,
-               .deleteAndReapply = controls_.has(Control::DeleteAndReapply),
-               .draft = controls_.has(Control::DraftButtons),
-               .recalled = businessstatus == 5});
     addCheckRow_->setHidden(!approver);
     addCopyMark_->setHidden(!approver);
-
-    approval::showBarStep(*addRightBarButton(-1),
-                          {{controls_.has(Control::Recall), "撤回", [this] { onRecallBusinessClick(); }},
-                           {controls_.has(Control::Archive), "归档", [this] { onArchiveBusinessDataClick(); }},
-                           {controls_.has(Control::CopyToArchive), "归档", [this] { onCcPeopleArchiveClick(); }}});
+    stepButtons_.show(*this, approval::shownSteps(controls_), businessstatus);
 }
 
 void CompanyAskForBusinessDetail::checkApplystatus() {

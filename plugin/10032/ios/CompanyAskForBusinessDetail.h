@@ -7,7 +7,7 @@
 #include "common/ServerFunctions.h"
 #include "common/approval/ApproverRows.h"
 #include "common/approval/DetailControls.h"
-#include "common/approval/IosActionBar.h"
+#include "common/approval/IosDetailSteps.h"
 #include "common/approval/IosApprovalPanel.h"
 #include "common/approval/IosWorkflowSteps.h"
 #include "host/ios/FunctionDetailEmptyController.h"
@@ -122,7 +122,7 @@ private:
     std::vector<vm::ios::ViewPtr> recordRows_;
     vm::ios::ViewPtr addCheckRow_, copyRow_, trailPanel_;
     vm::ios::ButtonPtr addCopyMark_;
-    vm::common::approval::IosActionBar bar_;
+    vm::common::approval::IosDetailSteps stepButtons_;
     std::shared_ptr<vm::common::approval::IosApprovalPanel> panel_;
 };
 

@@ -6,6 +6,7 @@
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
 #include "common/android/FormRows.h"
+#include "common/approval/AndroidListRows.h"
 #include "common/approval/ApprovalRecord.h"
 #include "common/projectapply/ProjectApplyTexts.h"
 #include "host/android/VMPlugin.h"
@@ -122,11 +123,6 @@ void buildRow(Activity* act, RowHolder& holder) {
 // A planned date of a sent row: missing when the row has none or it reads "null".
 bool hasDate(const std::string& value) { return !value.empty() && value != "null"; }
 
-void setStatus(TextView& label, const std::string& code) {
-    label.setText(approval::statusLabel(code));
-    std::string colour = approval::statusColour(code, vm::sim::Os::Android);
-    if (!colour.empty()) label.setTextColor(vm::ui::Color::fromHex(colour));
-}
 }  // namespace
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
@@ -154,7 +150,7 @@ void InitPlugin::bindItemView(Activity* act, JSONObject& js, RowHolder& holder) 
     std::string code = js.getString("eventStatus");
     if (tab == approval::kSent) {
         o.getAs<TextView>(kSentName)->setText(js.getString("eventName"));
-        setStatus(*o.getAs<TextView>(kSentStatus), code);
+        approval::showStatus(*o.getAs<TextView>(kSentStatus), code);
         std::string start = js.getString("eventStart"), end = js.getString("eventEnd");
         bool period = hasDate(start) && hasDate(end);
         o.get(kClock)->setVisibility(period ? VISIBLE : GONE);
@@ -174,7 +170,7 @@ void InitPlugin::bindItemView(Activity* act, JSONObject& js, RowHolder& holder) 
     o.getAs<TextView>(received ? kReceivedProposer : kArchivedProposer)->setText(js.getString("proposerName"));
     o.getAs<TextView>(received ? kReceivedTime : kArchivedTime)->setText(time);
     if (received) o.get(kCopyToMark)->setVisibility(js.getString("personalType") == "2" ? VISIBLE : GONE);
-    else setStatus(*o.getAs<TextView>(kArchivedStatus), code);
+    else approval::showStatus(*o.getAs<TextView>(kArchivedStatus), code);
 }
 
 void InitPlugin::onItemSelected(Activity* act, RowHolder& holder) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/IdList.h"
+#include "common/android/RecordText.h"
 #include "common/approval/AndroidRecordTexts.h"
 #include "common/approval/ApprovalRecord.h"
 #include "common/approval/PickRules.h"
@@ -109,18 +110,53 @@ void AndroidProjectForm::listPicked(const TextViewPtr& list, bool copyTo, const 
     list->setTag(vm::Json(common::joinIdList(ids)));
 }
 
-std::vector<common::PostField> AndroidProjectForm::fields(const std::string& budget) const {
-    return {
-        {"eventName", w_.name->getText()},
-        {"eventStart", tagText(w_.start->getTag())},
-        {"eventEnd", tagText(w_.end->getTag())},
-        {"address", w_.address->getText()},
-        {"budget", budget},
-        {"remarks", w_.description->getText()},
-        {"mainUser", tagText(w_.persons->getTag())},
-        {"approverID", approvers.joined()},
-        {"CC", tagText(w_.copyTo->getTag())},
-    };
+void AndroidProjectForm::fill(const JSONObject& r) {
+    w_.name->setText(common::textOrEmpty(r, "eventName"));
+    for (auto [key, field] : {std::pair{"eventStart", w_.start}, std::pair{"eventEnd", w_.end}}) {
+        std::string t = r.getString(key);
+        bool none = t == "null" || t.empty();
+        field->setText(none ? std::string() : approval::momentText(r.getLong(key)));
+        field->setTag(none ? vm::Json("") : vm::Json(r.getLong(key)));
+    }
+    w_.address->setText(common::textOrEmpty(r, "address"));
+    w_.budget->setText("￥" + common::textOrEmpty(r, "budget"));
+    bool persons = r.getString("mainUserName") != "null";
+    w_.persons->setText(persons ? approval::blanksForCommas(r.getString("mainUserName")) : std::string());
+    w_.persons->setTag(vm::Json(persons ? common::normalizeIdList(vm::Json(common::textOrEmpty(r, "mainUser"))) : ""));
+    bool copyTo = r.getString("CCName") != "null";
+    w_.copyTo->setText(copyTo ? approval::blanksForCommas(r.getString("CCName")) : std::string());
+    w_.copyTo->setTag(vm::Json(common::normalizeIdList(vm::Json(common::textOrEmpty(r, "CC")))));
+    w_.description->setText(common::textOrEmpty(r, "remarks"));
+
+    approvers.load(common::textOrEmpty(r, "approverID"), common::textOrEmpty(r, "approverName"));
+    std::string names = r.getString("approverName");
+    w_.addApprover->setText(names != "null" && !names.empty() ? "继续添加" : look_.noApprover);
+}
+
+std::optional<std::string> AndroidProjectForm::firstProblem(bool checkMoments, bool checkPersons) const {
+    if (w_.name->getText().empty()) return "项目名称不能为空！";
+    if (checkMoments && (w_.start->getText().empty() || w_.end->getText().empty())) return "开始和结束时间不能为空！";
+    if (checkPersons && w_.persons->getText().empty()) return "负责人不能为空！";
+    if (approvers.allEmpty()) return "审批人不能为空！";
+    return std::nullopt;
+}
+
+std::vector<common::PostField> AndroidProjectForm::fields(const std::string& budget, FieldOrder order) const {
+    std::vector<common::PostField> out = {{"eventName", w_.name->getText()}};
+    for (auto [key, field] : {std::pair{"eventStart", w_.start}, std::pair{"eventEnd", w_.end}}) {
+        std::string seconds = tagText(field->getTag());
+        if (order.momentsOptional && seconds.empty()) continue;
+        out.push_back({key, seconds});
+    }
+    out.push_back({"address", w_.address->getText()});
+    out.push_back({"budget", budget});
+    common::PostField remarks{"remarks", w_.description->getText()};
+    if (!order.remarksLast) out.push_back(remarks);
+    out.push_back({"mainUser", tagText(w_.persons->getTag())});
+    out.push_back({"approverID", approvers.joined()});
+    out.push_back({"CC", tagText(w_.copyTo->getTag())});
+    if (order.remarksLast) out.push_back(remarks);
+    return out;
 }
 
 }  // namespace plugin_10039

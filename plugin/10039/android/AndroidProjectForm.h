@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "common/approval/PickRules.h"
 #include "host/android/Activity.h"
 #include "host/android/ColumnViewMethodFilter.h"
+#include "host/android/JSONObject.h"
 #include "host/android/TextView.h"
 
 namespace plugin_10039 {
@@ -52,9 +54,26 @@ public:
     // The member-picker result command for the last pick opened (result code 1 only).
     void onPickerResult(const vm::android::CommandParam& param1, const vm::android::Intent* param2);
 
+    // Fills the values from a stored application (the detail's draft form, at every load): a
+    // start or end that is none leaves its value and tag empty, a loaded one shows its weekday;
+    // the approvers of "approverName" and "approverID" paired once the empty pieces of both are
+    // dropped; the loaded id lists without their empty entries.
+    void fill(const vm::android::JSONObject& record);
+
+    // The checks of a submission, in order: the name, the start and end (where the screen
+    // checks them), the persons in charge (likewise), the approvers; the first that fails gives
+    // its message.
+    std::optional<std::string> firstProblem(bool checkMoments, bool checkPersons) const;
+
     // "eventName", "eventStart", "eventEnd", "address", "budget", "remarks", "mainUser",
-    // "approverID" and "CC", in this order; the budget as the screen gives it.
-    std::vector<vm::common::PostField> fields(const std::string& budget) const;
+    // "approverID" and "CC", in this order, or with "remarks" last; the budget as the screen
+    // gives it; with momentsOptional a start or end that is not set is left out.
+    struct FieldOrder {
+        bool remarksLast = false;
+        bool momentsOptional = false;
+    };
+    std::vector<vm::common::PostField> fields(const std::string& budget, FieldOrder order) const;
+    std::vector<vm::common::PostField> fields(const std::string& budget) const { return fields(budget, FieldOrder{}); }
     const Widgets& widgets() const { return w_; }
 
     // The approver slots and their member rows.

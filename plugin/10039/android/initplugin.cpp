@@ -112,13 +112,8 @@ void InitPlugin::createFilter(FunctionEmptyView& view) {
 }
 
 void InitPlugin::onSendClick() {
-    const auto& w = form.widgets();
-    const char* failure = nullptr;
-    if (w.name->getText().empty()) failure = "项目名称不能为空！";
-    else if (w.persons->getText().empty()) failure = "负责人不能为空！";
-    else if (form.approvers.allEmpty()) failure = "审批人不能为空！";
-    if (failure) {
-        common::toast(failure);
+    if (auto failure = form.firstProblem(false, true)) {
+        common::toast(*failure);
         return;
     }
     common::showConfirmDialog("确定提交吗？", [this] { send(false); });

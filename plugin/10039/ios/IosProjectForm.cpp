@@ -9,6 +9,7 @@
 #include "common/ios/MemberPickers.h"
 #include "common/ios/Sheets.h"
 #include "host/ios/CompanyModel.h"
+#include "host/ios/FormRequest.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/Record.h"
 
@@ -168,14 +169,15 @@ void IosProjectForm::showMoments() {
         Label* weekday;
     } shown[] = {{"eventStart", startDate_.get(), startTime_.get(), startWeekday_.get()},
                  {"eventEnd", finishDate_.get(), finishTime_.get(), finishWeekday_.get()}};
-    for (auto& m : shown) {
-        vm::Json t = objectForKey(*record_, m.key);
-        bool none = isObjectNull(t) || stringValue(t).empty();
-        long long s = none ? 0 : integerValue(t);
-        m.date->setText(none ? "" : common::formatTime(s, "%Y-%m-%d"));
-        m.time->setText(none ? "" : common::formatTime(s, "%H:%M"));
-        m.weekday->setText(none ? "" : common::weekdayName(std::atoi(common::formatTime(s, "%w").c_str()), vm::sim::Os::Ios));
-    }
+    for (auto& m : shown) showMoment(objectForKey(*record_, m.key), *m.date, *m.time, *m.weekday);
+}
+
+void IosProjectForm::showMoment(const vm::Json& t, Label& date, Label& time, Label& weekday) {
+    bool none = isObjectNull(t) || stringValue(t).empty();
+    long long s = none ? 0 : integerValue(t);
+    date.setText(none ? "" : common::formatTime(s, "%Y-%m-%d"));
+    time.setText(none ? "" : common::formatTime(s, "%H:%M"));
+    weekday.setText(none ? "" : common::weekdayName(std::atoi(common::formatTime(s, "%w").c_str()), vm::sim::Os::Ios));
 }
 
 void IosProjectForm::loadApprovers() {
@@ -197,7 +199,29 @@ void IosProjectForm::rebuildApproverListView() {
     page_->setContentSize(Size{page_->frame().width, bottom() + 20});
     addApproverCaption_->setText(approvers.cc > 0 ? "继续添加" : "审 批 人");
     addApproverHint_->setHidden(approvers.cc > 0);
-    if (onChainChanged) onChainChanged();
+}
+
+// ---- what a submission checks and sends
+
+std::optional<std::string> IosProjectForm::firstProblem() const {
+    if (name().empty()) return "请填写项目名称！";
+    if (personsInCharge().empty()) return "请添加负责人！";
+    if (approvers.cc == 0) return "请添加审批人！";
+    return std::nullopt;
+}
+
+std::vector<common::PostField> IosProjectForm::fields() const {
+    return {
+        {"eventName", name()},
+        {"eventStart", postText(objectForKey(*record_, "eventStart"))},
+        {"eventEnd", postText(objectForKey(*record_, "eventEnd"))},
+        {"address", address()},
+        {"budget", budget()},
+        {"remarks", description()},
+        {"mainUser", common::normalizeIdList(objectForKey(*record_, "mainUser"))},
+        {"approverID", approvers.approverIds()},
+        {"CC", common::normalizeIdList(objectForKey(*record_, "CC"))},
+    };
 }
 
 // ---- typed fields

@@ -4,7 +4,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "common/ItemRequests.h"
 #include "common/approval/ApproverRows.h"
 #include "common/approval/PickRules.h"
 #include "common/ios/ModalTextEditor.h"
@@ -57,6 +59,10 @@ public:
     void loadApprovers();
     // Member rows of the chain, the add row's caption and hint, the rows below moved down.
     void rebuildApproverListView();
+    // A moment of the record (seconds; null or empty: none) as its date "%Y-%m-%d", time
+    // "%H:%M" and weekday name, or three empty texts.
+    static void showMoment(const vm::Json& seconds, vm::ios::Label& date, vm::ios::Label& time,
+                           vm::ios::Label& weekday);
 
     // The taps.
     void onAddPjtNameTapClicked();
@@ -83,6 +89,13 @@ public:
     void memberCheckedSelectedEx(const vm::Json& records);
     void memberSelected_userName_nickName(const std::string& userId, const std::string& nickName);
 
+    // The checks of a submission, in order: the name, the persons in charge, the approvers;
+    // the first that fails gives its message.
+    std::optional<std::string> firstProblem() const;
+    // "eventName", "eventStart", "eventEnd", "address", "budget", "remarks", "mainUser",
+    // "approverID" and "CC" in this order; the loaded lists without their empty entries.
+    std::vector<vm::common::PostField> fields() const;
+
     // What the requests read.
     std::string name() const { return name_->text(); }
     std::string address() const { return address_->text(); }
@@ -96,8 +109,6 @@ public:
     vm::common::approval::ApproverRows approvers;
     // Which list the multiple-choice member picker serves: 2 persons in charge, 1 copy-to.
     int selectMan = 1;
-    // After every change of the chain.
-    std::function<void()> onChainChanged;
     // When a date sheet below iOS 8 comes up.
     std::function<void()> onOlderSheetShown;
 

@@ -1,14 +1,12 @@
 #include "plugin/10039/ios/VMKNewCompanyProjectOfApproveView.h"
 
 #include "common/DateFormat.h"
-#include "common/IdList.h"
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/ios/RequestCompletion.h"
 #include "common/projectapply/BudgetLists.h"
 #include "common/projectapply/ProjectApplyTexts.h"
 #include "host/ios/FormRequest.h"
-#include "host/ios/Record.h"
 #include "host/ios/VMPlugin.h"
 #include "plugin/10039/ios/VMKNewProjectFinishDatePicker.h"
 #include "plugin/10039/ios/VMKNewProjectInstructionEdit.h"
@@ -51,7 +49,6 @@ void VMKNewCompanyProjectOfApproveView::viewDidLoad() {
                    .chainRules = projectapply::kIosChainRules,
                    .copyToRules = projectapply::kIosCopyToRules,
                });
-    form.onChainChanged = [this] { detailData["approverID"] = form.approvers.approverIds(); };
     form.onOlderSheetShown = [this] {
         send_->setHidden(true);
         draft_->setHidden(true);
@@ -119,12 +116,8 @@ void VMKNewCompanyProjectOfApproveView::memberSelected_userName_nickName(const s
 // ---- submission
 
 void VMKNewCompanyProjectOfApproveView::onSendApproveClick() {
-    const char* failure = nullptr;
-    if (form.name().empty()) failure = "请填写项目名称！";
-    else if (form.personsInCharge().empty()) failure = "请添加负责人！";
-    else if (form.approvers.cc == 0) failure = "请添加审批人！";
-    if (failure) {
-        showAlert_alertText(common::kNoticeTitle, failure);
+    if (auto failure = form.firstProblem()) {
+        showAlert_alertText(common::kNoticeTitle, *failure);
         return;
     }
     auto alert = std::make_shared<VMNewProjectSendAlertView>();
@@ -142,18 +135,8 @@ void VMKNewCompanyProjectOfApproveView::onDoConfirmSendClick() { send(false); }
 void VMKNewCompanyProjectOfApproveView::onDoConfirmSaveDraftsClick() { send(true); }
 
 void VMKNewCompanyProjectOfApproveView::send(bool draft) {
-    std::vector<common::PostField> fields = {
-        {"eventName", form.name()},
-        {"eventStart", postText(objectForKey(detailData, "eventStart"))},
-        {"eventEnd", postText(objectForKey(detailData, "eventEnd"))},
-        {"address", form.address()},
-        {"budget", form.budget()},
-        {"remarks", form.description()},
-        // A re-application posts the loaded lists without their empty entries.
-        {"mainUser", common::normalizeIdList(objectForKey(detailData, "mainUser"))},
-        {"approverID", postText(objectForKey(detailData, "approverID"))},
-        {"CC", common::normalizeIdList(objectForKey(detailData, "CC"))},
-    };
+    // A re-application posts the loaded lists without their empty entries.
+    std::vector<common::PostField> fields = form.fields();
     if (draft) {
         fields.push_back({"status", "0"});
     } else {

@@ -1,0 +1,285 @@
+#include "plugin/10038/android/initplugin.h"
+
+#include "common/DateFormat.h"
+#include "common/FunctionIds.h"
+#include "common/ItemRequests.h"
+#include "common/Portrait.h"
+#include "common/ServerFunctions.h"
+#include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
+#include "common/android/RecordText.h"
+#include "common/approval/AndroidApprovalTrail.h"
+#include "common/approval/AndroidListRows.h"
+#include "common/approval/AndroidRecordTexts.h"
+#include "common/approval/AndroidTextEntryDialog.h"
+#include "common/approval/ApprovalRecord.h"
+#include "host/android/VMPlugin.h"
+
+using namespace vm::android;
+namespace common = vm::common;
+namespace approval = vm::common::approval;
+
+namespace plugin_10038 {
+
+// Who sees which control: by the tab the detail was opened from, the status, the viewer's
+// role and whether the application is the viewer's own.
+enum class DetailControl {
+    Recall,             // "撤回" in the title bar
+    Archive,            // "归档" in the title bar
+    Decide,             // "同意" / "不同意" and the approver's additions
+    ReapplyAndDelete,   // "重新申请" / "删除"
+};
+
+namespace {
+using Control = DetailControl;
+using approval::DetailPage;
+using approval::Own;
+// A status outside 0 to 5 gets no page at all. Only an approver (role "1") decides; the draft
+// page and the refused application's steps are the proposer's own.
+const std::vector<approval::ControlRow<Control>> kControls = {
+    {{.statuses = {{0, 1, 2, 3, 4, 5}}}, DetailPage::Record, {}},
+    {{.tabs = {{0}}, .statuses = {{0, 5}}, .own = Own::Yes}, DetailPage::Draft, {}},
+    {{.tabs = {{0}}, .statuses = {{1}}}, std::nullopt, {Control::Recall}},
+    {{.tabs = {{0, 1}}, .statuses = {{3}}}, std::nullopt, {Control::Archive}},
+    {{.tabs = {{0, 1}}, .statuses = {{4}}, .roles = {{2}}}, std::nullopt, {Control::Archive}},
+    {{.tabs = {{1}}, .statuses = {{1, 2}}, .roles = {{2}}}, std::nullopt, {Control::Archive}},
+    {{.tabs = {{0}}, .statuses = {{4}}, .roles = approval::except({2}), .own = Own::Yes}, std::nullopt,
+     {Control::ReapplyAndDelete}},
+    {{.tabs = {{1}}, .statuses = {{1, 2}}, .roles = {{1}}}, std::nullopt, {Control::Decide}},
+};
+
+const char* const kFunction = common::server::kProjectApplication;
+
+// Messages and replies post no further fields.
+const approval::CommentAreaTexts kCommentTexts = approval::approvalCommentTexts({});
+// The approver's additions: an approver who is the user, the proposer, already in the chain or
+// a copy-to person; copy-to people, member by member, who are the user or an approver, then
+// any already in the copy-to list.
+const approval::AdditionTexts kAdditionTexts{
+    {.self = "审批人不能为本人！", .proposer = "不可将发起人设为审批人！", .inChain = "该审批人已存在！",
+     .copyTo = "该用户已是抄送人！"},
+    {.inList = "抄送人已存在！", .self = "抄送人不能为本人！", .approver = "审批人已存在，不能添加为抄送人！"},
+    approval::CopyToOrder::MembersFirst};
+
+DrawablePtr chevron(const Activity* act) {
+    auto d = VMPlugin::pluginImage("rightImg.png");
+    if (d) d->setBounds(0, 0, common::getDpValue(act, 8), common::getDpValue(act, 14));
+    return d;
+}
+}  // namespace
+
+ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
+    act_ = act;
+    auto view = VMPlugin::createFunctionEmpty();
+    view_ = view.get();
+    view->setFunctionName(kFunction);
+    itemId_.clear();
+    viewerTab_ = 0;
+    additionFilter_ = false;
+    reapplying_ = false;
+    reapplyButtons_.reset();
+    loginUserId_ = VMPlugin::createDBUtil()->getLoginInfo().getLong("userid");
+    additions_ = std::make_unique<approval::AndroidApprovalAdditions>(act, kAdditionTexts);
+    steps_ = std::make_unique<approval::AndroidWorkflowSteps>(view_, kFunction);
+    comments_ = std::make_unique<approval::AndroidCommentArea>(
+        act, view_, kFunction, kCommentTexts,
+        approval::CommentAreaImages{VMPlugin::pluginImage("manHeadImg.png"), VMPlugin::pluginImage("commentImage1.png")});
+
+    auto content = view->getContentView();
+    loading_ = VMPlugin::createTextView();
+    loading_->setText("正在加载数据...");
+    loading_->setGravity(gravity::CENTER);
+    content->addView(loading_);
+    auto scroll = VMPlugin::createScrollView();
+    scroll->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
+    container_ = common::linearLayout(LinearLayout::VERTICAL);
+    scroll->addView(container_);
+    content->addView(scroll);
+    buildReadOnlyPage();
+    buildDraftPage();
+
+    view->setDelegate(delegateUtil::createFunctionDetailDelegate({[this](JSONObject& r) { showResult(r); }}));
+    view->getTitleBar()->title()->setText("项目申请");
+    createFilter(view_);
+    return view;
+}
+
+void InitPlugin::createFilter(ColumnView* cv) {
+    common::setPickerFilter(
+        *cv, [this](const CommandParam& p1, const Intent* p2) { form_.onPickerResult(p1, p2); }, [this] { onPostDone(); });
+}
+
+// Installs the addition filter: from the first addition on, the picker results are the
+// approver's additions; a comment's completion still reloads the record.
+void InitPlugin::addApproval() {
+    if (additionFilter_) return;
+    additionFilter_ = true;
+    common::setPickerFilter(
+        *view_, [this](const CommandParam& p1, const Intent* p2) { additions_->onPickerResult(p1, p2); },
+        [this] { onPostDone(); });
+}
+
+// A message or a reply has ended, whatever its outcome: its progress dialog closes, and the
+// record is loaded again.
+void InitPlugin::onPostDone() {
+    comments_->postDone();
+    view_->reloadData(true);
+}
+
+void InitPlugin::buildReadOnlyPage() {
+    readOnly_ = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
+
+    auto header = common::linearLayout(LinearLayout::HORIZONTAL);
+    int pad = common::getDpValue(act_, 10);
+    header->setPadding(pad, pad, pad, pad);
+    portrait_ = VMPlugin::createImageView();
+    portrait_->setLayoutParams(VMPlugin::createLinearLP(common::getDpValue(act_, 50), common::getDpValue(act_, 50)));
+    portrait_->setImageDrawable(VMPlugin::pluginImage("manHeadImg.png"));
+    header->addView(portrait_);
+    auto lines = common::linearLayout(LinearLayout::VERTICAL);
+    lines->setLayoutParams(common::weighted());
+    // Two lines, each a text at the left and one at the right.
+    for (auto [left, right] : {std::pair{&title_, &status_}, std::pair{&proposer_, &submitTime_}}) {
+        auto line = common::linearLayout(LinearLayout::HORIZONTAL);
+        *left = VMPlugin::createTextView();
+        (*left)->setLayoutParams(common::weighted());
+        *right = VMPlugin::createTextView();
+        (*right)->setGravity(gravity::RIGHT);
+        line->addView(*left);
+        line->addView(*right);
+        lines->addView(line);
+    }
+    header->addView(lines);
+    readOnly_->addView(header);
+
+    // The start and the end as one block.
+    auto period = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
+    period->addView(common::captionRow(act_, "开始时间    ", start_));
+    period->addView(common::captionRow(act_, "结束时间    ", end_));
+    readOnly_->addView(period);
+    readOnly_->addView(common::captionRow(act_, "项目地址：", address_));
+    readOnly_->addView(common::captionRow(act_, "项目预算：", budget_));
+    readOnly_->addView(common::captionRow(act_, "负责人员：", persons_));
+    readOnly_->addView(common::captionRow(act_, "项目描述：", description_));
+    readOnly_->addView(common::captionRow(act_, "审批人：    ", approverValue_, &approverCaption_));
+    readOnly_->addView(common::captionRow(act_, "抄送人：    ", copyToValue_, &copyToCaption_));
+    common::onClick(*approverValue_, [this] { additions_->pickApprover([this] { addApproval(); }); });
+    common::onClick(*copyToValue_, [this] { additions_->pickCopyTo([this] { addApproval(); }); });
+
+    trail_ = common::linearLayout(LinearLayout::VERTICAL);
+    readOnly_->addView(trail_);
+    readOnly_->addView(comments_->view());
+
+    agreeRow_ = common::buttonRow(common::weightedButton("同意", [this] { decide(true); }),
+                                  common::weightedButton("不同意", [this] { decide(false); }));
+    readOnly_->addView(agreeRow_);
+    reapplyDeleteRow_ = common::buttonRow(common::weightedButton("重新申请", [this] { reapply(); }),
+                                          common::weightedButton("删除", [this] { deleteApplication(); }));
+    readOnly_->addView(reapplyDeleteRow_);
+}
+
+void InitPlugin::showResult(JSONObject& r) {
+    // A load that ends after the user turned to the re-apply form leaves the form as edited.
+    if (reapplying_) return;
+    itemId_ = common::textOrEmpty(r, "itemid");
+    viewerTab_ = r.getInt("pcatid");
+    loading_->setVisibility(GONE);
+
+    SmartImageView::loadImageUrl(portrait_, common::userPortraitUrl(r.getString("proposer")));
+    title_->setText(r.getString("eventName"));
+    container_->removeAllViews();
+
+    const vm::Json& json = r.json();
+    bool own = approval::isOwnRequest(json.contains("proposer") ? json["proposer"] : vm::Json(), vm::Json(loginUserId_),
+                                      vm::sim::Os::Android);
+    std::string statusText = r.getString("eventStatus");
+    approval::Viewer viewer{viewerTab_, approval::androidDecisionValue(statusText),
+                            approval::androidDecisionValue(r.getString("personalType")), own};
+    auto controls = approval::decide(kControls, viewer);
+    if (controls.page == DetailPage::Draft) {
+        container_->addView(draft_);
+    } else if (controls.page == DetailPage::Record) {
+        container_->addView(readOnly_);
+        approval::showStatus(*status_, statusText);
+    }
+    showButtons(controls);
+
+    proposer_->setText(r.getString("proposerName"));
+    submitTime_->setText(common::formatTime(r.getLong("submitTime"), "MM月dd日 HH:mm"));
+    start_->setText(approval::momentText(r.getLong("eventStart")));
+    end_->setText(approval::momentText(r.getLong("eventEnd")));
+    address_->setText(r.getString("address"));
+    budget_->setText("￥" + r.getString("budget"));
+    std::string persons = r.getString("mainUserName");
+    persons_->setText(persons == "null" ? std::string() : approval::blanksForCommas(persons));
+    description_->setText(r.getString("remarks"));
+    std::string names = r.getString("approverName");
+    approverValue_->setText(names == "null" ? std::string() : approval::blanksForCommas(names));
+    std::string ccNames = r.getString("CCName");
+    copyToValue_->setText(ccNames == "null" ? std::string() : approval::blanksForCommas(ccNames));
+
+    comments_->fill(r, itemId_);
+    approval::buildAndroidApprovalTrail(*trail_, r,
+                                        {VMPlugin::pluginImage("manHeadImg.png"), VMPlugin::pluginImage("agree.png"),
+                                         VMPlugin::pluginImage("disagree.png"), "待审批"},
+                                        act_);
+    form_.fill(r);
+    additions_->reset(&form_.approvers, approverValue_.get(), copyToValue_.get(), common::textOrEmpty(r, "CC"),
+                      r.getLong("proposer"), loginUserId_);
+}
+
+void InitPlugin::showButtons(const approval::Controls<DetailControl>& controls) {
+    view_->getTitleBar()->right()->setVisibility(GONE);
+    if (controls.has(Control::Recall))
+        common::showTitleBarStep(*view_, "撤回", [this] { common::showConfirmDialog("确定撤回吗？", [this] { recall(); }); });
+    if (controls.has(Control::Archive))
+        common::showTitleBarStep(*view_, "归档", [this] { common::showConfirmDialog("确定归档吗？", [this] { archive(); }); });
+    bool approver = controls.has(Control::Decide);
+    agreeRow_->setVisibility(approver ? VISIBLE : GONE);
+    additions_->setAllowed(approver);
+    auto mark = approver ? chevron(act_) : nullptr;
+    approverValue_->setCompoundDrawables(nullptr, nullptr, mark, nullptr);
+    copyToValue_->setCompoundDrawables(nullptr, nullptr, mark, nullptr);
+    approverCaption_->setText(approver ? "审批人      " : "审批人：    ");
+    copyToCaption_->setText(approver ? "抄送人      " : "抄送人：    ");
+    reapplyDeleteRow_->setVisibility(controls.has(Control::ReapplyAndDelete) ? VISIBLE : GONE);
+}
+
+// ---- workflow steps
+
+void InitPlugin::recall() { steps_->edit(common::opinion::kRecall, {{"replyBody", ""}}, itemId_); }
+
+void InitPlugin::archive() {
+    steps_->edit(common::opinion::kArchive, {{"pcatid", std::to_string(viewerTab_)}}, itemId_);
+}
+
+void InitPlugin::deleteApplication() {
+    common::showConfirmDialog("确定删除吗？", [this] { steps_->remove(itemId_); });
+}
+
+void InitPlugin::decide(bool agree) {
+    approval::showTextEntryDialog(agree ? "确定同意吗？" : "确定不同意吗？", "输入批复意见", [this, agree](const std::string& text) {
+        std::vector<common::PostField> after{{"replyBody", text}};
+        if (agree) {
+            after.push_back({"approverID", form_.approvers.joined()});
+            after.push_back({"CC", additions_->copyToIds()});
+        }
+        steps_->edit(agree ? common::opinion::kYes : common::opinion::kNo, {}, itemId_, after);
+    });
+}
+
+// The refused application becomes the re-apply form in place: the draft page's rows with
+// "提交申请" and "保存草稿", for the rest of the screen's life.
+void InitPlugin::reapply() {
+    if (!reapplyButtons_) {
+        reapplyButtons_ = common::buttonRow(common::weightedButton("提交申请", [this] { submitReapplication(false); }),
+                                            common::weightedButton("保存草稿", [this] { submitReapplication(true); }));
+        draft_->addView(reapplyButtons_);
+    }
+    reapplying_ = true;
+    readOnly_->setVisibility(GONE);
+    draftButtons_->setVisibility(GONE);
+    if (!draft_->parent()) container_->addView(draft_);
+}
+
+}  // namespace plugin_10038
