@@ -52,6 +52,10 @@ AndroidCommentArea::AndroidCommentArea(Activity* act, ColumnView* view, std::str
     inputRow->addView(send_);
     root_->addView(inputRow);
 
+    slot_ = VMPlugin::createLinearLayout();
+    slot_->setOrientation(LinearLayout::VERTICAL);
+    root_->addView(slot_);
+
     rows_ = VMPlugin::createLinearLayout();
     rows_->setOrientation(LinearLayout::VERTICAL);
     root_->addView(rows_);
@@ -59,7 +63,7 @@ AndroidCommentArea::AndroidCommentArea(Activity* act, ColumnView* view, std::str
 
 void AndroidCommentArea::fill(const JSONObject& record, const std::string& itemId) {
     itemId_ = itemId;
-    JSONArray messages = record.getJSONArray("messagelist");
+    JSONArray messages = record.getJSONArray(texts_.messagesKey);
     count_->setText(texts_.countPrefix + std::to_string(messages.length()) + texts_.countSuffix);
     rows_->removeAllViews();
     for (int i = 0; i < messages.length(); ++i) {
@@ -123,7 +127,7 @@ void AndroidCommentArea::onSendClicked() {
         return;
     }
     if (act_) act_->getSystemService().hideSoftInputFromWindow();
-    send(opinion::kReply, text, itemId_);
+    send(opinion::kReply, text, itemId_, {});
     input_->setText("");
     send_->setVisibility(GONE);
     count_->setVisibility(VISIBLE);
@@ -137,16 +141,18 @@ void AndroidCommentArea::openReplyDialog(const std::string& messageId, const std
             return;
         }
         if (act_) act_->getSystemService().hideSoftInputFromWindow();
-        send(opinion::kComment, text, messageId);
+        send(opinion::kComment, text, messageId, texts_.replyFields);
         showProgress();
     });
 }
 
-void AndroidCommentArea::send(const std::string& opinion, const std::string& text, const std::string& itemId) {
+void AndroidCommentArea::send(const std::string& opinion, const std::string& text, const std::string& itemId,
+                              const std::vector<std::pair<std::string, std::string>>& ownFields) {
     auto task = newItemTask(function_, action::kEdit);
     task->addPostParam("opinion", opinion);
     task->addPostParam("replyBody", text);
     for (auto& [key, value] : texts_.extraFields) task->addPostParam(key, value);
+    for (auto& [key, value] : ownFields) task->addPostParam(key, value);
     task->addPostParam("itemid", itemId);
     task->setCommand(cmd::kMessageDone, 1, 1);
     task->setColumnView(view_);

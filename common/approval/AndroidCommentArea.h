@@ -18,6 +18,8 @@ namespace vm::common::approval {
 //      .replyTitle = "请输入评论内容", .progressTitle = "提交评论中...", .send = "发表", .countPrefix = " 评论(",
 //      .countSuffix = ")", .replyRowPrefix = "回复 ", .replyHintPrefix = "回复", .nameEnd = "：",
 //      .extraFields = {{"category", "0"}}}
+// The progress events' differ in their array (.messagesKey = "itemList") and post "category"
+// on a reply alone (.replyFields = {{"category", "0"}}).
 struct CommentAreaTexts {
     std::string inputHint;        // the hint of the comment input
     std::string emptyMessage;     // toast for the send button with an empty input
@@ -35,6 +37,10 @@ struct CommentAreaTexts {
     std::string nameEnd;
     // The fields a message and a reply post after "replyBody", before "itemid", in order.
     std::vector<std::pair<std::string, std::string>> extraFields;
+    // The record's array of message entries.
+    std::string messagesKey = "messagelist";
+    // The fields a reply alone posts after the extra fields, in order.
+    std::vector<std::pair<std::string, std::string>> replyFields = {};
 };
 
 struct CommentAreaImages {
@@ -52,13 +58,16 @@ struct CommentAreaImages {
 //
 // A sibling detail makes one in doColumnView with its server function, texts and pictures,
 // adds view() to its page, calls fill(record, itemId) on every load and dismissProgress()
-// when the record comes back, and reloads on kMessageDone.
+// when the record comes back, and reloads on kMessageDone. What a detail shows between the
+// input row and the messages (the progress events' praise line) goes into slot().
 class AndroidCommentArea {
 public:
     AndroidCommentArea(android::Activity* act, android::ColumnView* view, std::string function, CommentAreaTexts texts,
                        CommentAreaImages images);
 
     android::LinearLayoutPtr view() const { return root_; }
+    // An empty vertical layout between the input row and the messages.
+    android::LinearLayoutPtr slot() const { return slot_; }
     // Draws the count and the rows of the record; the item id is the one messages go to.
     void fill(const android::JSONObject& record, const std::string& itemId);
     // Dismisses the progress dialog of the last post, where one is shown.
@@ -67,7 +76,8 @@ public:
 private:
     void onSendClicked();
     void openReplyDialog(const std::string& messageId, const std::string& toName);
-    void send(const std::string& opinion, const std::string& text, const std::string& itemId);
+    void send(const std::string& opinion, const std::string& text, const std::string& itemId,
+              const std::vector<std::pair<std::string, std::string>>& ownFields);
     void showProgress();
     android::LinearLayoutPtr messageRow(const std::string& userId, const std::string& name, long long time,
                                         const std::string& text);
@@ -78,7 +88,7 @@ private:
     CommentAreaTexts texts_;
     CommentAreaImages images_;
     std::string itemId_;
-    android::LinearLayoutPtr root_, rows_;
+    android::LinearLayoutPtr root_, slot_, rows_;
     android::EditTextPtr input_;
     android::TextViewPtr count_;
     android::ButtonPtr send_;
