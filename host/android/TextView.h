@@ -29,6 +29,9 @@ public:
     TruncateAt getEllipsize() const { return ellipsize_; }
     void setMaxLines(int n) { maxLines_ = n; }
     void setLines(int n) { lines_ = n; }
+    // The least height, in lines, whatever the text.
+    void setMinLines(int n) { minLines_ = n; }
+    int getMinLines() const { return minLines_; }
     void setBold(bool on) { bold_ = on; }
     bool isBold() const { return bold_; }
     // Icons beside the text (left, top, right, bottom); null leaves a side empty.
@@ -56,6 +59,7 @@ private:
     TruncateAt ellipsize_ = TruncateAt::None;
     int maxLines_ = 0;
     int lines_ = 0;
+    int minLines_ = 0;
     bool bold_ = false;
     DrawablePtr drawables_[4];
     int drawablePadding_ = 0;
