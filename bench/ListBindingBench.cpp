@@ -297,6 +297,55 @@ Json projectApplyRecord(int) {
                 {"budgetlist", budget}};
 }
 
+// ---- projects
+
+const char* const kNotes[] = {"旧隔断已拆除，下周开始水电改造", "完成服务器采购", "培训讲师已确认", "与经销商签订合作意向书"};
+
+Json projectRow(int i, int tab) {
+    Json r{{"id", 8001 + i},
+           {"eventName", pick(kProjects, i)},
+           {"schedule", tab == 0 ? i % 100 : 100},
+           {"eventStart", kDay - static_cast<long long>(i % 60) * 86400},
+           {"eventEnd", kDay + static_cast<long long>(i % 90) * 86400},
+           {"eventAddress", pick(kAddresses, i)}};
+    // Some notes of today, some of other days, some rows without a note.
+    if (i % 5 != 4) {
+        r["newContent"] = pick(kNotes, i);
+        r["newTime"] = i % 3 == 0 ? kNow - 600 : kNow - static_cast<long long>(i % 30 + 1) * 86400;
+    } else {
+        r["newContent"] = nullptr;
+        r["newTime"] = nullptr;
+    }
+    return r;
+}
+Json openProject(int i) { return projectRow(i, 0); }
+Json archivedProject(int i) { return projectRow(i, 1); }
+
+// A project the signed-in user is in charge of: ten members, eight task plans and events.
+Json projectRecord(int) {
+    Json tasks = Json::array(), events = Json::array();
+    std::string members, names;
+    for (int i = 0; i < 10; ++i) {
+        members += std::to_string(1002 + i) + ",";
+        names += std::string(pick(kNames, i + 1)) + ",";
+    }
+    for (int i = 0; i < 8; ++i) {
+        tasks.push_back({{"projectid", 8100 + i}, {"projectuser", 1002 + i}, {"projectusername", pick(kNames, i + 1)},
+                         {"projectstart", kDay + i * 86400}, {"projectend", kDay + (i + 7) * 86400},
+                         {"projectcontent", pick(kSchedule, i)}, {"projectstatus", i % 5}, {"projecttime", kNow}});
+        events.push_back({{"evolveid", 8200 + i}, {"evolveuser", 1002 + i}, {"evolveusername", pick(kNames, i + 1)},
+                          {"evolvename", pick(kNotes, i)}, {"evolvetime", kNow - i * 43200}, {"istoday", i < 2 ? 1 : 0}});
+    }
+    return Json{{"itemid", 8001},          {"pcatid", 0},                 {"eventName", kProjects[0]},
+                {"eventStart", kDay},      {"eventEnd", kDay + 60 * 86400}, {"address", kAddresses[1]},
+                {"budget", "200000"},      {"mainUser", 1001},            {"mainUserName", "张三"},
+                {"member", members},       {"memberName", names},         {"remarks", kReasons[1]},
+                {"proposerName", "李四"},  {"submitTime", kNow - 86400},  {"schedule", 60},
+                {"isEnd", 0},              {"isMain", 1},                 {"isproposer", 0},
+                {"projectTotal", 8},       {"evolveTotal", 8},            {"memberTotal", 10},
+                {"projectlist", tasks},    {"evolvelist", events}};
+}
+
 // ---- the table of benchmarked screens
 
 enum Kind { kList, kDetail };
@@ -320,13 +369,17 @@ const std::vector<Screen> kScreens = {
     {10024, kList, "companyleaveapply", {{"我发起的", sentLeave}, {"我收到的", receivedLeave}, {"归档", archivedLeave}}},
     {10027, kList, "companyattendancerecord", {{nullptr, ownSignIn}}, Json{{"userid", 1002}, {"type", "someone"}}},
     {10028, kList, "companymeeting", {{"我发布的", sentMeeting}, {"我收到的", receivedMeeting}, {"归档", archivedMeeting}}},
+    {10034, kList, "companyevent", {{"我的项目", openProject}, {"归档", archivedProject}}},
     {10037, kList, "companyeventapply",
      {{"我发起的", sentProjectApply}, {"我收到的", receivedProjectApply}, {"归档", archivedProjectApply}}},
     {10003, kDetail, "companyuserschedule", {{nullptr, scheduleItem}}, Json{{"contentId", 102}}},
     {10005, kDetail, "companyattendancerecord", {{nullptr, signInRecord}}, Json{{"contentId", 11}}},
     {10026, kDetail, "companyleaveapply", {{nullptr, leaveRecord}}, Json{{"contentId", 301}, {"category", 1}, {"pcatid", 1}}},
     {10030, kDetail, "companymeeting", {{nullptr, meetingRecord}}, Json{{"contentId", 6011}, {"category", 1}, {"pcatid", 1}}},
+    {10036, kDetail, "companyevent", {{nullptr, projectRecord}}, Json{{"contentId", 8001}, {"category", 0}, {"pcatid", 0}}},
     {10039, kDetail, "companyeventapply", {{nullptr, projectApplyRecord}}, Json{{"contentId", 8303}}},
+    {10040, kDetail, "companyevent", {{nullptr, projectRecord}}, Json{{"contentId", 8001}}},
+    {10041, kDetail, "companyevent", {{nullptr, projectRecord}}, Json{{"contentId", 8001}}},
     {10045, kDetail, "companyeventapply", {{nullptr, projectApplyRecord}}, Json{{"contentId", 8303}}},
 };
 

@@ -98,9 +98,10 @@ android::AlertDialogPtr DateTimeDialog::open(const android::TextViewPtr& field, 
         const Json& tag = field ? field->getTag() : Json();
         seed = tag.is_number_integer() ? tag.get<long long>() : tag.is_number() ? wholeNumber(tag.get<double>()) : now();
         if (tag.is_string()) {
+            const std::string& text = tag.get_ref<const std::string&>();
             char* end = nullptr;
-            long long v = std::strtoll(tag.get<std::string>().c_str(), &end, 10);
-            seed = (end && *end == '\0' && !tag.get<std::string>().empty()) ? v : now();
+            long long v = std::strtoll(text.c_str(), &end, 10);
+            seed = (end && *end == '\0' && !text.empty()) ? v : now();
         }
     }
     std::string start = formatTime(seed, "yyyy.MM.dd HH:mm");
@@ -155,6 +156,15 @@ PickerResult readMemberPickerResult(const android::CommandParam& param1, const a
     r.ids = userlistToIdList(param2->getStringExtra("userlist"));
     r.names = param2->getStringExtra("usernamelist");
     return r;
+}
+
+bool taskSucceeded(const android::CommandParam& param1) { return !param1.isNil() && param1.toInt() == 1; }
+
+bool closeAfterTask(android::ColumnView* view, const android::CommandParam& param1, const std::string& toast) {
+    bool ok = taskSucceeded(param1);
+    if (ok) common::toast(toast);
+    if (view && view->getContext()) view->getContext()->finish();
+    return ok;
 }
 
 }  // namespace vm::common

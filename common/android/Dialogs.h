@@ -6,6 +6,7 @@
 
 #include "host/android/Activity.h"
 #include "host/android/AlertDialog.h"
+#include "host/android/ColumnView.h"
 #include "host/android/ColumnViewMethodFilter.h"
 #include "host/android/TextView.h"
 
@@ -68,5 +69,11 @@ struct PickerResult {
     std::string names;
 };
 PickerResult readMemberPickerResult(const android::CommandParam& param1, const android::Intent* param2);
+// A completion command as a screen reads it: whether its task went through (param1 1).
+bool taskSucceeded(const android::CommandParam& param1);
+// The end of a screen's request that closes it: the toast after a success only (the host has
+// toasted a failure), then the screen closes whatever the outcome, as the form reads no reply.
+// Gives whether it succeeded.
+bool closeAfterTask(android::ColumnView* view, const android::CommandParam& param1, const std::string& toast);
 
 }  // namespace vm::common

@@ -29,4 +29,12 @@ private:
     ios::VMViewController* owner_ = nullptr;
 };
 
+// Asks the question of a confirmation dialog class for its owner screen.
+template <class Dialog>
+void askConfirmation(ios::VMViewController* owner) {
+    auto alert = std::make_shared<Dialog>();
+    alert->setViewController(owner);
+    alert->show();
+}
+
 }  // namespace vm::common

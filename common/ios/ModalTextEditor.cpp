@@ -36,7 +36,7 @@ void ModalTextEditor::viewDidLoad() {
     }
     text_ = ios::TextView::create(ios::Rect{10, y, w - 20, 180});
     text_->setBorder(1, ios::colors::lightGray());
-    text_->setFont(ios::systemFontOfSize(16));
+    text_->setFont(ios::systemFontOfSize(textSize));
     text_->setText(contentText);
     view()->addSubview(text_);
     if (layout_ == Layout::Buttons) {

@@ -28,6 +28,8 @@ public:
     ModalTextEditor(Layout layout, std::string title, ios::ImagePtr backImage = nullptr);
 
     std::string contentText;
+    // The text area's font size.
+    double textSize = 16;
     void setViewController(ios::VMViewController* owner) { owner_ = owner; }
     ios::VMViewController* viewController() const { return owner_; }
     // The owner as the screen class that opened it (null for another).

@@ -19,6 +19,11 @@ void LinearLayout::describe(std::vector<std::string>& props) const {
     if (gravity_) props.push_back("gravity=" + std::to_string(gravity_));
 }
 
+void ScrollView::describe(std::vector<std::string>& props) const {
+    View::describe(props);
+    if (!scrollBar_) props.emplace_back("no-scroll-bar");
+}
+
 void SmartImageView::loadImageUrl(ImageView& view, const std::string& url, std::nullptr_t) { view.setImageUrl(url); }
 
 void CircularImage::loadImageUrl(ImageView& view, const std::string& url, std::nullptr_t) {

@@ -9,7 +9,10 @@ public:
     ImageView() : View("ImageView") {}
     void setImageDrawable(DrawablePtr d) { image_ = std::move(d); }
     DrawablePtr getDrawable() const { return image_; }
-    // 0 fit-xy, 1 center, 2 center-crop ...
+    // How the picture meets the view's size.
+    static constexpr int FIT_XY = 0;
+    static constexpr int CENTER = 1;
+    static constexpr int CENTER_CROP = 2;   // covers the view, cut to it
     void setScaleType(int s) { scale_ = s; }
     void setImageUrl(const std::string& url) { url_ = url; }
     const std::string& imageUrl() const { return url_; }
@@ -43,6 +46,22 @@ private:
 class ScrollView : public View {
 public:
     ScrollView() : View("ScrollView") {}
+    void setVerticalScrollBarEnabled(bool on) { scrollBar_ = on; }
+    void setHorizontalScrollBarEnabled(bool on) { scrollBar_ = on; }
+    bool isScrollBarEnabled() const { return scrollBar_; }
+    void describe(std::vector<std::string>& props) const override;
+
+protected:
+    explicit ScrollView(std::string kind) : View(std::move(kind)) {}
+
+private:
+    bool scrollBar_ = true;
+};
+
+// A container that scrolls its one child sideways.
+class HorizontalScrollView : public ScrollView {
+public:
+    HorizontalScrollView() : ScrollView("HorizontalScrollView") {}
 };
 
 class RelativeLayout : public View {
@@ -65,6 +84,7 @@ public:
 using ImageViewPtr = std::shared_ptr<ImageView>;
 using LinearLayoutPtr = std::shared_ptr<LinearLayout>;
 using ScrollViewPtr = std::shared_ptr<ScrollView>;
+using HorizontalScrollViewPtr = std::shared_ptr<HorizontalScrollView>;
 using RelativeLayoutPtr = std::shared_ptr<RelativeLayout>;
 using FrameLayoutPtr = std::shared_ptr<FrameLayout>;
 using ProgressBarPtr = std::shared_ptr<ProgressBar>;

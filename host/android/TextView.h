@@ -69,6 +69,7 @@ private:
 namespace inputType {
 constexpr int TEXT = 1;
 constexpr int NUMBER = 2;
+constexpr int PHONE = 3;   // the phone keypad: digits and dialling symbols
 }  // namespace inputType
 
 // Actions of the keyboard's action key (setImeOptions).

@@ -29,6 +29,7 @@ struct VMPlugin {
     static ImageViewPtr createImageView() { return std::make_shared<ImageView>(); }
     static LinearLayoutPtr createLinearLayout() { return std::make_shared<LinearLayout>(); }
     static ScrollViewPtr createScrollView() { return std::make_shared<ScrollView>(); }
+    static HorizontalScrollViewPtr createHorizontalScrollView() { return std::make_shared<HorizontalScrollView>(); }
     static RelativeLayoutPtr createRelativeLayout() { return std::make_shared<RelativeLayout>(); }
     static DatePickerPtr createDatePicker() { return std::make_shared<DatePicker>(); }
     static TimePickerPtr createTimePicker() { return std::make_shared<TimePicker>(); }

@@ -14,6 +14,8 @@ public:
     Size contentSize() const { return contentSize_; }
     void setContentOffset(double y) { offset_ = y; }
     double contentOffset() const { return offset_; }
+    void setShowsHorizontalScrollIndicator(bool on) { horizontalIndicator_ = on; }
+    bool showsHorizontalScrollIndicator() const { return horizontalIndicator_; }
     void describe(std::vector<std::string>& props) const override;
 
 protected:
@@ -22,6 +24,7 @@ protected:
 private:
     Size contentSize_;
     double offset_ = 0;
+    bool horizontalIndicator_ = true;
 };
 
 using ScrollViewPtr = std::shared_ptr<ScrollView>;

@@ -3,12 +3,15 @@
 #include "ProjectApplySupport.h"
 #include "host/android/Activity.h"
 #include "host/android/ColumnView.h"
+#include "host/android/Commands.h"
 #include "host/android/Layouts.h"
 #include "host/ios/FunctionListController.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/Label.h"
 #include "host/ios/NotificationCenter.h"
 #include "host/sim/Host.h"
+
+namespace command = vm::android::command;
 
 using namespace vm;
 using namespace vm::harness;
@@ -192,7 +195,7 @@ TEST(ProjectListsAndroid, CaptionsCarryTheCountsAndOnlyATabChangeReloads) {
     EXPECT_FALSE(s.shows(" 加载数据..."));
     s.counts(kProjectApply, 0, Json{{"setTotal", 3}, {"getTotal", 5}, {"endTotal", 0}});
     s.counts(kProjectApply, 1, Json{{"setTotal", 3}, {"getTotal", 5}, {"endTotal", 0}});
-    s.command(110);
+    s.command(command::kRefresh);
     EXPECT_TRUE(s.shows("我收到的(5)"));
     s.tap("我收到的(5)");
     EXPECT_TRUE(s.shows(" 加载数据..."));
@@ -203,7 +206,7 @@ TEST(ProjectListsAndroid, CaptionsCarryTheCountsAndOnlyATabChangeReloads) {
     s.rows(kProjectApply, 1, Json::array({row({{"category", 1}})}));
     s.tap("我收到的(5)");
     EXPECT_FALSE(s.shows(" 加载数据..."));  // the first row bound took it away
-    s.command(740);
+    s.command(command::kLocationResult);
     EXPECT_EQ(s.listLoads(),
               (std::vector<std::string>{"load list companyeventapply 0 ", "load list companyeventapply 0 ",
                                         "load list companyeventapply 1 ", "load list companyeventapply 2 ",

@@ -102,14 +102,6 @@ ImageViewPtr chevron(const ViewPtr& into, double width) {
 }
 
 std::string loginUserId() { return stringForKey(CompanyModel::sharedModel().getLoginInfo(), "userid"); }
-
-// Asks the question of a confirmation dialog of the detail.
-template <class Dialog>
-void ask(VMViewController* owner) {
-    auto alert = std::make_shared<Dialog>();
-    alert->setViewController(owner);
-    alert->show();
-}
 }  // namespace
 
 void CompanyAskForVacationDetail::init() {
@@ -501,7 +493,7 @@ void CompanyAskForVacationDetail::onResignKeyboardTapClicked() {
 
 void CompanyAskForVacationDetail::onRecallVacationClick() {
     checkClick = 1;
-    ask<VMVacationRecallAlertView>(this);
+    common::askConfirmation<VMVacationRecallAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::onRecallVacationApproveClick() {
@@ -521,7 +513,7 @@ void CompanyAskForVacationDetail::onCcPeopleArchiveClick() {
 
 void CompanyAskForVacationDetail::onDeleteVacationApproveClick() {
     checkClick = 1;
-    ask<VMVacationDeleteAlertView>(this);
+    common::askConfirmation<VMVacationDeleteAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::DeleteVacationApprove() {
@@ -674,7 +666,7 @@ void CompanyAskForVacationDetail::onSendDraftApproveClick() {
         showAlert_alertText(common::kNoticeTitle, *problem);
         return;
     }
-    ask<VMVacationSendAgainAlertView>(this);
+    common::askConfirmation<VMVacationSendAgainAlertView>(this);
 }
 
 std::vector<common::PostField> CompanyAskForVacationDetail::draftFields() const {
@@ -690,7 +682,7 @@ void CompanyAskForVacationDetail::onDoConfirmSendAgainClick() {
 
 void CompanyAskForVacationDetail::onDeleteDraftsClick() {
     checkClick = 1;
-    ask<VMVacationDeleteDraftsAlertView>(this);
+    common::askConfirmation<VMVacationDeleteDraftsAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::doneDeleteVacationDraft() {
@@ -700,7 +692,7 @@ void CompanyAskForVacationDetail::doneDeleteVacationDraft() {
 
 void CompanyAskForVacationDetail::onSendAgainApproveClick() {
     checkClick = 1;
-    ask<VMVacationAgainSendAppAlertView>(this);
+    common::askConfirmation<VMVacationAgainSendAppAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::doAgainSendApproveData() {
@@ -710,7 +702,7 @@ void CompanyAskForVacationDetail::doAgainSendApproveData() {
 
 void CompanyAskForVacationDetail::onReSaveDraftsClick() {
     checkClick = 1;
-    ask<VMVacationReSaveDraftsAlertView>(this);
+    common::askConfirmation<VMVacationReSaveDraftsAlertView>(this);
 }
 
 void CompanyAskForVacationDetail::onDoConfirmReSaveDraftsClick() {

@@ -1,0 +1,295 @@
+#include "android/initplugin.h"
+
+#include "common/DateFormat.h"
+#include "common/FunctionIds.h"
+#include "common/IdList.h"
+#include "common/ItemRequests.h"
+#include "common/Portrait.h"
+#include "common/ServerFunctions.h"
+#include "common/Text.h"
+#include "common/android/Dialogs.h"
+#include "common/android/FormRows.h"
+#include "common/android/RecordText.h"
+#include "common/projects/TaskStatus.h"
+#include "host/android/VMPlugin.h"
+
+using namespace vm::android;
+namespace common = vm::common;
+namespace projects = vm::common::projects;
+
+namespace plugin_10036 {
+
+namespace {
+constexpr int kDone = common::cmd::kArchiveDone;
+const char* kBlanks = "      ";
+
+void onClick(View& view, std::function<void()> f) { view.setOnClickListener(delegateUtil::createOnClick({std::move(f)})); }
+
+using common::weighted;
+
+TextViewPtr text(LinearLayout& into, const std::string& t, double size, LayoutParamsPtr lp) {
+    auto v = common::sizedText(size);
+    v->setText(t);
+    into.addView(v, std::move(lp));
+    return v;
+}
+
+ImageViewPtr portrait(Activity* act, LinearLayout& into, const std::string& userId) {
+    auto p = VMPlugin::createImageView();
+    p->setCircular(true);
+    if (!userId.empty() && userId != "null") CircularImage::loadImageUrl(p, common::userPortraitUrl(userId));
+    int side = common::getDpValue(act, 30);
+    into.addView(p, VMPlugin::createLinearLP(side, side));
+    return p;
+}
+
+std::string count(const JSONObject& r, const char* key) { return "( " + r.getString(key) + " )"; }
+}  // namespace
+
+ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
+    act_ = act;
+    isMain = isproposer = isEnd = 2;
+    hasRecord_ = false;
+    projectId_ = 0;
+    postedId_.clear();
+    shownMembers_.clear();
+    memberPick_ = false;
+    doneToast_.clear();
+    auto view = VMPlugin::createFunctionEmpty();
+    view_ = view.get();
+    view->setFunctionName(common::server::kProject);
+
+    auto page = VMPlugin::createScrollView();
+    page->setVerticalScrollBarEnabled(false);
+    view->getContentView()->addView(page, VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
+    auto rows = common::linearLayout(LinearLayout::VERTICAL);
+    page->addView(rows, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+    int pad = common::getDpValue(act, 10);
+    auto row = [&](const std::string& caption) {
+        auto r = common::linearLayout(LinearLayout::HORIZONTAL);
+        r->setGravity(gravity::CENTER_VERTICAL);
+        r->setPadding(pad, pad, pad, pad);
+        r->setBackgroundColor(0xFFFFFFFFu);
+        rows->addView(r, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+        if (!caption.empty()) text(*r, caption + kBlanks, 16, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT))->setTextColor(0xFF888888u);
+        return r;
+    };
+    auto area = [&] {
+        auto a = common::linearLayout(LinearLayout::VERTICAL);
+        a->setBackgroundColor(0xFFFFFFFFu);
+        rows->addView(a, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+        return a;
+    };
+    auto chevron = VMPlugin::pluginImage("arrows.png");
+
+    name_ = text(*row(""), "", 17, weighted());
+    name_->setBold(true);
+    name_->setTextColor(0xFF45BDE4u);
+    name_->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
+    onClick(*name_, [this] { open(common::fn::kBasicInformation, false); });
+    mainUser_ = text(*row("负责人"), "", 16, weighted());
+    schedule_ = text(*row("总进度"), "0%", 16, weighted());
+    onClick(*schedule_, [this] { onScheduleClick(); });
+    taskCount_ = text(*row("任务板"), "( 0 )", 16, weighted());
+    taskCount_->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
+    onClick(*taskCount_, [this] { open(common::fn::kTaskPlanList, true); });
+    tasks_ = area();
+    onClick(*tasks_, [this] { open(common::fn::kTaskPlanList, true); });
+    eventCount_ = text(*row("动态墙"), "( 0 )", 16, weighted());
+    eventCount_->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
+    onClick(*eventCount_, [this] { open(common::fn::kProgressEventList, true); });
+    events_ = area();
+    onClick(*events_, [this] { open(common::fn::kProgressEventList, true); });
+    auto memberRow = row("干系人");
+    memberCount_ = text(*memberRow, "( 0 )", 16, weighted());
+    auto dialogue = VMPlugin::createImageView();
+    dialogue->setImageDrawable(VMPlugin::pluginImage("dialogue.png"));
+    int side = common::getDpValue(act, 18);
+    memberRow->addView(dialogue, VMPlugin::createLinearLP(side, side));
+    auto strip = members_.build(act, projects::AndroidMemberStripLook{true, VMPlugin::pluginImage("addMember.png"), "添加干系人"},
+                                [this] {
+                                    memberPick_ = true;
+                                    common::openMemberPicker(act_, true, shownMembers_);
+                                });
+    members_.setAddTileVisible(false);
+    rows->addView(strip, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+
+    view->setDelegate(delegateUtil::createFunctionDetailDelegate({[this](JSONObject& r) { showResult(r); }}));
+    createFilter(*view);
+    view->getTitleBar()->title()->setText("项目详情");
+    return view;
+}
+
+void InitPlugin::createFilter(FunctionEmptyView& view) {
+    view.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
+        [this](int cmdId, const CommandParam& p1, const Intent* p2) { return preCommand(cmdId, p1, p2); },
+        nullptr,
+    }));
+}
+
+// ---- the record
+
+void InitPlugin::showResult(JSONObject& r) {
+    hasRecord_ = true;
+    projectId_ = r.getLong("itemid");
+    postedId_ = common::textOrEmpty(r, "itemid");
+    name_->setText(r.getString("eventName"));
+    std::string person = r.getString("mainUserName");
+    mainUser_->setText(person == "null" ? std::string() : person);
+    schedule_->setText(r.getString("schedule") + "%");
+    taskCount_->setText(count(r, "projectTotal"));
+    eventCount_->setText(count(r, "evolveTotal"));
+    memberCount_->setText(count(r, "memberTotal"));
+    isMain = r.getInt("isMain");
+    isproposer = r.getInt("isproposer");
+    isEnd = r.getInt("isEnd");
+
+    tasks_->removeAllViews();
+    events_->removeAllViews();
+    JSONArray tasks = r.getJSONArray("projectlist");
+    for (int i = 0; i < tasks.length(); ++i) drawTask(tasks.getJSONObject(i));
+    JSONArray events = r.getJSONArray("evolvelist");
+    for (int i = 0; i < events.length(); ++i) drawEvent(events.getJSONObject(i));
+    auto shown = projects::androidRecordMembers(r.getString("member"), r.getString("memberName"));
+    members_.setMembers(shown);
+    shownMembers_ = projects::idListOf(shown);
+
+    // Once shown, the progress chevron and the add tile stay for the hub's life.
+    if (mayChange()) {
+        schedule_->setCompoundDrawables(nullptr, nullptr, VMPlugin::pluginImage("arrows.png"), nullptr);
+        members_.setAddTileVisible(true);
+    }
+    auto right = view_->getTitleBar()->right();
+    if (mayChange() && r.getString("schedule") == "100") {
+        showArchive();
+    } else if (isEnd == 1 && (isMain == 1 || isproposer == 1)) {
+        // Only the person in charge and the proposer may delete an archived project.
+        right->setText("删除");
+        right->setVisibility(VISIBLE);
+        onClick(*right, [this] { ask("确定删除吗？", common::action::kDelete, nullptr, "删除成功！"); });
+    }
+}
+
+LinearLayoutPtr InitPlugin::previewRow(const std::string& userId, const std::string& line) {
+    auto preview = common::linearLayout(LinearLayout::HORIZONTAL);
+    preview->setGravity(gravity::CENTER_VERTICAL);
+    int pad = common::getDpValue(act_, 5);
+    preview->setPadding(pad * 2, pad, pad * 2, pad);
+    portrait(act_, *preview, userId);
+    auto t = text(*preview, line, 12, weighted());
+    t->setTextColor(0xFF999999u);
+    t->setSingleLine(true);
+    t->setEllipsize(TruncateAt::End);
+    return preview;
+}
+
+void InitPlugin::drawTask(JSONObject entry) {
+    auto preview = previewRow(entry.getString("projectuser"),
+                              entry.getString("projectusername") + " , " +
+                                  common::formatTime(entry.getLong("projectstart"), "MM/dd") + "-" +
+                                  common::formatTime(entry.getLong("projectend"), "MM/dd") + " , " +
+                                  entry.getString("projectcontent"));
+    auto status = text(*preview, "", 13, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
+    if (const projects::TaskStatusLook* look = projects::taskStatusLook(entry.getInt("projectstatus"))) {
+        status->setText(look->label);
+        status->setTextColor(vm::ui::Color::fromHex(look->androidColour));
+    }
+    tasks_->addView(preview, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+    auto separator = common::linearLayout(LinearLayout::HORIZONTAL);
+    separator->setBackgroundColor(0xFFDDDDDDu);
+    tasks_->addView(separator, VMPlugin::createLinearLP(MATCH_PARENT, 1));
+}
+
+void InitPlugin::drawEvent(JSONObject entry) {
+    auto preview = previewRow(entry.getString("evolveuser"), entry.getString("evolveusername") + " , " + entry.getString("evolvename"));
+    std::string when = common::formatTime(entry.getLong("evolvetime"), entry.getInt("istoday") == 0 ? "MM/dd" : "HH:mm");
+    text(*preview, when, 12, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT))->setTextColor(0xFF999999u);
+    events_->addView(preview, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+}
+
+// ---- openings
+
+void InitPlugin::open(int plugin, bool asCategory) {
+    // Before the first record the hub knows no project to open.
+    if (!hasRecord_) return;
+    if (asCategory) act_->startFunctionActivity(0, plugin, projectId_, 0);
+    else act_->startFunctionActivity(0, plugin, 0, projectId_);
+}
+
+// ---- actions
+
+void InitPlugin::send(const std::string& action, std::initializer_list<std::pair<const char*, std::string>> fields, int command) {
+    auto task = common::newItemTask(common::server::kProject, action);
+    task->addPostParam("itemid", postedId_);
+    for (auto& [k, v] : fields) task->addPostParam(k, v);
+    if (command) task->setCommand(command, 1, 1);
+    task->setColumnView(view_);
+    task->executeTask();
+}
+
+void InitPlugin::onScheduleClick() {
+    if (!mayChange()) return;
+    auto field = VMPlugin::createEditText();
+    field->setInputType(inputType::NUMBER);
+    EditText* raw = field.get();
+    auto b = VMPlugin::createAlertDialogBuilder();
+    b->setTitle("请估测本项目当前进度");
+    b->setView(field);
+    b->setPositiveButton("确定", [this, raw] {
+        std::string typed = raw->getText();
+        std::optional<double> value = common::decimalNumber(typed);
+        if (!value) {
+            common::toast("输入格式错误！");
+            return;
+        }
+        if (*value > 100) {
+            common::toast("进度不能大于100！");
+            return;
+        }
+        schedule_->setText(typed + "%");
+        send(common::action::kEdit, {{"opinion", common::opinion::kEdit}, {"schedule", typed}}, 0);
+        if (typed == "100") showArchive();
+        else view_->getTitleBar()->right()->setVisibility(GONE);
+    });
+    b->setNegativeButton("取消");
+    b->show();
+    field->requestFocus();
+}
+
+void InitPlugin::showArchive() {
+    auto right = view_->getTitleBar()->right();
+    right->setText("归档");
+    right->setVisibility(VISIBLE);
+    onClick(*right, [this] { ask("确定归档吗？", common::action::kEdit, common::opinion::kArchive, "归档成功！"); });
+}
+
+void InitPlugin::ask(const char* question, const char* action, const char* opinion, const char* done) {
+    std::string a = action;
+    std::string o = opinion ? opinion : "";
+    std::string toast = done;
+    common::showConfirmDialog(question, [this, a, o, toast] {
+        doneToast_ = toast;
+        if (o.empty()) send(a, {}, kDone);
+        else send(a, {{"opinion", o}}, kDone);
+    });
+}
+
+int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
+    if (cmdId == common::cmd::kRefresh) {
+        view_->reloadData(true);
+    } else if (cmdId == common::cmd::kMemberPickerResult && memberPick_) {
+        common::PickerResult picked = common::readMemberPickerResult(param1, param2);
+        if (!picked.confirmed) return 0;
+        std::string userlist = param2->getStringExtra("userlist");
+        const std::string& ids = picked.ids;
+        send(common::action::kEdit, {{"opinion", common::opinion::kEdit}, {"member", ids}}, 0);
+        auto members = projects::androidPickedMembers(userlist, picked.names);
+        members_.setMembers(members);
+        shownMembers_ = projects::idListOf(members);
+    } else if (cmdId == kDone) {
+        common::closeAfterTask(view_, param1, doneToast_);
+    }
+    return 0;
+}
+
+}  // namespace plugin_10036

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "common/projects/AndroidMemberStrip.h"
+#include "host/android/Module.h"
+#include "host/android/TextView.h"
+
+namespace plugin_10036 {
+
+// The project hub on Android: one page for every viewer, the progress and the members
+// changeable by the person in charge and the proposer of an open project, "归档" at progress
+// 100 and "删除" for an archived project.
+class InitPlugin : public vm::android::Module {
+public:
+    vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
+    void showResult(vm::android::JSONObject& r);
+    void createFilter(vm::android::FunctionEmptyView& view);
+
+    // The role values of the last record; 2 before the first one.
+    int isMain = 2, isproposer = 2, isEnd = 2;
+
+private:
+    int preCommand(int cmdId, const vm::android::CommandParam& param1, const vm::android::Intent* param2);
+    bool mayChange() const { return isEnd == 0 && (isMain == 1 || isproposer == 1); }
+    void open(int plugin, bool asCategory);
+    void onScheduleClick();
+    void showArchive();
+    void ask(const char* question, const char* action, const char* opinion, const char* done);
+    void send(const std::string& action, std::initializer_list<std::pair<const char*, std::string>> fields, int command);
+    // A preview's portrait and its one line of text.
+    vm::android::LinearLayoutPtr previewRow(const std::string& userId, const std::string& line);
+    void drawTask(vm::android::JSONObject entry);
+    void drawEvent(vm::android::JSONObject entry);
+
+    vm::android::Activity* act_ = nullptr;
+    vm::android::FunctionEmptyView* view_ = nullptr;
+    // The project of the last record: its id, and its id as posted.
+    bool hasRecord_ = false;
+    long long projectId_ = 0;
+    std::string postedId_;
+    // The ids of the members shown, which the member picker starts with ticked.
+    std::string shownMembers_;
+    // Set by a tap on the add tile: the member-picker results are the hub's.
+    bool memberPick_ = false;
+    // The toast of the archive or delete under way.
+    std::string doneToast_;
+    vm::android::TextViewPtr name_, mainUser_, schedule_, taskCount_, eventCount_, memberCount_;
+    vm::android::LinearLayoutPtr tasks_, events_;
+    vm::common::projects::AndroidMemberStrip members_;
+};
+
+}  // namespace plugin_10036

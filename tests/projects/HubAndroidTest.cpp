@@ -1,0 +1,266 @@
+// The project hub (10036) on Android: the page before and after the record, who may change
+// what, the previews and the member tiles, the openings, and the actions.
+#include "ProjectSupport.h"
+#include "host/android/Activity.h"
+#include "host/android/ColumnView.h"
+#include "host/android/Commands.h"
+#include "host/android/Layouts.h"
+#include "host/sim/Host.h"
+
+namespace command = vm::android::command;
+
+using namespace vm;
+using namespace projects;
+
+namespace {
+
+Session openHub(const Json& changes = Json::object()) {
+    Session s = projectSession(sim::Os::Android);
+    s.record(kProject, 8801, projectRecord(changes));
+    s.open(10036, Json{{"category", 0}, {"contentId", 8801}});
+    return s;
+}
+
+android::TextView& progress(Session& s) {
+    auto* row = s.get("总进度      ").parent();
+    return *dynamic_cast<android::TextView*>(row->children()[1].get());
+}
+
+std::string rightButton(Session& s) {
+    auto b = s.host().topActivity()->columnView()->getTitleBar()->right();
+    return b->isShown() ? b->getText() : "";
+}
+
+std::vector<std::string> tileNames(Session& s) {
+    std::vector<std::string> out;
+    for (auto& tile : s.get("添加干系人").parent()->parent()->children())
+        if (tile->isShown()) out.push_back(tile->children().back()->shownText());
+    return out;
+}
+
+// Whether the add tile shows (found also while hidden).
+bool addTileShown(Session& s) {
+    bool shown = false;
+    ui::forEachInTree(*s.host().topActivity(), [&](ui::Widget& w) {
+        if (w.shownText() == "添加干系人") shown = w.isShown();
+    });
+    return shown;
+}
+
+std::string colour(Session& s, const std::string& text) {
+    auto* t = dynamic_cast<android::TextView*>(s.find(text));
+    return t && t->getTextColor() ? t->getTextColor()->hex() : "none";
+}
+
+TEST(ProjectHubAndroid, BeforeTheRecordThePageIsEmptyAndItsTapsDoNothing) {
+    Session s = projectSession(sim::Os::Android);
+    s.open(10036, Json{{"category", 0}, {"contentId", 8801}});
+    EXPECT_TRUE(s.shows("项目详情"));
+    EXPECT_EQ(progress(s).getText(), "0%");
+    EXPECT_EQ(progress(s).compoundDrawable(2), nullptr);
+    EXPECT_FALSE(addTileShown(s));
+    EXPECT_EQ(rightButton(s), "");
+    s.clearEvents();
+    s.tap("0%");
+    s.tapValue("任务板      ");
+    s.tapValue("动态墙      ");
+    s.tapValue("项目详情");  // the name row, empty still
+    EXPECT_TRUE(s.opens().empty());
+    EXPECT_TRUE(s.alerts().empty());
+}
+
+TEST(ProjectHubAndroid, WhoMayChangeTheProject) {
+    struct Case {
+        const char* name;
+        Json changes;
+        bool changes_;
+        const char* button;
+    } cases[] = {
+        {"person in charge", Json::object(), true, ""},
+        {"proposer at 100", {{"isMain", 0}, {"isproposer", 1}, {"schedule", "100"}}, true, "归档"},
+        {"leading zeros are not 100", {{"schedule", "0100"}}, true, ""},
+        {"anyone else", {{"isMain", 0}, {"schedule", 100}}, false, ""},
+        {"archived, person in charge", {{"isEnd", 1}}, false, "删除"},
+        {"archived, proposer", {{"isEnd", 1}, {"isMain", 0}, {"isproposer", 1}}, false, "删除"},
+        {"archived, anyone else", {{"isEnd", 1}, {"isMain", 0}}, false, ""},
+        {"another flag", {{"isEnd", 2}, {"schedule", 100}}, false, ""},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s = openHub(c.changes);
+        EXPECT_EQ(progress(s).compoundDrawable(2) != nullptr, c.changes_);
+        EXPECT_EQ(addTileShown(s), c.changes_);
+        EXPECT_EQ(rightButton(s), c.button);
+        s.clearEvents();
+        s.tapWidget(&progress(s));
+        EXPECT_EQ(s.alerts().size(), c.changes_ ? 1u : 0u);
+    }
+}
+
+TEST(ProjectHubAndroid, RowsPreviewsAndTiles) {
+    Session s = openHub();
+    for (const char* text : {"新办公楼装修", "负责人      ", "张三", "60%", "任务板      ", "( 1 )", "动态墙      ", "干系人      ", "( 2 )",
+                             "李四 , 03/07-03/09 , 拆除旧隔断", "王五 , 图纸已确认", "03/04"})
+        EXPECT_TRUE(s.shows(text)) << text;
+    EXPECT_EQ(colour(s, "进行中"), "#92CF67");
+    EXPECT_EQ(tileNames(s), (std::vector<std::string>{"李四", "王五", "添加干系人"}));
+    struct Case {
+        int status;
+        const char* label;
+        const char* colour;
+    } statuses[] = {{0, "待进行", "#3CB5FB"}, {2, "已完成", "#999999"}, {3, "延期", "#FF5345"}, {4, "待定", "#3CB5FB"}};
+    for (auto& c : statuses) {
+        SCOPED_TRACE(c.label);
+        Json task = projectRecord()["projectlist"][0];
+        task["projectstatus"] = c.status;
+        Json event = projectRecord()["evolvelist"][0];
+        event["istoday"] = 1;
+        s.record(kProject, 8801, projectRecord({{"projectlist", Json::array({task})}, {"evolvelist", Json::array({event})}}));
+        s.command(command::kRefresh);
+        EXPECT_EQ(colour(s, c.label), c.colour);
+        EXPECT_TRUE(s.shows("14:30"));
+    }
+}
+
+TEST(ProjectHubAndroid, TilesFollowTheNamesAndNothingBreaksOnListsOfOtherLengths) {
+    struct Case {
+        Json member, memberName;
+        std::vector<std::string> tiles;
+    } cases[] = {
+        {"2002,3003,", "李四,", {"李四", "添加干系人"}},
+        {"2002,", "李四,王五,", {"李四", "王五", "添加干系人"}},
+        {nullptr, nullptr, {"添加干系人"}},
+        {"2002,3003,", "李四,,王五,", {"李四", "", "王五", "添加干系人"}},
+    };
+    for (auto& c : cases) {
+        Session s = openHub({{"member", c.member}, {"memberName", c.memberName}});
+        EXPECT_EQ(tileNames(s), c.tiles);
+    }
+}
+
+TEST(ProjectHubAndroid, TheOpenings) {
+    struct Case {
+        const char* caption;
+        const char* open;
+    } cases[] = {
+        {"负责人      ", R"(open 10040 "" {"category":0,"contentId":8801,"function":0,"functionExt":10040})"},
+        {"动态墙      ", R"(open 10047 "" {"category":8801,"contentId":0,"function":0,"functionExt":10047})"},
+        {"任务板      ", R"(open 10042 "" {"category":8801,"contentId":0,"function":0,"functionExt":10042})"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        Session s = openHub();
+        s.clearEvents();
+        if (std::string(c.caption) == "负责人      ") s.tap("新办公楼装修");
+        else s.tapValue(c.caption);
+        EXPECT_EQ(s.opens(), (std::vector<std::string>{c.open}));
+    }
+    Session s = openHub();
+    s.clearEvents();
+    s.tap("李四 , 03/07-03/09 , 拆除旧隔断");
+    s.tap("王五 , 图纸已确认");
+    EXPECT_EQ(s.host().events().allLines(),
+              (std::vector<std::string>{R"(open 10042 "" {"category":8801,"contentId":0,"function":0,"functionExt":10042})",
+                                        "info no plugin 10042",
+                                        R"(open 10047 "" {"category":8801,"contentId":0,"function":0,"functionExt":10047})",
+                                        "info no plugin 10047"}));
+}
+
+// ---- progress
+
+TEST(ProjectHubAndroid, TheProgressDialogChecksTheEntryAndTheArchiveButtonFollowsIt) {
+    struct Case {
+        const char* typed;
+        const char* toast;    // null: posted
+        const char* button;
+    } cases[] = {
+        {"", "输入格式错误！", ""},   {"101", "进度不能大于100！", ""}, {"0", nullptr, ""},
+        {"100", nullptr, "归档"},    {"0100", nullptr, ""},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Session s = openHub();
+        s.tap("60%");
+        EXPECT_EQ(s.alerts(), (std::vector<std::string>{R"(alert "请估测本项目当前进度" "")"}));
+        s.type(c.typed);
+        s.clearEvents();
+        s.done();
+        if (c.toast) {
+            EXPECT_EQ(s.toasts(), (std::vector<std::string>{std::string("toast \"") + c.toast + "\""}));
+            EXPECT_TRUE(s.requestLines().empty());
+            EXPECT_EQ(progress(s).getText(), "60%");
+        } else {
+            EXPECT_EQ(postedFields(s), (std::vector<std::string>{"func=companyevent", "ticket=demo-ticket", "itemid=8801",
+                                                                 "opinion=edit", std::string("schedule=") + c.typed}));
+            EXPECT_EQ(s.lastRequest().command, 0);
+            EXPECT_EQ(progress(s).getText(), std::string(c.typed) + "%");
+        }
+        EXPECT_EQ(rightButton(s), c.button);
+    }
+    // 100, then 99: the archive button comes and goes.
+    Session s = openHub();
+    for (auto [typed, button] : {std::pair{"100", "归档"}, std::pair{"99", ""}}) {
+        s.tap(progress(s).getText());
+        s.type(typed);
+        s.done();
+        EXPECT_EQ(rightButton(s), button);
+    }
+    s.tap("99%");
+    s.cancel();
+    EXPECT_EQ(s.requests().size(), 2u);
+}
+
+// ---- members
+
+TEST(ProjectHubAndroid, TheMemberPickerStartsWithTheMembersShownAndItsPickReplacesThem) {
+    Session s = openHub();
+    s.tap("添加干系人");
+    ASSERT_TRUE(s.host().androidPicker().has_value());
+    EXPECT_EQ(s.host().androidPicker()->ticked, "2002,3003,");
+    s.membersNone();
+    EXPECT_TRUE(s.requestLines().empty());
+    s.tap("添加干系人");
+    s.members(Json::array({member("3003", "王五"), member("4004", "赵六")}));
+    EXPECT_EQ(postedFields(s), (std::vector<std::string>{"func=companyevent", "ticket=demo-ticket", "itemid=8801", "opinion=edit",
+                                                         "member=3003,4004,"}));
+    EXPECT_EQ(tileNames(s), (std::vector<std::string>{"王五", "赵六", "添加干系人"}));
+    EXPECT_TRUE(s.shows("( 2 )"));
+    s.tap("添加干系人");
+    EXPECT_EQ(s.host().androidPicker()->ticked, "3003,4004,");
+}
+
+// ---- archive and delete
+
+TEST(ProjectHubAndroid, ArchiveAndDeleteAskThenCloseOnlyAfterASuccess) {
+    struct Case {
+        Json changes;
+        const char* question;
+        std::vector<std::string> fields;
+        const char* action;
+        const char* toast;
+    } cases[] = {
+        {{{"schedule", 100}}, "确定归档吗？", {"func=companyevent", "ticket=demo-ticket", "itemid=8801", "opinion=archive"}, "item_edit", "归档成功！"},
+        {{{"isEnd", 1}}, "确定删除吗？", {"func=companyevent", "ticket=demo-ticket", "itemid=8801"}, "item_delete", "删除成功！"},
+    };
+    for (auto& c : cases) {
+        for (bool fail : {false, true}) {
+            SCOPED_TRACE(std::string(c.question) + (fail ? " failed" : ""));
+            Session s = openHub(c.changes);
+            s.tapBar(true);
+            EXPECT_EQ(s.alerts(), (std::vector<std::string>{std::string("alert \"") + c.question + "\" \"\""}));
+            s.cancel();
+            EXPECT_TRUE(s.requestLines().empty());
+            if (fail) s.replyFail();
+            s.clearEvents();
+            s.tapBar(true);
+            s.done();
+            EXPECT_EQ(postedFields(s), c.fields);
+            EXPECT_EQ(s.lastRequest().action, c.action);
+            EXPECT_EQ(s.lastRequest().command, command::kArchiveDone);
+            EXPECT_EQ(s.toasts(), (std::vector<std::string>{std::string("toast \"") + (fail ? "网络错误，请检查连接后重试" : c.toast) + "\""}));
+            EXPECT_EQ(s.closes(), std::vector<std::string>{"close 10036"});
+        }
+    }
+}
+
+}  // namespace
