@@ -245,6 +245,33 @@ Json meetingRecord(int) {
                 {"meetingDecision", std::string(kDecisions[0]) + "；" + kDecisions[1]}};
 }
 
+// ---- business trip requests
+
+const char* const kPlaces[] = {"北京", "上海", "广州", "深圳", "成都", "乌鲁木齐", "哈尔滨", "呼和浩特"};
+const char* const kTripReasons[] = {
+    "参加客户的年度技术交流会，并拜访上海分公司的销售团队",
+    "项目验收",
+    "新产品发布会的布展和现场支持，预计一周",
+    "供应商考察与合同谈判",
+};
+
+Json tripRow(int i, int tab) {
+    bool mine = tab == 0;
+    return Json{{"id", i + 1},
+                {"category", tab},
+                {"starting", pick(kPlaces, i)},
+                {"destination", pick(kPlaces, i + 3)},
+                {"reason", pick(kTripReasons, i)},
+                {"businessstatus", i % 6},
+                {"submitTime", kNow - static_cast<long long>(i) * 3600},
+                {"proposerID", mine ? 1001 : 1002 + i % 9},
+                {"proposerName", mine ? "张三" : pick(kNames, i + 1)},
+                {"personType", std::to_string(i % 3)}};
+}
+Json sentTrip(int i) { return tripRow(i, 0); }
+Json receivedTrip(int i) { return tripRow(i, 1); }
+Json archivedTrip(int i) { return tripRow(i, 2); }
+
 // ---- project applications
 
 const char* const kProjects[] = {"办公楼三层改造", "年会筹备", "客户培训中心建设", "仓库搬迁", "官网改版及移动端适配", "员工宿舍"};
@@ -370,6 +397,8 @@ const std::vector<Screen> kScreens = {
     {10027, kList, "companyattendancerecord", {{nullptr, ownSignIn}}, Json{{"userid", 1002}, {"type", "someone"}}},
     {10028, kList, "companymeeting", {{"我发布的", sentMeeting}, {"我收到的", receivedMeeting}, {"归档", archivedMeeting}}},
     {10034, kList, "companyevent", {{"我的项目", openProject}, {"归档", archivedProject}}},
+
+    {10031, kList, "companybusiness", {{"我发起的", sentTrip}, {"我收到的", receivedTrip}, {"归档", archivedTrip}}},
     {10037, kList, "companyeventapply",
      {{"我发起的", sentProjectApply}, {"我收到的", receivedProjectApply}, {"归档", archivedProjectApply}}},
     {10003, kDetail, "companyuserschedule", {{nullptr, scheduleItem}}, Json{{"contentId", 102}}},

@@ -167,4 +167,20 @@ bool closeAfterTask(android::ColumnView* view, const android::CommandParam& para
     return ok;
 }
 
+void installFormFilter(android::ColumnView& view,
+                       std::function<void(const android::CommandParam&, const android::Intent*)> onPickerResult,
+                       FormLocationFix fix) {
+    view.setCommandFilter(std::make_shared<android::ColumnViewMethodFilter>(android::FilterHandlers{
+        [onPickerResult = std::move(onPickerResult)](int cmdId, const android::CommandParam& p1, const android::Intent* p2) {
+            if (cmdId == android::command::kMemberPickerResult && onPickerResult) onPickerResult(p1, p2);
+            return 0;
+        },
+        nullptr,
+    }));
+    if (fix == FormLocationFix::None) return;
+    auto location = android::VMPlugin::createLocationTask();
+    location->setColumnView(&view);
+    location->executeTask();
+}
+
 }  // namespace vm::common

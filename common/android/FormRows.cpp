@@ -53,9 +53,11 @@ TextViewPtr addRowCaption(LinearLayout& row, const std::string& text) {
     return t;
 }
 
-TextViewPtr addChooserValue(LinearLayout& row, const DrawablePtr& chevron, const std::string& text) {
+TextViewPtr addChooserValue(LinearLayout& row, const DrawablePtr& chevron, const std::string& text,
+                            const std::string& hint) {
     auto t = sizedText(16);
     t->setText(text);
+    t->setHint(hint);
     t->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
     row.addView(t, weighted());
     return t;

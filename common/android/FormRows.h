@@ -30,13 +30,13 @@ android::TextViewPtr sizedText(double size);
 // The rows of a form, appended to the form's vertical layout: a white row 45 high with the
 // side padding, and under it a line one pixel high in DDDDDD.
 android::LinearLayoutPtr addFormRow(android::Activity* act, android::LinearLayout& form);
-// The grey caption at the start of a form row.
+// The parts of a form row (a horizontal layout): its caption, size 16 in grey 666666 and as
+// wide as its text; a value that opens a chooser, size 16 with the chevron (the plugin's
+// picture) at its end, and the hint it shows while it is empty; a field typed in place, size
+// 16 with its hint. Values and typed fields take the rest of the row's width.
 android::TextViewPtr addRowCaption(android::LinearLayout& row, const std::string& text);
-// A value that opens a chooser, with the chevron picture at its right, taking the rest of the
-// row.
 android::TextViewPtr addChooserValue(android::LinearLayout& row, const android::DrawablePtr& chevron,
-                                     const std::string& text = "");
-// A field typed in place, with its hint, taking the rest of the row.
+                                     const std::string& text = "", const std::string& hint = "");
 android::EditTextPtr addRowInput(android::LinearLayout& row, const std::string& hint);
 // The click listener of a view: runs `action`.
 void onClick(android::View& view, std::function<void()> action);

@@ -1,7 +1,5 @@
 #include "common/ios/FormRows.h"
 
-#include "host/ios/ImageView.h"
-
 namespace vm::common {
 
 ios::LabelPtr addLabel(ios::View& into, ios::Rect frame, const std::string& text, double size) {
@@ -24,18 +22,20 @@ ios::ViewPtr addRowPanel(ios::View& into, ios::Rect frame) {
     return row;
 }
 
-ios::LabelPtr addRequiredHint(ios::View& row, double height) {
-    auto hint = addLabel(row, ios::Rect{row.frame().width - 60, 0, 36, height}, "必填", 14);
+ios::LabelPtr addRequiredHint(ios::View& row) {
+    ios::Rect r = row.frame();
+    auto hint = addLabel(row, ios::Rect{r.width - 60, 0, 36, r.height}, "必填", 14);
     hint->setTextColor(ios::colors::lightGray());
     hint->setTextAlignment(ios::TextAlignment::Right);
     return hint;
 }
 
-void addChevron(ios::View& row, const ios::ImagePtr& picture, double height, double width) {
-    double w = width < 0 ? row.frame().width : width;
-    auto c = ios::ImageView::create(ios::Rect{w - 20, (height - 14) / 2, 8, 14});
-    c->setImage(picture);
-    row.addSubview(c);
+ios::ImageViewPtr addChevron(ios::View& row, const ios::ImagePtr& image) {
+    ios::Rect r = row.frame();
+    auto chevron = ios::ImageView::create(ios::Rect{r.width - 20, (r.height - 14) / 2, 8, 14});
+    chevron->setImage(image);
+    row.addSubview(chevron);
+    return chevron;
 }
 
 }  // namespace vm::common

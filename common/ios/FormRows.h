@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/ios/ImageView.h"
 #include "host/ios/Label.h"
 #include "host/ios/View.h"
 
@@ -17,11 +18,9 @@ ios::LabelPtr addLabel(ios::View& into, ios::Rect frame, const std::string& text
 // Adds a form row: a white panel of the frame with a thin DDDDDD border.
 ios::ViewPtr addRowPanel(ios::View& into, ios::Rect frame);
 
-// Adds the grey hint "必填" of a required field near the right end of a form row `height`
-// points high.
-ios::LabelPtr addRequiredHint(ios::View& row, double height);
-// Adds the chevron picture (8 x 14) of a row that opens a chooser at its right end, centred in
-// `height`; the row is `width` wide (its own width unless given).
-void addChevron(ios::View& row, const ios::ImagePtr& picture, double height, double width = -1);
+// Adds the hint "必填" of a required row: small light grey text near the row's right end.
+ios::LabelPtr addRequiredHint(ios::View& row);
+// Adds the chevron of a row that opens a chooser (the plugin's picture) at the row's right end.
+ios::ImageViewPtr addChevron(ios::View& row, const ios::ImagePtr& image);
 
 }  // namespace vm::common

@@ -50,13 +50,8 @@ void EditText::tap() {
 }
 
 void EditText::replaceTextAsTyped(const std::string& typed) {
-    std::string text = typed;
-    if (inputType_ == inputType::NUMBER) {
-        text.clear();
-        for (char c : typed)
-            if (c >= '0' && c <= '9') text += c;
-    }
     requestFocus();
+    std::string text = inputType_ == inputType::NUMBER ? ui::digitsOf(typed) : typed;
     setText(text);
     auto watchers = watchers_;
     for (auto& w : watchers) w(text);

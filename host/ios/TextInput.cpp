@@ -27,15 +27,9 @@ void TextInput::tap() {
     if (takesFocus()) becomeFirstResponder();
 }
 
-void TextInput::replaceTextAsTyped(const std::string& typed) {
-    std::string text = typed;
-    if (keyboard_ == 1) {
-        text.clear();
-        for (char c : typed)
-            if (c >= '0' && c <= '9') text += c;
-    }
+void TextInput::replaceTextAsTyped(const std::string& text) {
     if (!isFocused()) becomeFirstResponder();
-    text_ = text;
+    text_ = keyboard_ == 1 ? ui::digitsOf(text) : text;
     if (didChange) didChange();
 }
 

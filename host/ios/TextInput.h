@@ -20,7 +20,8 @@ public:
     void setEditable(bool on) { editable_ = on; }
     bool isEditableSet() const { return editable_; }
     void setEnabled(bool on) { enabled_ = on; }
-    // 0 default, 1 number pad, 2 decimal pad; the number pad types digits only.
+    // The keyboard: 0 default, 1 number pad (the digits 0 to 9 only: typing keeps only
+    // them), 2 decimal pad.
     void setKeyboardType(int k) { keyboard_ = k; }
     int keyboardType() const { return keyboard_; }
     // The toolbar shown along the top of the keyboard while this input has the focus.

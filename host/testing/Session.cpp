@@ -8,6 +8,7 @@
 #include "host/android/ColumnView.h"
 #include "host/ios/AlertView.h"
 #include "host/ios/FunctionListController.h"
+#include "host/ios/Label.h"
 #include "host/ios/PickerView.h"
 #include "host/ios/TextInput.h"
 #include "host/ios/Toolbar.h"
@@ -141,6 +142,29 @@ std::string shownTexts(ui::Widget& root) {
         if (w.showsText() && w.isShown() && !w.shownText().empty()) out += (out.empty() ? "" : "|") + w.shownText();
     });
     return out;
+}
+
+bool showsImage(ui::Widget& root, const std::string& fileName) {
+    bool found = false;
+    ui::forEachInTree(root, [&](ui::Widget& w) {
+        if (w.isShown() && w.showsImage(fileName)) found = true;
+    });
+    return found;
+}
+
+ui::Widget* Session::listRow(int n) const {
+    if (auto* list = dynamic_cast<ios::FunctionListController*>(host_->topIosController())) return list->cellForRow(n).get();
+    auto* act = host_->topActivity();
+    auto* view = act ? dynamic_cast<android::FunctionListView*>(act->columnView().get()) : nullptr;
+    auto* holder = view ? view->getListView()->holderForRow(n) : nullptr;
+    return holder ? holder->getLayout().get() : nullptr;
+}
+
+std::string Session::textColour(const std::string& text) const {
+    ui::Widget* w = find(text);
+    if (auto* l = dynamic_cast<ios::Label*>(w)) return l->textColor().hex();
+    if (auto* t = dynamic_cast<android::TextView*>(w)) return t->getTextColor() ? t->getTextColor()->hex() : "";
+    return "none";
 }
 
 ui::Widget* Session::findTagAnywhere(int tag) const {

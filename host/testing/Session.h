@@ -27,6 +27,8 @@ Json member(const std::string& userid, const std::string& nickname);
 
 // The texts shown under a widget, in tree order, joined with "|" (hidden ones left out).
 std::string shownTexts(ui::Widget& root);
+// Whether a picture of that file name is shown under the widget.
+bool showsImage(ui::Widget& root, const std::string& fileName);
 
 class Session;
 // A session as the tests start one: China Standard Time ("CST-8"), the clock at
@@ -118,6 +120,12 @@ public:
     }
     // The title of the top screen: iOS the navigation bar's, Android the title bar's.
     std::string screenTitle() const;
+    // Row n of the list on top, as it is drawn (iOS its cell, Android its row holder's layout);
+    // null when the list does not draw it.
+    ui::Widget* listRow(int n) const;
+    // The text colour of the topmost shown label or text view showing exactly the text:
+    // "#RRGGBB", empty for an Android text view of the default colour, "none" when none shows it.
+    std::string textColour(const std::string& text) const;
     template <class T>
     std::vector<T*> findAll() const {
         std::vector<T*> out;

@@ -108,6 +108,8 @@ Widget* tapTarget(Widget* widget);
 // Text in double quotes with \n, \" and \\ escaped; numbers without a needless fraction.
 std::string quoteText(const std::string& text);
 std::string formatNumber(double value);
+// The characters 0 to 9 of a text, in order: what a digits-only keyboard lets through.
+std::string digitsOf(const std::string& text);
 
 // One line per widget, indented two blanks per depth: the kind, the text in double quotes
 // where the widget shows one, then the properties of describe().

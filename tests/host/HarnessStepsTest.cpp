@@ -124,37 +124,60 @@ TEST(TypedTexts, FillTakesTheFieldAfterTheCaptionElseTheFieldWithThatPlaceholder
     }
 }
 
-TEST(TypedTexts, NumberKeyboardsTypeDigitsOnly) {
+TEST(TypedTexts, ADigitsOnlyKeyboardLetsOnlyTheDigitsThrough) {
+    // The field is found by its caption (iOS: a text area beside a label) or by its own
+    // placeholder or hint (iOS: a text field).
     struct Case {
         const char* name;
         sim::Os os;
-        bool number;
-        const char* shown;
+        bool digitsOnly;  // iOS number pad, Android number input class
+        bool captioned;
+        const char* typed;
+        const char* kept;
     } cases[] = {
-        {"iosNumberPad", sim::Os::Ios, true, "125"},
-        {"iosDefault", sim::Os::Ios, false, "12.5元"},
-        {"androidNumber", sim::Os::Android, true, "125"},
-        {"androidText", sim::Os::Android, false, "12.5元"},
+        {"iosNumberPad", sim::Os::Ios, true, true, "12a3.5元", "1235"},
+        {"iosLettersOnly", sim::Os::Ios, true, true, "abc", ""},
+        {"iosDefault", sim::Os::Ios, false, true, "12a3", "12a3"},
+        {"iosNumberPadField", sim::Os::Ios, true, false, "12.5元", "125"},
+        {"iosDefaultField", sim::Os::Ios, false, false, "12.5元", "12.5元"},
+        {"androidNumber", sim::Os::Android, true, true, "￥1 500", "1500"},
+        {"androidText", sim::Os::Android, false, true, "￥1 500", "￥1 500"},
+        {"androidNumberHinted", sim::Os::Android, true, false, "12.5元", "125"},
+        {"androidTextHinted", sim::Os::Android, false, false, "12.5元", "12.5元"},
     };
     for (auto& c : cases) {
         Session s = standardSession(c.os, VM_TEST_PACKAGE);
         s.open(10010);
-        std::function<std::string()> typedText;
+        std::function<std::string()> kept;
         if (c.os == sim::Os::Android) {
+            if (c.captioned) {
+                auto caption = android::VMPlugin::createTextView();
+                caption->setText("金额");
+                androidContent(s)->addView(caption);
+            }
             auto field = android::VMPlugin::createEditText();
-            if (c.number) field->setInputType(android::inputType::NUMBER);
-            field->setHint("金额");
+            if (c.digitsOnly) field->setInputType(android::inputType::NUMBER);
+            if (!c.captioned) field->setHint("金额");
             androidContent(s)->addView(field);
-            typedText = [field] { return field->getText(); };
+            kept = [field] { return field->getText(); };
+        } else if (c.captioned) {
+            auto view = s.host().topIosController()->view();
+            auto caption = ios::Label::create(ios::Rect{10, 400, 60, 30});
+            caption->setText("金额");
+            view->addSubview(caption);
+            auto field = ios::TextView::create(ios::Rect{80, 400, 200, 30});
+            if (c.digitsOnly) field->setKeyboardType(1);
+            view->addSubview(field);
+            kept = [field] { return field->text(); };
         } else {
             auto field = ios::TextField::create(ios::Rect{10, 400, 200, 30});
-            if (c.number) field->setKeyboardType(1);
+            if (c.digitsOnly) field->setKeyboardType(1);
             field->setPlaceholder("金额");
             s.host().topIosController()->view()->addSubview(field);
-            typedText = [field] { return field->text(); };
+            kept = [field] { return field->text(); };
         }
-        s.fill("金额", "12.5元");
-        EXPECT_EQ(typedText(), c.shown) << c.name;
+        s.fill("金额", c.typed);
+        EXPECT_EQ(kept(), c.kept) << c.name;
     }
 }
 

@@ -170,4 +170,18 @@ TEST(Package, TheHostServesImagesThroughThePackage) {
     EXPECT_EQ(host.pluginImage(10010, "missing.png"), nullptr);
 }
 
+TEST(Package, AnOpeningOfAPluginThePackageLacksIsToldWithItsColumnRecord) {
+    for (sim::Os os : {sim::Os::Ios, sim::Os::Android}) {
+        sim::Host host(os);
+        host.loadPackage(VM_TEST_PACKAGE);
+        if (os == sim::Os::Ios) host.openFromIos(Json{{"functionExt", 10032}, {"function", 0}, {"contentId", 7}}, "详情");
+        else host.startFunctionActivity(nullptr, 0, 10032, 2, 7);
+        std::string column = os == sim::Os::Ios ? R"("详情" {"contentId":7,"function":0,"functionExt":10032})"
+                                                : R"("" {"category":2,"contentId":7,"function":0,"functionExt":10032})";
+        EXPECT_EQ(host.events().lines(sim::Event::Kind::Open), (std::vector<std::string>{"open 10032 " + column}));
+        EXPECT_EQ(host.events().lines(sim::Event::Kind::Info), (std::vector<std::string>{"info no plugin 10032"}));
+        EXPECT_TRUE(host.screens().empty());
+    }
+}
+
 }  // namespace

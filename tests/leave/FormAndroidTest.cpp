@@ -1,6 +1,7 @@
 // The new leave request form (10025) on Android: fields, the date-time dialog, approver slots
 // and copy-to picks with their refusals, the checks, and the requests.
 #include "LeaveSupport.h"
+#include "tests/ApprovalFormSupport.h"
 #include "host/android/Commands.h"
 #include "host/android/TextView.h"
 #include "host/sim/Host.h"
@@ -20,34 +21,13 @@ Session openForm() {
     return s;
 }
 
-const char* addRowText(Session& s) {
-    for (const char* t : {"审批人       必填", "继续添加", "审批人"})
-        if (s.shows(t)) return t;
-    return "";
-}
-
 void addApprover(Session& s, const std::string& id, const std::string& name) {
-    s.tap(addRowText(s));
-    s.members(Json::array({member(id, name)}));
+    addAndroidApprover(s, {"审批人       必填", "继续添加", "审批人"}, id, name);
 }
 
 void pickCopyTo(Session& s, const Json& members) {
     s.tapValue("抄送人       ");
     s.members(members);
-}
-
-// The member rows, top to bottom.
-std::vector<std::string> memberRows(Session& s) {
-    std::vector<std::string> out;
-    for (auto* t : s.findAll<android::TextView>())
-        if (t->getText() == "审批人       " && t->isShown()) out.push_back(shownTexts(*t->parent()));
-    return out;
-}
-
-void tapDelete(Session& s, int slot) {
-    for (auto* b : s.findAll<android::Button>())
-        if (b->getTag() == Json(slot) && b->isShown()) return s.tapWidget(b);
-    throw HarnessError("no delete button of slot " + std::to_string(slot));
 }
 
 void fillRequired(Session& s) {
@@ -59,9 +39,9 @@ void fillRequired(Session& s) {
 TEST(LeaveFormAndroid, ANewFormStartsEmptyOnTheCurrentMoment) {
     Session s = openForm();
     EXPECT_TRUE(s.shows("请假条"));
-    EXPECT_EQ(shownTexts(*s.get("请假类型    ").parent()), "请假类型    |事假");
-    EXPECT_EQ(shownTexts(*s.get("开始时间    ").parent()), "开始时间    |2015-03-05 09:00");
-    EXPECT_EQ(shownTexts(*s.get("结束时间    ").parent()), "结束时间    |2015-03-05 09:00");
+    EXPECT_EQ(rowOf(s, "请假类型    "), "请假类型    |事假");
+    EXPECT_EQ(rowOf(s, "开始时间    "), "开始时间    |2015-03-05 09:00");
+    EXPECT_EQ(rowOf(s, "结束时间    "), "结束时间    |2015-03-05 09:00");
     EXPECT_TRUE(s.shows("审批人       必填"));
     EXPECT_TRUE(s.shows("提交申请"));
     EXPECT_TRUE(s.shows("保存草稿"));
@@ -87,12 +67,12 @@ TEST(LeaveFormAndroid, TypeAndMomentsAreChosenInDialogs) {
     s.tapValue("结束时间    ");
     s.date("2015-04-01 18:05");
     s.cancel();
-    EXPECT_EQ(shownTexts(*s.get("开始时间    ").parent()), "开始时间    |2015-03-10 08:30");
-    EXPECT_EQ(shownTexts(*s.get("结束时间    ").parent()), "结束时间    |2015-03-01 18:05");
+    EXPECT_EQ(rowOf(s, "开始时间    "), "开始时间    |2015-03-10 08:30");
+    EXPECT_EQ(rowOf(s, "结束时间    "), "结束时间    |2015-03-01 18:05");
     // The dialog opens on the moment kept with the field.
     s.tapValue("开始时间    ");
     s.done();
-    EXPECT_EQ(shownTexts(*s.get("开始时间    ").parent()), "开始时间    |2015-03-10 08:30");
+    EXPECT_EQ(rowOf(s, "开始时间    "), "开始时间    |2015-03-10 08:30");
     s.tap("保存草稿");
     s.done();
     EXPECT_EQ(s.lastRequest().field("type"), "2");
@@ -121,22 +101,22 @@ TEST(LeaveFormAndroid, ApproverPicksAreRefusedInTheirOrder) {
         addApprover(s, c.id, c.name);
         if (*c.toast) EXPECT_EQ(s.toasts(), (std::vector<std::string>{std::string("toast \"") + c.toast + "\""}));
         else rows.push_back(std::string("审批人       |") + c.name);
-        EXPECT_EQ(memberRows(s), rows);
+        EXPECT_EQ(androidMemberRows(s, "审批人       "), rows);
     }
     // A picker left without a pick, or a confirmed result naming nobody, changes nothing.
     s.tap("继续添加");
     s.membersNone();
-    EXPECT_EQ(memberRows(s), rows);
+    EXPECT_EQ(androidMemberRows(s, "审批人       "), rows);
     s.command(command::kMemberPickerResult, "1", Json{{"usernamelist", ""}, {"userlist", ""}});
-    EXPECT_EQ(memberRows(s), rows);
+    EXPECT_EQ(androidMemberRows(s, "审批人       "), rows);
 }
 
 TEST(LeaveFormAndroid, DeletedSlotsStayEmptyAndANewPickComesLast) {
     Session s = openForm();
     addApprover(s, "12", "甲");
-    tapDelete(s, 1);
+    tapDeleteOfSlot(s, 1);
     EXPECT_TRUE(s.shows("审批人"));
-    EXPECT_TRUE(memberRows(s).empty());
+    EXPECT_TRUE(androidMemberRows(s, "审批人       ").empty());
     s.fill("请假时长：", "1");
     s.fill("请假事由：", "感冒");
     s.clearEvents();
@@ -146,10 +126,10 @@ TEST(LeaveFormAndroid, DeletedSlotsStayEmptyAndANewPickComesLast) {
     addApprover(s, "12", "甲");
     addApprover(s, "34", "乙");
     addApprover(s, "56", "丙");
-    tapDelete(s, 3);  // slot 1 was emptied before: 甲 2, 乙 3, 丙 4
-    EXPECT_EQ(memberRows(s), (std::vector<std::string>{"审批人       |甲", "审批人       |丙"}));
+    tapDeleteOfSlot(s, 3);  // slot 1 was emptied before: 甲 2, 乙 3, 丙 4
+    EXPECT_EQ(androidMemberRows(s, "审批人       "), (std::vector<std::string>{"审批人       |甲", "审批人       |丙"}));
     addApprover(s, "34", "乙");
-    EXPECT_EQ(memberRows(s), (std::vector<std::string>{"审批人       |甲", "审批人       |丙", "审批人       |乙"}));
+    EXPECT_EQ(androidMemberRows(s, "审批人       "), (std::vector<std::string>{"审批人       |甲", "审批人       |丙", "审批人       |乙"}));
     s.tap("保存草稿");
     s.done();
     EXPECT_EQ(s.lastRequest().field("approverID"), "12,56,34,");
@@ -183,7 +163,7 @@ TEST(LeaveFormAndroid, CopyToPicksAreRefusedWholeAndReplaceTheEarlierChoice) {
 TEST(LeaveFormAndroid, AMemberWithoutAnIdAddsNoEmptyEntry) {
     Session s = openForm();
     addApprover(s, "", "无名");
-    EXPECT_TRUE(memberRows(s).empty());
+    EXPECT_TRUE(androidMemberRows(s, "审批人       ").empty());
     EXPECT_TRUE(s.shows("审批人       必填"));
     pickCopyTo(s, Json::array({member("1003", "王五")}));
     pickCopyTo(s, Json::array({member("", "无名")}));

@@ -1,6 +1,7 @@
 // The new leave request form (10025) on iOS: fields, choosers, editors, approver and copy-to
 // picks, the checks, the requests and their completion, and re-apply.
 #include "LeaveSupport.h"
+#include "tests/ApprovalFormSupport.h"
 #include "host/ios/AlertView.h"
 #include "host/ios/Label.h"
 #include "host/ios/MemberPicker.h"
@@ -25,36 +26,12 @@ Session openForm(double iosVersion = 8.0) {
     return s;
 }
 
-void addApprover(Session& s, const std::string& id, const std::string& name) {
-    s.tap(s.shows("继续添加") ? "继续添加" : "审 批 人");
-    s.members(Json::array({member(id, name)}));
-}
-
 void fillRequired(Session& s) {
     s.fill("请假时长：", "1天");
     s.tapValue("请假事由：");
     s.type("感冒");
     s.tapBar(true);
-    addApprover(s, "1002", "李四");
-}
-
-// The names of the member rows, top to bottom.
-std::vector<std::string> memberRows(Session& s) {
-    std::vector<std::string> out;
-    for (int i = 1; i < 20; ++i) {
-        ui::Widget* row = nullptr;
-        for (auto* v : s.findAll<ios::View>())
-            if (v->tag == 3000 + i && v->isShown()) row = v;
-        if (!row) break;
-        out.push_back(shownTexts(*row));
-    }
-    return out;
-}
-
-bool hintShownAfter(Session& s, const std::string& caption) {
-    for (auto& child : s.get(caption).parent()->children())
-        if (child->shownText() == "必填") return child->isShown();
-    return false;
+    addIosApprover(s, "1002", "李四");
 }
 
 TEST(LeaveFormIos, ANewFormStartsEmptyOnTheCurrentMinute) {
@@ -62,11 +39,11 @@ TEST(LeaveFormIos, ANewFormStartsEmptyOnTheCurrentMinute) {
     EXPECT_TRUE(s.shows("新建请假条"));
     EXPECT_TRUE(s.shows("事假"));
     for (const char* caption : {"开始时间", "结束时间"})
-        EXPECT_EQ(shownTexts(*s.get(caption).parent()), std::string(caption) + "|2015-03-05|09:00|星期四");
+        EXPECT_EQ(rowOf(s, caption), std::string(caption) + "|2015-03-05|09:00|星期四");
     EXPECT_TRUE(hintShownAfter(s, "请假时长："));
     EXPECT_TRUE(hintShownAfter(s, "请假事由："));
     EXPECT_TRUE(hintShownAfter(s, "审 批 人"));
-    EXPECT_TRUE(memberRows(s).empty());
+    EXPECT_TRUE(iosMemberRows(s).empty());
     EXPECT_TRUE(s.detailLoads().empty());
 }
 
@@ -107,20 +84,20 @@ TEST(LeaveFormIos, ADateChoiceKeepsTheTimeOfDayAndATimeChoiceKeepsTheDay) {
         s.tapValue("开始时间", 0);
         s.date("2015-03-10 00:00");
         s.done();
-        EXPECT_EQ(shownTexts(*s.get("开始时间").parent()), "开始时间|2015-03-10|09:00|星期二");
+        EXPECT_EQ(rowOf(s, "开始时间"), "开始时间|2015-03-10|09:00|星期二");
         s.tapValue("开始时间", 1);
         s.date("2015-01-01 17:45");
         s.done();
-        EXPECT_EQ(shownTexts(*s.get("开始时间").parent()), "开始时间|2015-03-10|17:45|星期二");
+        EXPECT_EQ(rowOf(s, "开始时间"), "开始时间|2015-03-10|17:45|星期二");
         // An end before the start stands as chosen.
         s.tapValue("结束时间", 0);
         s.date("2015-03-01 00:00");
         s.cancel();
-        EXPECT_EQ(shownTexts(*s.get("结束时间").parent()), "结束时间|2015-03-05|09:00|星期四");
+        EXPECT_EQ(rowOf(s, "结束时间"), "结束时间|2015-03-05|09:00|星期四");
         s.tapValue("结束时间", 0);
         s.date("2015-03-01 00:00");
         s.done();
-        EXPECT_EQ(shownTexts(*s.get("结束时间").parent()), "结束时间|2015-03-01|09:00|星期天");
+        EXPECT_EQ(rowOf(s, "结束时间"), "结束时间|2015-03-01|09:00|星期天");
     }
 }
 
@@ -184,7 +161,7 @@ TEST(LeaveFormIos, ApproverPicksAreRefusedForTheUserAndForAMemberAlreadyInTheCha
     for (auto& c : cases) {
         SCOPED_TRACE(c.id);
         s.clearEvents();
-        addApprover(s, c.id, c.name);
+        addIosApprover(s, c.id, c.name);
         if (*c.alert) {
             EXPECT_EQ(s.alerts(), (std::vector<std::string>{std::string("alert \"提示\" \"") + c.alert + "\""}));
             s.choose(0);
@@ -192,7 +169,7 @@ TEST(LeaveFormIos, ApproverPicksAreRefusedForTheUserAndForAMemberAlreadyInTheCha
             EXPECT_TRUE(s.alerts().empty());
             rows.push_back(std::string("审 批 人  |") + c.name);
         }
-        EXPECT_EQ(memberRows(s), rows);
+        EXPECT_EQ(iosMemberRows(s), rows);
     }
     EXPECT_TRUE(s.shows("继续添加"));
     EXPECT_FALSE(hintShownAfter(s, "继续添加"));
@@ -204,11 +181,11 @@ TEST(LeaveFormIos, DeletingApproversRenumbersTheRowsAndTheChain) {
     s.tapValue("请假事由：");
     s.type("感冒");
     s.tapBar(true);
-    addApprover(s, "12", "甲");
-    addApprover(s, "34", "乙");
-    addApprover(s, "56", "丙");
+    addIosApprover(s, "12", "甲");
+    addIosApprover(s, "34", "乙");
+    addIosApprover(s, "56", "丙");
     s.tapTag(2);
-    EXPECT_EQ(memberRows(s), (std::vector<std::string>{"审 批 人  |甲", "审 批 人  |丙"}));
+    EXPECT_EQ(iosMemberRows(s), (std::vector<std::string>{"审 批 人  |甲", "审 批 人  |丙"}));
     s.replyFail();
     s.tap("提交申请");
     s.done();
@@ -216,7 +193,7 @@ TEST(LeaveFormIos, DeletingApproversRenumbersTheRowsAndTheChain) {
     s.choose(0);
     s.tapTag(2);
     s.tapTag(1);
-    EXPECT_TRUE(memberRows(s).empty());
+    EXPECT_TRUE(iosMemberRows(s).empty());
     EXPECT_TRUE(s.shows("审 批 人"));
     EXPECT_TRUE(hintShownAfter(s, "审 批 人"));
     s.clearEvents();
@@ -269,7 +246,7 @@ TEST(LeaveFormIos, SubmissionChecksInTheirOrder) {
         s.tapValue("请假事由：");
         s.type(c.reason);
         s.tapBar(true);
-        if (c.approver) addApprover(s, "1002", "李四");
+        if (c.approver) addIosApprover(s, "1002", "李四");
         s.clearEvents();
         s.tap("提交申请");
         if (c.alert) {
@@ -290,7 +267,7 @@ TEST(LeaveFormIos, ASubmissionPostsTheFieldsInOrderThenClosesAndNotifies) {
     s.type("交给王五");
     s.tapBar(true);
     fillRequired(s);
-    addApprover(s, "1004", "赵六");
+    addIosApprover(s, "1004", "赵六");
     s.tap("抄 送 人");
     s.members(Json::array({member("1003", "王五")}));
     s.clearEvents();
@@ -337,7 +314,7 @@ TEST(LeaveFormIos, ARefusedOrFailedRequestKeepsTheFormWithItsInput) {
         EXPECT_TRUE(s.closes().empty());
         EXPECT_TRUE(s.notifications().empty());
         s.choose(0);
-        EXPECT_EQ(memberRows(s), (std::vector<std::string>{"审 批 人  |李四"}));
+        EXPECT_EQ(iosMemberRows(s), (std::vector<std::string>{"审 批 人  |李四"}));
         EXPECT_TRUE(s.shows("感冒"));
         // Another attempt asks again and sends the same fields.
         s.tap("提交申请");
@@ -361,13 +338,13 @@ TEST(LeaveFormIos, ReApplyStartsFromTheRequestAndSubmitsANewOne) {
     s.open(10025, Json{{"contentId", 31}}, "请假条");
     EXPECT_EQ(s.detailLoads(), (std::vector<std::string>{"load detail companyleaveapply 31"}));
     EXPECT_TRUE(s.shows("婚假"));
-    EXPECT_EQ(shownTexts(*s.get("开始时间").parent()), "开始时间|2015-03-06|09:00|星期五");
-    EXPECT_EQ(shownTexts(*s.get("结束时间").parent()), "结束时间|2015-03-06|18:00|星期五");
+    EXPECT_EQ(rowOf(s, "开始时间"), "开始时间|2015-03-06|09:00|星期五");
+    EXPECT_EQ(rowOf(s, "结束时间"), "结束时间|2015-03-06|18:00|星期五");
     EXPECT_EQ(s.first<ios::TextField>()->text(), "1");
     EXPECT_FALSE(hintShownAfter(s, "请假时长："));
     EXPECT_TRUE(s.shows("无"));
     EXPECT_TRUE(s.shows("王五,"));
-    EXPECT_EQ(memberRows(s), (std::vector<std::string>{"审 批 人  |李四", "审 批 人  |赵六"}));
+    EXPECT_EQ(iosMemberRows(s), (std::vector<std::string>{"审 批 人  |李四", "审 批 人  |赵六"}));
     s.tap("抄 送 人");
     EXPECT_EQ(s.host().iosPicker()->selectedUserList(), "1003,");
     s.members(Json::array({member("1003", "王五")}));
@@ -396,11 +373,11 @@ TEST(LeaveFormIos, ReApplyTakesAMomentThatIsNoNumberForNone) {
         Session s = standardSession(sim::Os::Ios);
         s.record(kLeave, 34, Json{{"type", 1}, {"begintime", stored}, {"endtime", 1425636000}, {"reason", "感冒"}});
         s.open(10025, Json{{"contentId", 34}}, "请假条");
-        EXPECT_EQ(shownTexts(*s.get("开始时间").parent()), "开始时间");
+        EXPECT_EQ(rowOf(s, "开始时间"), "开始时间");
         auto& startRow = s.find("开始时间")->parent()->children();
         s.tapWidget(startRow.at(1).get());   // the empty date: its chooser starts at the present
         s.done();
-        EXPECT_EQ(shownTexts(*s.get("开始时间").parent()), "开始时间|2015-03-05|09:00|星期四");
+        EXPECT_EQ(rowOf(s, "开始时间"), "开始时间|2015-03-05|09:00|星期四");
     }
 }
 
@@ -411,12 +388,12 @@ TEST(LeaveFormIos, AMalformedRecordFillsWhatItCan) {
                               {"approverID", nullptr}, {"approverName", Json::array()}, {"CC", nullptr},
                               {"CCName", nullptr}});
     s.open(10025, Json{{"contentId", 32}}, "请假条");
-    EXPECT_EQ(shownTexts(*s.get("请假类型").parent()), "请假类型");
-    EXPECT_EQ(shownTexts(*s.get("开始时间").parent()), "开始时间");
-    EXPECT_EQ(shownTexts(*s.get("结束时间").parent()), "结束时间|2015-03-06|18:00|星期五");
+    EXPECT_EQ(rowOf(s, "请假类型"), "请假类型");
+    EXPECT_EQ(rowOf(s, "开始时间"), "开始时间");
+    EXPECT_EQ(rowOf(s, "结束时间"), "结束时间|2015-03-06|18:00|星期五");
     EXPECT_EQ(s.first<ios::TextField>()->text(), "");
     EXPECT_TRUE(s.shows("5"));
-    EXPECT_TRUE(memberRows(s).empty());
+    EXPECT_TRUE(iosMemberRows(s).empty());
     s.tap("保存草稿");
     s.done();
     EXPECT_EQ(s.requestLines(),

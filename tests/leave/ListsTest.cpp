@@ -38,14 +38,14 @@ TEST(LeaveListsIos, HeaderShowsEmptyBracketsUntilCountsArriveAndZeroForAMissingC
     Session s = standardSession(sim::Os::Ios);
     s.open(10024);
     EXPECT_EQ(iosHeader(s), "我发起的()我收到的()归档()");
-    EXPECT_EQ(labelColour(s, "我发起的"), "#33B5E5");
-    EXPECT_EQ(labelColour(s, "归档"), "#666666");
+    EXPECT_EQ(s.textColour("我发起的"), "#33B5E5");
+    EXPECT_EQ(s.textColour("归档"), "#666666");
     s.counts(kLeave, 1, Json{{"setTotal", 3}, {"getTotal", nullptr}, {"endTotal", "12"}});
     s.tap("我收到的");
     EXPECT_EQ(iosHeader(s), "我发起的(3)我收到的(0)归档(12)");
-    EXPECT_EQ(labelColour(s, "我收到的"), "#33B5E5");
-    EXPECT_EQ(labelColour(s, "3"), "#666666");
-    EXPECT_EQ(labelColour(s, "0"), "#33B5E5");
+    EXPECT_EQ(s.textColour("我收到的"), "#33B5E5");
+    EXPECT_EQ(s.textColour("3"), "#666666");
+    EXPECT_EQ(s.textColour("0"), "#33B5E5");
 }
 
 TEST(LeaveListsIos, EveryTabTapReloadsThatTabAlsoTheSelectedOne) {
@@ -60,7 +60,7 @@ TEST(LeaveListsIos, EveryTabTapReloadsThatTabAlsoTheSelectedOne) {
     ios::NotificationCenter::defaultCenter().postNotificationName(kLeave);
     s.idle();
     EXPECT_EQ(s.listLoads().back(), "load list companyleaveapply 2 ");
-    EXPECT_EQ(labelColour(s, "归档"), "#33B5E5");
+    EXPECT_EQ(s.textColour("归档"), "#33B5E5");
 }
 
 TEST(LeaveListsIos, RowsOfEachTab) {
@@ -86,7 +86,7 @@ TEST(LeaveListsIos, RowsOfEachTab) {
         s.rows(kLeave, c.tab, Json::array({row(c.fields)}));
         s.open(10024);
         if (c.tab != 0) s.tap(kIosTab[c.tab]);
-        ios::View* cell = iosCell(s, 0);
+        ui::Widget* cell = s.listRow(0);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(shownTexts(*cell), c.texts);
         EXPECT_EQ(showsImage(*cell, "at.png"), c.copyToMark);
@@ -99,11 +99,11 @@ TEST(LeaveListsIos, StatusLabelsTakeTheirColours) {
     s.rows(kLeave, 0, Json::array({row({{"applystatus", 0}}), row({{"id", 8}, {"applystatus", 4}})}));
     s.rows(kLeave, 2, Json::array({row({{"applystatus", 2}})}));
     s.open(10024);
-    EXPECT_EQ(labelColour(s, "未提交"), "#ED8158");
-    EXPECT_EQ(labelColour(s, "未通过"), "#E13C3C");
+    EXPECT_EQ(s.textColour("未提交"), "#ED8158");
+    EXPECT_EQ(s.textColour("未通过"), "#E13C3C");
     s.tap("归档");
-    EXPECT_EQ(labelColour(s, "审批中"), "#83CE6E");
-    EXPECT_TRUE(showsImage(*iosCell(s, 0), "head.png"));
+    EXPECT_EQ(s.textColour("审批中"), "#83CE6E");
+    EXPECT_TRUE(showsImage(*s.listRow(0), "head.png"));
 }
 
 TEST(LeaveListsIos, AReusedRowShowsNothingOfTheRowBefore) {
@@ -116,12 +116,12 @@ TEST(LeaveListsIos, AReusedRowShowsNothingOfTheRowBefore) {
     s.rows(kLeave, 2, Json::array({row({{"applystatus", 1}, {"proposerName", "王五"}})}));
     ios::NotificationCenter::defaultCenter().postNotificationName(kLeave);
     s.idle();
-    EXPECT_EQ(shownTexts(*iosCell(s, 0)), "王五|事假|03月04日|14:30");
+    EXPECT_EQ(shownTexts(*s.listRow(0)), "王五|事假|03月04日|14:30");
     s.tap("我收到的");
-    EXPECT_TRUE(showsImage(*iosCell(s, 0), "at.png"));
+    EXPECT_TRUE(showsImage(*s.listRow(0), "at.png"));
     s.rows(kLeave, 1, Json::array({row({{"personType", "1"}})}));
     s.tap("我收到的");
-    EXPECT_FALSE(showsImage(*iosCell(s, 0), "at.png"));
+    EXPECT_FALSE(showsImage(*s.listRow(0), "at.png"));
 }
 
 TEST(LeaveListsIos, ARowTapOpensTheDetailWithTheItemTheTabAndATitleByOwnerAndStatus) {
@@ -164,8 +164,8 @@ TEST(LeaveListsAndroid, HeaderCaptionsCarryTheCountsOfTheLastLoad) {
     EXPECT_TRUE(s.shows("我发起的()"));
     EXPECT_TRUE(s.shows("我收到的()"));
     EXPECT_TRUE(s.shows("归档()"));
-    EXPECT_EQ(labelColour(s, "我发起的()"), "#45BDE4");
-    EXPECT_EQ(labelColour(s, "归档()"), "#666666");
+    EXPECT_EQ(s.textColour("我发起的()"), "#45BDE4");
+    EXPECT_EQ(s.textColour("归档()"), "#666666");
     s.counts(kLeave, 0, Json{{"setTotal", 3}, {"getTotal", 5}, {"endTotal", 0}});
     s.command(command::kRefresh);
     EXPECT_TRUE(s.shows("我发起的(3)"));
@@ -181,7 +181,7 @@ TEST(LeaveListsAndroid, TheLoadingRowShowsWhileATabWithACountReloads) {
     EXPECT_FALSE(s.shows(" 加载数据..."));
     s.tap("我收到的(5)");  // no rows come: the loading row stays
     EXPECT_TRUE(s.shows(" 加载数据..."));
-    EXPECT_EQ(labelColour(s, "我收到的(5)"), "#45BDE4");
+    EXPECT_EQ(s.textColour("我收到的(5)"), "#45BDE4");
     s.tap("我收到的(5)");  // the selected tab: the loading row goes, nothing reloads
     EXPECT_FALSE(s.shows(" 加载数据..."));
     s.tap("归档(0)");
@@ -224,13 +224,13 @@ TEST(LeaveListsAndroid, RowsOfEachTab) {
         s.rows(kLeave, c.tab, Json::array({row(c.fields)}));
         s.open(10024);
         if (c.tab != 0) s.tap(std::string(kIosTab[c.tab]) + "()");
-        android::View* r = androidRow(s, 0);
+        ui::Widget* r = s.listRow(0);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(shownTexts(*r), c.texts);
         EXPECT_EQ(showsImage(*r, "at.png"), c.copyToMark);
         if (c.statusColour) {
             std::string status = vm::common::approval::statusLabel(c.fields.value("applystatus", Json(1)));
-            EXPECT_EQ(labelColour(s, status), c.statusColour);
+            EXPECT_EQ(s.textColour(status), c.statusColour);
         }
         if (c.tab == 0) {  // the reason stays on one line, cut with an ellipsis at its end
             auto* reason = dynamic_cast<android::TextView*>(s.find(c.fields["reason"].get<std::string>()));
@@ -246,12 +246,12 @@ TEST(LeaveListsAndroid, AReusedRowShowsNothingOfTheRowBefore) {
     s.rows(kLeave, 2, Json::array({row({{"category", 2}, {"applystatus", 3}})}));
     s.open(10024);
     s.tap("归档()");
-    EXPECT_EQ(shownTexts(*androidRow(s, 0)), "李四|已通过|事假|03月04日 14:30");
+    EXPECT_EQ(shownTexts(*s.listRow(0)), "李四|已通过|事假|03月04日 14:30");
     // A row listed under no tab that has a status place of its own shows neither mark nor status.
     s.rows(kLeave, 2, Json::array({row({{"category", 0}, {"applystatus", 1}, {"personType", "2"}, {"proposerName", "王五"}})}));
     s.command(command::kRefresh);
-    EXPECT_EQ(shownTexts(*androidRow(s, 0)), "王五|事假|03月04日 14:30");
-    EXPECT_FALSE(showsImage(*androidRow(s, 0), "at.png"));
+    EXPECT_EQ(shownTexts(*s.listRow(0)), "王五|事假|03月04日 14:30");
+    EXPECT_FALSE(showsImage(*s.listRow(0), "at.png"));
 }
 
 TEST(LeaveListsAndroid, ARowTapDropsTheCachedDetailAndOpensItWithTheRowsCategory) {

@@ -1,6 +1,7 @@
 // The new project application form (10039) on Android: rows, the date-time dialog seeded with
 // the moment last saved, member picks and their refusals, the checks and the requests.
 #include "ProjectApplySupport.h"
+#include "tests/ApprovalFormSupport.h"
 #include "host/android/AlertDialog.h"
 #include "host/android/TextView.h"
 
@@ -18,34 +19,11 @@ Session openForm() {
     return s;
 }
 
-const char* addRowText(Session& s) {
-    for (const char* t : {kFirstAddRow, "继续添加", "审批人"})
-        if (s.shows(t)) return t;
-    return "";
-}
-
 void addApprover(Session& s, const std::string& id, const std::string& name) {
-    s.tap(addRowText(s));
-    s.members(Json::array({member(id, name)}));
+    addAndroidApprover(s, {kFirstAddRow, "继续添加", "审批人"}, id, name);
 }
 
-void pick(Session& s, const std::string& caption, const Json& members) {
-    s.tapValue(caption);
-    s.members(members);
-}
-
-std::vector<std::string> memberRows(Session& s) {
-    std::vector<std::string> out;
-    for (auto* t : s.findAll<android::TextView>())
-        if (t->getText() == "审批人       " && t->isShown()) out.push_back(shownTexts(*t->parent()));
-    return out;
-}
-
-void tapDelete(Session& s, int slot) {
-    for (auto* b : s.findAll<android::Button>())
-        if (b->getTag() == Json(slot) && b->isShown()) return s.tapWidget(b);
-    throw HarnessError("no delete button of slot " + std::to_string(slot));
-}
+std::vector<std::string> memberRows(Session& s) { return androidMemberRows(s, "审批人       "); }
 
 void fillRequired(Session& s) {
     s.fill("项目名称：", "办公楼改造");
@@ -90,7 +68,7 @@ TEST(ProjectFormAndroid, TheDialogStartsAtTheMomentLastSavedInEitherField) {
     s.tapValue("结束时间    ");
     EXPECT_EQ(dialogMoment(s), "2015-03-22 08:05");
     s.cancel();
-    EXPECT_EQ(shownTexts(*s.get("开始时间    ").parent()), "开始时间    |2015-03-22 08:05");
+    EXPECT_EQ(rowOf(s, "开始时间    "), "开始时间    |2015-03-22 08:05");
     s.tap("保存草稿");
     s.done();
     EXPECT_EQ(s.lastRequest().field("eventStart"), "1426982700");
@@ -159,10 +137,10 @@ TEST(ProjectFormAndroid, ApproversDeletedKeepTheOthersInTheirOrder) {
     EXPECT_TRUE(s.shows("继续添加"));
     addApprover(s, "1004", "赵六");
     addApprover(s, "1005", "钱七");
-    tapDelete(s, 2);
+    tapDeleteOfSlot(s, 2);
     addApprover(s, "1006", "周杰");
     EXPECT_EQ(memberRows(s), (std::vector<std::string>{"审批人       |王五", "审批人       |钱七", "审批人       |周杰"}));
-    for (int slot : {1, 3, 4}) tapDelete(s, slot);
+    for (int slot : {1, 3, 4}) tapDeleteOfSlot(s, slot);
     EXPECT_TRUE(s.shows("审批人"));
     addApprover(s, "1004", "赵六");  // a deleted approver may come back
     s.tap("保存草稿");
@@ -220,7 +198,7 @@ TEST(ProjectFormAndroid, TheSubmitAndTheDraftPostTheirFieldsAndCloseAtOnce) {
         s.fill("项目地址：", "徐汇区");
         s.fill("项目预算：", "80000");
         s.fill("项目说明：", "三楼");
-        EXPECT_EQ(shownTexts(*s.get("负责人       ").parent()), "负责人       |李四 赵六");
+        EXPECT_EQ(rowOf(s, "负责人       "), "负责人       |李四 赵六");
         s.clearEvents();
         s.tap(c.draft ? "保存草稿" : "提交申请");
         EXPECT_TRUE(s.shows(c.question));

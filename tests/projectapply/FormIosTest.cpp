@@ -1,6 +1,7 @@
 // The new project application form (10039) on iOS: rows, dates, member picks and their
 // refusals, the checks, the requests and their completion, and the re-application.
 #include "ProjectApplySupport.h"
+#include "tests/ApprovalFormSupport.h"
 #include "host/ios/MemberPicker.h"
 #include "host/ios/ScrollView.h"
 #include "host/ios/TextInput.h"
@@ -19,36 +20,12 @@ Session openForm(double iosVersion = 8.0) {
     return s;
 }
 
-void addApprover(Session& s, const std::string& id, const std::string& name) {
-    s.tap(s.shows("继续添加") ? "继续添加" : "审 批 人");
-    s.members(Json::array({member(id, name)}));
-}
-
 void fillRequired(Session& s) {
     s.fill("项目名称：", "办公楼改造");
     s.tap("负责人员");
     s.members(Json::array({member("1002", "李四")}));
-    addApprover(s, "1003", "王五");
+    addIosApprover(s, "1003", "王五");
 }
-
-// The names of the approver member rows, top to bottom.
-std::vector<std::string> memberRows(Session& s) {
-    std::vector<std::string> out;
-    for (int i = 1; i < 20; ++i) {
-        ui::Widget* row = s.findTag(3000 + i);
-        if (!row) break;
-        out.push_back(shownTexts(*row));
-    }
-    return out;
-}
-
-bool hintShownAfter(Session& s, const std::string& caption) {
-    for (auto& child : s.get(caption).parent()->children())
-        if (child->shownText() == "必填") return child->isShown();
-    return false;
-}
-
-std::string rowOf(Session& s, const std::string& caption) { return shownTexts(*s.get(caption).parent()); }
 
 TEST(ProjectFormIos, ANewFormStartsAtTheOpeningMomentWithItsWeekday) {
     struct Case {
@@ -136,11 +113,11 @@ TEST(ProjectFormIos, PicksAndTheirRefusals) {
         const char* approvers;
         const char* copyTo;
     } cases[] = {
-        {"oneself as approver", [](Session& s) { addApprover(s, "1001", "张三"); }, "审批人不能为本人！", "", ""},
+        {"oneself as approver", [](Session& s) { addIosApprover(s, "1001", "张三"); }, "审批人不能为本人！", "", ""},
         {"an approver twice",
          [](Session& s) {
-             addApprover(s, "1002", "李四");
-             addApprover(s, "1002", "李四");
+             addIosApprover(s, "1002", "李四");
+             addIosApprover(s, "1002", "李四");
          },
          "该审批人已存在！", "1002,", ""},
         {"oneself among the copy-to people",
@@ -157,7 +134,7 @@ TEST(ProjectFormIos, PicksAndTheirRefusals) {
              s.members(Json::array({member("1004", "赵六")}));
              s.tap("负责人员");
              s.members(Json::array({member("1001", "张三"), member("1004", "赵六")}));
-             addApprover(s, "1004", "赵六");
+             addIosApprover(s, "1004", "赵六");
          },
          nullptr, "1004,", "1004,"},
     };
@@ -195,11 +172,11 @@ TEST(ProjectFormIos, DeletingTheMiddleApproverKeepsTheOthersInOrder) {
   {
     Session s = openForm();
     fillRequired(s);
-    addApprover(s, "1004", "赵六");
-    addApprover(s, "1005", "钱七");
-    EXPECT_EQ(memberRows(s), (std::vector<std::string>{"审 批 人  |王五", "审 批 人  |赵六", "审 批 人  |钱七"}));
+    addIosApprover(s, "1004", "赵六");
+    addIosApprover(s, "1005", "钱七");
+    EXPECT_EQ(iosMemberRows(s), (std::vector<std::string>{"审 批 人  |王五", "审 批 人  |赵六", "审 批 人  |钱七"}));
     s.tapTag(2);
-    EXPECT_EQ(memberRows(s), (std::vector<std::string>{"审 批 人  |王五", "审 批 人  |钱七"}));
+    EXPECT_EQ(iosMemberRows(s), (std::vector<std::string>{"审 批 人  |王五", "审 批 人  |钱七"}));
     s.tap("提交申请");
     s.choose(1);
     EXPECT_EQ(s.lastRequest().field("approverID"), "1003,1005,");
@@ -233,7 +210,7 @@ TEST(ProjectFormIos, SubmissionChecksInTheirOrder) {
             s.tap("负责人员");
             s.members(Json::array({member("1002", "李四")}));
         }
-        if (c.approver) addApprover(s, "1003", "王五");
+        if (c.approver) addIosApprover(s, "1003", "王五");
         s.tap("提交申请");
         EXPECT_EQ(s.alerts().back(), std::string("alert \"提示\" \"") + c.alert + "\"");
         EXPECT_TRUE(s.requests().empty());
@@ -303,7 +280,7 @@ TEST(ProjectFormIos, AReApplicationStartsFromTheApplicationAndFilesANewOne) {
                   {"CC", ",1006,"},          {"CCName", "周杰,"},      {"eventStatus", 4}});
     s.open(kForm, Json{{"contentId", 8305}}, "项目申请");
     EXPECT_EQ(s.detailLoads(), (std::vector<std::string>{"load detail companyeventapply 8305"}));
-    EXPECT_EQ(memberRows(s), (std::vector<std::string>{"审 批 人  |王五", "审 批 人  |赵六"}));
+    EXPECT_EQ(iosMemberRows(s), (std::vector<std::string>{"审 批 人  |王五", "审 批 人  |赵六"}));
     EXPECT_TRUE(s.shows("继续添加"));
     for (const char* caption : {"项目名称：", "负责人员", "继续添加"}) EXPECT_FALSE(hintShownAfter(s, caption)) << caption;
     EXPECT_EQ(rowOf(s, "开始时间"), "开始时间|2015-03-10|09:00|星期二");

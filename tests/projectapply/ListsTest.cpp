@@ -7,7 +7,6 @@
 #include "host/android/Layouts.h"
 #include "host/ios/FunctionListController.h"
 #include "host/ios/ImageView.h"
-#include "host/ios/Label.h"
 #include "host/ios/NotificationCenter.h"
 #include "host/sim/Host.h"
 
@@ -34,17 +33,6 @@ Json row(Json fields) {
 
 const char* kTab[] = {"我发起的", "我收到的", "归档"};
 
-ui::Widget* iosCell(Session& s, int row) {
-    auto* list = dynamic_cast<ios::FunctionListController*>(s.host().topIosController());
-    return list ? list->cellForRow(row).get() : nullptr;
-}
-
-ui::Widget* androidRow(Session& s, int row) {
-    auto* view = dynamic_cast<android::FunctionListView*>(s.host().topActivity()->columnView().get());
-    auto* holder = view ? view->getListView()->holderForRow(row) : nullptr;
-    return holder ? holder->getLayout().get() : nullptr;
-}
-
 // The pictures shown under the widget, in tree order, joined with "|".
 std::string shownImages(ui::Widget& root) {
     std::string out;
@@ -54,13 +42,6 @@ std::string shownImages(ui::Widget& root) {
             if (w.showsImage(name)) out += (out.empty() ? "" : "|") + std::string(name);
     });
     return out;
-}
-
-std::string labelColour(Session& s, const std::string& text) {
-    auto* w = s.find(text);
-    if (auto* l = dynamic_cast<ios::Label*>(w)) return l->textColor().hex();
-    if (auto* t = dynamic_cast<android::TextView*>(w)) return t->getTextColor() ? t->getTextColor()->hex() : "";
-    return "none";
 }
 
 std::string iosHeader(Session& s) {
@@ -77,12 +58,12 @@ TEST(ProjectListsIos, HeaderShowsEmptyBracketsUntilCountsArriveAndZeroForANullCo
     Session s = standardSession(sim::Os::Ios);
     s.open(kLists);
     EXPECT_EQ(iosHeader(s), "我发起的()我收到的()归档()");
-    EXPECT_EQ(labelColour(s, "我发起的"), "#33B5E5");
+    EXPECT_EQ(s.textColour("我发起的"), "#33B5E5");
     s.counts(kProjectApply, 1, Json{{"setTotal", 3}, {"getTotal", nullptr}, {"endTotal", "12"}});
     s.tap("我收到的");
     EXPECT_EQ(iosHeader(s), "我发起的(3)我收到的(0)归档(12)");
-    EXPECT_EQ(labelColour(s, "我收到的"), "#33B5E5");
-    EXPECT_EQ(labelColour(s, "我发起的"), "#666666");
+    EXPECT_EQ(s.textColour("我收到的"), "#33B5E5");
+    EXPECT_EQ(s.textColour("我发起的"), "#666666");
 }
 
 TEST(ProjectListsIos, EveryTabTapReloadsAndSoDoesTheChangeNotification) {
@@ -121,7 +102,7 @@ TEST(ProjectListsIos, RowsOfEachTab) {
         s.rows(kProjectApply, c.tab, Json::array({row(c.fields)}));
         s.open(kLists);
         if (c.tab != 0) s.tap(kTab[c.tab]);
-        ui::Widget* cell = iosCell(s, 0);
+        ui::Widget* cell = s.listRow(0);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(shownTexts(*cell), c.texts);
         EXPECT_EQ(shownImages(*cell), c.images);
@@ -135,18 +116,18 @@ TEST(ProjectListsIos, StatusColoursAndAReusedRowShowsNothingOfTheRowBefore) {
     s.rows(kProjectApply, 2, Json::array({row({{"eventStatus", 3}})}));
     s.rows(kProjectApply, 1, Json::array({row({{"personalType", "2"}})}));
     s.open(kLists);
-    EXPECT_EQ(labelColour(s, "未提交"), "#ED8158");
-    EXPECT_EQ(labelColour(s, "未通过"), "#E13C3C");
+    EXPECT_EQ(s.textColour("未提交"), "#ED8158");
+    EXPECT_EQ(s.textColour("未通过"), "#E13C3C");
     s.tap("归档");
-    EXPECT_EQ(labelColour(s, "已通过"), "#B5B5B5");
+    EXPECT_EQ(s.textColour("已通过"), "#B5B5B5");
     s.rows(kProjectApply, 2, Json::array({row({{"eventStatus", 1}, {"proposerName", "王五"}})}));
     s.tap("归档");
-    EXPECT_EQ(shownTexts(*iosCell(s, 0)), "仓库搬迁|王五|03月04日|14:30");
+    EXPECT_EQ(shownTexts(*s.listRow(0)), "仓库搬迁|王五|03月04日|14:30");
     s.tap("我收到的");
-    EXPECT_EQ(shownImages(*iosCell(s, 0)), "at.png");
+    EXPECT_EQ(shownImages(*s.listRow(0)), "at.png");
     s.rows(kProjectApply, 1, Json::array({row({{"personalType", "1"}})}));
     s.tap("我收到的");
-    EXPECT_EQ(shownImages(*iosCell(s, 0)), "");
+    EXPECT_EQ(shownImages(*s.listRow(0)), "");
 }
 
 TEST(ProjectListsIos, ARowTapOpensTheDetailWithItsOwnCategoryTheTabAndATitle) {
@@ -191,7 +172,7 @@ TEST(ProjectListsAndroid, CaptionsCarryTheCountsAndOnlyATabChangeReloads) {
     EXPECT_TRUE(s.shows("项目审批"));
     EXPECT_TRUE(s.shows("我发起的()"));
     EXPECT_TRUE(s.shows("归档()"));
-    EXPECT_EQ(labelColour(s, "我发起的()"), "#45BDE4");
+    EXPECT_EQ(s.textColour("我发起的()"), "#45BDE4");
     EXPECT_FALSE(s.shows(" 加载数据..."));
     s.counts(kProjectApply, 0, Json{{"setTotal", 3}, {"getTotal", 5}, {"endTotal", 0}});
     s.counts(kProjectApply, 1, Json{{"setTotal", 3}, {"getTotal", 5}, {"endTotal", 0}});
@@ -240,12 +221,12 @@ TEST(ProjectListsAndroid, RowsOfEachTab) {
         s.rows(kProjectApply, c.tab, Json::array({row(c.fields)}));
         s.open(kLists);
         if (c.tab != 0) s.tap(std::string(kTab[c.tab]) + "()");
-        ui::Widget* r = androidRow(s, 0);
+        ui::Widget* r = s.listRow(0);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(shownTexts(*r), c.texts);
         EXPECT_EQ(shownImages(*r), c.images);
         if (c.status) {
-            EXPECT_EQ(labelColour(s, c.status), c.colour);
+            EXPECT_EQ(s.textColour(c.status), c.colour);
         }
     }
 }

@@ -1,8 +1,11 @@
 #include "ios/CompanyVacationOfApproveListView.h"
 
+#include <cstdlib>
+
 #include "common/FunctionIds.h"
 #include "common/ServerFunctions.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/approval/IosListRows.h"
 #include "common/approval/IosRowOpening.h"
 #include "common/leave/LeaveTexts.h"
 #include "host/ios/CompanyModel.h"
@@ -21,10 +24,7 @@ namespace leave = vm::common::leave;
 namespace plugin_10024 {
 
 namespace {
-// Tags of the parts of a reusable row view.
-constexpr int kSendTag = 201;
-constexpr int kReceiveTag = 202;
-constexpr int kPigeonholeTag = 203;
+// The tag of a received row's copy-to mark.
 constexpr int kCopyToMarkTag = 204;
 
 const approval::DetailTitles kTitles{"请假条", "我的请假审批", "的请假条"};
@@ -69,44 +69,18 @@ void CompanyVacationOfApproveListView::newDataAdded() { reloadData(true); }
 
 void CompanyVacationOfApproveListView::commonListSetContentAtIndex_itemIndex(const ViewPtr& rowView, int rowIndex) {
     const vm::Json& row = getDataAtIndex(rowIndex);
-    auto* send = rowView->viewWithTagAs<VMKMySendApprove>(kSendTag);
-    auto* receive = rowView->viewWithTagAs<VMKMyReceiveApprove>(kReceiveTag);
-    auto* pigeonhole = rowView->viewWithTagAs<VMKPigeonholeApprove>(kPigeonholeTag);
-    auto* mark = rowView->viewWithTagAs<ImageView>(kCopyToMarkTag);
-    if (!send || !receive || !pigeonhole || !mark) {
-        rowView->setBackgroundColor(colorWithHexString("EEEEEE"));
-        Rect card{0, 10, vmViewWidth(), 90};
-        auto s = std::make_shared<VMKMySendApprove>(card);
-        auto r = std::make_shared<VMKMyReceiveApprove>(card);
-        auto p = std::make_shared<VMKPigeonholeApprove>(card);
-        s->setTag(kSendTag);
-        r->setTag(kReceiveTag);
-        p->setTag(kPigeonholeTag);
-        auto m = ImageView::create(Rect{card.width - 25, 8, 15, 15});
+    using Rows = approval::IosTabRows<VMKMySendApprove, VMKMyReceiveApprove, VMKPigeonholeApprove>;
+    auto rows = Rows::of(*rowView, vmViewWidth(), [](Rows& built) {
+        // The copy-to mark of a received row, at the card's top right.
+        auto m = ImageView::create(Rect{built.received->frame().width - 25, 8, 15, 15});
         m->setImage(VMPlugin::pluginImage("at.png"));
         m->setTag(kCopyToMarkTag);
         m->setHidden(true);
-        r->addSubview(m);
-        for (auto& v : {ViewPtr(s), ViewPtr(r), ViewPtr(p)}) {
-            v->setBackgroundColor(colors::white());
-            rowView->addSubview(v);
-        }
-        send = s.get();
-        receive = r.get();
-        pigeonhole = p.get();
-        mark = m.get();
-    }
-    send->setHidden(checkPcatid != "0");
-    receive->setHidden(checkPcatid != "1");
-    pigeonhole->setHidden(checkPcatid != "2");
-    if (checkPcatid == "0") {
-        send->applyData(row);
-    } else if (checkPcatid == "1") {
+        built.received->addSubview(m);
+    });
+    if (auto* mark = rowView->viewWithTagAs<ImageView>(kCopyToMarkTag); mark && checkPcatid == "1")
         mark->setHidden(!approval::isCopyToPerson(objectForKey(row, "personType")));
-        receive->applyData(row);
-    } else if (checkPcatid == "2") {
-        pigeonhole->applyData(row);
-    }
+    rows.fill(std::atoi(checkPcatid.c_str()), row);
     rowView->setTag(static_cast<int>(integerForKey(row, "id")));
 }
 

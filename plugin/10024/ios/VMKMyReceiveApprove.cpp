@@ -1,8 +1,6 @@
 #include "ios/VMKMyReceiveApprove.h"
 
-#include "common/Portrait.h"
-#include "common/approval/ApprovalRecord.h"
-#include "common/approval/IosSubmitTime.h"
+#include "common/approval/IosListRows.h"
 #include "common/leave/LeaveTexts.h"
 #include "host/ios/Record.h"
 #include "host/ios/VMPlugin.h"
@@ -15,22 +13,19 @@ namespace plugin_10024 {
 
 void VMKMyReceiveApprove::buildLabels() {
     double w = frame().width;
-    portrait_ = ImageView::create(Rect{15, 20, 49, 49});
-    portrait_->setCornerRadius(24.5);
+    portrait_ = approval::addPortrait(*this);
     name_ = Label::create(Rect{75, 15, w - 190, 25});
     name_->setFont(boldSystemFontOfSize(16));
     type_ = Label::create(Rect{75, 48, w - 190, 25});
     type_->setFont(systemFontOfSize(15));
     type_->setTextColor(colors::darkGray());
-    addSubview(portrait_);
     for (auto& l : {name_, type_}) addSubview(l);
     approval::addSubmitTimeLabels(*this, date_, time_);
 }
 
 void VMKMyReceiveApprove::applyData(const vm::Json& row) {
     if (!portrait_) buildLabels();
-    portrait_->setImage(VMPlugin::pluginImage("head.png"));
-    portrait_->setImageWithURL(vm::common::userPortraitUrl(stringForKey(row, "proposerID")));
+    approval::showPortrait(*portrait_, row, VMPlugin::pluginImage("head.png"));
     name_->setText(stringForKey(row, "proposerName"));
     type_->setText(leave::leaveTypeLabel(objectForKey(row, "type"), vm::sim::Os::Ios));
     approval::showSubmitTime(row, *date_, *time_);

@@ -1,7 +1,6 @@
 #include "ios/VMKMySendApprove.h"
 
-#include "common/approval/ApprovalRecord.h"
-#include "common/approval/IosSubmitTime.h"
+#include "common/approval/IosListRows.h"
 #include "common/leave/LeaveTexts.h"
 #include "host/ios/Record.h"
 
@@ -28,9 +27,7 @@ void VMKMySendApprove::applyData(const vm::Json& row) {
     }
     vm::Json code = objectForKey(row, "applystatus");
     title_->setText(leave::leaveTypeLabel(objectForKey(row, "type"), vm::sim::Os::Ios));
-    status_->setText(approval::statusLabel(code));
-    std::string colour = approval::statusColour(code, vm::sim::Os::Ios);
-    if (!colour.empty()) status_->setTextColor(colorWithHexString(colour));
+    approval::showStatus(*status_, code);
     reason_->setText(stringForKey(row, "reason"));
     approval::showSubmitTime(row, *date_, *time_);
 }

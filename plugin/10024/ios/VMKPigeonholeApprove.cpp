@@ -1,6 +1,6 @@
 #include "ios/VMKPigeonholeApprove.h"
 
-#include "common/approval/ApprovalRecord.h"
+#include "common/approval/IosListRows.h"
 #include "host/ios/Record.h"
 
 using namespace vm::ios;
@@ -18,11 +18,8 @@ void VMKPigeonholeApprove::applyData(const vm::Json& row) {
         addSubview(status_);
     }
     vm::Json code = objectForKey(row, "applystatus");
-    std::string status = approval::codeText(code);
-    std::string role = approval::codeText(objectForKey(row, "personType"));
-    bool shown = (status == "2" || status == "3" || status == "4") && (role == "1" || role == "0");
-    status_->setText(shown ? approval::statusLabel(code) : std::string());
-    if (shown) status_->setTextColor(colorWithHexString(approval::statusColour(code, vm::sim::Os::Ios)));
+    if (approval::archivedRowShowsStatus(code, objectForKey(row, "personType"))) approval::showStatus(*status_, code);
+    else status_->setText("");
 }
 
 }  // namespace plugin_10024

@@ -5,6 +5,7 @@
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/android/FormRows.h"
+#include "common/approval/AndroidWorkflowSteps.h"
 #include "host/android/Activity.h"
 #include "host/android/VMPlugin.h"
 
@@ -111,17 +112,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 }
 
 void InitPlugin::createFilter(FunctionEmptyView& view) {
-    view.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [this](int cmdId, const CommandParam& p1, const Intent* p2) {
-            if (cmdId == common::cmd::kMemberPickerResult) form.onPickerResult(p1, p2);
-            return 0;
-        },
-        nullptr,
-    }));
-    // The form asks for a location fix when its filter is installed; it does not use it.
-    auto location = VMPlugin::createLocationTask();
-    location->setColumnView(&view);
-    location->executeTask();
+    common::installFormFilter(view, [this](const CommandParam& p1, const Intent* p2) { form.onPickerResult(p1, p2); });
 }
 
 void InitPlugin::getDateAndTime() {
@@ -149,12 +140,9 @@ void InitPlugin::onSaveDraftsClick() {
 }
 
 void InitPlugin::send(bool draft) {
-    auto task = common::newItemTask(common::server::kLeave, common::action::kAdd);
-    for (auto& f : form.fields(false)) task->addPostParam(f.key, f.value);
-    if (draft) task->addPostParam("status", 0);
-    task->setColumnView(view_);
-    task->executeTask();
-    if (view_ && view_->getContext()) view_->getContext()->finish();
+    auto fields = form.fields(false);
+    if (draft) fields.push_back({"status", "0"});
+    common::approval::AndroidWorkflowSteps(view_, common::server::kLeave).add(fields);
 }
 
 }  // namespace plugin_10025

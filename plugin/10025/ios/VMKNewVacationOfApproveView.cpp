@@ -53,9 +53,7 @@ LabelPtr label(View& into, Rect frame, const std::string& text = "", double size
     return common::addLabel(into, frame, text, size);
 }
 
-LabelPtr hint(View& into) { return common::addRequiredHint(into, kRowHeight); }
-
-void chevron(View& into, double width) { common::addChevron(into, VMPlugin::pluginImage("rightImg2.png"), kRowHeight, width); }
+void chevron(View& into) { common::addChevron(into, VMPlugin::pluginImage("rightImg2.png")); }
 }  // namespace
 
 void VMKNewVacationOfApproveView::init() {
@@ -93,7 +91,7 @@ void VMKNewVacationOfApproveView::buildRows() {
     label(*typeRow, Rect{10, 0, 90, kRowHeight}, "请假类型");
     typeValue_ = View::create(Rect{100, 0, w - 100, kRowHeight});
     type_ = label(*typeValue_, Rect{0, 0, w - 130, kRowHeight});
-    chevron(*typeValue_, w - 100);
+    chevron(*typeValue_);
     typeRow->addSubview(typeValue_);
 
     auto daysRow = common::addRowPanel(*scroll_, Rect{0, kStep, w, kRowHeight});
@@ -103,7 +101,7 @@ void VMKNewVacationOfApproveView::buildRows() {
     days_->addTapGesture([this] { onDaysTextTapClicked(); });
     days_->didChange = [this] { daysChanged(); };
     daysRow->addSubview(days_);
-    daysHint_ = hint(*daysRow);
+    daysHint_ = common::addRequiredHint(*daysRow);
 
     struct MomentRow {
         const char* caption;
@@ -119,7 +117,7 @@ void VMKNewVacationOfApproveView::buildRows() {
         *m.date = label(*row, Rect{100, 0, 88, kRowHeight});
         *m.time = label(*row, Rect{190, 0, 45, kRowHeight});
         *m.weekday = label(*row, Rect{237, 0, 55, kRowHeight});
-        chevron(*row, w);
+        chevron(*row);
         y += kStep;
     }
 
@@ -134,18 +132,18 @@ void VMKNewVacationOfApproveView::buildRows() {
     reason_ = label(*reasonRow, Rect{100, 0, w - 170, kRowHeight});
     reason_->setTag(kReasonTag);
     reason_->addTapGesture([this] { onReasonContentTapClicked(); });
-    reasonHint_ = hint(*reasonRow);
+    reasonHint_ = common::addRequiredHint(*reasonRow);
 
     addApproverRow_ = common::addRowPanel(*scroll_, Rect{0, kMemberTop, w, kRowHeight});
     addApproverCaption_ = label(*addApproverRow_, Rect{10, 0, 90, kRowHeight}, "审 批 人");
-    addApproverHint_ = hint(*addApproverRow_);
-    chevron(*addApproverRow_, w);
+    addApproverHint_ = common::addRequiredHint(*addApproverRow_);
+    chevron(*addApproverRow_);
     addApproverRow_->addTapGesture([this] { onAddApproverTapClicked(); });
 
     copyToRow_ = common::addRowPanel(*scroll_, Rect{0, kMemberTop + kStep, w, kRowHeight});
     label(*copyToRow_, Rect{10, 0, 90, kRowHeight}, "抄 送 人");
     copyToNames_ = label(*copyToRow_, Rect{100, 0, w - 130, kRowHeight});
-    chevron(*copyToRow_, w);
+    chevron(*copyToRow_);
     copyToRow_->addTapGesture([this] { onAddCopyManTapClicked(); });
     scroll_->setContentSize(Size{w, kMemberTop + kStep * 2 + 20});
 

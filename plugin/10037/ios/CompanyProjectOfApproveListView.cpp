@@ -1,8 +1,11 @@
 #include "ios/CompanyProjectOfApproveListView.h"
 
+#include <cstdlib>
+
 #include "common/FunctionIds.h"
 #include "common/ServerFunctions.h"
 #include "common/approval/ApprovalRecord.h"
+#include "common/approval/IosListRows.h"
 #include "common/approval/IosRowOpening.h"
 #include "common/projectapply/ProjectApplyTexts.h"
 #include "host/ios/Record.h"
@@ -17,13 +20,6 @@ namespace approval = vm::common::approval;
 namespace projectapply = vm::common::projectapply;
 
 namespace plugin_10037 {
-
-namespace {
-// Tags of the parts of a reusable row view.
-constexpr int kSendTag = 201;
-constexpr int kReceiveTag = 202;
-constexpr int kPigeonholeTag = 203;
-}  // namespace
 
 void CompanyProjectOfApproveListView::init() {
     FunctionListController::init();
@@ -66,32 +62,8 @@ void CompanyProjectOfApproveListView::newProjectApplyAdded() { reloadData(true);
 
 void CompanyProjectOfApproveListView::commonListSetContentAtIndex_itemIndex(const ViewPtr& rowView, int rowIndex) {
     vm::Json row = getDataAtIndex(rowIndex);
-    auto* send = rowView->viewWithTagAs<VMKMySendProjectApprove>(kSendTag);
-    auto* receive = rowView->viewWithTagAs<VMKMyReceiveProjectApprove>(kReceiveTag);
-    auto* pigeonhole = rowView->viewWithTagAs<VMKPigeonholeProjectApprove>(kPigeonholeTag);
-    if (!send || !receive || !pigeonhole) {
-        rowView->setBackgroundColor(colorWithHexString("EEEEEE"));
-        Rect card{0, 10, vmViewWidth(), 90};
-        auto s = std::make_shared<VMKMySendProjectApprove>(card, &images_);
-        auto r = std::make_shared<VMKMyReceiveProjectApprove>(card, &images_);
-        auto p = std::make_shared<VMKPigeonholeProjectApprove>(card, &images_);
-        s->setTag(kSendTag);
-        r->setTag(kReceiveTag);
-        p->setTag(kPigeonholeTag);
-        for (auto& v : {ViewPtr(s), ViewPtr(r), ViewPtr(p)}) {
-            v->setBackgroundColor(colors::white());
-            rowView->addSubview(v);
-        }
-        send = s.get();
-        receive = r.get();
-        pigeonhole = p.get();
-    }
-    send->setHidden(checkPcatid != "0");
-    receive->setHidden(checkPcatid != "1");
-    pigeonhole->setHidden(checkPcatid != "2");
-    if (checkPcatid == "0") send->applyData(row);
-    else if (checkPcatid == "1") receive->applyData(row);
-    else if (checkPcatid == "2") pigeonhole->applyData(row);
+    using Rows = approval::IosTabRows<VMKMySendProjectApprove, VMKMyReceiveProjectApprove, VMKPigeonholeProjectApprove>;
+    Rows::of(*rowView, vmViewWidth(), {}, &images_).fill(std::atoi(checkPcatid.c_str()), row);
     categoryType = objectForKey(row, "category");
     rowView->setTag(static_cast<int>(integerForKey(row, "id")));
 }

@@ -1,8 +1,7 @@
 #include "ios/VMKMyReceiveProjectApprove.h"
 
-#include "common/Portrait.h"
 #include "common/approval/ApprovalRecord.h"
-#include "common/approval/IosSubmitTime.h"
+#include "common/approval/IosListRows.h"
 #include "host/ios/Record.h"
 #include "host/ios/VMPlugin.h"
 
@@ -13,8 +12,7 @@ namespace plugin_10037 {
 
 void VMKMyReceiveProjectApprove::build() {
     double w = frame().width;
-    portrait_ = ImageView::create(Rect{15, 20, 49, 49});
-    portrait_->setCornerRadius(24.5);
+    portrait_ = approval::addPortrait(*this);
     name_ = Label::create(Rect{75, 15, w - 210, 25});
     name_->setFont(boldSystemFontOfSize(16));
     mark_ = ImageView::create(Rect{w - 130, 20, 15, 15});
@@ -23,7 +21,6 @@ void VMKMyReceiveProjectApprove::build() {
     proposer_ = Label::create(Rect{75, 48, w - 190, 25});
     proposer_->setFont(systemFontOfSize(15));
     proposer_->setTextColor(colors::darkGray());
-    addSubview(portrait_);
     addSubview(name_);
     addSubview(mark_);
     addSubview(proposer_);
@@ -32,8 +29,7 @@ void VMKMyReceiveProjectApprove::build() {
 
 void VMKMyReceiveProjectApprove::applyData(const vm::Json& row) {
     if (!portrait_) build();
-    portrait_->setImage(VMPlugin::pluginImage(placeholder_));
-    portrait_->setImageWithURL(vm::common::userPortraitUrl(stringForKey(row, "proposer")));
+    approval::showPortrait(*portrait_, row, VMPlugin::pluginImage(placeholder_), "proposer");
     name_->setText(stringForKey(row, "eventName"));
     mark_->setHidden(!approval::isCopyToPerson(objectForKey(row, "personalType")));
     proposer_->setText(stringForKey(row, "proposerName"));

@@ -2,7 +2,7 @@
 
 #include "common/DateFormat.h"
 #include "common/approval/ApprovalRecord.h"
-#include "common/approval/IosSubmitTime.h"
+#include "common/approval/IosListRows.h"
 #include "host/ios/Record.h"
 
 using namespace vm::ios;
@@ -18,10 +18,6 @@ std::string shortDate(const vm::Json& row, const char* key) {
     return full.empty() ? full : vm::common::cut(full, 3, 8);
 }
 }  // namespace
-
-VMKMySendProjectApprove::State VMKMySendProjectApprove::checkStates(const vm::Json& code) {
-    return State{approval::statusLabel(code), approval::statusColour(code, vm::sim::Os::Ios)};
-}
 
 void VMKMySendProjectApprove::build() {
     double w = frame().width;
@@ -54,14 +50,16 @@ void VMKMySendProjectApprove::build() {
 void VMKMySendProjectApprove::applyData(const vm::Json& row) {
     if (!name_) build();
     name_->setText(stringForKey(row, "eventName"));
-    State state = checkStates(objectForKey(row, "eventStatus"));
-    status_->setText(state.label);
-    if (!state.colour.empty()) status_->setTextColor(colorWithHexString(state.colour));
+    checkStates(objectForKey(row, "eventStatus"));
     std::string start = shortDate(row, "eventStart");
     start_->setText(start.empty() ? start : start + " - ");
     end_->setText(shortDate(row, "eventEnd"));
     address_->setText(stringForKey(row, "address"));
     approval::showSubmitTime(row, *date_, *time_);
+}
+
+void VMKMySendProjectApprove::checkStates(const vm::Json& code) {
+    if (status_) approval::showStatus(*status_, code);
 }
 
 }  // namespace plugin_10037

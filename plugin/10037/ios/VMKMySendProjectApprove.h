@@ -15,12 +15,8 @@ class VMKMySendProjectApprove : public vm::ios::View {
 public:
     VMKMySendProjectApprove(vm::ios::Rect frame, const RowImages* images) : View(frame), images_(images) {}
     void applyData(const vm::Json& row);
-    // The label and colour of an approval status ("0" to "5"); both empty for another code.
-    struct State {
-        std::string label;
-        std::string colour;
-    };
-    static State checkStates(const vm::Json& code);
+    // Shows the status ("0" to "5") in its label and colour; another code shows no text.
+    void checkStates(const vm::Json& code);
 
 private:
     void build();

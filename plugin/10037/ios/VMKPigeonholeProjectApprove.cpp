@@ -1,8 +1,7 @@
 #include "ios/VMKPigeonholeProjectApprove.h"
 
-#include "common/approval/ApprovalRecord.h"
+#include "common/approval/IosListRows.h"
 #include "host/ios/Record.h"
-#include "ios/VMKMySendProjectApprove.h"
 
 using namespace vm::ios;
 namespace approval = vm::common::approval;
@@ -20,11 +19,8 @@ void VMKPigeonholeProjectApprove::applyData(const vm::Json& row) {
         addSubview(status_);
     }
     vm::Json code = objectForKey(row, "eventStatus");
-    std::string status = approval::codeText(code);
-    bool shown = status == "2" || status == "3" || status == "4";
-    auto state = VMKMySendProjectApprove::checkStates(code);
-    status_->setText(shown ? state.label : std::string());
-    if (shown) status_->setTextColor(colorWithHexString(state.colour));
+    if (approval::archivedRowShowsStatus(code)) approval::showStatus(*status_, code);
+    else status_->setText("");
 }
 
 }  // namespace plugin_10037

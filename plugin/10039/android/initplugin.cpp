@@ -2,15 +2,16 @@
 
 #include "common/DateFormat.h"
 #include "common/FunctionIds.h"
-#include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
 #include "common/android/FormRows.h"
+#include "common/approval/AndroidWorkflowSteps.h"
 #include "host/android/Activity.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
 namespace common = vm::common;
+namespace approval = vm::common::approval;
 
 namespace plugin_10039 {
 
@@ -105,13 +106,9 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 }
 
 void InitPlugin::createFilter(FunctionEmptyView& view) {
-    view.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [this](int cmdId, const CommandParam& p1, const Intent* p2) {
-            if (cmdId == common::cmd::kMemberPickerResult) form.onPickerResult(p1, p2);
-            return 0;
-        },
-        nullptr,
-    }));
+    common::installFormFilter(
+        view, [this](const CommandParam& p1, const Intent* p2) { form.onPickerResult(p1, p2); },
+        common::FormLocationFix::None);
 }
 
 void InitPlugin::onSendClick() {
@@ -132,12 +129,10 @@ void InitPlugin::onSaveDraftsClick() {
 }
 
 void InitPlugin::send(bool draft) {
-    auto task = common::newItemTask(common::server::kProjectApplication, common::action::kAdd);
-    for (auto& f : form.fields(form.widgets().budget->getText())) task->addPostParam(f.key, f.value);
-    if (draft) task->addPostParam("status", 0);
-    task->setColumnView(view_);
-    task->executeTask();
-    if (view_ && view_->getContext()) view_->getContext()->finish();
+    // An item_add that names no completion command; the form closes as soon as it is started.
+    auto fields = form.fields(form.widgets().budget->getText());
+    if (draft) fields.push_back({"status", "0"});
+    approval::AndroidWorkflowSteps(view_, common::server::kProjectApplication).add(fields);
 }
 
 }  // namespace plugin_10039

@@ -56,19 +56,19 @@ void IosProjectForm::build(FunctionDetailEmptyController* owner, SelectCompanyMe
     look_ = std::move(look);
     selectMan = 1;
     double w = page->frame().width;
-    auto chevron = [this](View& row) { common::addChevron(row, look_.chevron, kRowHeight); };
+    auto chevron = [this](View& row) { common::addChevron(row, look_.chevron); };
 
     auto nameRow = rowPanel(*page, 0);
     label(*nameRow, Rect{10, 0, 90, kRowHeight}, "项目名称：");
     name_ = textArea(*nameRow, w - 170);
     name_->addTapGesture([this] { onAddPjtNameTapClicked(); });
     name_->didBeginEditing = [this] { nameHint_->setHidden(true); };
-    nameHint_ = common::addRequiredHint(*nameRow, kRowHeight);
+    nameHint_ = common::addRequiredHint(*nameRow);
 
     auto personsRow = rowPanel(*page, kStep);
     label(*personsRow, Rect{10, 0, 90, kRowHeight}, "负责人员");
     persons_ = label(*personsRow, Rect{100, 0, w - 170, kRowHeight});
-    personsHint_ = common::addRequiredHint(*personsRow, kRowHeight);
+    personsHint_ = common::addRequiredHint(*personsRow);
     chevron(*personsRow);
     personsRow->addTapGesture([this] { onAddNewManagerTappClicked(); });
 
@@ -103,7 +103,7 @@ void IosProjectForm::build(FunctionDetailEmptyController* owner, SelectCompanyMe
 
     addApproverRow_ = rowPanel(*page, kMemberTop);
     addApproverCaption_ = label(*addApproverRow_, Rect{10, 0, 90, kRowHeight}, "审 批 人");
-    addApproverHint_ = common::addRequiredHint(*addApproverRow_, kRowHeight);
+    addApproverHint_ = common::addRequiredHint(*addApproverRow_);
     chevron(*addApproverRow_);
     addApproverRow_->addTapGesture([this] { onAddApproverTapClicked(); });
 
