@@ -373,6 +373,35 @@ Json projectRecord(int) {
                 {"projectlist", tasks},    {"evolvelist", events}};
 }
 
+// ---- task plans
+
+// A task plan of project 9001: every status, some milestones, starts around today (some of
+// them today, for the iOS corner), person in charge and submit time.
+Json taskPlanRow(int i) {
+    return Json{{"id", 9011 + i},
+                {"projectName", pick(kSchedule, i)},
+                {"projectStart", kNow + static_cast<long long>(i % 7 - 3) * 86400 + (i % 4) * 1800},
+                {"projectEnd", kNow + static_cast<long long>(i % 30 + 1) * 86400},
+                {"status", i % 5},
+                {"isMilestone", i % 3 == 0 ? 1 : 0},
+                {"mainUserName", pick(kNames, i)},
+                {"submitTime", kNow - static_cast<long long>(i % 20) * 86400}};
+}
+
+// A task plan the signed-in user is in charge of, in an open project, with ten members.
+Json taskPlanRecord(int) {
+    std::string members, names;
+    for (int i = 0; i < 10; ++i) {
+        members += std::to_string(1002 + i) + ",";
+        names += std::string(pick(kNames, i + 1)) + ",";
+    }
+    return Json{{"itemid", 9011},          {"pcatid", 9001},        {"projectName", kSchedule[3]},
+                {"projectStart", kNow},    {"projectEnd", kNow + 7 * 86400}, {"projectStatus", 1},
+                {"isMilestone", 1},        {"mainUser", 1001},      {"mainUserName", "张三"},
+                {"member", members},       {"memberName", names},   {"remarks", kReasons[1]},
+                {"isMain", 1},             {"isEnd", 0}};
+}
+
 // ---- the table of benchmarked screens
 
 enum Kind { kList, kDetail };
@@ -401,6 +430,7 @@ const std::vector<Screen> kScreens = {
     {10031, kList, "companybusiness", {{"我发起的", sentTrip}, {"我收到的", receivedTrip}, {"归档", archivedTrip}}},
     {10037, kList, "companyeventapply",
      {{"我发起的", sentProjectApply}, {"我收到的", receivedProjectApply}, {"归档", archivedProjectApply}}},
+    {10042, kList, "companyproject", {{nullptr, taskPlanRow}}, Json{{"pcatid", 9001}, {"isEnd", 0}, {"category", 9001}}},
     {10003, kDetail, "companyuserschedule", {{nullptr, scheduleItem}}, Json{{"contentId", 102}}},
     {10005, kDetail, "companyattendancerecord", {{nullptr, signInRecord}}, Json{{"contentId", 11}}},
     {10026, kDetail, "companyleaveapply", {{nullptr, leaveRecord}}, Json{{"contentId", 301}, {"category", 1}, {"pcatid", 1}}},
@@ -409,7 +439,9 @@ const std::vector<Screen> kScreens = {
     {10039, kDetail, "companyeventapply", {{nullptr, projectApplyRecord}}, Json{{"contentId", 8303}}},
     {10040, kDetail, "companyevent", {{nullptr, projectRecord}}, Json{{"contentId", 8001}}},
     {10041, kDetail, "companyevent", {{nullptr, projectRecord}}, Json{{"contentId", 8001}}},
+    {10044, kDetail, "companyproject", {{nullptr, taskPlanRecord}}, Json{{"contentId", 9011}, {"isEnd", 0}}},
     {10045, kDetail, "companyeventapply", {{nullptr, projectApplyRecord}}, Json{{"contentId", 8303}}},
+    {10046, kDetail, "companyproject", {{nullptr, taskPlanRecord}}, Json{{"contentId", 9011}}},
 };
 
 // ---- the server: it answers with reply texts, parsed at each load as the host receives them

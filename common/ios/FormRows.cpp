@@ -22,6 +22,17 @@ ios::ViewPtr addRowPanel(ios::View& into, ios::Rect frame) {
     return row;
 }
 
+bool showWrappedValue(ios::View& row, ios::Label& value, const std::string& text, double rowHeight, double valueY) {
+    value.setText(text);
+    const ios::Rect r = row.frame();
+    const ios::Rect l = value.frame();
+    double h = value.textHeight();
+    bool grown = h > rowHeight;
+    row.setFrame(ios::Rect{r.x, r.y, r.width, grown ? h + 10 : rowHeight});
+    value.setFrame(ios::Rect{l.x, grown ? 5 : valueY, l.width, grown ? h : 20});
+    return grown;
+}
+
 ios::LabelPtr addRequiredHint(ios::View& row) {
     ios::Rect r = row.frame();
     auto hint = addLabel(row, ios::Rect{r.width - 60, 0, 36, r.height}, "必填", 14);

@@ -18,6 +18,11 @@ ios::LabelPtr addLabel(ios::View& into, ios::Rect frame, const std::string& text
 // Adds a form row: a white panel of the frame with a thin DDDDDD border.
 ios::ViewPtr addRowPanel(ios::View& into, ios::Rect frame);
 
+// Shows a wrapped value (a task name, a description) in its row: the row stays `rowHeight`
+// high with the value at `valueY` while the text fits, else it becomes the text's height plus
+// 10 points with the value 5 points from its top. Gives whether the row grew.
+bool showWrappedValue(ios::View& row, ios::Label& value, const std::string& text, double rowHeight, double valueY);
+
 // Adds the hint "必填" of a required row: small light grey text near the row's right end.
 ios::LabelPtr addRequiredHint(ios::View& row);
 // Adds the chevron of a row that opens a chooser (the plugin's picture) at the row's right end.

@@ -3,6 +3,7 @@
 #include "common/Portrait.h"
 #include "common/ios/FormRows.h"
 #include "host/ios/Label.h"
+#include "host/ios/Record.h"
 
 namespace vm::common::projects {
 
@@ -54,6 +55,17 @@ void IosMemberStrip::addMember(const Member& member) {
     insertChild(tiles_.size(), t);
     tiles_.push_back(t);
     layout();
+}
+
+std::string IosMemberStrip::addPicked(const Json& records) {
+    std::string list;
+    if (!records.is_array()) return list;
+    for (auto& r : records) {
+        std::string id = stringForKey(r, "userid");
+        addMember(Member{id, stringForKey(r, "nickname")});
+        list += id + ",";
+    }
+    return list;
 }
 
 void IosMemberStrip::setAddTileShown(bool shown) {

@@ -8,6 +8,7 @@
 #include "common/projects/Members.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/ScrollView.h"
+#include "host/sim/Json.h"
 
 namespace vm::common::projects {
 
@@ -34,6 +35,9 @@ public:
     // Removes every member tile; the add tile moves to the start.
     void clearMembers();
     void addMember(const Member& member);
+    // Adds a tile per picked member (records {"userid", "nickname"} in the picker's order) and
+    // gives their ids as an id list; none for anything but an array.
+    std::string addPicked(const Json& records);
     // Whether the strip ends in the add tile (a read-only strip has none).
     void setAddTileShown(bool shown);
     int memberCount() const { return static_cast<int>(tiles_.size()); }

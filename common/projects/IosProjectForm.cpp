@@ -1,7 +1,5 @@
 #include "common/projects/IosProjectForm.h"
 
-#include <cstdlib>
-
 #include "common/DateFormat.h"
 #include "common/ServerFunctions.h"
 #include "common/ios/FormRows.h"
@@ -80,29 +78,21 @@ void IosProjectForm::buildRows(const IosProjectFormLook& look) {
 
     struct MomentRow {
         const char* caption;
-        LabelPtr* date;
-        LabelPtr* weekday;
-        LabelPtr* time;
-    } moments[] = {{"开始时间", &startDate_, &startWeekday_, &startTime_}, {"结束时间", &endDate_, &endWeekday_, &endTime_}};
+        MomentLabels* labels;
+    } moments[] = {{"开始时间", &start_}, {"结束时间", &end_}};
     for (auto& m : moments) {
         y += kStep;
         auto r = row(*scroll_, y, w);
         caption(*r, m.caption);
-        *m.date = label(*r, Rect{100, kCaptionY, 90, 20});
-        *m.weekday = label(*r, Rect{192, kCaptionY, 50, 20});
-        *m.time = label(*r, Rect{244, kCaptionY, 46, 20});
+        *m.labels = addMomentLabels(*r, 100, kCaptionY);
         picture(*r, look.chevron, chevronFrame);
     }
     if (usesHostSheet()) {
-        startDate_->addTapGesture([this] { onSelectStartDateTapClickedIOS8(); });
-        startTime_->addTapGesture([this] { onSelectStartTimeTapClickedIOS8(); });
-        endDate_->addTapGesture([this] { onSelectEndDateTapClickedIOS8(); });
-        endTime_->addTapGesture([this] { onSelectEndTimeTapClickedIOS8(); });
+        start_.onTaps([this] { onSelectStartDateTapClickedIOS8(); }, [this] { onSelectStartTimeTapClickedIOS8(); });
+        end_.onTaps([this] { onSelectEndDateTapClickedIOS8(); }, [this] { onSelectEndTimeTapClickedIOS8(); });
     } else {
-        startDate_->addTapGesture([this] { onSelectStartDateTapClicked(); });
-        startTime_->addTapGesture([this] { onSelectStartTimeTapClicked(); });
-        endDate_->addTapGesture([this] { onSelectEndDateTapClicked(); });
-        endTime_->addTapGesture([this] { onSelectEndTimeTapClicked(); });
+        start_.onTaps([this] { onSelectStartDateTapClicked(); }, [this] { onSelectStartTimeTapClicked(); });
+        end_.onTaps([this] { onSelectEndDateTapClicked(); }, [this] { onSelectEndTimeTapClicked(); });
     }
 
     y += kStep;
@@ -146,11 +136,7 @@ void IosProjectForm::buildRows(const IosProjectFormLook& look) {
 
 // ---- showing the record
 
-long long IosProjectForm::momentOf(const char* key) const {
-    Json t = objectForKey(detailData, key);
-    if (isObjectNull(t) || stringValue(t).empty()) return now();
-    return integerValue(t);
-}
+long long IosProjectForm::momentOf(const char* key) const { return storedMoment(objectForKey(detailData, key)).value_or(now()); }
 
 std::vector<PostField> IosProjectForm::projectFields() const {
     std::vector<PostField> fields = {
@@ -166,24 +152,10 @@ std::vector<PostField> IosProjectForm::projectFields() const {
     return fields;
 }
 
-void IosProjectForm::showMoment(const char* key, Label& date, Label& weekday, Label& time) {
-    Json t = objectForKey(detailData, key);
-    if (isObjectNull(t) || stringValue(t).empty()) {
-        date.setText("");
-        weekday.setText("");
-        time.setText("");
-        return;
-    }
-    long long s = integerValue(t);
-    date.setText(formatTime(s, "%Y-%m-%d"));
-    weekday.setText(weekdayName(std::atoi(formatTime(s, "%w").c_str()), sim::Os::Ios));
-    time.setText(formatTime(s, "%H:%M"));
-}
-
 void IosProjectForm::applyData() {
-    if (!startDate_) return;
-    showMoment("eventStart", *startDate_, *startWeekday_, *startTime_);
-    showMoment("eventEnd", *endDate_, *endWeekday_, *endTime_);
+    if (!start_.date) return;
+    start_.show(objectForKey(detailData, "eventStart"));
+    end_.show(objectForKey(detailData, "eventEnd"));
     mainUser_->setText(shownMainUser);
 }
 
@@ -196,21 +168,9 @@ void IosProjectForm::applyData1() {
 
 void IosProjectForm::applyData2() {
     if (!remarks_) return;
-    remarks_->setText(stringForKey(detailData, "remarks"));
-    const Rect r = remarksRow_->frame();
-    const Rect l = remarks_->frame();
-    double h = remarks_->textHeight();
-    if (h > kRow) {
-        remarksRow_->setFrame(Rect{r.x, r.y, r.width, h + 10});
-        remarks_->setFrame(Rect{l.x, 5, l.width, h});
-        remarksCaption_->setFrame(Rect{10, kCaptionY - 10, 90, 20});
-        scroll_->setContentSize(Size{scroll_->contentSize().width, kGrownBase + h});
-    } else {
-        remarksRow_->setFrame(Rect{r.x, r.y, r.width, kRow});
-        remarks_->setFrame(Rect{l.x, kCaptionY, l.width, 20});
-        remarksCaption_->setFrame(Rect{10, kCaptionY, 90, 20});
-        scroll_->setContentSize(Size{scroll_->contentSize().width, kContentHeight});
-    }
+    bool grown = showWrappedValue(*remarksRow_, *remarks_, stringForKey(detailData, "remarks"), kRow, kCaptionY);
+    remarksCaption_->setFrame(Rect{10, grown ? kCaptionY - 10 : kCaptionY, 90, 20});
+    scroll_->setContentSize(Size{scroll_->contentSize().width, grown ? kGrownBase + remarks_->frame().height : kContentHeight});
 }
 
 // ---- the text areas and the keyboard

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/ios/ModalTextEditor.h"
+#include "common/ios/MomentRow.h"
 #include "common/ios/PickerSheets.h"
 #include "common/ios/RequestCompletion.h"
 #include "common/projects/IosMemberStrip.h"
@@ -94,12 +95,11 @@ protected:
     IosMemberStripPtr members_;
 
 private:
-    void showMoment(const char* key, ios::Label& date, ios::Label& weekday, ios::Label& time);
     void presentOldSheet(bool start, int mode);
     void moveForm(double y);
 
     IosProjectFormLook look_;
-    ios::LabelPtr startDate_, startWeekday_, startTime_, endDate_, endWeekday_, endTime_;
+    MomentLabels start_, end_;
 };
 
 }  // namespace vm::common::projects

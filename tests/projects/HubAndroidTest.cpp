@@ -158,12 +158,11 @@ TEST(ProjectHubAndroid, TheOpenings) {
     Session s = openHub();
     s.clearEvents();
     s.tap("李四 , 03/07-03/09 , 拆除旧隔断");
+    // The task plan list opens above the hub; back on the hub, an event preview.
+    if (s.topPlugin() != 10036) s.back();
     s.tap("王五 , 图纸已确认");
-    EXPECT_EQ(s.host().events().allLines(),
-              (std::vector<std::string>{R"(open 10042 "" {"category":8801,"contentId":0,"function":0,"functionExt":10042})",
-                                        "info no plugin 10042",
-                                        R"(open 10047 "" {"category":8801,"contentId":0,"function":0,"functionExt":10047})",
-                                        "info no plugin 10047"}));
+    EXPECT_EQ(s.opens(), (std::vector<std::string>{R"(open 10042 "" {"category":8801,"contentId":0,"function":0,"functionExt":10042})",
+                                                   R"(open 10047 "" {"category":8801,"contentId":0,"function":0,"functionExt":10047})"}));
 }
 
 // ---- progress

@@ -85,15 +85,7 @@ void VMKNewProjectManagement::clearUserFrame() { members_->clearMembers(); }
 void VMKNewProjectManagement::memberCheckedSelectedEx(const vm::Json& records) {
     clearUserFrame();
     dismissModalViewControllerAnimated(true);
-    std::string list;
-    if (records.is_array()) {
-        for (auto& r : records) {
-            std::string id = stringForKey(r, "userid");
-            members_->addMember(projects::Member{id, stringForKey(r, "nickname")});
-            list += id + ",";
-        }
-    }
-    detailData["member"] = list;
+    detailData["member"] = members_->addPicked(records);
 }
 
 // ---- publishing and the draft

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/android/MilestoneRow.h"
+#include "common/projects/AndroidMemberStrip.h"
+#include "common/projects/Members.h"
+#include "host/android/Module.h"
+
+namespace plugin_10044 {
+
+// One task plan on Android: its rows and members. The person in charge of an open project
+// changes the status and the members here, each sent at once, and opens the editor with "编辑".
+class InitPlugin : public vm::android::Module {
+public:
+    vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
+    void createFilter(vm::android::FunctionEmptyView& view);
+    void showResult(vm::android::JSONObject& r);
+
+private:
+    int preCommand(int cmdId, const vm::android::CommandParam& param1, const vm::android::Intent* param2);
+    vm::android::LinearLayoutPtr row(vm::android::LinearLayout& into, const char* caption, bool lineBelow);
+    void allowChanges();
+    void onStatusChosen(int code);
+    void onAddMemberClicked();
+    void onEditClick();
+
+    vm::android::Activity* act_ = nullptr;
+    vm::android::FunctionEmptyView* view_ = nullptr;
+    // Of the last loaded record, for the requests.
+    std::string itemid_, pcatid_;
+    long long itemId_ = 0;
+    bool changesAllowed_ = false;
+    // The add control opened the member picker: only then is its result taken.
+    bool pickingMembers_ = false;
+    std::vector<vm::common::projects::Member> members_;
+    vm::android::TextViewPtr name_, start_, end_, status_, mainUser_, remarks_;
+    vm::android::ImageViewPtr arrow_;
+    vm::common::AndroidMilestoneRow milestone_;
+    vm::common::projects::AndroidMemberStrip strip_;
+};
+
+}  // namespace plugin_10044

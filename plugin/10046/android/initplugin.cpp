@@ -1,0 +1,45 @@
+#include "android/initplugin.h"
+
+#include "common/ServerFunctions.h"
+#include "common/android/RecordText.h"
+#include "host/android/VMPlugin.h"
+
+using namespace vm::android;
+namespace common = vm::common;
+
+namespace plugin_10046 {
+
+ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
+    auto view = VMPlugin::createFunctionEmpty();
+    view->setFunctionName(common::server::kTaskPlan);
+    form.build(act, *view, plugin_10043::AndroidTaskPlanFormLook{false, "任务状态:  ", "编辑任务信息"}, [this](APITask& task) {
+        task.addPostParam("pcatid", pcatid_);
+        task.addPostParam("itemid", itemid_);
+        task.addPostParam("type", 1);
+    });
+    view->setDelegate(delegateUtil::createFunctionDetailDelegate({[this](JSONObject& r) { showResult(r); }}));
+    createFilter(*view);
+    return view;
+}
+
+void InitPlugin::createFilter(FunctionEmptyView& view) {
+    view.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
+        [this](int cmdId, const CommandParam& p1, const Intent* p2) { return form.preCommand(cmdId, p1, p2); },
+        nullptr,
+    }));
+}
+
+void InitPlugin::showResult(JSONObject& r) {
+    itemid_ = common::textOrEmpty(r, "itemid");
+    pcatid_ = common::textOrEmpty(r, "pcatid");
+    form.name->setText(r.getString("projectName"));
+    plugin_10043::AndroidTaskPlanForm::showMoment(*form.start, r, "projectStart");
+    plugin_10043::AndroidTaskPlanForm::showMoment(*form.end, r, "projectEnd");
+    form.showStatus(r.getLong("projectStatus"));
+    form.showMilestone(r.getInt("isMilestone"));
+    form.mainUser->setText(r.getString("mainUserName"));
+    form.mainUser->setTag(vm::Json(common::textOrEmpty(r, "mainUser")));
+    form.remarks->setText(r.getString("remarks"));
+}
+
+}  // namespace plugin_10046

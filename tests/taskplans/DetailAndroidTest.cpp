@@ -1,0 +1,125 @@
+// The task plan detail (10044) on Android: the rows, who may change what, the status and member
+// changes, the editor's opening and the reload.
+#include "TaskPlanSupport.h"
+#include "host/android/Activity.h"
+#include "host/android/AlertDialog.h"
+#include "host/android/ColumnView.h"
+#include "host/android/Layouts.h"
+#include "host/android/TextView.h"
+#include "host/sim/Host.h"
+
+using namespace vm;
+using namespace taskplans;
+
+namespace {
+
+Session openDetail(const Json& changes = Json::object()) {
+    Session s = taskSession(sim::Os::Android);
+    s.record(kTaskPlan, kTaskId, taskRecord(changes));
+    s.open(10044, Json{{"contentId", kTaskId}});
+    return s;
+}
+
+
+bool editShown(Session& s) { return s.host().topActivity()->columnView()->getTitleBar()->right()->isShown(); }
+
+// The member strip: the names under the portraits, then the add control where shown.
+std::string strip(Session& s) {
+    auto& rows = s.get("小组成员  ").parent()->parent()->children();
+    return shownTexts(*rows.back());
+}
+
+TEST(TaskPlanDetailAndroid, TheRowsOfARecord) {
+  {
+    Session s = openDetail({{"projectStart", kMarch8At0905}, {"mainUserName", nullptr}});
+    EXPECT_EQ(s.screenTitle(), "任务详情");
+    EXPECT_EQ(rowOf(s, "任务名称：  "), "任务名称：  |拆除旧隔断");
+    EXPECT_EQ(rowOf(s, "开始时间      "), "开始时间      |2015-03-08 09:05");
+    EXPECT_EQ(rowOf(s, "结束时间      "), "结束时间      |2015-03-09 18:00");
+    EXPECT_EQ(rowOf(s, "任务状态      "), "任务状态      |进行中");
+    EXPECT_EQ(rowOf(s, "负责人          "), "负责人          ");
+    EXPECT_EQ(rowOf(s, "任务描述：  "), "任务描述：  |三层东侧的隔断");
+    EXPECT_EQ(strip(s), "李四|王五|添加干系人");
+    EXPECT_TRUE(shownImage(s, "checked.png"));
+  }
+    for (auto [flag, image] : std::vector<std::pair<Json, const char*>>{{0, "unChecked.png"}, {2, "unChecked.png"}, {nullptr, "unChecked.png"}}) {
+        Session other = openDetail({{"isMilestone", flag}});
+        EXPECT_TRUE(shownImage(other, image));
+        EXPECT_FALSE(shownImage(other, "checked.png"));
+    }
+}
+
+TEST(TaskPlanDetailAndroid, OnlyThePersonInChargeOfAnOpenProjectMayChange) {
+    struct Case {
+        const char* name;
+        Json changes;
+        bool allowed;
+    } cases[] = {
+        {"open, in charge", Json::object(), true},
+        {"open, not in charge", {{"isMain", 0}}, false},
+        {"archived, in charge", {{"isEnd", 1}}, false},
+        {"archived, not in charge", {{"isEnd", 1}, {"isMain", 0}}, false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s = openDetail(c.changes);
+        EXPECT_EQ(editShown(s), c.allowed);
+        EXPECT_EQ(strip(s), c.allowed ? "李四|王五|添加干系人" : "李四|王五");
+        EXPECT_EQ(shownImage(s, "arrow.png"), c.allowed);
+        EXPECT_EQ(s.find("进行中")->reactsToTaps(), c.allowed);
+    }
+    // A later load never switches the changes off.
+    Session s = openDetail();
+    s.record(kTaskPlan, kTaskId, taskRecord({{"isEnd", 1}, {"member", ""}, {"memberName", ""}}));
+    s.command(110);
+    EXPECT_TRUE(editShown(s));
+    EXPECT_EQ(strip(s), "添加干系人");
+}
+
+TEST(TaskPlanDetailAndroid, AChosenStatusShowsAtOnceAndIsSentWithTheRecordsProject) {
+    Session s = openDetail();
+    s.tap("进行中");
+    EXPECT_TRUE(s.shows("请选择任务状态"));
+    s.choose(4);
+    EXPECT_EQ(rowOf(s, "任务状态      "), "任务状态      |待定");
+    EXPECT_EQ(s.requestLines(), std::vector<std::string>{"request item_edit - func=companyproject&ticket=***&pcatid=9001&itemid=9011&type=1&status=4"});
+    s.tap("待定");
+    s.choose(4);
+    EXPECT_EQ(s.requestLines().size(), 2u);
+    s.tap("待定");
+    s.cancel();
+    EXPECT_EQ(s.requestLines().size(), 2u);
+    EXPECT_EQ(s.detailLoads().size(), 1u);
+}
+
+TEST(TaskPlanDetailAndroid, TheMemberPickerStartsWithTheMembersAndThePickIsTheWholeMembership) {
+    Session s = openDetail();
+    s.tap("添加干系人");
+    ASSERT_TRUE(s.host().androidPicker());
+    EXPECT_EQ(s.host().androidPicker()->mode, 1);
+    EXPECT_EQ(s.host().androidPicker()->ticked, "2002,3003,");
+    s.members(Json::array({member("2002", "李四"), member("4004", "赵六")}));
+    EXPECT_EQ(s.requestLines(), std::vector<std::string>{"request item_edit - func=companyproject&ticket=***&itemid=9011&member=2002,4004,"});
+    EXPECT_EQ(strip(s), "李四|赵六|添加干系人");
+    // A cancelled picker, and a result the add control did not ask for, change nothing.
+    s.tap("添加干系人");
+    EXPECT_EQ(s.host().androidPicker()->ticked, "2002,4004,");
+    s.membersNone();
+    s.command(690, "1", Json{{"usernamelist", "钱七"}, {"userlist", "5005_"}});
+    EXPECT_EQ(s.requestLines().size(), 1u);
+    EXPECT_EQ(strip(s), "李四|赵六|添加干系人");
+}
+
+TEST(TaskPlanDetailAndroid, EditDropsTheCachedRecordAndTheRefreshReloads) {
+    Session s = openDetail();
+    s.host().cache().putRecord(kTaskPlan, kTaskId, taskRecord({{"projectName", "旧的"}}));
+    s.tapBar(true);
+    EXPECT_EQ(s.opens().back(), R"(open 10046 "" {"category":0,"contentId":9011,"function":0,"functionExt":10046})");
+    EXPECT_TRUE(s.shows("拆除旧隔断"));
+    s.back();
+    s.record(kTaskPlan, kTaskId, taskRecord({{"projectName", "改过的名称"}}));
+    s.command(110);
+    EXPECT_TRUE(s.shows("改过的名称"));
+}
+
+}  // namespace

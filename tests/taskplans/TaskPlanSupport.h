@@ -1,0 +1,95 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/testing/Session.h"
+
+namespace taskplans {
+
+using vm::Json;
+using vm::harness::member;
+using vm::harness::Session;
+using vm::harness::shownTexts;
+
+constexpr const char* kTaskPlan = "companyproject";
+constexpr long long kProjectId = 9001;
+constexpr long long kTaskId = 9011;
+
+// Times in China Standard Time.
+constexpr long long kNow = 1425517200;            // 2015-03-05 09:00, a Thursday
+constexpr long long kToday1030 = 1425522600;      // 2015-03-05 10:30
+constexpr long long kYesterday = 1425430800;      // 2015-03-04 09:00
+constexpr long long kTomorrow = 1425603600;       // 2015-03-06 09:00
+constexpr long long kMarch7At0905 = 1425690300;   // a Saturday
+constexpr long long kMarch8At0905 = 1425776700;   // a Sunday
+constexpr long long kMarch9At1800 = 1425895200;   // a Monday
+
+// A session as user 1001 张三 at 2015-03-05 09:00 in China Standard Time.
+inline Session taskSession(vm::sim::Os os) { return vm::harness::standardSession(os); }
+
+inline Json with(Json base, const Json& changes) {
+    for (auto& [k, v] : changes.items()) base[k] = v;
+    return base;
+}
+
+// A row of the task plan list; the keys given replace or add to it.
+inline Json taskRow(const Json& changes = Json::object()) {
+    return with(Json{{"id", kTaskId},
+                     {"projectName", "拆除旧隔断"},
+                     {"projectStart", kMarch7At0905},
+                     {"projectEnd", kMarch9At1800},
+                     {"status", 1},
+                     {"isMilestone", 1},
+                     {"mainUserName", "张三"},
+                     {"submitTime", kYesterday}},
+                changes);
+}
+
+// Task plan 9011 of the open project 9001, whose person in charge is the signed-in user, with
+// two members; the keys given replace or add to it.
+inline Json taskRecord(const Json& changes = Json::object()) {
+    return with(Json{{"itemid", kTaskId},
+                     {"pcatid", kProjectId},
+                     {"projectName", "拆除旧隔断"},
+                     {"projectStart", kMarch7At0905},
+                     {"projectEnd", kMarch9At1800},
+                     {"projectStatus", 1},
+                     {"isMilestone", 1},
+                     {"mainUser", 1001},
+                     {"mainUserName", "张三"},
+                     {"member", "2002,3003,"},
+                     {"memberName", "李四,王五,"},
+                     {"remarks", "三层东侧的隔断"},
+                     {"isMain", 1},
+                     {"isEnd", 0}},
+                changes);
+}
+
+// The texts of the row that shows the caption.
+inline std::string rowOf(Session& s, const std::string& caption) { return shownTexts(*s.get(caption).parent()); }
+
+// Whether a shown widget shows the plugin picture of that file name.
+inline bool shownImage(Session& s, const std::string& name) {
+    for (auto* w : s.findAll<vm::ui::Widget>())
+        if (w->isShown() && w->showsImage(name)) return true;
+    return false;
+}
+
+// How often the screen of the plugin closed (the member picker's closings left out).
+inline int closings(const Session& s, int pluginId) {
+    int n = 0;
+    for (auto& line : s.closes()) n += line == "close " + std::to_string(pluginId);
+    return n;
+}
+
+// The fields of the last request as "key=value", in post order.
+inline std::vector<std::string> postedFields(const Session& s) {
+    std::vector<std::string> out;
+    for (auto& [k, v] : s.lastRequest().fields) out.push_back(k + "=" + v);
+    return out;
+}
+
+}  // namespace taskplans
