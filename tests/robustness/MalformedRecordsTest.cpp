@@ -184,6 +184,11 @@ const std::vector<Target> kTargets = {
     {10045, Json::object(), "companyeventapply"},
     {10045, {{"budgetName", "租金~~"}, {"budgetPrice", "8~9~10~"}, {"budgetEvent", "~"}}, "companyeventapply"},
     {10045, {{"contentId", 8303}}, "companyeventapply"},
+    {10047, {{"pcatid", 9301}, {"isEnd", 0}, {"category", 9301}}, "companyevolve"},
+    {10048, {{"pcatid", 9301}, {"category", 9301}}, "companyevolve"},
+    {10049, {{"contentId", 9311}, {"isEnd", 0}}, "companyevolve"},
+    {10049, {{"contentId", 9312}, {"isEnd", 1}}, "companyevolve"},
+    {10050, {{"contentId", 9311}}, "companyevolve"},
 };
 
 class MalformedRecords : public ::testing::TestWithParam<sim::Os> {};

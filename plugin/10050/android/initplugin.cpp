@@ -1,6 +1,7 @@
 #include "android/initplugin.h"
 
 #include "common/ServerFunctions.h"
+#include "common/android/RecordText.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
@@ -18,13 +19,14 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 }
 
 void InitPlugin::showResult(JSONObject& r) {
-    form.itemId = r.getString("itemid");
-    form.subject->setText(r.getString("evolveName"));
+    // What the form posts back comes out empty for a null in the record, never as "null".
+    form.itemId = common::textOrEmpty(r, "itemid");
+    form.subject->setText(common::textOrEmpty(r, "evolveName"));
     form.showMoment(r.getLong("evolveTime"));
-    form.place->setText(r.getString("address"));
-    form.showMilestone(r.getInt("isMilestone"));
-    form.showPerson(r.getString("mainUserName"), r.getString("mainUser"));
-    VMPlugin::setViewText(form.remarks, r.getString("remarks"));
+    form.place->setText(common::textOrEmpty(r, "address"));
+    form.showMilestone(r.getInt("isMilestone") == 0 ? 0 : 1);
+    form.showPerson(common::textOrEmpty(r, "mainUserName"), common::textOrEmpty(r, "mainUser"));
+    VMPlugin::setViewText(form.remarks, common::textOrEmpty(r, "remarks"));
 }
 
 }  // namespace plugin_10050
