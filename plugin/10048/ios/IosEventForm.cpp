@@ -155,12 +155,8 @@ void IosEventForm::onDismissKeyBord() {
 void IosEventForm::chooseMoment(int mode, bool hostSheet) {
     onDismissKeyBord();
     if (!hasRecord()) return;
-    long long at = common::storedMoment(objectForKey(detailData, "evolveTime")).value_or(common::now());
-    if (hostSheet) {
-        common::presentDateSheet(this, mode, at, [this](long long s) { didStartDateSelected(s); });
-        return;
-    }
-    common::DatePickerSheet::present(makeDatePicker(), this, mode, at);
+    common::chooseMoment(this, mode, objectForKey(detailData, "evolveTime"), hostSheet,
+                         [this](long long s) { didStartDateSelected(s); }, [this] { return makeDatePicker(); });
 }
 
 void IosEventForm::onSelectStartDateTapClickedIOS8() { chooseMoment(1, true); }
