@@ -69,6 +69,22 @@ TEST(TaskPlanEditorAndroid, ChangedValuesAndTheChecks) {
                                        "&mainUser=4004&remarks=三层东侧的隔断");
 }
 
+TEST(TaskPlanEditorAndroid, NullTextsOfTheRecordShowEmptyAndAreNeverPostedAsNull) {
+    Session s = openEditor({{"projectName", nullptr}, {"mainUserName", nullptr}, {"remarks", nullptr}});
+    s.tapBar(true);
+    s.fill("任务名称：  ", "拆除");
+    s.tapBar(true);
+    EXPECT_EQ(s.toasts(), (std::vector<std::string>{"toast \"项目名称不能为空！\"", "toast \"负责人不能为空！\""}));
+    EXPECT_TRUE(s.requestLines().empty());
+    s.tapValue("负责人    ");
+    s.members(Json::array({member("4004", "赵六")}));
+    publish(s);
+    ASSERT_EQ(s.requestLines().size(), 1u);
+    EXPECT_EQ(s.requestLines().back(), "request item_edit - func=companyproject&ticket=***&pcatid=9001&itemid=9011&type=1"
+                                       "&projectName=拆除&projectStart=1425690300&projectEnd=1425895200&status=1&isMilestone=1"
+                                       "&mainUser=4004&remarks=");
+}
+
 TEST(TaskPlanEditorAndroid, AFailedEditClosesTheEditorWithoutTheToast) {
     Session s = openEditor();
     s.replyFail();

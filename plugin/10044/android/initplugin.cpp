@@ -18,8 +18,6 @@ namespace projects = vm::common::projects;
 namespace plugin_10044 {
 
 namespace {
-void onClick(View& view, std::function<void()> f) { view.setOnClickListener(delegateUtil::createOnClick({std::move(f)})); }
-
 TextViewPtr value(LinearLayout& into) {
     auto t = common::sizedText(16);
     into.addView(t, common::weighted());
@@ -137,7 +135,7 @@ void InitPlugin::allowChanges() {
     changesAllowed_ = true;
     view_->getTitleBar()->right()->setVisibility(VISIBLE);
     arrow_->setVisibility(VISIBLE);
-    onClick(*status_, [this] { common::taskplans::chooseTaskStatus(status_, [this](int code) { onStatusChosen(code); }); });
+    common::onClick(*status_, [this] { common::taskplans::chooseTaskStatus(status_, [this](int code) { onStatusChosen(code); }); });
     strip_.setAddTileVisible(true);
 }
 

@@ -32,14 +32,15 @@ void InitPlugin::createFilter(FunctionEmptyView& view) {
 void InitPlugin::showResult(JSONObject& r) {
     itemid_ = common::textOrEmpty(r, "itemid");
     pcatid_ = common::textOrEmpty(r, "pcatid");
-    form.name->setText(r.getString("projectName"));
+    form.name->setText(common::textOrEmpty(r, "projectName"));
     plugin_10043::AndroidTaskPlanForm::showMoment(*form.start, r, "projectStart");
     plugin_10043::AndroidTaskPlanForm::showMoment(*form.end, r, "projectEnd");
     form.showStatus(r.getLong("projectStatus"));
     form.showMilestone(r.getInt("isMilestone"));
-    form.mainUser->setText(r.getString("mainUserName"));
+    std::string person = r.getString("mainUserName");
+    form.mainUser->setText(person == "null" ? std::string() : person);
     form.mainUser->setTag(vm::Json(common::textOrEmpty(r, "mainUser")));
-    form.remarks->setText(r.getString("remarks"));
+    form.remarks->setText(common::textOrEmpty(r, "remarks"));
 }
 
 }  // namespace plugin_10046
