@@ -431,6 +431,76 @@ Json eventRecord(int) {
                 {"itemList", messages}};
 }
 
+// ---- service traces
+
+const char* const kServices[] = {"三楼打印机卡纸，无法打印", "会议室投影仪灯泡不亮", "财务室空调漏水", "门禁卡丢失需要补办",
+                                 "工位网线老化需要更换", "饮水机不出水"};
+const char* const kProgress[] = {"等待负责人处理", "经办人处理中", "已办结，待负责人完成", "已完成，待确认", "已确认"};
+
+Json traceRow(int i, int tab) {
+    bool mine = tab == 0;
+    int status = tab == 2 ? 5 : i % 6;
+    return Json{{"id", i + 1},
+                {"title", pick(kServices, i)},
+                {"serviceTrackerstatus", std::to_string(status)},
+                {"serviceprocess", pick(kProgress, i)},
+                {"submitTime", kNow - static_cast<long long>(i) * 3600},
+                {"mainUsername", pick(kNames, i + 2)},
+                {"mainUserName", pick(kNames, i + 2)},
+                {"mainUser", 1002 + i % 9},
+                {"disposename", i % 3 == 0 ? Json() : Json(pick(kNames, i + 4))},
+                {"dispose", i % 3 == 0 ? Json() : Json(1003 + i % 7)},
+                {"proposer", mine ? 1001 : 1002 + i % 9},
+                {"proposerName", mine ? "张三" : pick(kNames, i + 1)},
+                {"personalType", std::to_string(1 + i % 3)}};
+}
+Json sentTrace(int i) { return traceRow(i, 0); }
+Json receivedTrace(int i) { return traceRow(i, 1); }
+Json archivedTrace(int i) { return traceRow(i, 2); }
+
+// A trace the signed-in user is in charge of, completed by a handler: three pictures, a result,
+// a long history and the comments on it.
+Json traceRecord(int) {
+    Json process = Json::array();
+    for (int p = 0; p < 8; ++p)
+        process.push_back({{"fromID", 1002 + p},
+                           {"fromName", pick(kNames, p + 1)},
+                           {"content", pick(kMessages, p)},
+                           {"prosubmitTime", kNow - 3600 * (8 - p)}});
+    Json messages = Json::array();
+    for (int m = 0; m < 6; ++m)
+        messages.push_back({{"replyid", 900 + m},
+                            {"userID", 1003 + m},
+                            {"userName", pick(kNames, m + 2)},
+                            {"replytime", kNow - 1800 * m},
+                            {"replyBody", pick(kMessages, m + 1)}});
+    std::string images, ids;
+    for (int k = 0; k < 3; ++k) {
+        images += (k ? "," : "") + std::string("http://10.0.0.2/upload/file.jsp?fid=9601") + std::to_string(k);
+        ids += (k ? "," : "") + std::string("9601") + std::to_string(k);
+    }
+    return Json{{"itemid", 9601},
+                {"pcatid", 1},
+                {"proposer", 1002},
+                {"proposerName", "李四"},
+                {"title", kServices[0]},
+                {"explain", kReasons[1]},
+                {"submitTime", kNow - 86400},
+                {"endTime", kNow + 86400},
+                {"serviceTrackerstatus", 3},
+                {"personalType", "1"},
+                {"mainUser", "1001"},
+                {"mainUserName", "张三"},
+                {"CC", "1007,1008,"},
+                {"CCName", "周杰,吴雨婷,"},
+                {"disposename", "王五"},
+                {"result", "已更换硒鼓并清理了卡纸，打印正常"},
+                {"image", images},
+                {"imageID", ids},
+                {"processList", process},
+                {"messagelist", messages}};
+}
+
 // ---- the table of benchmarked screens
 
 enum Kind { kList, kDetail };
@@ -461,6 +531,7 @@ const std::vector<Screen> kScreens = {
      {{"我发起的", sentProjectApply}, {"我收到的", receivedProjectApply}, {"归档", archivedProjectApply}}},
     {10042, kList, "companyproject", {{nullptr, taskPlanRow}}, Json{{"pcatid", 9001}, {"isEnd", 0}, {"category", 9001}}},
     {10047, kList, "companyevolve", {{nullptr, eventRow}}, Json{{"pcatid", 9301}, {"isEnd", 0}, {"category", 9301}}},
+    {10051, kList, "companyservicetracker", {{"我发起的", sentTrace}, {"我收到的", receivedTrace}, {"归档", archivedTrace}}},
     {10003, kDetail, "companyuserschedule", {{nullptr, scheduleItem}}, Json{{"contentId", 102}}},
     {10005, kDetail, "companyattendancerecord", {{nullptr, signInRecord}}, Json{{"contentId", 11}}},
     {10026, kDetail, "companyleaveapply", {{nullptr, leaveRecord}}, Json{{"contentId", 301}, {"category", 1}, {"pcatid", 1}}},
@@ -474,6 +545,7 @@ const std::vector<Screen> kScreens = {
     {10046, kDetail, "companyproject", {{nullptr, taskPlanRecord}}, Json{{"contentId", 9011}}},
     {10049, kDetail, "companyevolve", {{nullptr, eventRecord}}, Json{{"contentId", 9311}, {"isEnd", 0}}},
     {10050, kDetail, "companyevolve", {{nullptr, eventRecord}}, Json{{"contentId", 9311}}},
+    {10052, kDetail, "companyservicetracker", {{nullptr, traceRecord}}, Json{{"contentId", 9601}, {"category", 1}}},
 };
 
 // ---- the server: it answers with reply texts, parsed at each load as the host receives them

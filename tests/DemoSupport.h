@@ -25,6 +25,7 @@ inline DemoRun runDemoPart(const std::string& name) {
     text << file.rdbuf();
     std::ostringstream out;
     tool::ScenarioRunner runner(defaultPackagePath(), tool::demoServerFiles(), out);
+    runner.setPictureFolder(std::string(VM_SOURCE_DIR) + "/demo");
     bool ok = runner.runText(text.str());
     return DemoRun{ok, out.str()};
 }

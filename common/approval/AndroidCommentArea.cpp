@@ -20,8 +20,13 @@ const Color kGrey = Color::fromHex("999999");
 }  // namespace
 
 AndroidCommentArea::AndroidCommentArea(Activity* act, ColumnView* view, std::string function, CommentAreaTexts texts,
-                                       CommentAreaImages images)
-    : act_(act), view_(view), function_(std::move(function)), texts_(std::move(texts)), images_(std::move(images)) {
+                                       CommentAreaImages images, CommentAreaKeys keys)
+    : act_(act),
+      view_(view),
+      function_(std::move(function)),
+      texts_(std::move(texts)),
+      images_(std::move(images)),
+      keys_(std::move(keys)) {
     root_ = VMPlugin::createLinearLayout();
     root_->setOrientation(LinearLayout::VERTICAL);
     root_->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
@@ -63,18 +68,18 @@ AndroidCommentArea::AndroidCommentArea(Activity* act, ColumnView* view, std::str
 
 void AndroidCommentArea::fill(const JSONObject& record, const std::string& itemId) {
     itemId_ = itemId;
-    JSONArray messages = record.getJSONArray(texts_.messagesKey);
+    JSONArray messages = record.getJSONArray(keys_.list);
     count_->setText(texts_.countPrefix + std::to_string(messages.length()) + texts_.countSuffix);
     rows_->removeAllViews();
     for (int i = 0; i < messages.length(); ++i) {
         JSONObject m = messages.getJSONObject(i);
-        std::string author = textOrEmpty(m, "messageUserName");
-        std::string messageId = textOrEmpty(m, "messageid");
-        auto row =
-            messageRow(m.getString("messageUserID"), author, m.getLong("messagetime"), textOrEmpty(m, "messageBody"));
+        std::string author = textOrEmpty(m, keys_.userName);
+        std::string messageId = textOrEmpty(m, keys_.id);
+        auto row = messageRow(m.getString(keys_.userId), author, m.getLong(keys_.time), textOrEmpty(m, keys_.body));
+        if (keys_.replies.empty()) continue;
         row->setOnClickListener(
             delegateUtil::createOnClick({[this, messageId, author] { openReplyDialog(messageId, author); }}));
-        JSONArray comments = m.getJSONArray("commentlist");
+        JSONArray comments = m.getJSONArray(keys_.replies);
         for (int k = 0; k < comments.length(); ++k) {
             JSONObject c = comments.getJSONObject(k);
             std::string replier = textOrEmpty(c, "commentUserName");
@@ -127,11 +132,12 @@ void AndroidCommentArea::onSendClicked() {
         return;
     }
     if (act_) act_->getSystemService().hideSoftInputFromWindow();
-    send(opinion::kReply, text, itemId_, {});
+    auto task = send(opinion::kReply, text, itemId_, {});
+    if (texts_.progressOnTask) task->showProgress(texts_.progressTitle);
     input_->setText("");
     send_->setVisibility(GONE);
     count_->setVisibility(VISIBLE);
-    showProgress();
+    if (!texts_.progressOnTask) showProgress();
 }
 
 void AndroidCommentArea::openReplyDialog(const std::string& messageId, const std::string& toName) {
@@ -146,8 +152,8 @@ void AndroidCommentArea::openReplyDialog(const std::string& messageId, const std
     });
 }
 
-void AndroidCommentArea::send(const std::string& opinion, const std::string& text, const std::string& itemId,
-                              const std::vector<std::pair<std::string, std::string>>& ownFields) {
+APITaskPtr AndroidCommentArea::send(const std::string& opinion, const std::string& text, const std::string& itemId,
+                                    const std::vector<std::pair<std::string, std::string>>& ownFields) {
     auto task = newItemTask(function_, action::kEdit);
     task->addPostParam("opinion", opinion);
     task->addPostParam("replyBody", text);
@@ -157,6 +163,7 @@ void AndroidCommentArea::send(const std::string& opinion, const std::string& tex
     task->setCommand(cmd::kMessageDone, 1, 1);
     task->setColumnView(view_);
     task->executeTask();
+    return task;
 }
 
 void AndroidCommentArea::showProgress() {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/android/APITask.h"
 #include "host/android/Activity.h"
 #include "host/android/AlertDialog.h"
 #include "host/android/ColumnView.h"
@@ -18,8 +19,8 @@ namespace vm::common::approval {
 //      .replyTitle = "请输入评论内容", .progressTitle = "提交评论中...", .send = "发表", .countPrefix = " 评论(",
 //      .countSuffix = ")", .replyRowPrefix = "回复 ", .replyHintPrefix = "回复", .nameEnd = "：",
 //      .extraFields = {{"category", "0"}}}
-// The progress events' differ in their array (.messagesKey = "itemList") and post "category"
-// on a reply alone (.replyFields = {{"category", "0"}}).
+// The progress events' post "category" on a reply alone (.replyFields = {{"category", "0"}})
+// and keep their messages under "itemList" (CommentAreaKeys .list).
 struct CommentAreaTexts {
     std::string inputHint;        // the hint of the comment input
     std::string emptyMessage;     // toast for the send button with an empty input
@@ -37,10 +38,28 @@ struct CommentAreaTexts {
     std::string nameEnd;
     // The fields a message and a reply post after "replyBody", before "itemid", in order.
     std::vector<std::pair<std::string, std::string>> extraFields;
-    // The record's array of message entries.
-    std::string messagesKey = "messagelist";
     // The fields a reply alone posts after the extra fields, in order.
     std::vector<std::pair<std::string, std::string>> replyFields = {};
+    // Where the sent message waits for its end: false, a progress dialog titled
+    // progressTitle; true, the API task's busy indicator with progressTitle as its one text
+    // (the screen hides it with the activity's hideProgress).
+    bool progressOnTask = false;
+};
+
+// The keys of the feature's messages in its record. The approval family's are the defaults;
+// the service traces':
+//     {.list = "messagelist", .id = "replyid", .userId = "userID", .userName = "userName",
+//      .time = "replytime", .body = "replyBody", .replies = ""}
+struct CommentAreaKeys {
+    std::string list = "messagelist";
+    std::string id = "messageid";
+    std::string userId = "messageUserID";
+    std::string userName = "messageUserName";
+    std::string time = "messagetime";
+    std::string body = "messageBody";
+    // The array of a message's replies; empty: messages have no replies, and their rows take
+    // no taps.
+    std::string replies = "commentlist";
 };
 
 struct CommentAreaImages {
@@ -63,7 +82,7 @@ struct CommentAreaImages {
 class AndroidCommentArea {
 public:
     AndroidCommentArea(android::Activity* act, android::ColumnView* view, std::string function, CommentAreaTexts texts,
-                       CommentAreaImages images);
+                       CommentAreaImages images, CommentAreaKeys keys = {});
 
     android::LinearLayoutPtr view() const { return root_; }
     // An empty vertical layout between the input row and the messages.
@@ -76,8 +95,8 @@ public:
 private:
     void onSendClicked();
     void openReplyDialog(const std::string& messageId, const std::string& toName);
-    void send(const std::string& opinion, const std::string& text, const std::string& itemId,
-              const std::vector<std::pair<std::string, std::string>>& ownFields);
+    android::APITaskPtr send(const std::string& opinion, const std::string& text, const std::string& itemId,
+                             const std::vector<std::pair<std::string, std::string>>& ownFields);
     void showProgress();
     android::LinearLayoutPtr messageRow(const std::string& userId, const std::string& name, long long time,
                                         const std::string& text);
@@ -87,6 +106,7 @@ private:
     std::string function_;
     CommentAreaTexts texts_;
     CommentAreaImages images_;
+    CommentAreaKeys keys_;
     std::string itemId_;
     android::LinearLayoutPtr root_, slot_, rows_;
     android::EditTextPtr input_;

@@ -14,6 +14,8 @@ void AndroidWorkflowSteps::edit(const std::string& opinion, const std::vector<Po
     startAndClose(action::kEdit, posted);
 }
 
+void AndroidWorkflowSteps::editFields(const std::vector<PostField>& fields) { startAndClose(action::kEdit, fields); }
+
 void AndroidWorkflowSteps::remove(const std::string& itemId) { startAndClose(action::kDelete, {{"itemid", itemId}}); }
 
 void AndroidWorkflowSteps::add(const std::vector<PostField>& fields) { startAndClose(action::kAdd, fields); }

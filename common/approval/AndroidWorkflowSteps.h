@@ -27,6 +27,9 @@ public:
 
     void edit(const std::string& opinion, const std::vector<PostField>& fields, const std::string& itemId,
               const std::vector<PostField>& after = {});
+    // A step whose fields do not begin with the opinion: "func", "ticket", then the fields in
+    // their order ("itemid" among them).
+    void editFields(const std::vector<PostField>& fields);
     void remove(const std::string& itemId);
     void add(const std::vector<PostField>& fields);
 

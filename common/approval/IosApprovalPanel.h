@@ -36,6 +36,8 @@ public:
     void close();
     // The hint shows exactly while the opinion is empty.
     void updateHint();
+    // Another hint than the texts' (a feature whose hint follows the viewer).
+    void setHint(const std::string& text) { hint_->setText(text); }
 
     const std::string& opinion() const { return text_->text(); }
     ios::TextViewPtr textView() const { return text_; }

@@ -9,12 +9,17 @@ namespace vm::common {
 
 bool finishItemRequest(ios::VMViewController& screen, bool finished, const ios::FormRequest& request,
                        const std::string& failureText, const std::function<void()>& onSuccess) {
+    return finishReply(screen, finished, request.responseString(), failureText, onSuccess);
+}
+
+bool finishReply(ios::VMViewController& screen, bool finished, const std::string& reply,
+                 const std::string& failureText, const std::function<void()>& onSuccess) {
     screen.hideProgress();
     if (!finished) {
         screen.showAlert_alertText(kNoticeTitle, failureText);
         return false;
     }
-    Envelope e = readEnvelope(request.responseString());
+    Envelope e = readEnvelope(reply);
     if (!e.valid) {
         screen.showAlert_alertText(kNoticeTitle, failureText);
         return false;

@@ -16,6 +16,9 @@ namespace vm::common {
 // Returns whether it succeeded.
 bool finishItemRequest(ios::VMViewController& screen, bool finished, const ios::FormRequest& request,
                        const std::string& failureText, const std::function<void()>& onSuccess);
+// The same for a reply text that reached the screen another way (the uploader's).
+bool finishReply(ios::VMViewController& screen, bool finished, const std::string& reply,
+                 const std::string& failureText, const std::function<void()>& onSuccess);
 
 // The success step of a form or a workflow step: close the top screen, then post the
 // feature's change notification (none when the name is empty).

@@ -61,7 +61,7 @@ void Activity::toast(const std::string& text, bool longDuration) { sim::Services
 
 void Activity::doSelectImage() { Platform::current().requestPicture(this); }
 
-std::shared_ptr<ImageTable> Activity::createImageTable() { return std::make_shared<ImageTable>(); }
+std::shared_ptr<ImageTable> Activity::createImageTable() { return std::make_shared<ImageTable>(this); }
 
 std::shared_ptr<DataUploader> Activity::createDataUploader() { return std::make_shared<DataUploader>(this); }
 

@@ -13,9 +13,62 @@ JSONObject ImageArray::get(int i) const {
     return JSONObject(Json{{"image", images_[static_cast<std::size_t>(i)]}});
 }
 
+void ImageTable::setAddButton(bool on) {
+    addButton_ = on;
+    rebuildCells();
+}
+
+void ImageTable::initAddImage() {
+    addPrepared_ = true;
+    rebuildCells();
+}
+
+void ImageTable::setCanDelete() {
+    canDelete_ = true;
+    rebuildCells();
+}
+
+void ImageTable::addImageFile(const std::string& image) {
+    images_.push_back(image);
+    rebuildCells();
+}
+
 void ImageTable::removeImage(int index) {
-    if (index >= 0 && static_cast<std::size_t>(index) < images_.size())
-        images_.erase(images_.begin() + index);
+    if (index < 0 || static_cast<std::size_t>(index) >= images_.size()) return;
+    images_.erase(images_.begin() + index);
+    rebuildCells();
+}
+
+void ImageTable::rebuildCells() {
+    removeAllViews();
+    for (std::size_t i = 0; i < images_.size(); ++i) {
+        auto cell = std::make_shared<FrameLayout>();
+        auto picture = std::make_shared<ImageView>();
+        picture->setImageUrl(images_[i]);
+        picture->setClickable(false);
+        cell->addView(picture);
+        if (canDelete_) {
+            auto mark = std::make_shared<ImageView>();
+            auto d = std::make_shared<Drawable>();
+            d->image = sim::Services::hostImage("remove.png");
+            mark->setImageDrawable(d);
+            int index = static_cast<int>(i);
+            mark->setOnClickListener(std::make_shared<OnClickListener>(OnClickListener{[this, index] { removeImage(index); }}));
+            cell->addView(mark);
+        }
+        addView(cell);
+    }
+    if (addButton_ && addPrepared_) {
+        auto add = std::make_shared<ImageView>();
+        auto d = std::make_shared<Drawable>();
+        d->image = sim::Services::hostImage("add.png");
+        add->setImageDrawable(d);
+        Activity* activity = activity_;
+        add->setOnClickListener(std::make_shared<OnClickListener>(OnClickListener{[activity] {
+            if (activity) Platform::current().deliverCommand(activity, command::kImageRequest, CommandParam::number(1), nullptr);
+        }}));
+        addView(add);
+    }
 }
 
 void ImageTable::describe(std::vector<std::string>& props) const {
@@ -45,6 +98,7 @@ void DataUploader::startUpload() {
     auto r = sim::RequestRecord::forUpload(sim::Os::Android, function_, server_, fields_, item_.images(), item_.value("text"));
     r.ticket = item_.value("ticket");
     r.companyId = item_.value("companyId");
+    r.uploadItem = item_.values();
     // The end reaches the uploading screen as a command, so that its busy indicator goes: a new
     // trace hears that it was submitted (kUploadDone) or stored as a draft (kDraftDone); a resubmitted
     // draft (its item id travels as the board id), a failed transfer and a refusal ask the

@@ -25,15 +25,18 @@ private:
 };
 
 // The host's table of pictures (service trace forms): entries whose "image" is a local file
-// path or a web address, exactly as added.
+// path or a web address, exactly as added. Each entry shows as a cell with its picture and,
+// where the table allows it, a delete mark ("remove.png") whose tap takes the entry out; the
+// add cell ("add.png", after the entries) asks the table's screen for a picture with the image
+// request command 620.
 class ImageTable : public View {
 public:
-    ImageTable() : View("ImageTable") {}
-    void setAddButton(bool on) { addButton_ = on; }
-    void initAddImage() { addPrepared_ = true; }
-    void setCanDelete() { canDelete_ = true; }
+    explicit ImageTable(Activity* activity = nullptr) : View("ImageTable"), activity_(activity) {}
+    void setAddButton(bool on);
+    void initAddImage();
+    void setCanDelete();
     void setColumnCount(int n) { columns_ = n; }
-    void addImageFile(const std::string& image) { images_.push_back(image); }
+    void addImageFile(const std::string& image);
     ImageArray getImageArray() const { return ImageArray(images_); }
     void removeImage(int index);
     const std::vector<std::string>& images() const { return images_; }
@@ -41,6 +44,8 @@ public:
     void describe(std::vector<std::string>& props) const override;
 
 private:
+    void rebuildCells();
+    Activity* activity_;
     bool addButton_ = false, addPrepared_ = false, canDelete_ = false;
     int columns_ = 0;
     std::vector<std::string> images_;

@@ -33,6 +33,7 @@ void FunctionDetailEmptyController::reloadData(bool) {
                     break;
                 }
             }
+            if (!q.tab) q.tab = openerTab_;
             auto record = sim::Services::current().loadDetail(q, false);
             if (!record || !isAlive()) return;
             detail_ = *record;

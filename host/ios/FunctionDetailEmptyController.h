@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "host/ios/VMViewController.h"
 
 namespace vm::ios {
@@ -21,6 +23,11 @@ public:
 
     virtual void updateDataViews() {}
 
+    // Host side: the list tab of the list that opened the screen. An item load names the tab of
+    // the column record ("pcatid", else "category"), else this one, so that the server can
+    // tell it back in the record.
+    void setOpenerListTab(long long tab) { openerTab_ = tab; }
+
     // The picture chooser: the host lets the user take or choose a picture, stores it as a
     // local file and calls imageSelected with its path (nothing when the user gives none).
     void addImageButtonPressed(const ui::Widget* sender = nullptr);
@@ -32,6 +39,7 @@ private:
     Json column_ = Json::object();
     Json detail_;
     bool loadScheduled_ = false;
+    std::optional<long long> openerTab_;
 };
 
 }  // namespace vm::ios

@@ -26,4 +26,8 @@ private:
 
 using ImageViewPtr = std::shared_ptr<ImageView>;
 
+// The picture of a local file (the picture chooser's), named by its path; its pixel size is
+// read from the file where it is a PNG or JPEG picture, else 0 by 0.
+ImagePtr imageWithContentsOfFile(const std::string& path);
+
 }  // namespace vm::ios

@@ -29,6 +29,7 @@ void VMChatInputUploader::startUpload() {
     host.sendItemRequest(
         r,
         [self](const sim::ItemReply& reply) {
+            self->response_ = reply.finished ? reply.response : std::string();
             if (self->delegate_) self->delegate_->uploadFinished_boardId_pid_finished(*self, 0, 0, reply.finished);
         },
         owner);

@@ -31,9 +31,11 @@ public:
     void startUpload();
 
     const sim::Fields& postValues() const { return fields_; }
+    // The page's reply text once the upload has ended (empty after a failed transfer).
+    const std::string& responseString() const { return response_; }
 
 private:
-    std::string text_, server_, function_;
+    std::string text_, server_, function_, response_;
     std::vector<std::string> files_;
     sim::Fields fields_;
     VMChatInputUploaderDelegate* delegate_ = nullptr;

@@ -26,6 +26,7 @@ struct RequestRecord {
     bool upload = false;      // a trace upload rather than an item request
     std::vector<std::string> files;   // uploads: the picture files
     std::string uploadText;           // uploads: the upload's text
+    Fields uploadItem;                // Android uploads: the upload item's values, in setter order
 
     // An upload (iOS chat input uploader, Android data uploader) of the function to the
     // server's address, with its fields, picture files and text.

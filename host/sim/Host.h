@@ -189,7 +189,9 @@ public:
     int runUntilIdle() { return loop_.runUntilIdle(); }
 
 private:
-    bool openIos(int pluginId, const Json& column, const std::string& title);
+    // openerTab: the list tab of the list screen that opens it, where a list does.
+    bool openIos(int pluginId, const Json& column, const std::string& title,
+                 std::optional<long long> openerTab = std::nullopt);
     bool openAndroid(int pluginId, const Json& column);
     android::Module* module(int pluginId);
     void endScreen(Screen& screen);

@@ -7,6 +7,7 @@
 #include "host/android/ColumnView.h"
 #include "host/android/Commands.h"
 #include "host/android/Module.h"
+#include "host/ios/FunctionDetailEmptyController.h"
 #include "host/ios/FunctionListController.h"
 #include "host/ios/MemberPicker.h"
 #include "host/ios/Record.h"
@@ -33,14 +34,16 @@ bool Host::open(int pluginId, const Json& column, const std::string& title) {
 
 void Host::openFromIos(const Json& column, const std::string& title) {
     long long id = ios::integerForKey(column, "functionExt");
-    if (!openIos(static_cast<int>(id), column, title)) {
+    std::optional<long long> openerTab;
+    if (auto* list = dynamic_cast<ios::FunctionListController*>(topIosController())) openerTab = list->categoryId();
+    if (!openIos(static_cast<int>(id), column, title, openerTab)) {
         // The opening as the screen asked for it, then that the package lacks the plugin.
         logOpen(static_cast<int>(id), title, column);
         events_.add(Event::Kind::Info, "info no plugin " + std::to_string(id));
     }
 }
 
-bool Host::openIos(int pluginId, const Json& column, const std::string& title) {
+bool Host::openIos(int pluginId, const Json& column, const std::string& title, std::optional<long long> openerTab) {
     if (!hasPlugin(pluginId)) return false;
     std::shared_ptr<ios::VMViewController> vc(package_->plugin(pluginId)->descriptor->createIosEntry());
     if (!vc) return false;
@@ -57,6 +60,8 @@ bool Host::openIos(int pluginId, const Json& column, const std::string& title) {
     if (has("budgetName")) vc->setBudgetName(column["budgetName"]);
     if (has("budgetPrice")) vc->setBudgetPrice(column["budgetPrice"]);
     if (has("budgetEvent")) vc->setBudgetEvent(column["budgetEvent"]);
+    if (auto* detail = dynamic_cast<ios::FunctionDetailEmptyController*>(vc.get()); detail && openerTab)
+        detail->setOpenerListTab(*openerTab);
 
     ios::VMViewController* beneath = topIosController();
     if (beneath) beneath->viewWillDisappear();

@@ -33,6 +33,8 @@ struct Settings {
     // over https.
     std::string serverAddress = "https://10.0.0.2:8080/office";  // the company server
     std::string serviceHost = "10.0.0.2";                        // portraits, service trace page
+    // The service trace page carries the login ticket: it is reached over https.
+    std::string servicePageScheme = "https";
     std::string mapBase = "https://10.0.0.3/map/";               // static map pictures
     int pageSize = 20;
     int androidRowsPerScreen = 10;

@@ -236,6 +236,11 @@ void ScenarioRunner::dispatch(const std::string& command, const std::string& res
             session().pictureNone();
         } else {
             std::ifstream in(path, std::ios::binary);
+            if (!in && path.front() != '/' && !pictureFolder_.empty()) {
+                std::string inFolder = pictureFolder_ + "/" + path;
+                in.open(inFolder, std::ios::binary);
+                if (in) path = inFolder;
+            }
             if (!in) fail("picture: cannot read " + path);
             std::string head(8, '\0');
             in.read(head.data(), static_cast<std::streamsize>(head.size()));

@@ -25,6 +25,10 @@ public:
     ScenarioRunner(std::string packagePath, std::vector<std::string> serverFiles, std::ostream& out);
     ~ScenarioRunner();
 
+    // The folder where a relative picture path that is not found as given is looked up (the
+    // demo's pictures).
+    void setPictureFolder(std::string folder) { pictureFolder_ = std::move(folder); }
+
     // Runs one line; throws ScenarioError.
     void runLine(const std::string& line, int number);
     // Runs a whole text; returns false after printing "error <line>: <reason>".
@@ -44,6 +48,7 @@ private:
     std::vector<std::string> serverFiles_;
     std::ostream& out_;
     std::unique_ptr<harness::Session> session_;
+    std::string pictureFolder_;
 };
 
 }  // namespace vm::tool

@@ -14,6 +14,9 @@
 #ifndef VM_DEFAULT_PACKAGE
 #define VM_DEFAULT_PACKAGE "pluginpackage.zip"
 #endif
+#ifndef VM_DEMO_DIR
+#define VM_DEMO_DIR "demo"
+#endif
 
 int main(int argc, char** argv) {
     std::string package = VM_DEFAULT_PACKAGE;
@@ -33,6 +36,7 @@ int main(int argc, char** argv) {
         }
     }
     vm::tool::ScenarioRunner runner(package, vm::tool::demoServerFiles(), std::cout);
+    runner.setPictureFolder(VM_DEMO_DIR);
     if (scenario == "-") return runner.runInteractive(std::cin) ? 0 : 1;
     std::string text;
     if (scenario.empty()) {

@@ -30,7 +30,6 @@ const approval::CommentAreaTexts kCommentTexts{.inputHint = "我来说两句："
                                                .replyHintPrefix = "回复",
                                                .nameEnd = "：",
                                                .extraFields = {},
-                                               .messagesKey = "itemList",
                                                .replyFields = {{"category", "0"}}};
 
 const Color kWhite = Color::fromHex("FFFFFF");
@@ -109,7 +108,8 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 
     comments_ = std::make_unique<approval::AndroidCommentArea>(
         act, view_, common::server::kProgressEvent, kCommentTexts,
-        approval::CommentAreaImages{VMPlugin::pluginImage("manHeadImg.png"), VMPlugin::pluginImage("commentImage1.png")});
+        approval::CommentAreaImages{VMPlugin::pluginImage("manHeadImg.png"), VMPlugin::pluginImage("commentImage1.png")},
+        approval::CommentAreaKeys{.list = "itemList"});
     // The names of those who praised the event, between the message input and the messages.
     praiseLine_ = common::linearLayout(LinearLayout::HORIZONTAL, MATCH_PARENT, WRAP_CONTENT);
     praiseLine_->setPadding(pad, common::getDpValue(act, 6), pad, common::getDpValue(act, 6));

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "common/servicetrace/AndroidTracePeople.h"
+#include "host/android/Activity.h"
+#include "host/android/ColumnViewMethodFilter.h"
+#include "host/android/ImageTable.h"
+#include "host/android/Layouts.h"
+#include "host/android/TextView.h"
+
+namespace vm::common::servicetrace {
+
+// The rows of an Android trace form (the new form and the draft form of the detail), one
+// under the other in a vertical layout: the name ("服务名称：", an edit text with the hint
+// "必填"), the description ("服务说明：", likewise), the deadline ("截止时间    " and its value
+// with the chevron; the value's tag holds its seconds), the people (member rows, the add row
+// "负责人       必填", a thin line, "协办人       " and the co-handler field), the picture row,
+// a gap of 180 dp and the two buttons, 50 dp high. The screen's handlers get the taps.
+struct AndroidTraceForm {
+    struct Handlers {
+        std::function<void()> onDeadlineClick;
+        std::function<void()> onAddManagerClick;
+        std::function<void()> onCoHandlersClick;
+        std::function<void()> onLeftButton;
+        std::function<void()> onRightButton;
+    };
+    // The plugin's pictures: the chevron "rightImg.png" and the member rows' "delete.png".
+    struct Images {
+        android::DrawablePtr chevron;
+        android::DrawablePtr deleteMark;
+    };
+    void build(android::Activity* act, const std::string& leftButton, const std::string& rightButton, Handlers handlers,
+               const Images& images);
+
+    android::LinearLayoutPtr view;
+    android::EditTextPtr name, explain;
+    android::TextViewPtr deadline;
+    android::LinearLayoutPtr pictureRow;
+    AndroidTracePeople people;
+
+    // The checks of a submission, in order: the toast of the first that fails.
+    std::optional<std::string> firstProblem() const;
+
+    // The commands both forms answer alike: the image request (the picture chooser opens),
+    // the image chosen (param1, a local file, joins the table) and the close request (the
+    // screen closes). Whether the command was one of them.
+    static bool formCommand(android::Activity* act, android::ImageTable* table, int cmdId,
+                            const android::CommandParam& param1);
+};
+
+}  // namespace vm::common::servicetrace

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/android/Dialogs.h"
+#include "common/approval/AndroidCommentArea.h"
+#include "common/approval/AndroidWorkflowSteps.h"
+#include "common/approval/DetailControls.h"
+#include "common/servicetrace/AndroidTraceForm.h"
+#include "host/android/ImageTable.h"
+#include "host/android/Module.h"
+#include "host/android/TextView.h"
+
+namespace plugin_10052 {
+
+// The controls a viewer of the record gets (the table at the top of initplugin.cpp).
+enum class DetailControl;
+
+// The Android service trace detail: the trace read-only, with its process list, its comments
+// and the steps of the viewer's tab, role, status and result; or, for a draft of the sent
+// tab, the draft form. The fields are the screen state of one opening; doColumnView starts
+// them afresh.
+class InitPlugin : public vm::android::Module {
+public:
+    vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
+
+private:
+    using TextViewPtr = vm::android::TextViewPtr;
+    using EditTextPtr = vm::android::EditTextPtr;
+    using LinearLayoutPtr = vm::android::LinearLayoutPtr;
+
+    // What the next member-picker result is for: the handler of an assignment or transfer, or
+    // the draft form's people.
+    enum class Purpose { Handler, DraftPeople };
+
+    void createFilter(vm::android::ColumnView* cv);
+    int preCommand(int cmdId, const vm::android::CommandParam& param1, const vm::android::Intent* param2);
+    void showResult(vm::android::JSONObject& r);
+    void buildDetailView();
+    void buildDraftForm();
+    void showControls(const vm::common::approval::Controls<DetailControl>& controls);
+    void showPictures(const vm::android::JSONObject& r);
+    void showProcessList(const vm::android::JSONObject& r);
+    void fillDraftForm(const vm::android::JSONObject& r);
+    LinearLayoutPtr captionRow(const std::string& caption, TextViewPtr& value);
+
+    // The steps.
+    void completeOrConclude(bool complete);
+    void assignOrTransfer(bool assign);
+    void handlerPicked(const vm::android::CommandParam& param1, const vm::android::Intent* param2);
+    void saveAssignPerson(const std::string& userId);
+    void getDateAndTime2();
+    void onDoEditNewTimeClick(long long seconds);
+    // The draft form.
+    void getDateAndTime();
+    void onSendClick();
+    void onDeleteDraftClick();
+
+    vm::android::Activity* act_ = nullptr;
+    vm::android::FunctionEmptyView* view_ = nullptr;
+    std::string itemId_;
+    long long pcatid_ = 0;
+    long long loginUserId_ = 0;
+    std::string userId_;
+    // The trace's person in charge as loaded (the handler picks are tested against it).
+    std::string mainUser_;
+    // Whether the deadline row starts the deadline change.
+    bool deadlineChange_ = false;
+    Purpose purpose_ = Purpose::Handler;
+    std::unique_ptr<vm::common::approval::AndroidWorkflowSteps> steps_;
+    std::unique_ptr<vm::common::approval::AndroidCommentArea> comments_;
+    std::unique_ptr<vm::common::DateTimeDialog> dateTime_;
+
+    // The detail view.
+    TextViewPtr loading_;
+    vm::android::ScrollViewPtr scroll_;
+    LinearLayoutPtr container_, detail_, pictureRow_, processList_, acceptRow_, completeRow_, concludeRow_;
+    vm::android::ImageViewPtr portrait_;
+    TextViewPtr name_, status_, title_, submitTime_, explain_, deadline_, manager_, handler_, coHandlers_, result_,
+        finishTime_;
+    LinearLayoutPtr handlerRow_, resultRow_, finishRow_;
+
+    // The draft form: its values, its people and its pictures.
+    vm::common::servicetrace::AndroidTraceForm form_;
+    std::shared_ptr<vm::android::ImageTable> imageTable_;
+    // The draft's stored pictures as loaded: each address with its id.
+    std::vector<std::pair<std::string, std::string>> stored_;
+};
+
+}  // namespace plugin_10052

@@ -1,0 +1,14 @@
+#include "ios/VMKServiceNewOverDatePicker.h"
+
+#include "ios/CompanyServiceTraceDetailView.h"
+
+namespace plugin_10052 {
+
+void VMKServiceNewOverDatePicker::store(long long seconds) {
+    auto* owner = viewControllerAs<CompanyServiceTraceDetailView>();
+    if (!owner) return;
+    owner->detailData["endTime"] = seconds;
+    owner->applyData5();
+}
+
+}  // namespace plugin_10052
