@@ -12,9 +12,10 @@
 // function its rows load from, and its tabs, each tab the caption a user taps to choose it
 // (nullptr for a list without tabs) and the maker of its row i (shaped as the screen reads
 // rows: every key a row shows, texts of realistic length); a column record follows where the
-// screen needs one to open. A detail plugin adds one line with kDetail, its server function and
-// the maker of its full record, and the column record that opens it. The row makers live above
-// the table, next to those of the same feature.
+// screen needs one to open (a list opened on a list tab takes one line per tab). A detail
+// plugin adds one line with kDetail, its server function and the maker of its full record, and
+// the column record that opens it. The row makers live above the table, next to those of the
+// same feature.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -198,6 +199,51 @@ Json leaveRecord(int) {
                 {"pcatid", 1},
                 {"replylist", replies},
                 {"messagelist", messages}};
+}
+
+// ---- general applications
+
+const char* const kApplicationTitles[] = {"采购两台笔记本电脑", "报销上月差旅费", "申请加班餐补", "团建活动经费",
+                                          "参加上海国际行业展会的差旅和展位费用", "更换显示器"};
+const char* const kApplicationBodies[] = {
+    "部门新进两名员工，需要采购两台笔记本电脑，预算每台六千元以内",
+    "北京出差三天的交通和住宿费用，发票已交财务",
+    "上周连续三天加班到十点",
+    "三月底部门团建，预计二十人参加，人均两百元，地点待定，请各位审批人尽快给出意见",
+};
+
+// An application of a list tab: the user's own name no proposer, the others do.
+Json applicationRow(int i, int tab) {
+    Json row{{"id", i + 1},
+             {"title", pick(kApplicationTitles, i)},
+             {"body", pick(kApplicationBodies, i)},
+             {"priority", i % 2},
+             {"applystatus", i % 3},
+             {"time", kNow - static_cast<long long>(i) * 3600}};
+    if (tab != 0) row["proposerName"] = pick(kNames, i + 1);
+    return row;
+}
+Json ownApplication(int i) { return applicationRow(i, 0); }
+Json receivedApplication(int i) { return applicationRow(i, 1); }
+Json decidedApplication(int i) { return applicationRow(i, 2); }
+
+// An application whose turn is the signed-in user's, after four decisions.
+Json applicationRecord(int) {
+    Json replies = Json::array();
+    for (int r = 0; r < 4; ++r)
+        replies.push_back({{"replystatus", r == 2 ? "0" : "1"}, {"approverName", pick(kNames, r + 2)}, {"replyBody", pick(kMessages, r)}});
+    return Json{{"itemid", 5011},
+                {"title", kApplicationTitles[4]},
+                {"body", kApplicationBodies[3]},
+                {"priority", 1},
+                {"applystatus", 0},
+                {"time", kNow - 86400},
+                {"proposerID", 1002},
+                {"proposerName", "李四"},
+                {"nowapproverID", 1001},
+                {"allapproverName", "王五,赵六,钱七,孙小美,张三,"},
+                {"replyBody", "预算内，同意"},
+                {"replylist", replies}};
 }
 
 // ---- meeting minutes
@@ -523,6 +569,9 @@ const std::vector<Screen> kScreens = {
     {10004, kList, "companyattendancerecord", {{"我的考勤", ownSignIn}, {"员工考勤", employeeSignIn}, {"员工列表", daySummary}}},
     {10024, kList, "companyleaveapply", {{"我发起的", sentLeave}, {"我收到的", receivedLeave}, {"归档", archivedLeave}}},
     {10027, kList, "companyattendancerecord", {{nullptr, ownSignIn}}, Json{{"userid", 1002}, {"type", "someone"}}},
+    {10008, kList, "companyapply", {{nullptr, ownApplication}}, Json{{"category", 0}}},
+    {10008, kList, "companyapply", {{nullptr, receivedApplication}}, Json{{"category", 1}}},
+    {10008, kList, "companyapply", {{nullptr, decidedApplication}}, Json{{"category", 2}}},
     {10028, kList, "companymeeting", {{"我发布的", sentMeeting}, {"我收到的", receivedMeeting}, {"归档", archivedMeeting}}},
     {10034, kList, "companyevent", {{"我的项目", openProject}, {"归档", archivedProject}}},
 
@@ -535,6 +584,7 @@ const std::vector<Screen> kScreens = {
     {10003, kDetail, "companyuserschedule", {{nullptr, scheduleItem}}, Json{{"contentId", 102}}},
     {10005, kDetail, "companyattendancerecord", {{nullptr, signInRecord}}, Json{{"contentId", 11}}},
     {10026, kDetail, "companyleaveapply", {{nullptr, leaveRecord}}, Json{{"contentId", 301}, {"category", 1}, {"pcatid", 1}}},
+    {10010, kDetail, "companyapply", {{nullptr, applicationRecord}}, Json{{"contentId", 5011}}},
     {10030, kDetail, "companymeeting", {{nullptr, meetingRecord}}, Json{{"contentId", 6011}, {"category", 1}, {"pcatid", 1}}},
     {10036, kDetail, "companyevent", {{nullptr, projectRecord}}, Json{{"contentId", 8001}, {"category", 0}, {"pcatid", 0}}},
     {10039, kDetail, "companyeventapply", {{nullptr, projectApplyRecord}}, Json{{"contentId", 8303}}},
@@ -739,10 +789,20 @@ void openDetail(benchmark::State& state, const Screen& screen, const Tab& tab, s
     timing.report(state, 1);
 }
 
+// The tab of a benchmark: its caption, or "tab n" for a list opened on list tab n (the
+// application list); empty for the others.
+std::string tabOf(const Screen& screen, const Tab& tab) {
+    if (tab.caption) return tab.caption;
+    if (screen.kind == kList && screen.column.contains("category"))
+        return "tab " + std::to_string(screen.column.value("category", 0));
+    return {};
+}
+
 // The name of a benchmark: plugin, tab (where the screen has several), and front-end.
 std::string nameOf(const Screen& screen, const Tab& tab, const char* os) {
     std::string name = std::to_string(screen.plugin);
-    if (tab.caption) name += std::string("/") + tab.caption;
+    std::string where = tabOf(screen, tab);
+    if (!where.empty()) name += "/" + where;
     return name + "/" + os;
 }
 
@@ -814,7 +874,8 @@ int main(int argc, char** argv) {
                 auto it = collector.results.find(nameOf(screen, tab, os));
                 if (it == collector.results.end()) continue;   // filtered out
                 const auto& run = it->second;
-                std::string where = padded(screen.kind == kDetail ? "detail" : tab.caption ? tab.caption : "list", 10);
+                std::string tabName = tabOf(screen, tab);
+                std::string where = padded(screen.kind == kDetail ? "detail" : !tabName.empty() ? tabName : "list", 10);
                 if (!run.ok) {
                     std::printf("%-7d %-8s %s %12s\n", screen.plugin, os, where.c_str(), "failed");
                     continue;

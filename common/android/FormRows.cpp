@@ -80,12 +80,18 @@ APITaskPtr newItemTask(const std::string& function, const std::string& action, T
     auto task = VMPlugin::createAPITask();
     task->setCompanyId(db->getCompanyId());
     task->setAction(action);
-    if (lead == TaskLead::FunctionFirst) {
-        task->addPostParam("func", function);
-        task->addPostParam("ticket", db->checkTicket());
-    } else {
-        task->addPostParam("ticket", db->checkTicket());
-        task->addPostParam("func", function);
+    switch (lead) {
+        case TaskLead::FunctionFirst:
+            task->addPostParam("func", function);
+            task->addPostParam("ticket", db->checkTicket());
+            break;
+        case TaskLead::TicketFirst:
+            task->addPostParam("ticket", db->checkTicket());
+            task->addPostParam("func", function);
+            break;
+        case TaskLead::FunctionOnly:
+            task->addPostParam("func", function);
+            break;
     }
     return task;
 }

@@ -43,9 +43,10 @@ void onClick(android::View& view, std::function<void()> action);
 
 // An item request of the feature's server function for the company of the login values,
 // with the action: its first posted fields are "func" and "ticket" (or "ticket" and "func",
-// as some screens post them). The caller adds its fields, names the column view (and a
-// completion command) and starts it.
-enum class TaskLead { FunctionFirst, TicketFirst };
+// as some screens post them; or "func" alone, where a screen posts "ticket" among its own
+// fields). The caller adds its fields, names the column view (and a completion command) and
+// starts it.
+enum class TaskLead { FunctionFirst, TicketFirst, FunctionOnly };
 android::APITaskPtr newItemTask(const std::string& function, const std::string& action,
                                 TaskLead lead = TaskLead::FunctionFirst);
 

@@ -26,24 +26,42 @@ void AndroidApproverRows::add(const std::string& idWithComma, const std::string&
     row->setGravity(gravity::CENTER_VERTICAL);
     row->setPadding(dp10, 0, dp10, 0);
     row->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, getDpValue(look_.act, 45)));
-    auto caption = VMPlugin::createTextView();
-    caption->setText(look_.caption);
-    caption->setTextSize(16);
-    caption->setTextColor(0xFF666666u);
-    row->addView(caption, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
-    auto nameText = VMPlugin::createTextView();
-    nameText->setText(name);
-    nameText->setTextSize(16);
     auto nameLp = weighted();
-    row->addView(nameText, nameLp);
+    bool textButton = !look_.deleteText.empty();
+    if (textButton) {
+        auto field = VMPlugin::createEditText();
+        field->setText(look_.caption + name);
+        field->setTextSize(16);
+        field->setKeyListener(false);
+        field->setFocusable(false);
+        field->setCompoundDrawables(nullptr, nullptr, look_.arrowImage, nullptr);
+        row->addView(field, nameLp);
+    } else {
+        auto caption = VMPlugin::createTextView();
+        caption->setText(look_.caption);
+        caption->setTextSize(16);
+        caption->setTextColor(0xFF666666u);
+        row->addView(caption, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
+        auto nameText = VMPlugin::createTextView();
+        nameText->setText(name);
+        nameText->setTextSize(16);
+        row->addView(nameText, nameLp);
+    }
     auto del = VMPlugin::createButton();
-    del->setBackgroundDrawable(look_.deleteImage);
+    if (textButton) {
+        del->setText(look_.deleteText);
+        del->setTextColor(0xFFFFFFFFu);
+        del->setBackgroundColor(0xFF45BDE4u);
+    } else {
+        del->setBackgroundDrawable(look_.deleteImage);
+    }
     del->setTag(Json(slot));
     del->setOnClickListener(delegateUtil::createOnClick({[this, slot] {
         remove(slot);
         if (onDeleted) onDeleted(slot);
     }}));
-    row->addView(del, VMPlugin::createLinearLP(getDpValue(look_.act, 25), getDpValue(look_.act, 25)));
+    if (textButton) row->addView(del, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
+    else row->addView(del, VMPlugin::createLinearLP(getDpValue(look_.act, 25), getDpValue(look_.act, 25)));
     auto line = VMPlugin::createLinearLayout();
     line->setBackgroundColor(0xFFDDDDDDu);
     line->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, 1));

@@ -15,6 +15,11 @@ struct AndroidApproverRowLook {
     std::string caption;                 // the leave form's "审批人       "
     android::DrawablePtr deleteImage;   // the plugin's "img_delete.png"
     android::Activity* act = nullptr;   // for the sizes
+    // The general application form's rows: the caption and the name in one field that takes
+    // no typing, with this arrow at its right end, and a button of the delete text ("删除",
+    // white on 45BDE4) in place of the picture.
+    std::string deleteText = {};
+    android::DrawablePtr arrowImage = nullptr;
 };
 
 // The approver slots of an Android approval screen and their member rows. A sibling screen

@@ -32,6 +32,13 @@ std::optional<std::string> ApproverRows::add(const std::string& userId, const st
     return std::nullopt;
 }
 
+std::optional<std::string> ApproverRows::add(const std::string& userId, const std::string& nickName,
+                                             const ChainRuleTexts& texts, const std::string& self) {
+    return add(userId, nickName,
+               chainRules(texts, {.isSelf = [&](const std::string& id) { return id == self; },
+                                  .inChain = [this](const std::string& id) { return holds(id); }}));
+}
+
 void ApproverRows::removeAt(int position) {
     if (position < 1) return;
     auto i = static_cast<std::size_t>(position - 1);
@@ -58,24 +65,40 @@ void ApproverRows::showApproverLabel(int position) {
     row->setTag(look_.rowTagBase + position);
     row->setBackgroundColor(ios::colors::white());
     row->setBorder(0.5, ios::colorWithHexString("DDDDDD"));
-    auto caption = ios::Label::create(ios::Rect{10, 0, 80, h});
-    caption->setText(look_.caption);
-    caption->setFont(ios::systemFontOfSize(15));
-    caption->setTextColor(ios::colors::gray());
-    row->addSubview(caption);
+    if (look_.cornerRadius > 0) row->setCornerRadius(look_.cornerRadius);
+    double nameX = 10;
+    if (!look_.caption.empty()) {
+        auto caption = ios::Label::create(ios::Rect{10, 0, 80, h});
+        caption->setText(look_.caption);
+        caption->setFont(ios::systemFontOfSize(15));
+        caption->setTextColor(ios::colors::gray());
+        row->addSubview(caption);
+        nameX = 90;
+    }
     auto i = static_cast<std::size_t>(position - 1);
-    auto name = ios::Label::create(ios::Rect{90, 0, look_.width - 140, h});
-    name->setText(i < approverNameTab.size() ? approverNameTab[i] : std::string());
+    auto name = ios::Label::create(ios::Rect{nameX, 0, look_.width - nameX - 50, h});
+    name->setText(look_.namePrefix + (i < approverNameTab.size() ? approverNameTab[i] : std::string()));
     name->setFont(ios::systemFontOfSize(15));
     row->addSubview(name);
     if (!deletable || deletable(position)) {
-        auto mark = ios::Button::create(ios::Rect{look_.width - 40, (h - 26) / 2, 26, 26});
-        mark->setImage(look_.deleteImage);
-        mark->setTag(look_.deleteTagBase + position);
-        mark->addTarget([this, position] {
+        auto onDelete = [this, position] {
             if (onDeleteApproverTapClicked) onDeleteApproverTapClicked(position);
-        });
-        row->addSubview(mark);
+        };
+        if (!look_.deleteText.empty()) {
+            auto mark = ios::Label::create(ios::Rect{look_.width - 50, 0, 40, h});
+            mark->setText(look_.deleteText);
+            mark->setFont(ios::systemFontOfSize(15));
+            mark->setTextAlignment(ios::TextAlignment::Right);
+            mark->setTag(look_.deleteTagBase + position);
+            mark->addTapGesture(onDelete);
+            row->addSubview(mark);
+        } else {
+            auto mark = ios::Button::create(ios::Rect{look_.width - 40, (h - 26) / 2, 26, 26});
+            mark->setImage(look_.deleteImage);
+            mark->setTag(look_.deleteTagBase + position);
+            mark->addTarget(onDelete);
+            row->addSubview(mark);
+        }
     }
     container_->addSubview(row);
 }

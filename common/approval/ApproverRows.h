@@ -23,6 +23,12 @@ struct ApproverRowLook {
     double step = 49;
     int rowTagBase = 3000;       // row i carries the tag rowTagBase + i
     int deleteTagBase = 0;       // its delete mark carries deleteTagBase + i
+    // The general application form's rows: no caption (an empty one), the name after this
+    // prefix ("  "), rounded corners, and a label of the delete text ("删除") at the right end
+    // in place of the picture.
+    std::string namePrefix = {};
+    double cornerRadius = 0;
+    std::string deleteText = {};
 };
 
 // The approver chain of an iOS approval screen (new forms, draft pages, the approver's
@@ -60,6 +66,10 @@ public:
     // chain stays as it was. Otherwise the member is appended (the caller then rebuilds).
     std::optional<std::string> add(const std::string& userId, const std::string& nickName,
                                    const std::vector<PickRule>& rules);
+    // The same with the feature's chain rules of a new form: oneself (the login user id) and a
+    // member already in the chain.
+    std::optional<std::string> add(const std::string& userId, const std::string& nickName,
+                                   const ChainRuleTexts& texts, const std::string& self);
     // Removes position i (from 1) from both lists; positions outside the chain change nothing.
     void removeAt(int position);
 

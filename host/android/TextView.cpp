@@ -24,6 +24,7 @@ void TextView::describe(std::vector<std::string>& props) const {
     if (gravity_) props.push_back("gravity=" + std::to_string(gravity_));
     if (!hint_.empty()) props.push_back("hint=" + ui::quoteText(hint_));
     if (singleLine_) props.emplace_back("single-line");
+    if (maxEms_) props.push_back("max-ems=" + std::to_string(maxEms_));
     static const char* cuts[4] = {"", "start", "middle", "end"};
     if (ellipsize_ != TruncateAt::None) props.push_back(std::string("ellipsize=") + cuts[static_cast<int>(ellipsize_)]);
     static const char* sides[4] = {"left", "top", "right", "bottom"};
@@ -46,7 +47,7 @@ bool EditText::reactsToTaps() const { return takesFocus() || View::reactsToTaps(
 void EditText::tap() {
     if (!isEnabled()) return;
     if (takesFocus()) requestFocus();
-    if (View::reactsToTaps()) performClick();
+    View::tap();
 }
 
 void EditText::replaceTextAsTyped(const std::string& typed) {

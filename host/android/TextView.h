@@ -28,6 +28,9 @@ public:
     void setEllipsize(TruncateAt where) { ellipsize_ = where; }
     TruncateAt getEllipsize() const { return ellipsize_; }
     void setMaxLines(int n) { maxLines_ = n; }
+    // The widest the view grows: n times the width of the letter M at its text size.
+    void setMaxEms(int n) { maxEms_ = n; }
+    int getMaxEms() const { return maxEms_; }
     void setLines(int n) { lines_ = n; }
     // The least height, in lines, whatever the text.
     void setMinLines(int n) { minLines_ = n; }
@@ -58,6 +61,7 @@ private:
     bool singleLine_ = false;
     TruncateAt ellipsize_ = TruncateAt::None;
     int maxLines_ = 0;
+    int maxEms_ = 0;
     int lines_ = 0;
     int minLines_ = 0;
     bool bold_ = false;

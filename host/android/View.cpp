@@ -24,10 +24,28 @@ bool View::performClick() {
     return true;
 }
 
-bool View::reactsToTaps() const { return enabled_ && clickable_ && hasClickListener(); }
+bool View::dispatchTouch(int action) {
+    if (!touch_) return false;
+    auto listener = touch_;  // the listener may replace itself
+    return listener(*this, MotionEvent{action});
+}
+
+bool View::reactsToTaps() const { return enabled_ && ((clickable_ && hasClickListener()) || touch_); }
 
 void View::tap() {
-    if (reactsToTaps()) performClick();
+    if (!enabled_) return;
+    bool consumed = false;
+    if (touch_) {
+        dispatchTouch(MotionEvent::ACTION_DOWN);
+        consumed = dispatchTouch(MotionEvent::ACTION_UP);
+    }
+    if (!consumed && clickable_ && hasClickListener()) performClick();
+}
+
+void View::focusChanged(bool hasFocus) {
+    if (!focusChange_) return;
+    auto listener = focusChange_;
+    listener(*this, hasFocus);
 }
 
 bool View::showsImage(const std::string& fileName) const {
@@ -47,11 +65,14 @@ void View::describe(std::vector<std::string>& props) const {
                         std::to_string(padding_[2]) + "," + std::to_string(padding_[3]));
     if (!enabled_) props.emplace_back("disabled");
     if (hasClickListener()) props.emplace_back(clickable_ ? "clickable" : "click-off");
+    if (touch_) props.emplace_back("touch");
 }
 
 void View::clearHandlers() {
     click_.reset();
     longClick_ = nullptr;
+    touch_ = nullptr;
+    focusChange_ = nullptr;
 }
 
 }  // namespace vm::android

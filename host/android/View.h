@@ -63,6 +63,20 @@ struct OnClickListener {
 };
 using OnClickListenerPtr = std::shared_ptr<OnClickListener>;
 
+// What a touch listener is told: the finger going down on the view, or lifted from it.
+struct MotionEvent {
+    static constexpr int ACTION_DOWN = 0;
+    static constexpr int ACTION_UP = 1;
+    int action = ACTION_DOWN;
+    int getAction() const { return action; }
+};
+
+class View;
+// A touch listener; returning true consumes the touch, so that no click follows the lift.
+using OnTouchListener = std::function<bool(View& v, const MotionEvent& event)>;
+// A focus-change listener: told each time the view gains or loses the focus.
+using OnFocusChangeListener = std::function<void(View& v, bool hasFocus)>;
+
 // A layout-based view: the base of every Android widget.
 class View : public ui::Widget {
 public:
@@ -81,6 +95,8 @@ public:
     void setOnClickListener(OnClickListenerPtr l) { click_ = std::move(l); }
     OnClickListenerPtr getOnClickListener() const { return click_; }
     void setOnLongClickListener(std::function<bool()> l) { longClick_ = std::move(l); }
+    void setOnTouchListener(OnTouchListener l) { touch_ = std::move(l); }
+    void setOnFocusChangeListener(OnFocusChangeListener l) { focusChange_ = std::move(l); }
     void setClickable(bool on) { clickable_ = on; }
     bool isClickable() const { return clickable_; }
     void setEnabled(bool on) { enabled_ = on; }
@@ -97,6 +113,11 @@ public:
     int getId() const { return id_; }
     // A click made by the program: runs the listener at once.
     bool performClick();
+    // The finger goes down on the view or is lifted from it: the touch listener is told and
+    // answers whether it consumed the touch. A tap delivers both, then the click unless the
+    // lift was consumed.
+    bool dispatchTouch(int action);
+    bool hasTouchListener() const { return touch_ != nullptr; }
 
     void addView(const std::shared_ptr<View>& child) { addChild(child); }
     void addView(const std::shared_ptr<View>& child, const LayoutParamsPtr& lp) {
@@ -114,6 +135,7 @@ public:
     bool showsImage(const std::string& fileName) const override;
     bool reactsToTaps() const override;
     void tap() override;
+    void focusChanged(bool hasFocus) override;
     void describe(std::vector<std::string>& props) const override;
     void clearHandlers() override;
 
@@ -129,6 +151,8 @@ private:
     int padding_[4] = {0, 0, 0, 0};
     OnClickListenerPtr click_;
     std::function<bool()> longClick_;
+    OnTouchListener touch_;
+    OnFocusChangeListener focusChange_;
     bool clickable_ = true;
     bool enabled_ = true;
     bool focusable_ = false;

@@ -217,6 +217,21 @@ void Session::tap(const std::string& text) {
     tapFound(w, !w && locate(host_->layers(), text).widget, "\"" + text + "\"");
 }
 
+void Session::touch(const std::string& text, int action) {
+    ui::Widget* w = locate(host_->interactiveLayers(), text).widget;
+    if (!w) throw HarnessError("no widget shows \"" + text + "\"");
+    for (; w; w = w->parent())
+        if (auto* v = dynamic_cast<android::View*>(w); v && v->hasTouchListener()) {
+            v->dispatchTouch(action);
+            idle();
+            return;
+        }
+    throw HarnessError("\"" + text + "\" has no touch listener");
+}
+
+void Session::press(const std::string& text) { touch(text, android::MotionEvent::ACTION_DOWN); }
+void Session::lift(const std::string& text) { touch(text, android::MotionEvent::ACTION_UP); }
+
 void Session::tapImage(const std::string& fileName) {
     auto topmost = [&](const std::vector<ui::Widget*>& layers) -> ui::Widget* {
         for (auto it = layers.rbegin(); it != layers.rend(); ++it)

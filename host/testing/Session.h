@@ -76,6 +76,10 @@ public:
     void tapTag(int tag);
     void tapBar(bool right);
     void tapWidget(ui::Widget* widget);
+    // Android: the finger goes down on the widget showing the text (its nearest view with a
+    // touch listener) and stays there until lift(text); a tap delivers both at once.
+    void press(const std::string& text);
+    void lift(const std::string& text);
     void type(const std::string& text);
     // The first editable field after the widget showing the caption or, where none shows it,
     // the field whose placeholder (iOS) or hint (Android) is the caption.
@@ -173,6 +177,7 @@ private:
     // Taps the widget found among the layers that take taps; `covered` tells whether it would
     // be found among all the layers a user sees. `what` names it in the errors.
     void tapFound(ui::Widget* found, bool covered, const std::string& what);
+    void touch(const std::string& text, int action);
     ui::Widget* editableTarget() const;
     void typeInto(ui::Widget* field, const std::string& text);
     std::unique_ptr<sim::Host> host_;

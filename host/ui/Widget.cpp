@@ -128,7 +128,14 @@ std::string formatNumber(double value) {
 }
 
 Widget* focusedWidget() { return g_focused; }
-void setFocusedWidget(Widget* widget) { g_focused = widget; }
+void setFocusedWidget(Widget* widget) {
+    Widget* old = g_focused;
+    if (old == widget) return;
+    g_focused = widget;
+    if (old) old->focusChanged(false);
+    // The loser's handler may have moved the focus on; the gainer is told only if it kept it.
+    if (widget && g_focused == widget) widget->focusChanged(true);
+}
 void clearFocusWithin(const Widget* root) {
     if (g_focused && root && g_focused->isDescendantOf(root)) g_focused = nullptr;
 }

@@ -60,6 +60,8 @@ public:
     virtual bool isFocused() const;
     // A field that takes the focus when tapped (iOS text field or area, Android edit text).
     virtual bool takesFocus() const { return false; }
+    // The focus has come to this widget or gone from it (not told when it leaves the tree).
+    virtual void focusChanged(bool hasFocus) { (void)hasFocus; }
 
     // The properties that the text dump prints after the kind and the text.
     virtual void describe(std::vector<std::string>& props) const;
@@ -84,6 +86,8 @@ private:
 using WidgetPtr = std::shared_ptr<Widget>;
 
 // The field that has the keyboard. One per host; the host resets it when a screen closes.
+// A move of the focus tells the widget that loses it, then the one that gains it; clearing it
+// within a tree that is going away tells nobody.
 Widget* focusedWidget();
 void setFocusedWidget(Widget* widget);
 void clearFocusWithin(const Widget* root);

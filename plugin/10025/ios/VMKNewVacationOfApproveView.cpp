@@ -312,10 +312,7 @@ void VMKNewVacationOfApproveView::memberSelected_userName_nickName(const std::st
     dismissModalViewControllerAnimated(true);
     if (!detailData.is_object()) detailData = vm::Json::object();
     std::string self = loginUserId();
-    auto refusal = approvers.add(
-        userId, nickName,
-        approval::chainRules(kChainRules, {.isSelf = [&](const std::string& id) { return id == self; },
-                                           .inChain = [this](const std::string& id) { return approvers.holds(id); }}));
+    auto refusal = approvers.add(userId, nickName, kChainRules, self);
     if (refusal) {
         showAlert_alertText(common::kNoticeTitle, *refusal);
         return;

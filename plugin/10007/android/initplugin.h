@@ -1,0 +1,14 @@
+#pragma once
+
+#include "host/android/Module.h"
+
+namespace plugin_10007 {
+
+// The general application hub on Android ("流程审批"): three entries, each opening the
+// application list of one list tab when the finger is lifted from it.
+class InitPlugin : public vm::android::Module {
+public:
+    vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
+};
+
+}  // namespace plugin_10007
