@@ -497,6 +497,35 @@ Json taskPlanRecord(int) {
                 {"isMain", 1},             {"isEnd", 0}};
 }
 
+Json eventRow(int i) {
+    return Json{{"id", 9311 + i},
+                {"evolveName", pick(kSchedule, i)},
+                {"submitTime", kNow - static_cast<long long>(i % 20) * 86400},
+                {"isMilestone", i % 3 == 0 ? 1 : 0},
+                {"mainUserName", pick(kNames, i)},
+                {"isPraise", i % 2},
+                {"praiseTotal", i % 9},
+                {"replyTotal", i % 5}};
+}
+// An event with 20 messages of two replies each.
+Json eventRecord(int) {
+    Json messages = Json::array();
+    for (int i = 0; i < 20; ++i) {
+        Json replies = Json::array();
+        for (int j = 0; j < 2; ++j)
+            replies.push_back(Json{{"commentid", 9331 + i * 2 + j}, {"commentUserID", std::to_string(1002 + j)},
+                                   {"commentUserName", pick(kNames, j + 1)}, {"commentbody", kReasons[j]},
+                                   {"commentTime", kNow - 600}});
+        messages.push_back(Json{{"messageid", 9321 + i}, {"messageUserID", std::to_string(1002 + i % 5)},
+                                {"messageUserName", pick(kNames, i)}, {"messageBody", kReasons[i % 2]},
+                                {"messagetime", kNow - 3600}, {"commentlist", replies}});
+    }
+    return Json{{"itemid", 9311},      {"evolveName", kSchedule[3]}, {"evolveTime", kNow},     {"address", "上海市浦东新区张江路88号"},
+                {"isMilestone", 1},    {"mainUser", "1001"},         {"mainUserName", "张三"}, {"remarks", kReasons[1]},
+                {"isMain", 1},         {"isEnd", 0},                 {"praiseName", "李四,王五"}, {"replyToal", 20},
+                {"itemList", messages}};
+}
+
 // ---- service traces
 
 const char* const kServices[] = {"三楼打印机卡纸，无法打印", "会议室投影仪灯泡不亮", "财务室空调漏水", "门禁卡丢失需要补办",
@@ -599,6 +628,7 @@ const std::vector<Screen> kScreens = {
     {10037, kList, "companyeventapply",
      {{"我发起的", sentProjectApply}, {"我收到的", receivedProjectApply}, {"归档", archivedProjectApply}}},
     {10042, kList, "companyproject", {{nullptr, taskPlanRow}}, Json{{"pcatid", 9001}, {"isEnd", 0}, {"category", 9001}}},
+    {10047, kList, "companyevolve", {{nullptr, eventRow}}, Json{{"pcatid", 9301}, {"isEnd", 0}, {"category", 9301}}},
     {10051, kList, "companyservicetracker", {{"我发起的", sentTrace}, {"我收到的", receivedTrace}, {"归档", archivedTrace}}},
     {10003, kDetail, "companyuserschedule", {{nullptr, scheduleItem}}, Json{{"contentId", 102}}},
     {10005, kDetail, "companyattendancerecord", {{nullptr, signInRecord}}, Json{{"contentId", 11}}},
@@ -615,6 +645,8 @@ const std::vector<Screen> kScreens = {
     {10044, kDetail, "companyproject", {{nullptr, taskPlanRecord}}, Json{{"contentId", 9011}, {"isEnd", 0}}},
     {10045, kDetail, "companyeventapply", {{nullptr, projectApplyRecord}}, Json{{"contentId", 8303}}},
     {10046, kDetail, "companyproject", {{nullptr, taskPlanRecord}}, Json{{"contentId", 9011}}},
+    {10049, kDetail, "companyevolve", {{nullptr, eventRecord}}, Json{{"contentId", 9311}, {"isEnd", 0}}},
+    {10050, kDetail, "companyevolve", {{nullptr, eventRecord}}, Json{{"contentId", 9311}}},
     {10052, kDetail, "companyservicetracker", {{nullptr, traceRecord}}, Json{{"contentId", 9601}, {"category", 1}}},
 };
 

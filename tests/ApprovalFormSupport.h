@@ -6,6 +6,7 @@
 #include "host/android/TextView.h"
 #include "host/ios/View.h"
 #include "host/testing/Session.h"
+#include "tests/FormSupport.h"
 
 namespace vm::harness {
 
@@ -30,9 +31,6 @@ inline void addIosApprover(Session& s, const std::string& id, const std::string&
     s.tap(s.shows("继续添加") ? "继续添加" : "审 批 人");
     s.members(Json::array({member(id, name)}));
 }
-
-// The shown texts of the form row that shows the caption.
-inline std::string rowOf(Session& s, const std::string& caption) { return shownTexts(*s.get(caption).parent()); }
 
 // Whether the "必填" hint of the row showing the caption is shown.
 inline bool hintShownAfter(Session& s, const std::string& caption) {

@@ -72,6 +72,10 @@ AndroidCommentArea::AndroidCommentArea(Activity* act, ColumnView* view, std::str
     inputRow->addView(send_);
     root_->addView(inputRow);
 
+    slot_ = VMPlugin::createLinearLayout();
+    slot_->setOrientation(LinearLayout::VERTICAL);
+    root_->addView(slot_);
+
     rows_ = VMPlugin::createLinearLayout();
     rows_->setOrientation(LinearLayout::VERTICAL);
     root_->addView(rows_);
@@ -143,7 +147,7 @@ void AndroidCommentArea::onSendClicked() {
         return;
     }
     if (act_) act_->getSystemService().hideSoftInputFromWindow();
-    auto task = send(opinion::kReply, text, itemId_);
+    auto task = send(opinion::kReply, text, itemId_, {});
     if (texts_.progressOnTask) task->showProgress(texts_.progressTitle);
     input_->setText("");
     send_->setVisibility(GONE);
@@ -158,16 +162,18 @@ void AndroidCommentArea::openReplyDialog(const std::string& messageId, const std
             return;
         }
         if (act_) act_->getSystemService().hideSoftInputFromWindow();
-        send(opinion::kComment, text, messageId);
+        send(opinion::kComment, text, messageId, texts_.replyFields);
         getProgressBar();
     });
 }
 
-APITaskPtr AndroidCommentArea::send(const std::string& opinion, const std::string& text, const std::string& itemId) {
+APITaskPtr AndroidCommentArea::send(const std::string& opinion, const std::string& text, const std::string& itemId,
+                                    const std::vector<std::pair<std::string, std::string>>& ownFields) {
     auto task = newItemTask(function_, action::kEdit);
     task->addPostParam("opinion", opinion);
     task->addPostParam("replyBody", text);
     for (auto& [key, value] : texts_.extraFields) task->addPostParam(key, value);
+    for (auto& [key, value] : ownFields) task->addPostParam(key, value);
     task->addPostParam("itemid", itemId);
     task->setCommand(cmd::kMessageDone, 1, 1);
     task->setColumnView(view_);

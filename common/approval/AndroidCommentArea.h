@@ -16,7 +16,9 @@
 namespace vm::common::approval {
 
 // The feature's texts of a comment area, and the fields its posts add. The leave detail's are
-// the approval details' texts (approvalCommentTexts) with the extra field "category" "0".
+// the approval details' texts (approvalCommentTexts) with the extra field "category" "0". The
+// progress events post "category" on a reply alone (.replyFields = {{"category", "0"}}) and
+// keep their messages under "itemList" (CommentAreaKeys .list).
 struct CommentAreaTexts {
     std::string inputHint;        // the hint of the comment input
     std::string emptyMessage;     // toast for the send button with an empty input
@@ -34,6 +36,8 @@ struct CommentAreaTexts {
     std::string nameEnd;
     // The fields a message and a reply post after "replyBody", before "itemid", in order.
     std::vector<std::pair<std::string, std::string>> extraFields;
+    // The fields a reply alone posts after the extra fields, in order.
+    std::vector<std::pair<std::string, std::string>> replyFields = {};
     // Where the sent message waits for its end: false, a progress dialog titled
     // progressTitle; true, the API task's busy indicator with progressTitle as its one text
     // (the screen hides it with the activity's hideProgress).
@@ -83,13 +87,17 @@ struct CommentAreaImages {
 // (only the dialog of the last post is held); the business trip and project application
 // details call postDone() at each kMessageDone, which closes the dialogs one at a time, the
 // oldest first, so that none
-// stays open when several posts overlap or a post fails and brings no record.
+// stays open when several posts overlap or a post fails and brings no record. What a detail
+// shows between the input row and the messages (the progress events' praise line) goes into
+// slot().
 class AndroidCommentArea {
 public:
     AndroidCommentArea(android::Activity* act, android::ColumnView* view, std::string function, CommentAreaTexts texts,
                        CommentAreaImages images, CommentAreaKeys keys = {});
 
     android::LinearLayoutPtr view() const { return root_; }
+    // An empty vertical layout between the input row and the messages.
+    android::LinearLayoutPtr slot() const { return slot_; }
     // Draws the count and the rows of the record; the item id is the one messages go to.
     void fill(const android::JSONObject& record, const std::string& itemId);
     // Dismisses the progress dialog of the last post, where one is shown, and forgets the
@@ -104,7 +112,8 @@ public:
 private:
     void onSendClicked();
     void openReplyDialog(const std::string& messageId, const std::string& toName);
-    android::APITaskPtr send(const std::string& opinion, const std::string& text, const std::string& itemId);
+    android::APITaskPtr send(const std::string& opinion, const std::string& text, const std::string& itemId,
+                             const std::vector<std::pair<std::string, std::string>>& ownFields);
     android::LinearLayoutPtr messageRow(const std::string& userId, const std::string& name, long long time,
                                         const std::string& text);
 
@@ -115,7 +124,7 @@ private:
     CommentAreaImages images_;
     CommentAreaKeys keys_;
     std::string itemId_;
-    android::LinearLayoutPtr root_, rows_;
+    android::LinearLayoutPtr root_, slot_, rows_;
     android::EditTextPtr input_;
     android::TextViewPtr count_;
     android::ButtonPtr send_;

@@ -8,9 +8,14 @@
 
 namespace vm::common::attendance {
 
+namespace {
+// What a place shows for a location result without a street address.
+constexpr const char* kNoAddress = "no address";
+}  // namespace
+
 SignLocation readLocationResult(const android::CommandParam& address, const android::HostApplication& app) {
     SignLocation fix;
-    fix.shownAddress = address.isNil() ? "no address" : address.text();
+    fix.shownAddress = address.isNil() ? kNoAddress : address.text();
     fix.sentAddress = address.isNil() ? "" : address.text();
     fix.latitude = coordinateText(app.getLatitude());
     fix.longitude = coordinateText(app.getLongitude());
@@ -21,6 +26,22 @@ void requestLocation(android::ColumnView* view) {
     auto task = android::VMPlugin::createLocationTask();
     task->setColumnView(view);
     task->executeTask();
+}
+
+void TapLocate::tap(android::ColumnView* view) {
+    pending_ = true;
+    requestLocation(view);
+}
+
+std::optional<std::string> TapLocate::take(const android::CommandParam& address) {
+    if (!pending_) return std::nullopt;
+    pending_ = false;
+    lastHadNoAddress_ = address.isNil() || address.text().empty();
+    return lastHadNoAddress_ ? std::string(kNoAddress) : address.text();
+}
+
+std::string TapLocate::placeToSend(const std::string& shown) const {
+    return lastHadNoAddress_ && shown == kNoAddress ? std::string() : shown;
 }
 
 void sendSignIn(android::ColumnView* view, const SignIn& signIn, int completionCommand) {

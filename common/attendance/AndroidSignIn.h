@@ -23,6 +23,26 @@ SignLocation readLocationResult(const android::CommandParam& address, const andr
 // Starts a location task whose result comes to the view's command filter as command 740.
 void requestLocation(android::ColumnView* view);
 
+// The locate control of a form's place: a tap starts a location task and leaves a locate
+// pending; the first location result after it (whichever task sent it) fills the place, and
+// results while none is pending are dropped. A result without a street address shows
+// "no address" and posts the empty text for as long as the place still shows it.
+//
+// A form keeps one, calls tap() from its locate control, hands command 740 to take() (which
+// gives the text to show, or nothing to leave the place alone) and posts placeToSend() of the
+// place's text.
+class TapLocate {
+public:
+    void tap(android::ColumnView* view);
+    std::optional<std::string> take(const android::CommandParam& address);
+    std::string placeToSend(const std::string& shown) const;
+    bool isPending() const { return pending_; }
+
+private:
+    bool pending_ = false;
+    bool lastHadNoAddress_ = false;
+};
+
 // The sign-in of an Android sign screen: "item_add" with "ticket", "func", "type", "address",
 // "remark", "latitude", "longitude" and, where given, "submitTime", in this order; the company
 // id, the completion command and the progress "提示" / "提交打卡信息".

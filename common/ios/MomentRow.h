@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "common/ios/PickerSheets.h"
 #include "host/ios/Label.h"
 #include "host/ios/View.h"
 #include "host/sim/Json.h"
@@ -28,5 +30,12 @@ MomentLabels addMomentLabels(ios::View& row, double x, double y, double size = 1
 // A stored moment: a number, or a text of one (whole seconds since 1970); none for anything
 // else (missing, null, an empty or other text).
 std::optional<long long> storedMoment(const Json& value);
+
+// Opens the chooser of a form's stored moment (the present where none is stored), mode 1 the
+// date or 0 the time of day: from iOS 8 the host's date sheet, whose choice goes to onChosen;
+// below it the plugin's own picker sheet made by makePicker, which stores the choice itself.
+void chooseMoment(ios::VMViewController* owner, int mode, const Json& stored, bool hostSheet,
+                  const std::function<void(long long)>& onChosen,
+                  const std::function<std::shared_ptr<DatePickerSheet>()>& makePicker);
 
 }  // namespace vm::common

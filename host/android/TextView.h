@@ -32,6 +32,9 @@ public:
     void setMaxEms(int n) { maxEms_ = n; }
     int getMaxEms() const { return maxEms_; }
     void setLines(int n) { lines_ = n; }
+    // The least height, in lines, whatever the text.
+    void setMinLines(int n) { minLines_ = n; }
+    int getMinLines() const { return minLines_; }
     void setBold(bool on) { bold_ = on; }
     bool isBold() const { return bold_; }
     // Icons beside the text (left, top, right, bottom); null leaves a side empty.
@@ -60,6 +63,7 @@ private:
     int maxLines_ = 0;
     int maxEms_ = 0;
     int lines_ = 0;
+    int minLines_ = 0;
     bool bold_ = false;
     DrawablePtr drawables_[4];
     int drawablePadding_ = 0;

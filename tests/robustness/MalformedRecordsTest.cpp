@@ -206,6 +206,11 @@ const std::vector<Target> kTargets = {
     {10044, {{"contentId", 9011}, {"isEnd", 0}}, "companyproject"},
     {10044, {{"contentId", 9012}, {"isEnd", 0}}, "companyproject"},
     {10046, {{"contentId", 9011}}, "companyproject"},
+    {10047, {{"pcatid", 9301}, {"isEnd", 0}, {"category", 9301}}, "companyevolve"},
+    {10048, {{"pcatid", 9301}, {"category", 9301}}, "companyevolve"},
+    {10049, {{"contentId", 9311}, {"isEnd", 0}}, "companyevolve"},
+    {10049, {{"contentId", 9312}, {"isEnd", 1}}, "companyevolve"},
+    {10050, {{"contentId", 9311}}, "companyevolve"},
 };
 
 class MalformedRecords : public ::testing::TestWithParam<sim::Os> {};

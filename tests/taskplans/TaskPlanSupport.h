@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/testing/Session.h"
+#include "tests/FormSupport.h"
 
 namespace taskplans {
 
@@ -68,28 +69,9 @@ inline Json taskRecord(const Json& changes = Json::object()) {
                 changes);
 }
 
-// The texts of the row that shows the caption.
-inline std::string rowOf(Session& s, const std::string& caption) { return shownTexts(*s.get(caption).parent()); }
-
-// Whether a shown widget shows the plugin picture of that file name.
-inline bool shownImage(Session& s, const std::string& name) {
-    for (auto* w : s.findAll<vm::ui::Widget>())
-        if (w->isShown() && w->showsImage(name)) return true;
-    return false;
-}
-
-// How often the screen of the plugin closed (the member picker's closings left out).
-inline int closings(const Session& s, int pluginId) {
-    int n = 0;
-    for (auto& line : s.closes()) n += line == "close " + std::to_string(pluginId);
-    return n;
-}
-
-// The fields of the last request as "key=value", in post order.
-inline std::vector<std::string> postedFields(const Session& s) {
-    std::vector<std::string> out;
-    for (auto& [k, v] : s.lastRequest().fields) out.push_back(k + "=" + v);
-    return out;
-}
+using vm::harness::closings;
+using vm::harness::postedFields;
+using vm::harness::rowOf;
+using vm::harness::shownImage;
 
 }  // namespace taskplans

@@ -2,17 +2,14 @@
 
 #include "common/DateFormat.h"
 #include "common/ios/FormRows.h"
+#include "common/ios/PlaceText.h"
 #include "host/ios/AppDelegate.h"
 #include "host/ios/Button.h"
 #include "host/ios/CompanyModel.h"
-#include "host/ios/Record.h"
 
 using namespace vm::ios;
 
 namespace plugin_10004 {
-
-namespace {
-}  // namespace
 
 void VMKWorkRegisterBackView::initWithFrame(Rect frame) {
     setFrame(frame);
@@ -36,10 +33,7 @@ void VMKWorkRegisterBackView::initWithFrame(Rect frame) {
 }
 
 void VMKWorkRegisterBackView::refreshLocation() {
-    vm::Json fix = CompanyModel::sharedModel().getCurrentLocation();
-    std::string text;
-    for (const char* key : {"city", "district", "address", "subaddress"}) text += stringForKey(fix, key);
-    address_->setText(text);
+    address_->setText(vm::common::placeText(CompanyModel::sharedModel().getCurrentLocation()));
     AppDelegate::shared().getReverseGeocoder();
 }
 

@@ -5,6 +5,7 @@
 #include "common/ServerFunctions.h"
 #include "common/attendance/AttendanceCodes.h"
 #include "common/ios/FormRows.h"
+#include "common/ios/MessageBar.h"
 #include "common/ios/RequestCompletion.h"
 #include "host/ios/Record.h"
 #include "host/ios/VMPlugin.h"
@@ -17,10 +18,9 @@ namespace plugin_10005 {
 
 namespace {
 
+const common::MessageBarTexts kMessageBar{.hint = "我来说两句", .caption = "评论", .send = "发表"};
 constexpr double kRowWidth = 300;
 constexpr double kValueWidth = 250;
-constexpr double kIdleInputWidth = 190;
-constexpr double kEditingInputWidth = 230;
 const Font kValueFont{15, false};
 
 LabelPtr addLabel(View& into, Rect frame, const std::string& text, const Color& colour) {
@@ -69,28 +69,9 @@ void CompanyAttendanceRecordDetail::viewDidLoad() {
     remark_ = addLabel(*remarkRow_, Rect{55, 10, kValueWidth, 20}, "", dark);
     remark_->setNumberOfLines(0);
 
-    bar_ = View::create(Rect{10, 190, kRowWidth, 50});
-    input_ = TextView::create(Rect{5, 5, kIdleInputWidth, 40});
-    input_->setBorder(1, colors::lightGray());
-    input_->setFont(kValueFont);
-    input_->shouldBeginEditing = [this] {
-        beginEditing();
-        return true;
-    };
-    hint_ = addLabel(*input_, Rect{5, 10, 150, 20}, "我来说两句", colors::lightGray());
-    bar_->addSubview(input_);
-    icon_ = ImageView::create(Rect{200, 18, 16, 14});
-    icon_->setImage(VMPlugin::pluginImage("message1.png"));
-    bar_->addSubview(icon_);
-    caption_ = addLabel(*bar_, Rect{218, 15, 30, 20}, "评论", colors::gray());
-    count_ = addLabel(*bar_, Rect{248, 15, 50, 20}, "", colors::gray());
-    publish_ = Button::create(Rect{240, 10, 55, 30});
-    publish_->setTitle("发表");
-    publish_->setBackgroundColor(colorWithHexString("33B5E5"));
-    publish_->addTarget([this] { doConfirmClick(); });
-    publish_->setHidden(true);
-    bar_->addSubview(publish_);
-    scroll_->addSubview(bar_);
+    bar_ = std::make_unique<common::IosMessageBar>(
+        *scroll_, Rect{10, 190, kRowWidth, 50}, kMessageBar, VMPlugin::pluginImage("message1.png"),
+        [this] { beginEditing(); }, [this] { doConfirmClick(); });
 
     commentPanel_ = View::create(Rect{10, 250, kRowWidth, 10});
     comments_ = addLabel(*commentPanel_, Rect{5, 5, kRowWidth - 10, 0}, "", dark);
@@ -116,7 +97,7 @@ void CompanyAttendanceRecordDetail::replyViewData() {
     type_->setText(type ? *type : "");
     address_->setText(stringForKey(detailData, "address"));
     remark_->setText(stringForKey(detailData, "remark"));
-    count_->setText("(" + stringForKey(detailData, "totalEstimate") + ")");
+    bar_->setCount(stringForKey(detailData, "totalEstimate"));
     std::string list;
     vm::Json entries = objectForKey(detailData, "itemlist");
     if (entries.is_array()) {
@@ -140,9 +121,9 @@ void CompanyAttendanceRecordDetail::layoutRows() {
         row->setFrame(Rect{10, y, kRowWidth, std::max(40.0, h + 20)});
         y += row->frame().height + 5;
     }
-    Rect bar = bar_->frame();
+    Rect bar = bar_->view()->frame();
     bar.y = y;
-    bar_->setFrame(bar);
+    bar_->view()->setFrame(bar);
     y += bar.height + 10;
     double listHeight = heightForText(comments_->text(), comments_->font(), kRowWidth - 10);
     comments_->setFrame(Rect{5, 5, kRowWidth - 10, listHeight});
@@ -151,33 +132,16 @@ void CompanyAttendanceRecordDetail::layoutRows() {
 }
 
 void CompanyAttendanceRecordDetail::beginEditing() {
-    icon_->setHidden(true);
-    caption_->setHidden(true);
-    count_->setHidden(true);
-    publish_->setHidden(false);
-    hint_->setHidden(true);
-    Rect f = input_->frame();
-    f.width = kEditingInputWidth;
-    input_->setFrame(f);
     if (screenHeight_ <= 416) scroll_->setFrame(Rect{0, -10, 320, 480});
 }
 
 void CompanyAttendanceRecordDetail::onDismissKeyBord() {
     // Text that was typed and not sent is discarded.
-    input_->setText("");
-    icon_->setHidden(false);
-    caption_->setHidden(false);
-    count_->setHidden(false);
-    publish_->setHidden(true);
-    hint_->setHidden(false);
-    Rect f = input_->frame();
-    f.width = kIdleInputWidth;
-    input_->setFrame(f);
+    bar_->endWriting();
     scroll_->setFrame(Rect{0, topY(), vmViewWidth(), vmViewHeight()});
-    input_->resignFirstResponder();
 }
 
-void CompanyAttendanceRecordDetail::doConfirmClick() { sendComment(input_->text()); }
+void CompanyAttendanceRecordDetail::doConfirmClick() { sendComment(bar_->text()); }
 
 void CompanyAttendanceRecordDetail::sendComment(const std::string& text) {
     common::sendItemRequest(*this, common::action::kEdit, common::functionQuery(common::server::kAttendance),

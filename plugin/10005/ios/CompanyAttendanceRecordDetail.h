@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "common/ios/MessageBar.h"
 #include "host/ios/Button.h"
 #include "host/ios/FunctionDetailEmptyController.h"
 #include "host/ios/ImageView.h"
@@ -37,11 +39,9 @@ private:
 
     double screenHeight_ = 0;
     vm::ios::ScrollViewPtr scroll_;
-    vm::ios::LabelPtr date_, weekday_, time_, type_, address_, remark_, count_, caption_, hint_, comments_;
-    vm::ios::ViewPtr addressRow_, remarkRow_, bar_, commentPanel_;
-    vm::ios::ImageViewPtr icon_;
-    vm::ios::TextViewPtr input_;
-    vm::ios::ButtonPtr publish_;
+    vm::ios::LabelPtr date_, weekday_, time_, type_, address_, remark_, comments_;
+    vm::ios::ViewPtr addressRow_, remarkRow_, commentPanel_;
+    std::unique_ptr<vm::common::IosMessageBar> bar_;
 };
 
 }  // namespace plugin_10005

@@ -171,13 +171,10 @@ void IosTaskPlanForm::onDismissKeyBord() {
 void IosTaskPlanForm::chooseMoment(bool start, int mode, bool hostSheet) {
     onDismissKeyBord();
     if (!hasRecord()) return;
-    const char* key = start ? "projectStart" : "projectEnd";
-    long long at = common::storedMoment(objectForKey(detailData, key)).value_or(common::now());
-    if (hostSheet) {
-        common::presentDateSheet(this, mode, at, [this, start](long long s) { start ? didStartDateSelected(s) : didFinishDateSelected(s); });
-        return;
-    }
-    common::DatePickerSheet::present(makeDatePicker(start), this, mode, at);
+    common::chooseMoment(
+        this, mode, objectForKey(detailData, start ? "projectStart" : "projectEnd"), hostSheet,
+        [this, start](long long s) { start ? didStartDateSelected(s) : didFinishDateSelected(s); },
+        [this, start] { return makeDatePicker(start); });
 }
 
 void IosTaskPlanForm::onSelectStartDateTapClickedIOS8() { chooseMoment(true, 1, true); }
