@@ -49,4 +49,22 @@ ios::ImageViewPtr addChevron(ios::View& row, const ios::ImagePtr& image) {
     return chevron;
 }
 
+SendDraftButtons addSendDraftBar(ios::VMViewController& screen, double height, const std::string& sendTitle,
+                                 std::function<void()> onSend, std::function<void()> onDraft) {
+    const double w = screen.vmViewWidth();
+    const double y = screen.topY() + screen.vmViewHeight() - height;
+    auto make = [&](double x, const std::string& title, const char* colour, std::function<void()> action) {
+        auto b = ios::Button::create(ios::Rect{x, y, w / 2, height});
+        b->setTitle(title);
+        b->setBackgroundColor(ios::colorWithHexString(colour));
+        b->addTarget(std::move(action));
+        screen.view()->addSubview(b);
+        return b;
+    };
+    SendDraftButtons bar;
+    bar.send = make(0, sendTitle, "45BDE4", std::move(onSend));
+    bar.draft = make(w / 2, "保存草稿", "F9B89C", std::move(onDraft));
+    return bar;
+}
+
 }  // namespace vm::common

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "host/ios/Button.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/Label.h"
+#include "host/ios/VMViewController.h"
 #include "host/ios/View.h"
 
 namespace vm::common {
@@ -27,5 +30,13 @@ bool showWrappedValue(ios::View& row, ios::Label& value, const std::string& text
 ios::LabelPtr addRequiredHint(ios::View& row);
 // Adds the chevron of a row that opens a chooser (the plugin's picture) at the row's right end.
 ios::ImageViewPtr addChevron(ios::View& row, const ios::ImagePtr& image);
+
+// The bottom bar of a new request's form, `height` high along the bottom of the screen: the
+// send button (45BDE4, titled `sendTitle`) on the left half, "保存草稿" (F9B89C) on the right.
+struct SendDraftButtons {
+    ios::ButtonPtr send, draft;
+};
+SendDraftButtons addSendDraftBar(ios::VMViewController& screen, double height, const std::string& sendTitle,
+                                 std::function<void()> onSend, std::function<void()> onDraft);
 
 }  // namespace vm::common

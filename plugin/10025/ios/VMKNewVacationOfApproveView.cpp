@@ -152,17 +152,7 @@ void VMKNewVacationOfApproveView::buildRows() {
     approvers.place(scroll_.get(), kMemberTop);
     approvers.onDeleteApproverTapClicked = [this](int position) { onDeleteApproverTapClicked(position); };
 
-    double buttonsY = topY() + vmViewHeight() - kButtonHeight;
-    auto send = Button::create(Rect{0, buttonsY, w / 2, kButtonHeight});
-    send->setTitle("提交申请");
-    send->setBackgroundColor(colorWithHexString("45BDE4"));
-    send->addTarget([this] { onSendApproveClick(); });
-    view()->addSubview(send);
-    auto draft = Button::create(Rect{w / 2, buttonsY, w / 2, kButtonHeight});
-    draft->setTitle("保存草稿");
-    draft->setBackgroundColor(colorWithHexString("F9B89C"));
-    draft->addTarget([this] { onSaveDraftsClick(); });
-    view()->addSubview(draft);
+    common::addSendDraftBar(*this, kButtonHeight, "提交申请", [this] { onSendApproveClick(); }, [this] { onSaveDraftsClick(); });
 }
 
 void VMKNewVacationOfApproveView::bindChoosers(bool hostSheet) {

@@ -3,6 +3,7 @@
 #include "common/DateFormat.h"
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
+#include "common/ios/FormRows.h"
 #include "common/ios/RequestCompletion.h"
 #include "host/ios/Record.h"
 #include "host/ios/VMPlugin.h"
@@ -33,18 +34,7 @@ void VMKNewMeetingView::viewDidLoad() {
     IosMinutesForm::viewDidLoad();
     buildForm(kLook, {VMPlugin::pluginImage("arrows.png"), VMPlugin::pluginImage("addHost.png")},
               [this] { onAttendNameClicked(); });
-    double w = vmViewWidth();
-    double y = topY() + vmViewHeight() - kButtonHeight;
-    auto send = Button::create(Rect{0, y, w / 2, kButtonHeight});
-    send->setTitle("发布");
-    send->setBackgroundColor(colorWithHexString("45BDE4"));
-    send->addTarget([this] { onSendApproveClick(); });
-    view()->addSubview(send);
-    auto draft = Button::create(Rect{w / 2, y, w / 2, kButtonHeight});
-    draft->setTitle("保存草稿");
-    draft->setBackgroundColor(colorWithHexString("F9B89C"));
-    draft->addTarget([this] { onSaveDraftsClick(); });
-    view()->addSubview(draft);
+    common::addSendDraftBar(*this, kButtonHeight, "发布", [this] { onSendApproveClick(); }, [this] { onSaveDraftsClick(); });
 
     detailData = vm::Json{{"title", ""},     {"address", ""},   {"meetingSummary", ""}, {"meetingDecision", ""},
                           {"time", common::now()}, {"toUserId", ""}, {"compereId", ""},       {"recorderId", ""},

@@ -3,6 +3,7 @@
 #include "common/DateFormat.h"
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
+#include "common/ios/FormRows.h"
 #include "common/ios/RequestCompletion.h"
 #include "ios/VMBusinessSaveDraftsAlertView.h"
 #include "ios/VMBusinessSendAlertView.h"
@@ -28,18 +29,7 @@ void VMKNewBusinessOfApproveView::init() {
 void VMKNewBusinessOfApproveView::viewDidLoad() {
     FunctionDetailEmptyController::viewDidLoad();
     buildForm();
-    double w = vmViewWidth();
-    double y = topY() + vmViewHeight() - kButtonHeight;
-    auto send = Button::create(Rect{0, y, w / 2, kButtonHeight});
-    send->setTitle("提交申请");
-    send->setBackgroundColor(colorWithHexString("45BDE4"));
-    send->addTarget([this] { onSendApproveClick(); });
-    view()->addSubview(send);
-    auto draft = Button::create(Rect{w / 2, y, w / 2, kButtonHeight});
-    draft->setTitle("保存草稿");
-    draft->setBackgroundColor(colorWithHexString("F9B89C"));
-    draft->addTarget([this] { onSaveDraftsClick(); });
-    view()->addSubview(draft);
+    common::addSendDraftBar(*this, kButtonHeight, "提交申请", [this] { onSendApproveClick(); }, [this] { onSaveDraftsClick(); });
 
     if (itemId() != 0) {
         reloadData(true);

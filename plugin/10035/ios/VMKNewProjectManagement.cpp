@@ -3,9 +3,9 @@
 #include "common/DateFormat.h"
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
+#include "common/ios/FormRows.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/RequestCompletion.h"
-#include "host/ios/Button.h"
 #include "host/ios/FormRequest.h"
 #include "host/ios/Record.h"
 #include "host/ios/VMPlugin.h"
@@ -31,23 +31,8 @@ void VMKNewProjectManagement::viewDidLoad() {
                                            VMPlugin::pluginImage("arrows.png"), VMPlugin::pluginImage("memberImage.png")});
     members_->onAddTile = [this] { onAddMemberClicked(); };
 
-    const double w = vmViewWidth();
-    const double y = topY() + vmViewHeight() - kButtonHeight;
-    struct Action {
-        const char* title;
-        double x;
-        const char* colour;
-        void (VMKNewProjectManagement::*handler)();
-    } actions[] = {{"发布项目", 0, "45BDE4", &VMKNewProjectManagement::onSendApproveClick},
-                   {"保存草稿", w / 2, "F9B89C", &VMKNewProjectManagement::onSaveDraftsClick}};
-    for (auto& a : actions) {
-        auto b = Button::create(Rect{a.x, y, w / 2, kButtonHeight});
-        b->setTitle(a.title);
-        b->setBackgroundColor(colorWithHexString(a.colour));
-        auto handler = a.handler;
-        b->addTarget([this, handler] { (this->*handler)(); });
-        view()->addSubview(b);
-    }
+    common::addSendDraftBar(*this, kButtonHeight, "发布项目", [this] { onSendApproveClick(); },
+                            [this] { onSaveDraftsClick(); });
 
     // The form never loads a project: it starts from the empty record at the present.
     long long now = common::now();

@@ -3,6 +3,7 @@
 #include "common/DateFormat.h"
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
+#include "common/ios/FormRows.h"
 #include "common/ios/RequestCompletion.h"
 #include "common/projectapply/BudgetLists.h"
 #include "common/projectapply/ProjectApplyTexts.h"
@@ -55,17 +56,10 @@ void VMKNewCompanyProjectOfApproveView::viewDidLoad() {
         cover_->setHidden(false);
     };
 
-    double buttonsY = topY() + vmViewHeight() - kButtonHeight;
-    send_ = Button::create(Rect{0, buttonsY, w / 2, kButtonHeight});
-    send_->setTitle("提交申请");
-    send_->setBackgroundColor(colorWithHexString("45BDE4"));
-    send_->addTarget([this] { onSendApproveClick(); });
-    view()->addSubview(send_);
-    draft_ = Button::create(Rect{w / 2, buttonsY, w / 2, kButtonHeight});
-    draft_->setTitle("保存草稿");
-    draft_->setBackgroundColor(colorWithHexString("F9B89C"));
-    draft_->addTarget([this] { onSaveDraftsClick(); });
-    view()->addSubview(draft_);
+    auto bar = common::addSendDraftBar(*this, kButtonHeight, "提交申请", [this] { onSendApproveClick(); },
+                                       [this] { onSaveDraftsClick(); });
+    send_ = bar.send;
+    draft_ = bar.draft;
     cover_ = View::create(Rect{0, topY() + vmViewHeight() - kCoverHeight, w, kCoverHeight});
     cover_->setBackgroundColor(colors::white());
     cover_->setHidden(true);

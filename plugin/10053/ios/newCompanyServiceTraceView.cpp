@@ -5,6 +5,7 @@
 #include "common/ServerFunctions.h"
 #include "common/approval/ApproverRows.h"
 #include "common/ios/ConfirmAlertView.h"
+#include "common/ios/FormRows.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/PickerSheets.h"
 #include "common/ios/Sheets.h"
@@ -56,17 +57,7 @@ void newCompanyServiceTraceView::viewDidLoad() {
                    [this](const View* sender) { onAddPhotoClicked(sender); });
     layoutForm();
 
-    double y = topY() + vmViewHeight() - kButtonHeight;
-    auto send = Button::create(Rect{0, y, w / 2, kButtonHeight});
-    send->setTitle("发起服务");
-    send->setBackgroundColor(colorWithHexString("45BDE4"));
-    send->addTarget([this] { onSendApproveClick(); });
-    view()->addSubview(send);
-    auto draft = Button::create(Rect{w / 2, y, w / 2, kButtonHeight});
-    draft->setTitle("保存草稿");
-    draft->setBackgroundColor(colorWithHexString("F9B89C"));
-    draft->addTarget([this] { onSaveDraftsClick(); });
-    view()->addSubview(draft);
+    common::addSendDraftBar(*this, kButtonHeight, "发起服务", [this] { onSendApproveClick(); }, [this] { onSaveDraftsClick(); });
 
     // Always a new trace: the form starts at the present, with nobody chosen.
     detailData = vm::Json{{"endTime", common::now()}, {"CC", ""}, {"mainUser", ""}};
