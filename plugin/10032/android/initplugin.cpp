@@ -49,18 +49,7 @@ const std::vector<approval::ControlRow<Control>> kControls = {
 const Color kCaption = Color::fromHex("888888");
 const char* const kTrip = common::server::kTrip;
 
-const approval::CommentAreaTexts kCommentTexts{.inputHint = "我来说两句：",
-                                              .emptyMessage = "评论内容不能为空！",
-                                              .emptyReply = "评论内容不能为空",
-                                              .replyTitle = "请输入评论内容",
-                                              .progressTitle = "提交评论中...",
-                                              .send = "发表",
-                                              .countPrefix = " 评论(",
-                                              .countSuffix = ")",
-                                              .replyRowPrefix = "回复 ",
-                                              .replyHintPrefix = "回复",
-                                              .nameEnd = "：",
-                                              .extraFields = {{"category", "0"}}};
+const approval::CommentAreaTexts kCommentTexts = approval::approvalCommentTexts({{"category", "0"}});
 // The refusals of the approver's additions: oneself, the proposer, a member of the chain or a
 // copy-to person as approver; oneself or an approver among the copy-to people (member by
 // member), then a copy-to person picked again.
