@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <set>
+#include <tuple>
 
 #include "host/testing/Explore.h"
 #include "host/testing/Session.h"
@@ -211,20 +212,35 @@ const std::vector<Target> kTargets = {
     {10049, {{"contentId", 9311}, {"isEnd", 0}}, "companyevolve"},
     {10049, {{"contentId", 9312}, {"isEnd", 1}}, "companyevolve"},
     {10050, {{"contentId", 9311}}, "companyevolve"},
+    {10051, Json::object(), "companyservicetracker"},
+    {10052, {{"contentId", 9601}, {"category", 1}}, "companyservicetracker"},
+    {10052, {{"contentId", 9602}, {"category", 0}}, "companyservicetracker"},
+    {10052, {{"contentId", 9603}, {"category", 0}}, "companyservicetracker"},
+    {10052, {{"contentId", 9604}, {"category", 1}}, "companyservicetracker"},
+    {10052, {{"contentId", 9605}, {"category", 1}}, "companyservicetracker"},
+    {10052, {{"contentId", 9606}, {"category", 1}}, "companyservicetracker"},
+    {10053, Json::object(), "companyservicetracker"},
 };
 
-class MalformedRecords : public ::testing::TestWithParam<sim::Os> {};
+// One test per front-end and target, so that the runs can be shared out between processes.
+class MalformedRecords : public ::testing::TestWithParam<std::tuple<sim::Os, size_t>> {};
 
 TEST_P(MalformedRecords, NoScreenCrashesOnThem) {
+    const auto& [os, index] = GetParam();
+    const Target& target = kTargets[index];
     const Variant asIs{"asIs", [](const Json& r) { return r; }};
-    for (auto& target : kTargets) {
-        explore(GetParam(), target, asIs);
-        for (auto& v : variants()) explore(GetParam(), target, v);
-        for (auto& v : singleKeyVariants(target.function)) explore(GetParam(), target, v);
-    }
+    explore(os, target, asIs);
+    for (auto& v : variants()) explore(os, target, v);
+    for (auto& v : singleKeyVariants(target.function)) explore(os, target, v);
 }
 
-INSTANTIATE_TEST_SUITE_P(FrontEnds, MalformedRecords, ::testing::Values(sim::Os::Ios, sim::Os::Android),
-                         [](const auto& info) { return std::string(sim::osName(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Screens, MalformedRecords,
+                         ::testing::Combine(::testing::Values(sim::Os::Ios, sim::Os::Android),
+                                            ::testing::Range<size_t>(0, kTargets.size())),
+                         [](const auto& info) {
+                             size_t index = std::get<1>(info.param);
+                             return std::string(sim::osName(std::get<0>(info.param))) + "_" +
+                                    std::to_string(kTargets[index].plugin) + "_" + std::to_string(index);
+                         });
 
 }  // namespace
