@@ -24,7 +24,7 @@ namespace plugin_10004 {
 namespace {
 constexpr const char* kLocationChanged = "user_location_changed";
 
-LabelPtr addLabel(View& into, Rect frame, double size) {
+LabelPtr addWhiteLabel(View& into, Rect frame, double size) {
     auto label = vm::common::addLabel(into, frame, "", size);
     label->setTextColor(colors::white());
     return label;
@@ -52,14 +52,14 @@ void SignView::initWithFrame(Rect frame) {
     addImage(*this, Rect{0, 0, frame.width, frame.height}, "alpha.png");
     const attendance::SignTypeLook& look = attendance::kSignTypeLooks[kind_.code - 1];
     addImage(*this, Rect{40, 100, 30, 30}, look.icon);
-    auto title = addLabel(*this, Rect{80, 100, 200, 30}, 20);
+    auto title = addWhiteLabel(*this, Rect{80, 100, 200, 30}, 20);
     title->setFont(boldSystemFontOfSize(20));
     title->setText(look.text);
     addImage(*this, Rect{40, 150, 16, 16}, "clock.png");
-    date_ = addLabel(*this, Rect{64, 146, 110, 24}, 16);
-    time_ = addLabel(*this, Rect{180, 146, 100, 24}, 16);
+    date_ = addWhiteLabel(*this, Rect{64, 146, 110, 24}, 16);
+    time_ = addWhiteLabel(*this, Rect{180, 146, 100, 24}, 16);
     mapIcon_ = addImage(*this, Rect{40, 186, 16, 16}, "map.png");
-    address_ = addLabel(*this, Rect{64, 182, 220, 44}, 14);
+    address_ = addWhiteLabel(*this, Rect{64, 182, 220, 44}, 14);
     address_->setNumberOfLines(0);
 
     // The remark area: a bordered text area with the caption "备注：" in its corner.

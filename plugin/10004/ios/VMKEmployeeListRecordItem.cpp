@@ -12,7 +12,7 @@ namespace attendance = vm::common::attendance;
 namespace plugin_10004 {
 
 namespace {
-LabelPtr addLabel(View& into, Rect frame, double size) {
+LabelPtr addGreyLabel(View& into, Rect frame, double size) {
     auto label = vm::common::addLabel(into, frame, "", size);
     label->setTextColor(colors::darkGray());
     return label;
@@ -36,15 +36,15 @@ void VMKEmployeeListRecordItem::applyData(const vm::Json& record) {
         portrait_ = ImageView::create(Rect{10, 7, 50, 50});
         portrait_->setCornerRadius(25);
         addSubview(portrait_);
-        name_ = addLabel(*this, Rect{70, 6, 150, 20}, 15);
-        startCaption_ = addLabel(*this, Rect{70, 34, 30, 20}, 13);
+        name_ = addGreyLabel(*this, Rect{70, 6, 150, 20}, 15);
+        startCaption_ = addGreyLabel(*this, Rect{70, 34, 30, 20}, 13);
         startCaption_->setText("上班");
-        start_ = addLabel(*this, Rect{100, 34, 45, 20}, 13);
-        closeCaption_ = addLabel(*this, Rect{150, 34, 30, 20}, 13);
+        start_ = addGreyLabel(*this, Rect{100, 34, 45, 20}, 13);
+        closeCaption_ = addGreyLabel(*this, Rect{150, 34, 30, 20}, 13);
         closeCaption_->setText("下班");
-        close_ = addLabel(*this, Rect{180, 34, 45, 20}, 13);
-        weekday_ = addLabel(*this, Rect{240, 8, 70, 20}, 13);
-        date_ = addLabel(*this, Rect{240, 32, 70, 20}, 13);
+        close_ = addGreyLabel(*this, Rect{180, 34, 45, 20}, 13);
+        weekday_ = addGreyLabel(*this, Rect{240, 8, 70, 20}, 13);
+        date_ = addGreyLabel(*this, Rect{240, 32, 70, 20}, 13);
     }
     portrait_->setImageWithURL(vm::common::userPortraitUrl(stringForKey(record, "userid")));
     name_->setText(stringForKey(record, "username"));
