@@ -23,7 +23,6 @@ namespace plugin_10043 {
 namespace {
 constexpr double kStep = IosTaskPlanForm::kRow + 1;
 constexpr double kCaptionY = 12;
-constexpr double kButtonHeight = 44;
 constexpr double kBottomMargin = 20;
 
 LabelPtr label(View& into, Rect frame, const std::string& text = "") { return common::addLabel(into, frame, text, 15); }

@@ -69,6 +69,8 @@ public:
     void onAddRemarkClicked();
 
     static constexpr double kRow = 44;
+    // The height of the new form's send button along the bottom, which the rows leave free.
+    static constexpr double kButtonHeight = 44;
 
 protected:
     // Builds the rows; the dates, times and status get the handlers of the OS version's choosers.

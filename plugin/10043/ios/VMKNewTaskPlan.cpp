@@ -22,10 +22,6 @@ namespace projects = vm::common::projects;
 
 namespace plugin_10043 {
 
-namespace {
-constexpr double kButtonHeight = 44;
-}  // namespace
-
 void VMKNewTaskPlan::viewDidLoad() {
     IosTaskPlanForm::viewDidLoad();
     buildRows(IosTaskPlanFormLook{true, "status", "里程碑："});
