@@ -15,8 +15,8 @@ namespace vm::common::approval {
 using namespace android;
 
 namespace {
-const Color kLine = Color::fromHex("E5E5E5");
-const Color kGrey = Color::fromHex("999999");
+const Color kCommentLine = Color::fromHex("E5E5E5");
+const Color kCommentGrey = Color::fromHex("999999");
 }  // namespace
 
 CommentAreaTexts approvalCommentTexts(std::vector<std::pair<std::string, std::string>> extraFields) {
@@ -110,7 +110,7 @@ LinearLayoutPtr AndroidCommentArea::messageRow(const std::string& userId, const 
                                               const std::string& text) {
     auto line = std::make_shared<View>();
     line->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, 1));
-    line->setBackgroundColor(kLine);
+    line->setBackgroundColor(kCommentLine);
     rows_->addView(line);
     auto row = VMPlugin::createLinearLayout();
     row->setOrientation(LinearLayout::HORIZONTAL);
@@ -129,7 +129,7 @@ LinearLayoutPtr AndroidCommentArea::messageRow(const std::string& userId, const 
     head->addView(author);
     auto when = VMPlugin::createTextView();
     when->setText(formatTime(time, "MM-dd HH:mm"));
-    when->setTextColor(kGrey);
+    when->setTextColor(kCommentGrey);
     head->addView(when);
     body->addView(head);
     auto content = VMPlugin::createTextView();
