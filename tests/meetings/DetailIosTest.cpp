@@ -43,12 +43,12 @@ std::string barButton(Session& s) {
     return b ? b->title() : "";
 }
 
-void pick(Session& s, const std::string& caption, const Json& members) {
+void pickMembers(Session& s, const std::string& caption, const Json& members) {
     s.tap(caption);
     s.members(members);
 }
 
-void edit(Session& s, const std::string& caption, const std::string& text) {
+void editText(Session& s, const std::string& caption, const std::string& text) {
     s.tapValue(caption);
     s.type(text);
     s.tapBar(true);
@@ -209,7 +209,7 @@ TEST(MeetingDetailIos, TheDraftsChecksRunInOrder) {
         {"summary of 1501 bytes", {{"meetingSummary", textOfBytes(1501)}}, nullptr, "会议提要字数不能超过500字"},
         {"no decision", {{"meetingDecision", ""}}, nullptr, "请填写会议决议！"},
         {"decision of 6000 bytes", {{"meetingDecision", textOfBytes(6000)}}, nullptr, nullptr},
-        {"decision of 6001 bytes", {}, [](Session& s) { edit(s, "会议决议：", textOfBytes(6001)); }, "会议决议字数不能超过2000字"},
+        {"decision of 6001 bytes", {}, [](Session& s) { editText(s, "会议决议：", textOfBytes(6001)); }, "会议决议字数不能超过2000字"},
         {"an empty summary passes", {{"meetingSummary", ""}}, nullptr, nullptr},
         {"a host typed after emptying", {{"compereId", ""}}, [](Session& s) { s.fill("会议主持", "李总"); }, nullptr},
     };
@@ -237,7 +237,7 @@ TEST(MeetingDetailIos, PicksEditorsAndSheetsChangeWhatIsPublished) {
     s.tap("发布");
     EXPECT_EQ(s.alerts().back(), "alert \"提示\" \"发送到不能为空\"");
     s.choose(0);
-    pick(s, "发送到", Json::array({member("1006", "孙八")}));
+    pickMembers(s, "发送到", Json::array({member("1006", "孙八")}));
     s.tap("会议记录");
     EXPECT_EQ(s.host().iosPicker()->selectedUserList(), "1004,");
     s.members(Json::array({member("1001", "张三")}));
@@ -249,7 +249,7 @@ TEST(MeetingDetailIos, PicksEditorsAndSheetsChangeWhatIsPublished) {
     s.members(Json::array({member("1003", "王五")}));
     s.tapValue("会议主持", 1);
     s.members(Json::array({member("1002", "李四")}));
-    edit(s, "会议提要：", "新的进度");
+    editText(s, "会议提要：", "新的进度");
     s.tapValue("会议决议：");
     EXPECT_EQ(s.host().topScreen()->modals.back()->title(), "会议决议");
     s.type("不会留下");

@@ -18,7 +18,7 @@ Session openEditor(const Json& changes = Json::object()) {
     return s;
 }
 
-void publish(Session& s) {
+void confirmPublish(Session& s) {
     s.tapBar(true);
     EXPECT_TRUE(s.shows("确定发布吗？"));
     s.done();
@@ -34,7 +34,7 @@ TEST(TaskPlanEditorAndroid, PreFillsItsRowsInTheirOrder) {
 
 TEST(TaskPlanEditorAndroid, AnUnchangedEditSendsEveryFieldInOrderAndClosesOnTheSubmittedCommand) {
     Session s = openEditor();
-    publish(s);
+    confirmPublish(s);
     EXPECT_EQ(s.requestLines(), std::vector<std::string>{"request item_edit - func=companyproject&ticket=***&pcatid=9001&itemid=9011"
                                                          "&type=1&projectName=拆除旧隔断&projectStart=1425690300&projectEnd=1425895200"
                                                          "&status=1&isMilestone=1&mainUser=1001&remarks=三层东侧的隔断"});
@@ -63,7 +63,7 @@ TEST(TaskPlanEditorAndroid, ChangedValuesAndTheChecks) {
     s.membersNone();
     s.tapValue("负责人    ");
     s.members(Json::array({member("4004", "赵六")}));
-    publish(s);
+    confirmPublish(s);
     EXPECT_EQ(s.requestLines().back(), "request item_edit - func=companyproject&ticket=***&pcatid=9001&itemid=9011&type=1"
                                        "&projectName=拆除&projectStart=1425690300&projectEnd=1425895200&status=0&isMilestone=1"
                                        "&mainUser=4004&remarks=三层东侧的隔断");
@@ -78,7 +78,7 @@ TEST(TaskPlanEditorAndroid, NullTextsOfTheRecordShowEmptyAndAreNeverPostedAsNull
     EXPECT_TRUE(s.requestLines().empty());
     s.tapValue("负责人    ");
     s.members(Json::array({member("4004", "赵六")}));
-    publish(s);
+    confirmPublish(s);
     ASSERT_EQ(s.requestLines().size(), 1u);
     EXPECT_EQ(s.requestLines().back(), "request item_edit - func=companyproject&ticket=***&pcatid=9001&itemid=9011&type=1"
                                        "&projectName=拆除&projectStart=1425690300&projectEnd=1425895200&status=1&isMilestone=1"
@@ -88,7 +88,7 @@ TEST(TaskPlanEditorAndroid, NullTextsOfTheRecordShowEmptyAndAreNeverPostedAsNull
 TEST(TaskPlanEditorAndroid, AFailedEditClosesTheEditorWithoutTheToast) {
     Session s = openEditor();
     s.replyFail();
-    publish(s);
+    confirmPublish(s);
     for (auto& t : s.toasts()) EXPECT_NE(t, "toast \"发布成功！\"");
     EXPECT_EQ(closings(s, 10046), 1);
 }
