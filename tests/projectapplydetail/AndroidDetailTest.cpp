@@ -12,8 +12,6 @@ using vm::sim::Os;
 
 namespace {
 
-Session openAndroid(const Json& record) { return openDetail(Os::Android, record); }
-
 // The right-hand text of the title bar, empty when it is gone.
 std::string titleBarStep(Session& s) {
     auto right = s.host().topActivity()->columnView()->getTitleBar()->right();

@@ -17,8 +17,6 @@ Json draftRecord(const Json& changes = Json::object()) {
     return r;
 }
 
-Session openAndroid(const Json& record) { return openDetail(Os::Android, record); }
-
 std::string valueAfter(Session& s, const std::string& caption) {
     auto texts = s.shownTextsOf<vm::android::TextView>();
     auto at = std::find(texts.begin(), texts.end(), caption);

@@ -81,6 +81,8 @@ inline Session openDetail(vm::sim::Os os, const Json& record) {
     return s;
 }
 
+inline Session openAndroid(const Json& record) { return openDetail(vm::sim::Os::Android, record); }
+
 inline std::string noticeAlert(const std::string& text) { return "alert \"提示\" \"" + text + "\""; }
 
 }  // namespace projectapplydetail

@@ -25,8 +25,6 @@ Session openView(sim::Os os, const Json& changes = Json::object()) {
     return s;
 }
 
-std::string rowOf(Session& s, const std::string& caption) { return shownTexts(*s.get(caption).parent()); }
-
 // The "编辑" button: "shown", "hidden" or "none".
 std::string editButton(Session& s) {
     if (s.host().os() == sim::Os::Ios) {

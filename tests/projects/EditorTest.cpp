@@ -29,8 +29,6 @@ Session openEditor(sim::Os os, const Json& changes = Json::object(), double iosV
     return s;
 }
 
-std::string rowOf(Session& s, const std::string& caption) { return shownTexts(*s.get(caption).parent()); }
-
 ui::Widget* fieldAfter(Session& s, const std::string& caption) {
     for (auto& child : s.get(caption).parent()->children())
         if (child->takesFocus()) return child.get();

@@ -27,13 +27,6 @@ android::TextView& valueAfter(Session& s, const std::string& caption) {
     return *dynamic_cast<android::TextView*>(row->children()[1].get());
 }
 
-std::vector<std::string> tileNames(Session& s) {
-    std::vector<std::string> out;
-    for (auto& tile : s.get("添加干系人").parent()->parent()->children())
-        if (tile->isShown()) out.push_back(tile->children().back()->shownText());
-    return out;
-}
-
 void pickPerson(Session& s, const std::string& id, const std::string& name) {
     s.tapValue("负责人");
     s.members(Json::array({member(id, name)}));

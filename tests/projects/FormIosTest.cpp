@@ -24,8 +24,6 @@ Session openForm(double iosVersion = 8.0) {
     return s;
 }
 
-std::string rowOf(Session& s, const std::string& caption) { return shownTexts(*s.get(caption).parent()); }
-
 bool hintShown(Session& s, const std::string& caption) {
     for (auto& child : s.get(caption).parent()->children())
         if (child->shownText() == "必填") return child->isShown();

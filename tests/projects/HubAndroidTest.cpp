@@ -31,13 +31,6 @@ std::string rightButton(Session& s) {
     return b->isShown() ? b->getText() : "";
 }
 
-std::vector<std::string> tileNames(Session& s) {
-    std::vector<std::string> out;
-    for (auto& tile : s.get("添加干系人").parent()->parent()->children())
-        if (tile->isShown()) out.push_back(tile->children().back()->shownText());
-    return out;
-}
-
 // Whether the add tile shows (found also while hidden).
 bool addTileShown(Session& s) {
     bool shown = false;

@@ -68,4 +68,15 @@ inline std::vector<std::string> postedFields(const Session& s) {
     return out;
 }
 
+// The texts of the row that shows the caption.
+inline std::string rowOf(Session& s, const std::string& caption) { return shownTexts(*s.get(caption).parent()); }
+
+// The names under the shown member tiles of an Android project screen.
+inline std::vector<std::string> tileNames(Session& s) {
+    std::vector<std::string> out;
+    for (auto& tile : s.get("添加干系人").parent()->parent()->children())
+        if (tile->isShown()) out.push_back(tile->children().back()->shownText());
+    return out;
+}
+
 }  // namespace projects

@@ -32,8 +32,6 @@ Json draftRecord(const Json& changes = Json::object()) {
     return r;
 }
 
-const std::string kPage = "upload servicetracker https://10.0.0.2/companyservicetracker.do?cid= ";
-
 // ---- iOS
 
 Session openIos(const Json& record) {
@@ -43,14 +41,6 @@ Session openIos(const Json& record) {
     s.record(kTrace, 9601, r);
     s.open(10052, Json{{"contentId", 9601}}, "发起服务跟踪");
     return s;
-}
-
-// The delete marks shown, stored pictures first.
-std::vector<vm::ios::ImageView*> iosMarks(Session& s) {
-    std::vector<vm::ios::ImageView*> out;
-    for (auto* img : s.findAll<vm::ios::ImageView>())
-        if (img->isShown() && img->image() && img->image()->name == "delImg.png") out.push_back(img);
-    return out;
 }
 
 void addIosPicture(Session& s, const std::string& path) {

@@ -17,8 +17,6 @@ namespace command = vm::android::command;
 
 namespace {
 
-const std::string kPage = "upload servicetracker https://10.0.0.2/companyservicetracker.do?cid= ";
-
 // ---- iOS
 
 Session openIos(double iosVersion = 8.0) {
@@ -39,13 +37,6 @@ void fillIos(Session& s, const std::string& name, const std::string& explain) {
     s.tapValue("服务说明：");
     s.type(explain);
     s.tap("完成");
-}
-
-std::vector<vm::ios::ImageView*> iosMarks(Session& s) {
-    std::vector<vm::ios::ImageView*> out;
-    for (auto* img : s.findAll<vm::ios::ImageView>())
-        if (img->isShown() && img->image() && img->image()->name == "delImg.png") out.push_back(img);
-    return out;
 }
 
 TEST(IosNewTrace, StartsAtThePresentWithEveryFieldEmpty) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/ios/ImageView.h"
 #include "host/testing/Session.h"
 
 namespace servicetrace {
@@ -64,5 +65,16 @@ inline bool contains(const std::vector<std::string>& lines, const std::string& l
 
 inline std::string alert(const std::string& text) { return "alert \"提示\" \"" + text + "\""; }
 inline std::string toast(const std::string& text) { return "toast \"" + text + "\""; }
+
+// The start of the trace upload line.
+inline const std::string kPage = "upload servicetracker https://10.0.0.2/companyservicetracker.do?cid= ";
+
+// The iOS delete marks shown, stored pictures first.
+inline std::vector<vm::ios::ImageView*> iosMarks(Session& s) {
+    std::vector<vm::ios::ImageView*> out;
+    for (auto* img : s.findAll<vm::ios::ImageView>())
+        if (img->isShown() && img->image() && img->image()->name == "delImg.png") out.push_back(img);
+    return out;
+}
 
 }  // namespace servicetrace

@@ -24,8 +24,6 @@ std::string titleBarStep(Session& s) {
     return right->isShown() ? right->getText() : "";
 }
 
-std::string toast(const std::string& text) { return "toast \"" + text + "\""; }
-
 const std::string kHead = "request item_edit - func=companybusiness&ticket=***&";
 
 struct Sight {

@@ -24,8 +24,6 @@ Session openDraft(int status, const Json& changes = Json::object()) {
     return s;
 }
 
-std::string toast(const std::string& text) { return "toast \"" + text + "\""; }
-
 void addApprover(Session& s, const std::string& id, const std::string& name) {
     addAndroidApprover(s, {"继续添加", "审批人"}, id, name);
 }
@@ -83,17 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Check{"noApprover", Json{{"approverName", ""}, {"approverID", ""}}, "审批人不能为空！"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct Refusal {
+struct DraftRefusal {
     const char* name;
     bool approver;   // the add row, else the copy-to value
     Json picked;
     const char* toast;
 };
 
-class AndroidDraftRefusals : public ::testing::TestWithParam<Refusal> {};
+class AndroidDraftRefusals : public ::testing::TestWithParam<DraftRefusal> {};
 
 TEST_P(AndroidDraftRefusals, ARefusedPickChangesNothing) {
-    const Refusal& c = GetParam();
+    const DraftRefusal& c = GetParam();
     Session s = openDraft(0);
     if (c.approver) s.tap("继续添加");
     else s.tapValue("抄送人          ");
@@ -106,11 +104,11 @@ TEST_P(AndroidDraftRefusals, ARefusedPickChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AndroidDraftRefusals,
     ::testing::Values(
-        Refusal{"approverSelf", true, Json::array({member("1001", "张三")}), "审批人不能为本人！"},
-        Refusal{"approverTwice", true, Json::array({member("3003", "王五")}), "该审批人已存在！"},
-        Refusal{"approverIsCopyTo", true, Json::array({member("5005", "钱七")}), "该用户已是抄送人！"},
-        Refusal{"copyToWithSelf", false, Json::array({member("7007", "周九"), member("1001", "张三")}), "抄送人不能为本人！"},
-        Refusal{"copyToWithApprover", false, Json::array({member("7007", "周九"), member("4004", "赵六")}),
+        DraftRefusal{"approverSelf", true, Json::array({member("1001", "张三")}), "审批人不能为本人！"},
+        DraftRefusal{"approverTwice", true, Json::array({member("3003", "王五")}), "该审批人已存在！"},
+        DraftRefusal{"approverIsCopyTo", true, Json::array({member("5005", "钱七")}), "该用户已是抄送人！"},
+        DraftRefusal{"copyToWithSelf", false, Json::array({member("7007", "周九"), member("1001", "张三")}), "抄送人不能为本人！"},
+        DraftRefusal{"copyToWithApprover", false, Json::array({member("7007", "周九"), member("4004", "赵六")}),
                 "审批人已存在，不能添加为抄送人！"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -27,8 +27,6 @@ std::string rightBar(Session& s) {
     return b ? b->title() : "";
 }
 
-std::string alert(const std::string& text) { return "alert \"提示\" \"" + text + "\""; }
-
 std::vector<std::string> shownImages(Session& s) {
     std::vector<std::string> names;
     for (auto* v : s.findAll<vm::ios::ImageView>())

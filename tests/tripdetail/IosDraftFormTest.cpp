@@ -30,8 +30,6 @@ vm::ios::TextField* fieldAfter(Session& s, const std::string& caption) {
     return nullptr;
 }
 
-std::string alert(const std::string& text) { return "alert \"提示\" \"" + text + "\""; }
-
 TEST(IosDraftForm, IsFilledFromTheRecordWithTheDetailsCaptions) {
     Session s = openDraft({{"days", 0}, {"startTime", kSunday}, {"travelUser", ""}, {"destination", ""}});
     EXPECT_EQ(rowOf(s, "出发时间"), "出发时间|2015-03-08|09:05|星期天");

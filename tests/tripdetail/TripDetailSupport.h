@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "host/testing/Session.h"
 
 namespace tripdetail {
@@ -57,5 +59,9 @@ inline Json ownRecord(int status, const Json& changes = Json::object()) {
     for (auto& [k, v] : changes.items()) r[k] = v;
     return r;
 }
+
+// The output lines of an Android toast and of an iOS alert titled "提示".
+inline std::string toast(const std::string& text) { return "toast \"" + text + "\""; }
+inline std::string alert(const std::string& text) { return "alert \"提示\" \"" + text + "\""; }
 
 }  // namespace tripdetail
