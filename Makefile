@@ -3,45 +3,57 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 # How long `make fuzz` (and `make test`) runs each fuzz target.
 FUZZ_SECONDS ?= 30
 export FUZZ_SECONDS
+# The sanitizer build's tests may take 10 minutes; a fuzz target its seconds and two minutes more.
+SANITIZE_TIMEOUT = $$(( $(FUZZ_SECONDS) + 120 > 600 ? $(FUZZ_SECONDS) + 120 : 600 ))
 
-.PHONY: deps build build-sanitize build-fuzz demo test test-default test-sanitize test-fuzz fuzz bench clean
+.PHONY: deps deps-sanitize build build-demo build-sanitize build-fuzz demo test test-default test-sanitize fuzz bench clean
 
+# What the normal build needs; clang with its sanitizer and libFuzzer runtimes only for the
+# sanitizer build (`make test`, `make fuzz`).
 deps:
 	@scripts/install-deps.sh
+deps-sanitize: deps
+	@scripts/install-deps.sh --sanitize
 
 build: deps
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
-build-sanitize: deps
+# Only what the demo runs: the command-line host and the package.
+build-demo: deps
+	cmake --preset default
+	cmake --build --preset demo -j $(JOBS)
+
+build-sanitize: deps-sanitize
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 
-build-fuzz: deps
-	cmake --preset fuzz
+# Only the fuzz programs and what they link.
+build-fuzz: deps-sanitize
+	cmake --preset sanitize
 	cmake --build --preset fuzz -j $(JOBS)
 
-demo: build
+demo: build-demo
 	TZ=$${TZ:-CST-8} ./build/default/tools/plugin-host/plugin-host --package build/default/pluginpackage.zip
 
-# The three builds one after the other, then their tests side by side (each one's output
-# printed when it ends).
-test: build build-sanitize build-fuzz
-	@$(MAKE) --no-print-directory -j3 --output-sync=target test-default test-sanitize test-fuzz
+# The normal build and the sanitizer build side by side, each running its tests when it is
+# built (the sanitizer build's include each fuzz target for $(FUZZ_SECONDS) seconds); each
+# one's output printed when it ends.
+test:
+	@$(MAKE) --no-print-directory -j2 --output-sync=target test-default test-sanitize
 
-test-default:
+test-default: build
 	ctest --preset default
 
-test-sanitize:
-	ctest --preset sanitize
-
-test-fuzz:
-	ctest --preset fuzz --timeout $$(( $(FUZZ_SECONDS) + 120 ))
+test-sanitize: build-sanitize
+	ctest --preset sanitize --timeout $(SANITIZE_TIMEOUT)
 
 fuzz: build-fuzz
-	@$(MAKE) --no-print-directory test-fuzz
+	ctest --preset fuzz --timeout $$(( $(FUZZ_SECONDS) + 120 ))
 
-bench: build
+bench: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target list-binding-bench
 	./build/default/bench/list-binding-bench
 
 clean:

@@ -44,6 +44,7 @@ function(vm_add_plugin id)
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
   target_precompile_headers(${ARG_TARGET} REUSE_FROM vm_plugin_pch)
+  vm_unity(${ARG_TARGET} OTHERS android)
   file(GLOB images CONFIGURE_DEPENDS ${ARG_DIR}/images/*)
   set_property(GLOBAL APPEND PROPERTY VM_PACKAGE_${ARG_PACKAGE}_ITEMS "${id}|$<TARGET_FILE:${ARG_TARGET}>|${ARG_DIR}/images")
   set_property(GLOBAL APPEND PROPERTY VM_PACKAGE_${ARG_PACKAGE}_DEPENDS ${ARG_TARGET} ${images})

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs what the build needs, from Debian's packages, when it is missing.
+# Installs what the build needs, from Debian's packages, when it is missing: with --sanitize
+# also clang with its sanitizer and libFuzzer runtimes, for the sanitizer build.
 set -euo pipefail
+packages=(g++ cmake ninja-build make pkg-config nlohmann-json3-dev libzip-dev libgtest-dev libgmock-dev libbenchmark-dev)
+if [ "${1:-}" = "--sanitize" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 need=()
-for pkg in g++ cmake ninja-build make pkg-config nlohmann-json3-dev libzip-dev libgtest-dev libgmock-dev libbenchmark-dev \
-    clang libclang-rt-dev; do
+for pkg in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || need+=("$pkg")
 done
 if [ ${#need[@]} -eq 0 ]; then exit 0; fi
