@@ -62,7 +62,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
         raw->getContext()->finish();
     });
     // Stays open and shows how the request ended.
-    button(content, "发布", [this, raw] {
+    button(content, "发布", [raw] {
         auto task = VMPlugin::createAPITask();
         task->setAction("item_add");
         task->addPostParam("func", "framelist");
