@@ -36,6 +36,13 @@ MemberSelection memberSelection(const Json& records) {
     return s;
 }
 
+std::string checkedIdList(const Json& userIds) {
+    std::vector<std::string> ids;
+    if (userIds.is_array())
+        for (auto& id : userIds) ids.push_back(ios::stringValue(id));
+    return joinIdList(ids);
+}
+
 ios::ToolbarPtr makeKeyboardToolbar(std::function<void()> dismissKeyBoard) {
     auto toolbar = ios::Toolbar::create(ios::Rect{0, 0, 320, 44});
     toolbar->setItems({ios::BarButtonItem::system(ios::BarButtonItem::System::FlexibleSpace),

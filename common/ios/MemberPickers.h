@@ -27,6 +27,9 @@ struct MemberSelection {
     std::string names;
 };
 MemberSelection memberSelection(const Json& records);
+// A multiple choice that answers with an array of user ids, as an id list in the picker's
+// order (each id followed by a comma, empty ones left out).
+std::string checkedIdList(const Json& userIds);
 
 // The keyboard toolbar of a form's text area: one done-style button "收起" at its right end.
 ios::ToolbarPtr makeKeyboardToolbar(std::function<void()> dismissKeyBoard);

@@ -1,5 +1,6 @@
 #include "common/meeting/MinutesRecord.h"
 
+#include "common/IdList.h"
 #include "common/Text.h"
 #include "host/android/JSONObject.h"
 #include "host/ios/Record.h"
@@ -63,7 +64,7 @@ std::vector<PostField> publishFields(const MinutesFields& m, bool draft, sim::Os
                                      const std::optional<std::string>& itemId) {
     std::vector<PostField> out;
     if (os == sim::Os::Android && itemId) out.push_back({"itemid", *itemId});
-    out.push_back({"toUserId", m.toUserId});
+    out.push_back({"toUserId", postedIdList(m.toUserId)});
     if (os == sim::Os::Ios) {
         out.push_back({"time", m.time});
         out.push_back({"title", m.title});
@@ -72,8 +73,9 @@ std::vector<PostField> publishFields(const MinutesFields& m, bool draft, sim::Os
         out.push_back({"time", m.time});
     }
     for (PostField f : {PostField{"address", m.address}, PostField{"compereId", m.compereId},
-                        PostField{"recorderId", m.recorderId}, PostField{"participantsId", m.participantsId},
-                        PostField{"absentId", m.absentId}, PostField{"meetingSummary", m.meetingSummary},
+                        PostField{"recorderId", postedIdList(m.recorderId)},
+                        PostField{"participantsId", m.participantsId}, PostField{"absentId", postedIdList(m.absentId)},
+                        PostField{"meetingSummary", m.meetingSummary},
                         PostField{"meetingDecision", m.meetingDecision}})
         out.push_back(std::move(f));
     if (os == sim::Os::Ios && itemId) out.push_back({"itemid", *itemId});

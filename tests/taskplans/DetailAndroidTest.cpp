@@ -110,6 +110,15 @@ TEST(TaskPlanDetailAndroid, TheMemberPickerStartsWithTheMembersAndThePickIsTheWh
     EXPECT_EQ(strip(s), "李四|赵六|添加干系人");
 }
 
+TEST(TaskPlanDetailAndroid, TheMemberPickerTicksEveryMemberOfTheRecordWhateverTheTilesShow) {
+    Session s = openDetail({{"member", "2002,,3003,4004,"}, {"memberName", "李四,王五"}});
+    EXPECT_EQ(strip(s), "李四|添加干系人");
+    s.tap("添加干系人");
+    EXPECT_EQ(s.host().androidPicker()->ticked, "2002,3003,4004,");
+    s.members(Json::array({member("2002", "李四"), member("3003", "王五"), member("4004", "赵六"), member("5005", "钱七")}));
+    EXPECT_EQ(s.lastRequest().field("member"), "2002,3003,4004,5005,");
+}
+
 TEST(TaskPlanDetailAndroid, EditDropsTheCachedRecordAndTheRefreshReloads) {
     Session s = openDetail();
     s.host().cache().putRecord(kTaskPlan, kTaskId, taskRecord({{"projectName", "旧的"}}));

@@ -701,7 +701,7 @@ void CompanyServiceTraceDetailView::onDoConfirmSendClick() {
                                             {"endTime", stringForKey(detailData, "endTime")},
                                             {"itemid", stringForKey(detailData, "itemid")},
                                             {"mainUser", stringForKey(detailData, "mainUser")},
-                                            {"CC", stringForKey(detailData, "CC")},
+                                            {"CC", common::postedIdList(stringForKey(detailData, "CC"))},
                                             {"nowImage", stringForKey(detailData, "nowImage")}});
 }
 
