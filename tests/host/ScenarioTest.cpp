@@ -275,6 +275,14 @@ TEST(Scenario, NumbersBeyondTheirRangeAndMomentsThatDoNotExistAreErrors) {
     EXPECT_TRUE(r.ok) << r.out;
 }
 
+TEST(Scenario, AServerFileEntryWhoseItemIdIsBeyondItsRangeIsLeftOut) {
+    // 2^64 - 1 would be filed under -1.
+    ScenarioOutput r = run("os ios\nopen 10010 {\"contentId\":-1}\nshow\n",
+                           {R"({"records":[{"function":"framelist","itemid":18446744073709551615,"record":{"title":"甲"}}]})"});
+    EXPECT_TRUE(r.ok) << r.out;
+    EXPECT_EQ(r.out.find("Label \"甲\""), std::string::npos) << r.out;
+}
+
 TEST(Scenario, APictureThatIsNoRegularFileIsRefusedWithoutWaitingOnIt) {
     std::string folder = ::testing::TempDir() + "scenario-pictures-" + std::to_string(::getpid());
     std::filesystem::create_directories(folder);
