@@ -31,8 +31,15 @@ public:
 
     // Runs one line; throws ScenarioError.
     void runLine(const std::string& line, int number);
-    // Runs a whole text; returns false after printing "error <line>: <reason>".
+    // Runs a whole text (a UTF-8 byte-order mark before it skipped); returns false after
+    // printing "error <line>: <reason>".
     bool runText(const std::string& text);
+    // Runs the built-in demo's scenarios in turn, each after its opening comment (its first
+    // lines that start with "#", printed as they stand) so that its output reads as a section;
+    // stops at the first error, whose line is counted in its scenario.
+    bool runDemo(const std::vector<std::string>& scenarios);
+    // Prints "error <line>: <reason>".
+    void report(const ScenarioError& error);
     // Runs lines as they come (standard input); errors are printed and the run goes on.
     // Returns false when any line failed.
     bool runInteractive(std::istream& in);
