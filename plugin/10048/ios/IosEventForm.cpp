@@ -199,15 +199,16 @@ void IosEventForm::onAddMilestoneClicked() {
     detailData["isMilestone"] = milestone_.flip(objectForKey(detailData, "isMilestone"));
 }
 
+// The person in charge needs no loaded record: a pick starts the working record itself.
 void IosEventForm::onAddMainUserClicked() {
     onDismissKeyBord();
-    if (!hasRecord()) return;
     common::openMemberPicker(*this, *this, false);
 }
 
 void IosEventForm::memberSelected_userName_nickName(const std::string& userId, const std::string&,
                                                     const std::string& nickName) {
     dismissModalViewControllerAnimated(true);
+    if (!detailData.is_object()) detailData = vm::Json::object();
     person_->setText(nickName);
     detailData["mainUser"] = userId;
     detailData["mainUserName"] = nickName;
