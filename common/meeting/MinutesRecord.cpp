@@ -15,12 +15,12 @@ struct StateLook {
 };
 const StateLook kStates[] = {{"未发布", "FB5B47", "FE6C01"}, {"已发布", "999999", "FF4040"}};
 
-// The row of the state table a value shows, if any: iOS knows the numbers 0 and 1 only (a
-// text "1" matches neither); Android reads the value as text and takes all but "0" as 1.
+// The row of the state table a value shows, if any: iOS knows the numbers 0 and 1 only (1.0 is
+// the number 1, a text "1" matches neither); Android reads the value as text and takes all but
+// "0" as 1.
 const StateLook* stateOf(const Json& value, sim::Os os) {
     if (os == sim::Os::Android) return &kStates[android::jsonText(value) == "0" ? 0 : 1];
-    if (!value.is_number_integer() && !value.is_number_unsigned()) return nullptr;
-    long long v = value.get<long long>();
+    auto v = ios::wholeNumberValue(value);
     return v == kDraft ? &kStates[0] : v == kPublished ? &kStates[1] : nullptr;
 }
 }  // namespace
