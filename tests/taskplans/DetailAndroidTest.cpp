@@ -76,6 +76,33 @@ TEST(TaskPlanDetailAndroid, OnlyThePersonInChargeOfAnOpenProjectMayChange) {
     EXPECT_EQ(strip(s), "添加干系人");
 }
 
+TEST(TaskPlanDetailAndroid, ASecondOpeningShowsTheChangesOfItsOwnLoad) {
+    struct Case {
+        const char* name;
+        Json first, second;
+        bool allowed;
+    } cases[] = {
+        {"in charge twice", Json::object(), Json::object(), true},
+        {"not in charge, then in charge", {{"isMain", 0}}, Json::object(), true},
+        {"in charge, then not in charge", Json::object(), {{"isMain", 0}}, false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s = taskSession(sim::Os::Android);
+        s.rows(kTaskPlan, kProjectId, Json::array({taskRow()}));
+        s.record(kTaskPlan, kTaskId, taskRecord(c.first));
+        s.open(10042, Json{{"category", kProjectId}});
+        s.tapRow(0);
+        s.back();
+        s.record(kTaskPlan, kTaskId, taskRecord(c.second));
+        s.tapRow(0);
+        EXPECT_EQ(s.shows("编辑"), c.allowed);
+        EXPECT_EQ(shownImage(s, "arrow.png"), c.allowed);
+        EXPECT_EQ(s.find("进行中")->reactsToTaps(), c.allowed);
+        EXPECT_EQ(strip(s), c.allowed ? "李四|王五|添加干系人" : "李四|王五");
+    }
+}
+
 TEST(TaskPlanDetailAndroid, AChosenStatusShowsAtOnceAndIsSentWithTheRecordsProject) {
     Session s = openDetail();
     s.tap("进行中");
