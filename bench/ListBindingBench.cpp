@@ -36,9 +36,9 @@ using namespace vm;
 namespace {
 
 constexpr int kRows = 10000;
-// How long each screen is measured. A list pass binds all its rows, so a few passes are enough
-// to agree from run to run; a detail opening is short, so its openings run until their
-// opening time adds up. Together they keep the whole run near half a minute.
+// How long each screen is measured. A list pass binds all its rows, long enough to be timed on
+// its own; a detail opening is short, so openings go on until their time adds up. Together they
+// keep the whole run near half a minute.
 constexpr int kListPasses = 1;
 constexpr double kDetailSeconds = 0.05;
 
