@@ -875,7 +875,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (auto& r : runs) {
-            // The name as registered, without what the library appends ("/iterations:2",
+            // The name as registered, without what the library appends ("/iterations:1",
             // "/manual_time").
             Result& out = results[r.run_name.function_name];
             out.ok = !r.error_occurred && r.iterations > 0;
