@@ -186,6 +186,39 @@ TEST(Scenario, TheAndroidSignChooserTakesItsCaptionsWithoutTheirBlanks) {
     EXPECT_NE(out.str().find("EditText \"早会准时\""), std::string::npos) << out.str();
 }
 
+// The server files are read once and shared by the hosts of one runner: what a scenario sets on
+// its host's server stays with that host, and an ended session leaves nothing to the next line.
+TEST(Scenario, EveryNewHostStartsFromTheServerFiles) {
+    harness::setTimeZone("CST-8");
+    std::ostringstream out;
+    tool::ScenarioRunner runner(VM_TEST_PACKAGE,
+                                {R"({"rows":[{"function":"framelist","category":0,"rows":[{"id":1,"title":"文件里的"}]}]})"},
+                                out);
+    auto runLines = [&](const std::string& text) {
+        out.str("");
+        std::istringstream in(text);
+        EXPECT_TRUE(runner.runInteractive(in)) << out.str();
+        return out.str();
+    };
+    std::string changed = runLines("os android\nrows framelist 0 [{\"id\":2,\"title\":\"改过的\"}]\nopen 10008\nshow\n");
+    EXPECT_NE(changed.find("\"改过的\""), std::string::npos) << changed;
+    EXPECT_EQ(changed.find("\"文件里的\""), std::string::npos) << changed;
+
+    // A new host of the same runner starts from the files again.
+    std::string again = runLines("os android\nopen 10008\nshow\n");
+    EXPECT_NE(again.find("\"文件里的\""), std::string::npos) << again;
+    EXPECT_EQ(again.find("\"改过的\""), std::string::npos) << again;
+
+    // So does the first line after an ended session, on a new iOS host, as on a new runner.
+    runLines("rows framelist 0 [{\"id\":2,\"title\":\"改过的\"}]\n");
+    runner.endSession();
+    std::string fresh = runLines("open 10008\nshow\n");
+    EXPECT_EQ(fresh.find("open 10008"), 0u) << fresh;
+    EXPECT_EQ(fresh.find("Activity"), std::string::npos) << fresh;
+    EXPECT_NE(fresh.find("\"文件里的\""), std::string::npos) << fresh;
+    EXPECT_EQ(fresh.find("\"改过的\""), std::string::npos) << fresh;
+}
+
 TEST(Scenario, MalformedServerDataDoesNotStopTheHost) {
     ScenarioOutput r = run("os ios\nrows framelist 0 [1, \"x\", null, {\"id\":\"abc\"}]\nopen 10008\nshow\n",
                 {"not json", R"({"rows":[{"function":5}],"records":"x"})",

@@ -147,8 +147,34 @@ void splitTarget(const std::string& rest, std::string& function, long long& key,
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(std::string packagePath, std::vector<std::string> serverFiles, std::ostream& out)
-    : packagePath_(std::move(packagePath)), serverFiles_(std::move(serverFiles)), out_(out) {}
+ScenarioRunner::ScenarioRunner(std::string packagePath, const std::vector<std::string>& serverFiles, std::ostream& out)
+    : packagePath_(std::move(packagePath)), out_(out) {
+    // Read once: the server of every new host shares the same values.
+    for (auto& text : serverFiles) {
+        Json data = parseJson(text);
+        if (!data.is_object()) continue;
+        // An entry without a function name, or whose category or item id is not a whole
+        // number of the range of long long, is left out.
+        auto wholeNumber = [](const Json& v) {
+            return v.is_number_integer() &&
+                   !(v.is_number_unsigned() && v.get<unsigned long long>() > std::numeric_limits<long long>::max());
+        };
+        auto each = [&](const char* key, const char* numberKey, ServerEntry::Kind kind, const char* valueKey,
+                        const Json& none) {
+            if (!data.contains(key) || !data[key].is_array()) return;
+            for (auto& e : data[key]) {
+                if (!e.is_object() || !e.contains("function") || !e["function"].is_string()) continue;
+                if (e.contains(numberKey) && !wholeNumber(e[numberKey])) continue;
+                serverData_.push_back(ServerEntry{kind, e["function"].get<std::string>(),
+                                                  e.contains(numberKey) ? e[numberKey].get<long long>() : 0LL,
+                                                  std::make_shared<const Json>(e.value(valueKey, none))});
+            }
+        };
+        each("rows", "category", ServerEntry::Rows, "rows", Json::array());
+        each("counts", "category", ServerEntry::Counts, "counts", Json::object());
+        each("records", "itemid", ServerEntry::Record, "record", Json::object());
+    }
+}
 
 ScenarioRunner::~ScenarioRunner() = default;
 
@@ -159,33 +185,16 @@ void ScenarioRunner::newSession(sim::Os os) {
     loadServerFiles(*session_);
 }
 
+void ScenarioRunner::endSession() { session_.reset(); }
+
 void ScenarioRunner::loadServerFiles(harness::Session& s) {
-    for (auto& text : serverFiles_) {
-        Json data = parseJson(text);
-        if (!data.is_object()) continue;
-        // An entry without a function name, or whose category or item id is not a whole
-        // number of the range of long long, is left out.
-        auto wholeNumber = [](const Json& v) {
-            return v.is_number_integer() &&
-                   !(v.is_number_unsigned() && v.get<unsigned long long>() > std::numeric_limits<long long>::max());
-        };
-        auto each = [&](const char* key, const char* numberKey, auto apply) {
-            if (!data.contains(key) || !data[key].is_array()) return;
-            for (auto& e : data[key]) {
-                if (!e.is_object() || !e.contains("function") || !e["function"].is_string()) continue;
-                if (e.contains(numberKey) && !wholeNumber(e[numberKey])) continue;
-                apply(e, e.contains(numberKey) ? e[numberKey].get<long long>() : 0LL);
-            }
-        };
-        each("rows", "category", [&](const Json& e, long long category) {
-            s.rows(e["function"], category, e.value("rows", Json::array()));
-        });
-        each("counts", "category", [&](const Json& e, long long category) {
-            s.counts(e["function"], category, e.value("counts", Json::object()));
-        });
-        each("records", "itemid", [&](const Json& e, long long itemId) {
-            s.record(e["function"], itemId, e.value("record", Json::object()));
-        });
+    sim::ScriptedServer& server = s.server();
+    for (const ServerEntry& e : serverData_) {
+        switch (e.kind) {
+            case ServerEntry::Rows: server.setRows(e.function, e.key, e.value); break;
+            case ServerEntry::Counts: server.setCounts(e.function, e.key, e.value); break;
+            case ServerEntry::Record: server.setRecord(e.function, e.key, e.value); break;
+        }
     }
 }
 
