@@ -36,6 +36,11 @@ using namespace vm;
 namespace {
 
 constexpr int kRows = 10000;
+// How long each screen is measured. A list pass binds all its rows, long enough to be timed on
+// its own; a detail opening is short, so openings go on until their time adds up. Together they
+// keep the whole run near half a minute.
+constexpr int kListPasses = 1;
+constexpr double kDetailSeconds = 0.05;
 
 // ---- texts of realistic length
 
@@ -870,11 +875,9 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (auto& r : runs) {
-            std::string name = r.benchmark_name();
-            const std::string manual = "/manual_time";
-            if (name.size() > manual.size() && name.compare(name.size() - manual.size(), manual.size(), manual) == 0)
-                name.erase(name.size() - manual.size());
-            Result& out = results[name];
+            // The name as registered, without what the library appends ("/iterations:1",
+            // "/manual_time").
+            Result& out = results[r.run_name.function_name];
             out.ok = !r.error_occurred && r.iterations > 0;
             if (!out.ok) continue;
             auto counter = [&](const char* name) {
@@ -910,6 +913,8 @@ int main(int argc, char** argv) {
                               ? benchmark::RegisterBenchmark(name.c_str(), [&, os](benchmark::State& st) { bindList(st, screen, tab, os); })
                               : benchmark::RegisterBenchmark(name.c_str(), [&, os](benchmark::State& st) { openDetail(st, screen, tab, os); });
                 b->UseManualTime()->Unit(screen.kind == kList ? benchmark::kMillisecond : benchmark::kMicrosecond);
+                if (screen.kind == kList) b->Iterations(kListPasses);
+                else b->MinTime(kDetailSeconds);
             }
         }
     }

@@ -37,7 +37,8 @@ std::vector<std::string> split_strName_strChar(const Json& value, const std::str
 
 std::string joinIdList(const std::vector<std::string>& ids) {
     std::string out;
-    for (auto& id : ids) out += id + ",";
+    for (auto& id : ids)
+        if (!id.empty()) out += id + ",";
     return out;
 }
 
@@ -49,6 +50,13 @@ std::string userlistToIdList(const std::string& userlist) {
 }
 
 std::string normalizeIdList(const Json& value) { return joinIdList(split_strName_strChar(value, ",")); }
+
+std::string postedIdList(const std::string& ids) {
+    std::string out;
+    for (char c : ids)
+        if (c != ',' || (!out.empty() && out.back() != ',')) out += c;
+    return out;
+}
 
 int countOccurrences(const std::string& text, const std::string& needle) {
     if (needle.empty()) return 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/android/Module.h"
+#include "common/android/ScreenModule.h"
 #include "host/ios/VMViewController.h"
 #include "host/sim/PluginDescriptor.h"
 
@@ -11,12 +11,15 @@
 // The one exported entry of a plugin module: its id (the folder's), its iOS entry class and
 // its Android module. Used once, in the plugin's plugin.cpp, inside the plugin's namespace:
 // VM_PLUGIN_ENTRY for a plugin that other screens open, VM_MENU_PLUGIN_ENTRY with the menu's
-// title for one of the host menu ("请假").
+// title for one of the host menu ("请假"). The Android module serves each opening on a new
+// AndroidModuleClass object (ScreenModule).
 #define VM_PLUGIN_ENTRY(IosEntryClass, AndroidModuleClass) VM_MENU_PLUGIN_ENTRY(IosEntryClass, AndroidModuleClass, "")
 
 #define VM_MENU_PLUGIN_ENTRY(IosEntryClass, AndroidModuleClass, menuTitle)                             \
     static ::vm::ios::VMViewController* vmCreateIosEntry() { return new IosEntryClass(); }            \
-    static ::vm::android::Module* vmCreateAndroidModule() { return new AndroidModuleClass(); }        \
+    static ::vm::android::Module* vmCreateAndroidModule() {                                            \
+        return new ::vm::common::ScreenModule<AndroidModuleClass>();                                   \
+    }                                                                                                  \
     static const ::vm::sim::PluginDescriptor vmDescriptor{::vm::sim::kPluginAbi, VM_PLUGIN_ID,         \
                                                           #IosEntryClass, &vmCreateIosEntry,           \
                                                           &vmCreateAndroidModule, menuTitle};          \

@@ -1,6 +1,10 @@
 // The command-line host's scenario runner on the input as a scenario text, run the way standard
 // input is: a failed line is reported and the next one runs. The demo server's data is loaded,
 // as the command-line host does.
+//
+// The runner (with the demo server's files parsed) and the package are made once per process;
+// each input starts on a fresh host and its host is gone when the input ends, as with a runner
+// of its own.
 #include <ostream>
 #include <sstream>
 #include <streambuf>
@@ -21,16 +25,21 @@ protected:
     std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
+struct Runner {
+    NullBuffer buffer;
+    std::ostream out{&buffer};
+    tool::ScenarioRunner runner{harness::defaultPackagePath(), tool::demoServerFiles(), out};
+
+    Runner() { harness::setTimeZone("CST-8"); }
+};
+
 }  // namespace
 
 int scenarioInput(const std::uint8_t* data, std::size_t size) {
-    static const std::vector<std::string> serverFiles = tool::demoServerFiles();
-    harness::setTimeZone("CST-8");
-    NullBuffer buffer;
-    std::ostream out(&buffer);
-    tool::ScenarioRunner runner(harness::defaultPackagePath(), serverFiles, out);
+    static Runner process;
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    runner.runInteractive(in);
+    process.runner.runInteractive(in);
+    process.runner.endSession();
     return 0;
 }
 

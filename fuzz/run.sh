@@ -4,6 +4,12 @@
 # corpus beside the program, emptied first (the fuzzer runs every input it finds there before it
 # starts, which would make each run longer than the last); a fault stops the run, fails it and
 # leaves its input in findings/ there.
+#
+# -entropic=0: every input of the screen and scenario targets reaches tens of thousands of
+# features of the package. The entropic schedule keeps each new feature in its list of rare ones
+# until some feature of the list has been seen more than 255 times, and looks every feature of
+# every input up in that list; over a run of seconds this bookkeeping made those two targets ten
+# to twenty times slower than their inputs.
 set -eu
 program=$1
 name=$2
@@ -12,5 +18,5 @@ seeds=$4
 here=$(dirname "$program")
 rm -rf "$here/corpus/$name"
 mkdir -p "$here/corpus/$name" "$here/findings"
-exec "$program" -max_total_time="${FUZZ_SECONDS:-30}" -timeout=25 -print_final_stats=1 -print_funcs=0 \
+exec "$program" -max_total_time="${FUZZ_SECONDS:-30}" -timeout=25 -print_final_stats=1 -print_funcs=0 -entropic=0 \
   -dict="$dict" -artifact_prefix="$here/findings/$name-" "$here/corpus/$name" "$seeds" </dev/null

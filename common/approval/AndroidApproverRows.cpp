@@ -107,7 +107,7 @@ void AndroidApproverRows::load(const std::string& ids, const std::string& names)
 std::string AndroidApproverRows::joined() const {
     std::string out;
     for (auto& [slot, id] : arr) out += id;
-    return out;
+    return postedIdList(out);
 }
 
 bool AndroidApproverRows::holds(const std::string& idWithComma) const {

@@ -28,7 +28,8 @@ struct AndroidApproverRowLook {
 // through. Slot n (from 1)
 // holds one approver's user id followed by a comma, or the empty text once its row has been
 // deleted; slots are never removed or renumbered, and `index` is the next slot. The chain is
-// every slot joined in slot order, the deleted ones giving nothing.
+// every slot joined in slot order, the deleted ones giving nothing, as an id list without
+// empty entries.
 class AndroidApproverRows {
 public:
     std::map<int, std::string> arr;

@@ -17,6 +17,20 @@ using namespace android;
 namespace {
 const Color kCommentLine = Color::fromHex("E5E5E5");
 const Color kCommentGrey = Color::fromHex("999999");
+
+// A drawn background: the fill, a border of one pixel, the corners; empty colours leave them out.
+DrawablePtr box(const std::string& fill, const std::string& border, int radius = 0) {
+    auto d = Drawable::gradient();
+    if (!fill.empty()) d->setColor(Color::fromHex(fill));
+    if (!border.empty()) d->setStroke(1, Color::fromHex(border));
+    if (radius > 0) d->setCornerRadius(radius);
+    return d;
+}
+
+void colourText(TextView& text, const std::string& colour, double size) {
+    if (!colour.empty()) text.setTextColor(Color::fromHex(colour));
+    if (size > 0) text.setTextSize(size);
+}
 }  // namespace
 
 CommentAreaTexts approvalCommentTexts(std::vector<std::pair<std::string, std::string>> extraFields) {
@@ -35,23 +49,26 @@ CommentAreaTexts approvalCommentTexts(std::vector<std::pair<std::string, std::st
 }
 
 AndroidCommentArea::AndroidCommentArea(Activity* act, ColumnView* view, std::string function, CommentAreaTexts texts,
-                                       CommentAreaImages images, CommentAreaKeys keys)
+                                       CommentAreaImages images, CommentAreaKeys keys, CommentAreaLook look)
     : act_(act),
       view_(view),
       function_(std::move(function)),
       texts_(std::move(texts)),
       images_(std::move(images)),
-      keys_(std::move(keys)) {
+      keys_(std::move(keys)),
+      look_(std::move(look)) {
     root_ = VMPlugin::createLinearLayout();
     root_->setOrientation(LinearLayout::VERTICAL);
     root_->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+    if (!look_.panel.empty()) root_->setBackgroundColor(Color::fromHex(look_.panel));
 
     auto inputRow = VMPlugin::createLinearLayout();
     inputRow->setOrientation(LinearLayout::HORIZONTAL);
     inputRow->setPadding(getDpValue(act_, 10), getDpValue(act_, 6), getDpValue(act_, 10), getDpValue(act_, 6));
     input_ = VMPlugin::createEditText();
     input_->setHint(texts_.inputHint);
-    input_->setBackgroundColor(Color::fromHex("FFFFFF"));
+    if (look_.inputBorder.empty()) input_->setBackgroundColor(Color::fromHex("FFFFFF"));
+    else input_->setBackgroundDrawable(box("FFFFFF", look_.inputBorder));
     auto inputLp = weighted();
     input_->setLayoutParams(inputLp);
     input_->addTextChangedListener([this](const std::string&) {
@@ -64,9 +81,13 @@ AndroidCommentArea::AndroidCommentArea(Activity* act, ColumnView* view, std::str
     auto icon = images_.countIcon;
     if (icon) icon->setBounds(0, 0, getDpValue(act_, 16), getDpValue(act_, 16));
     count_->setCompoundDrawables(icon, nullptr, nullptr, nullptr);
+    if (!look_.countBorder.empty()) count_->setBackgroundDrawable(box("", look_.countBorder));
     inputRow->addView(count_);
     send_ = VMPlugin::createButton();
     send_->setText(texts_.send);
+    colourText(*send_, look_.sendText, 0);
+    if (!look_.sendBackground.empty())
+        send_->setBackgroundDrawable(box(look_.sendBackground, "", getDpValue(act_, look_.sendRadius)));
     send_->setVisibility(GONE);
     send_->setOnClickListener(delegateUtil::createOnClick({[this] { onSendClicked(); }}));
     inputRow->addView(send_);
@@ -123,9 +144,10 @@ LinearLayoutPtr AndroidCommentArea::messageRow(const std::string& userId, const 
     auto body = VMPlugin::createLinearLayout();
     body->setOrientation(LinearLayout::VERTICAL);
     auto head = VMPlugin::createLinearLayout();
-    head->setOrientation(LinearLayout::HORIZONTAL);
+    head->setOrientation(look_.timeUnderName ? LinearLayout::VERTICAL : LinearLayout::HORIZONTAL);
     auto author = VMPlugin::createTextView();
-    author->setText(name + " ");
+    author->setText(look_.timeUnderName ? name : name + " ");
+    colourText(*author, look_.nameColour, look_.nameSize);
     head->addView(author);
     auto when = VMPlugin::createTextView();
     when->setText(formatTime(time, "MM-dd HH:mm"));
@@ -134,6 +156,7 @@ LinearLayoutPtr AndroidCommentArea::messageRow(const std::string& userId, const 
     body->addView(head);
     auto content = VMPlugin::createTextView();
     content->setText(text);
+    colourText(*content, look_.bodyColour, look_.bodySize);
     body->addView(content);
     row->addView(body);
     rows_->addView(row);

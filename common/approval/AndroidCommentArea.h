@@ -66,6 +66,27 @@ struct CommentAreaKeys {
 //      .countSuffix = ")", .replyRowPrefix = "回复 ", .replyHintPrefix = "回复", .nameEnd = "："}
 CommentAreaTexts approvalCommentTexts(std::vector<std::pair<std::string, std::string>> extraFields);
 
+// The feature's look of a comment area; every colour six hex digits, and an empty one leaves
+// the platform's. The default is the approval details'. The service traces':
+//     {.panel = "FFFFFF", .inputBorder = "CCCCCC", .countBorder = "CCCCCC", .sendText = "FFFFFF",
+//      .sendBackground = "3aade4", .sendRadius = 5, .nameColour = "666666", .bodyColour = "666666",
+//      .nameSize = 14, .bodySize = 16, .timeUnderName = true}
+struct CommentAreaLook {
+    std::string panel;            // the area's background
+    std::string inputBorder;      // the input stands in a white box with this border
+    std::string countBorder;      // the count label's border
+    std::string sendText;         // the send button's text colour
+    std::string sendBackground;   // ... its background, with corners rounded by sendRadius dp
+    int sendRadius = 0;
+    std::string nameColour;       // a row's author
+    std::string bodyColour;       // a row's text
+    double nameSize = 0;          // text sizes of the author and the text; 0 leaves the platform's
+    double bodySize = 0;
+    // A row's author, time and text one under the other; otherwise the time follows the
+    // author on its line.
+    bool timeUnderName = false;
+};
+
 struct CommentAreaImages {
     android::DrawablePtr portrait;    // shown until a user portrait has loaded
     android::DrawablePtr countIcon;   // at the left of the count label
@@ -93,7 +114,7 @@ struct CommentAreaImages {
 class AndroidCommentArea {
 public:
     AndroidCommentArea(android::Activity* act, android::ColumnView* view, std::string function, CommentAreaTexts texts,
-                       CommentAreaImages images, CommentAreaKeys keys = {});
+                       CommentAreaImages images, CommentAreaKeys keys = {}, CommentAreaLook look = {});
 
     android::LinearLayoutPtr view() const { return root_; }
     // An empty vertical layout between the input row and the messages.
@@ -123,6 +144,7 @@ private:
     CommentAreaTexts texts_;
     CommentAreaImages images_;
     CommentAreaKeys keys_;
+    CommentAreaLook look_;
     std::string itemId_;
     android::LinearLayoutPtr root_, slot_, rows_;
     android::EditTextPtr input_;

@@ -6,7 +6,7 @@
 namespace vm::common::approval {
 
 long long iosDecisionValue(const Json& value) {
-    if (value.is_number_integer()) return value.get<long long>();
+    if (value.is_number()) return ios::wholeNumberValue(value).value_or(-1);
     if (value.is_string() && isInteger(value.get<std::string>())) return ios::integerValue(value);
     return -1;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/Text.h"
+#include "host/ios/Record.h"
 
 namespace vm::common::attendance {
 
@@ -34,12 +35,7 @@ const StatusLook* lookOf(const std::optional<int>& code) {
 }
 
 std::optional<long long> wholeNumber(const Json& value) {
-    if (value.is_number_integer()) return value.get<long long>();
-    if (value.is_number_float()) {
-        double d = value.get<double>();
-        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) return static_cast<long long>(d);
-        return std::nullopt;
-    }
+    if (value.is_number()) return ios::wholeNumberValue(value);
     if (value.is_string()) {
         const std::string& s = value.get_ref<const std::string&>();
         if (isInteger(s) && s.size() < 16) return std::stoll(s);

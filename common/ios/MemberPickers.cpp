@@ -36,8 +36,16 @@ MemberSelection memberSelection(const Json& records) {
     return s;
 }
 
-ios::ToolbarPtr makeKeyboardToolbar(std::function<void()> dismissKeyBoard) {
-    auto toolbar = ios::Toolbar::create(ios::Rect{0, 0, 320, 44});
+std::string checkedIdList(const Json& userIds) {
+    std::vector<std::string> ids;
+    if (userIds.is_array())
+        for (auto& id : userIds) ids.push_back(ios::stringValue(id));
+    return joinIdList(ids);
+}
+
+ios::ToolbarPtr makeKeyboardToolbar(std::function<void()> dismissKeyBoard, const KeyboardBarLook& look) {
+    auto toolbar = ios::Toolbar::create(ios::Rect{0, 0, 320, look.height});
+    if (!look.colour.empty()) toolbar->setBackgroundColor(ios::colorWithHexString(look.colour));
     toolbar->setItems({ios::BarButtonItem::system(ios::BarButtonItem::System::FlexibleSpace),
                        ios::BarButtonItem::titled("收起", ios::BarButtonItem::Style::Done, std::move(dismissKeyBoard))});
     return toolbar;

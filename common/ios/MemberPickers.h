@@ -27,8 +27,18 @@ struct MemberSelection {
     std::string names;
 };
 MemberSelection memberSelection(const Json& records);
+// A multiple choice that answers with an array of user ids, as an id list in the picker's
+// order (each id followed by a comma, empty ones left out).
+std::string checkedIdList(const Json& userIds);
+
+// The keyboard toolbar's size and colour: the forms' own is 320 by 44 points in the platform's
+// colour; the service trace draft's {.height = 30, .colour = "272727"}.
+struct KeyboardBarLook {
+    double height = 44;
+    std::string colour;   // six hex digits; empty for the platform's
+};
 
 // The keyboard toolbar of a form's text area: one done-style button "收起" at its right end.
-ios::ToolbarPtr makeKeyboardToolbar(std::function<void()> dismissKeyBoard);
+ios::ToolbarPtr makeKeyboardToolbar(std::function<void()> dismissKeyBoard, const KeyboardBarLook& look = {});
 
 }  // namespace vm::common

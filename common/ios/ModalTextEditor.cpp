@@ -4,8 +4,8 @@
 
 namespace vm::common {
 
-ModalTextEditor::ModalTextEditor(Layout layout, std::string title, ios::ImagePtr backImage)
-    : layout_(layout), title_(std::move(title)), backImage_(std::move(backImage)) {}
+ModalTextEditor::ModalTextEditor(Layout layout, std::string title, ios::ImagePtr backImage, TextEditorLook look)
+    : layout_(layout), title_(std::move(title)), look_(std::move(look)), backImage_(std::move(backImage)) {}
 
 void ModalTextEditor::viewDidLoad() {
     ios::VMViewController::viewDidLoad();
@@ -34,17 +34,18 @@ void ModalTextEditor::viewDidLoad() {
         ok->setTitle("确定");
         ok->addTarget([this] { doConfirmClick(); });
     }
-    text_ = ios::TextView::create(ios::Rect{10, y, w - 20, 180});
+    if (!look_.page.empty()) view()->setBackgroundColor(ios::colorWithHexString(look_.page));
+    text_ = ios::TextView::create(ios::Rect{look_.inset, y, w - 2 * look_.inset, look_.height});
     text_->setBorder(1, ios::colors::lightGray());
     text_->setFont(ios::systemFontOfSize(textSize));
     text_->setText(contentText);
     view()->addSubview(text_);
     if (layout_ == Layout::Buttons) {
-        auto back = ios::Button::create(ios::Rect{10, y + 190, 100, 40});
+        auto back = ios::Button::create(ios::Rect{10, y + look_.height + 10, 100, 40});
         back->setTitle("返回");
         back->addTarget([this] { doCancelClick(); });
         view()->addSubview(back);
-        auto ok = ios::Button::create(ios::Rect{w - 110, y + 190, 100, 40});
+        auto ok = ios::Button::create(ios::Rect{w - 110, y + look_.height + 10, 100, 40});
         ok->setTitle("确定");
         ok->addTarget([this] { doConfirmClick(); });
         view()->addSubview(ok);

@@ -9,6 +9,15 @@
 
 namespace vm::common {
 
+// A modal text editor's page and text area. The default is the forms' own: a white page, the
+// text area 10 points in from either side and 180 points high. The service traces':
+//     {.page = "EEEEEE", .inset = 0, .height = 150}
+struct TextEditorLook {
+    std::string page;      // the page's colour, six hex digits; empty for the platform's white
+    double inset = 10;     // from the left and from the right edge
+    double height = 180;
+};
+
 // The modal text editor of the iOS forms: a text area pre-filled with contentText (thin
 // light-grey border) that has the keyboard as soon as the editor opens, in one of three
 // layouts. "返回" has the owner dismiss it and writes nothing; "确定" / "完成" writes the text
@@ -25,7 +34,8 @@ public:
 
     // backImage: the plugin's "back.png" (the back control of the done bar, the back arrow
     // on the confirm bar's "返回").
-    ModalTextEditor(Layout layout, std::string title, ios::ImagePtr backImage = nullptr);
+    ModalTextEditor(Layout layout, std::string title, ios::ImagePtr backImage = nullptr,
+                    TextEditorLook look = {});
 
     std::string contentText;
     // The text area's font size.
@@ -50,6 +60,7 @@ protected:
 private:
     Layout layout_;
     std::string title_;
+    TextEditorLook look_;
     ios::ImagePtr backImage_;
     ios::VMViewController* owner_ = nullptr;
     ios::TextViewPtr text_;

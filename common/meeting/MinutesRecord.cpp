@@ -1,5 +1,6 @@
 #include "common/meeting/MinutesRecord.h"
 
+#include "common/IdList.h"
 #include "common/Text.h"
 #include "host/android/JSONObject.h"
 #include "host/ios/Record.h"
@@ -14,12 +15,12 @@ struct StateLook {
 };
 const StateLook kStates[] = {{"未发布", "FB5B47", "FE6C01"}, {"已发布", "999999", "FF4040"}};
 
-// The row of the state table a value shows, if any: iOS knows the numbers 0 and 1 only (a
-// text "1" matches neither); Android reads the value as text and takes all but "0" as 1.
+// The row of the state table a value shows, if any: iOS knows the numbers 0 and 1 only (1.0 is
+// the number 1, a text "1" matches neither); Android reads the value as text and takes all but
+// "0" as 1.
 const StateLook* stateOf(const Json& value, sim::Os os) {
     if (os == sim::Os::Android) return &kStates[android::jsonText(value) == "0" ? 0 : 1];
-    if (!value.is_number_integer() && !value.is_number_unsigned()) return nullptr;
-    long long v = value.get<long long>();
+    auto v = ios::wholeNumberValue(value);
     return v == kDraft ? &kStates[0] : v == kPublished ? &kStates[1] : nullptr;
 }
 }  // namespace
@@ -63,7 +64,7 @@ std::vector<PostField> publishFields(const MinutesFields& m, bool draft, sim::Os
                                      const std::optional<std::string>& itemId) {
     std::vector<PostField> out;
     if (os == sim::Os::Android && itemId) out.push_back({"itemid", *itemId});
-    out.push_back({"toUserId", m.toUserId});
+    out.push_back({"toUserId", postedIdList(m.toUserId)});
     if (os == sim::Os::Ios) {
         out.push_back({"time", m.time});
         out.push_back({"title", m.title});
@@ -72,8 +73,9 @@ std::vector<PostField> publishFields(const MinutesFields& m, bool draft, sim::Os
         out.push_back({"time", m.time});
     }
     for (PostField f : {PostField{"address", m.address}, PostField{"compereId", m.compereId},
-                        PostField{"recorderId", m.recorderId}, PostField{"participantsId", m.participantsId},
-                        PostField{"absentId", m.absentId}, PostField{"meetingSummary", m.meetingSummary},
+                        PostField{"recorderId", postedIdList(m.recorderId)},
+                        PostField{"participantsId", m.participantsId}, PostField{"absentId", postedIdList(m.absentId)},
+                        PostField{"meetingSummary", m.meetingSummary},
                         PostField{"meetingDecision", m.meetingDecision}})
         out.push_back(std::move(f));
     if (os == sim::Os::Ios && itemId) out.push_back({"itemid", *itemId});

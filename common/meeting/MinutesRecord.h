@@ -55,7 +55,8 @@ inline constexpr std::size_t kDecisionLimit = 6000;
 bool summaryTooLong(const std::string& summary);
 bool decisionTooLong(const std::string& decision);
 
-// What a publish or a draft posts, each value as the form shows or keeps it.
+// What a publish or a draft posts, each value as the form shows or keeps it; the id lists go
+// out without empty entries.
 struct MinutesFields {
     std::string toUserId, time, title, address, compereId, recorderId, participantsId, absentId, meetingSummary,
         meetingDecision;

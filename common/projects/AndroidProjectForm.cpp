@@ -136,7 +136,7 @@ void AndroidProjectForm::addProjectFields(APITask& task) const {
     task.addPostParam("address", address->getText());
     task.addPostParam("budget", budget->getText());
     task.addPostParam("mainUser", posted(mainUser->getTag()));
-    if (membersRow_) task.addPostParam("member", posted(memberIds));
+    if (membersRow_) task.addPostParam("member", postedIdList(posted(memberIds)));
     task.addPostParam("remarks", remarks->getText());
 }
 

@@ -1,6 +1,7 @@
 #include "common/projects/IosProjectForm.h"
 
 #include "common/DateFormat.h"
+#include "common/IdList.h"
 #include "common/ServerFunctions.h"
 #include "common/ios/FormRows.h"
 #include "common/ios/MemberPickers.h"
@@ -147,7 +148,7 @@ std::vector<PostField> IosProjectForm::projectFields() const {
         {"budget", budget_->text()},
         {"mainUser", postText(objectForKey(detailData, "mainUser"))},
     };
-    if (look_.membersRow) fields.push_back({"member", postText(objectForKey(detailData, "member"))});
+    if (look_.membersRow) fields.push_back({"member", postedIdList(postText(objectForKey(detailData, "member")))});
     fields.push_back({"remarks", postText(objectForKey(detailData, "remarks"))});
     return fields;
 }

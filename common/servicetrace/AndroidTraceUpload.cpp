@@ -1,6 +1,7 @@
 #include "common/servicetrace/AndroidTraceUpload.h"
 
 #include "common/DateFormat.h"
+#include "common/IdList.h"
 #include "common/servicetrace/TraceTexts.h"
 #include "host/android/VMPlugin.h"
 
@@ -56,7 +57,7 @@ void startAndroidTraceUpload(Activity* act, const ImageTable& table, const Andro
     uploader->setPostValue("ticket", db->checkTicket());
     uploader->setPostValue("explain", upload.explain);
     uploader->setPostValue("mainUser", upload.mainUser);
-    uploader->setPostValue("CC", upload.cc);
+    uploader->setPostValue("CC", postedIdList(upload.cc));
     uploader->setPostValue("endTime", std::to_string(upload.endTime));
     if (upload.draft) uploader->setPostValue("status", "0");
     if (upload.resubmit) uploader->setPostValue("nowImage", nowImage);

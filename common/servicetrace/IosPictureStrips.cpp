@@ -79,12 +79,13 @@ void IosPictureStrips::rebuildImageListView() {
         if (child.get() != addCell_.get()) thumbnails.push_back(child.get());
     for (auto* t : thumbnails) t->removeFromParent();
     int n = imageArray.is_array() ? static_cast<int>(imageArray.size()) : 0;
-    int s = storedCount();
-    if (n + s > kLimit) {
+    // The room the stored pictures leave. A draft stored elsewhere may come back with more
+    // stored pictures than the limit: it keeps them, and only new pictures are refused.
+    int room = kLimit - storedCount() < 0 ? 0 : kLimit - storedCount();
+    if (n > room) {
         screen_->showAlert_alertText(kNoticeTitle, "最多添加5张图片");
-        imageArray.erase(imageArray.size() - 1);
-        n = kLimit - s < 0 ? 0 : kLimit - s;
-        while (static_cast<int>(imageArray.size()) > n) imageArray.erase(imageArray.size() - 1);
+        while (static_cast<int>(imageArray.size()) > room) imageArray.erase(imageArray.size() - 1);
+        n = room;
     }
     for (int i = 1; i <= n; ++i) fresh_->addSubview(thumbnail(kStep * (i - 1), i, false));
     addCell_->setFrame(ios::Rect{kStep * n, 5, kSide, kSide});

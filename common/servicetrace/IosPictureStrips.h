@@ -17,8 +17,9 @@ namespace vm::common::servicetrace {
 // ending in the add cell. A thumbnail is 60 by 60 points, 70 points to the right of the one
 // before it, the first at the strip's left edge, with the delete mark over its top-right
 // corner; a tap on it asks the screen's question (the handlers below), whose "确定" removes it.
-// Stored and new pictures together are at most 5: a picture beyond that is refused with the
-// notice "最多添加5张图片" and dropped.
+// Stored and new pictures together are at most 5: a new picture beyond that is refused with
+// the notice "最多添加5张图片" and dropped. A draft that comes back with more stored pictures
+// (the Android form sets no limit) keeps them all, and a deletion removes just the one.
 //
 // A form builds it below its co-handler row, hands the host's picture chooser's files to
 // imageSelected, and uploads imageArray; the draft form loads the stored pictures from each

@@ -73,9 +73,9 @@ void IosTraceForm::showAddManager(bool shown) {
     addManagerHint->setHidden(!shown);
 }
 
-void IosTraceForm::startNameEditing(std::function<void()> dismissKeyBoard) {
+void IosTraceForm::startNameEditing(std::function<void()> dismissKeyBoard, const KeyboardBarLook& look) {
     nameHint->setHidden(true);
-    name->setInputAccessoryView(makeKeyboardToolbar(std::move(dismissKeyBoard)));
+    name->setInputAccessoryView(makeKeyboardToolbar(std::move(dismissKeyBoard), look));
     name->becomeFirstResponder();
 }
 

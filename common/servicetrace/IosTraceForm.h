@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "common/ios/MemberPickers.h"
+#include "common/ios/ModalTextEditor.h"
 #include "common/ios/PickerSheets.h"
 #include "host/ios/Label.h"
 #include "host/ios/ScrollView.h"
@@ -14,6 +16,10 @@
 namespace vm::common::servicetrace {
 
 using common::DatePickerSheet;
+
+// The description editor of both forms ("服务说明"): a light grey page, the text area the full
+// width and 150 points high.
+inline const TextEditorLook kDescriptionEditorLook{.page = "EEEEEE", .inset = 0, .height = 150};
 
 // The rows of an iOS trace form (the new form and the draft form of the detail), in a scroll
 // view, top to bottom: the name ("服务名称：", a text area, the hint "必填"), the description
@@ -47,8 +53,8 @@ struct IosTraceForm {
     void showAddManager(bool shown);
 
     // A tap on the name: its hint goes for good, and it takes the keyboard with the toolbar
-    // "收起", whose tap calls dismissKeyBoard.
-    void startNameEditing(std::function<void()> dismissKeyBoard);
+    // "收起" (in the form's look), whose tap calls dismissKeyBoard.
+    void startNameEditing(std::function<void()> dismissKeyBoard, const KeyboardBarLook& look = {});
     // The deadline's chooser of the date (mode 1) or the time of day (mode 0), starting at the
     // moment: the host's date sheet from iOS 8, below it the screen's own picker in an action
     // sheet. `chosen` gets the date sheet's moment; the picker stores its own.

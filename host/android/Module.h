@@ -8,9 +8,10 @@
 
 namespace vm::android {
 
-// A plugin's Android front-end (its initplugin module). The constructor plays the module's
-// top level: module-level values get their starting values there. The host keeps one object
-// per plugin for as long as the host lives, and calls doColumnView once per opening.
+// A plugin's Android front-end (its initplugin module): doColumnView builds the screen of one
+// opening. The host keeps one object per plugin for as long as the host lives, and calls
+// doColumnView once per opening; what the object keeps between openings are the module-level
+// values.
 class Module {
 public:
     virtual ~Module() = default;

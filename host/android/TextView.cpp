@@ -50,9 +50,11 @@ void EditText::tap() {
     View::tap();
 }
 
-void EditText::replaceTextAsTyped(const std::string& typed) {
+void EditText::enterText(const std::string& entered, ui::TextEntry) {
     requestFocus();
-    std::string text = inputType_ == inputType::NUMBER ? ui::digitsOf(typed) : typed;
+    // A number field's key listener is also the filter of its text: typed or pasted, only
+    // the digits get in.
+    std::string text = inputType_ == inputType::NUMBER ? ui::digitsOf(entered) : entered;
     setText(text);
     auto watchers = watchers_;
     for (auto& w : watchers) w(text);

@@ -69,7 +69,8 @@ private:
     int drawablePadding_ = 0;
 };
 
-// Input types of an edit text (setInputType): a number field types digits only.
+// Input types of an edit text (setInputType): a number field takes digits only, typed or
+// pasted (its key listener filters the text).
 namespace inputType {
 constexpr int TEXT = 1;
 constexpr int NUMBER = 2;
@@ -100,7 +101,7 @@ public:
     bool takesFocus() const override { return isEnabled() && isFocusable(); }
     bool reactsToTaps() const override;
     void tap() override;
-    void replaceTextAsTyped(const std::string& text) override;
+    void enterText(const std::string& text, ui::TextEntry entry) override;
     void describe(std::vector<std::string>& props) const override;
     void clearHandlers() override;
 

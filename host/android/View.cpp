@@ -12,6 +12,17 @@ std::string describeLayout(const LayoutParams& lp) {
     return s;
 }
 
+void Drawable::describeAsBackground(std::vector<std::string>& props) const {
+    if (image || (!fill && strokeWidth == 0 && cornerRadius == 0)) {
+        props.push_back("bg=" + name());
+        return;
+    }
+    if (fill) props.push_back("bg=" + fill->hex());
+    if (strokeWidth > 0)
+        props.push_back("border=" + std::to_string(strokeWidth) + (strokeColor ? "," + strokeColor->hex() : std::string()));
+    if (cornerRadius > 0) props.push_back("radius=" + std::to_string(cornerRadius));
+}
+
 View* View::getChildAtIndex(int i) const {
     if (i < 0 || static_cast<std::size_t>(i) >= children().size()) return nullptr;
     return dynamic_cast<View*>(children()[static_cast<std::size_t>(i)].get());
@@ -59,7 +70,7 @@ void View::describe(std::vector<std::string>& props) const {
     if (isFocused()) props.emplace_back("focused");
     if (lp_) props.push_back(describeLayout(*lp_));
     if (bgColor_) props.push_back("bg=" + bgColor_->hex());
-    if (bgDrawable_) props.push_back("bg=" + bgDrawable_->name());
+    if (bgDrawable_) bgDrawable_->describeAsBackground(props);
     if (padding_[0] || padding_[1] || padding_[2] || padding_[3])
         props.push_back("padding=" + std::to_string(padding_[0]) + "," + std::to_string(padding_[1]) + "," +
                         std::to_string(padding_[2]) + "," + std::to_string(padding_[3]));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/sim/Json.h"
 #include "host/ui/Color.h"
@@ -48,12 +49,29 @@ struct LayoutParams {
 };
 using LayoutParamsPtr = std::shared_ptr<LayoutParams>;
 
-// A picture from the plugin's folder, as a background or an icon with bounds.
+// A picture from the plugin's folder, as a background or an icon with bounds; or, made with
+// gradient(), a drawn shape (the platform's gradient drawable): a fill colour, a border of a
+// width in pixels and a colour, and rounded corners of a radius in pixels.
 struct Drawable {
     ui::ImagePtr image;
     int left = 0, top = 0, right = 0, bottom = 0;
     void setBounds(int l, int t, int r, int b) { left = l; top = t; right = r; bottom = b; }
     std::string name() const { return image ? image->name : std::string(); }
+
+    static std::shared_ptr<Drawable> gradient() { return std::make_shared<Drawable>(); }
+    void setColor(Color c) { fill = c; }
+    void setStroke(int width, Color c) {
+        strokeWidth = width;
+        strokeColor = c;
+    }
+    void setCornerRadius(int r) { cornerRadius = r; }
+    std::optional<Color> fill;
+    int strokeWidth = 0;
+    std::optional<Color> strokeColor;
+    int cornerRadius = 0;
+    // How a view's dump shows it as a background: "bg=" the picture's name, or the shape's
+    // fill ("bg=#FFFFFF"), border ("border=1,#CCCCCC") and corners ("radius=10").
+    void describeAsBackground(std::vector<std::string>& props) const;
 };
 using DrawablePtr = std::shared_ptr<Drawable>;
 

@@ -42,7 +42,7 @@ void MemberPicker::viewDidLoad() {
 void MemberPicker::answer(const Json& members) {
     auto keep = shared_from_this();
     SelectCompanyMemberDelegate* d = delegate_;
-    bool none = !members.is_array() || members.empty();
+    bool none = !members.is_array();
     if (!d) {
         dismissModalViewControllerAnimated(true);
         return;
@@ -52,13 +52,14 @@ void MemberPicker::answer(const Json& members) {
             d->memberCheckedSelectedEx(nullptr);
             return;
         }
+        // A confirmation with nobody ticked hands over the empty list.
         Json records = Json::array();
         for (auto& m : members)
             records.push_back(Json{{"userid", stringForKey(m, "userid")}, {"nickname", stringForKey(m, "nickname")}});
         d->memberCheckedSelectedEx(records);
         return;
     }
-    if (none) {
+    if (none || members.empty()) {
         // Leaving a single-choice picker without a pick calls nothing.
         dismissModalViewControllerAnimated(true);
         return;

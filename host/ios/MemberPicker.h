@@ -42,8 +42,9 @@ public:
     SelectCompanyMemberDelegate* delegate() const { return delegate_; }
 
     void viewDidLoad() override;
-    // The user's answer: the ticked members (records with "userid" and "nickname"; for single
-    // choice the first), or an empty array when the user leaves with none ticked.
+    // The user's answer: an array confirms the ticked members (records with "userid" and
+    // "nickname"; for single choice the first), possibly none; anything else (null) leaves
+    // the picker with none ticked.
     void answer(const Json& members);
 
 private:

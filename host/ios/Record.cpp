@@ -47,6 +47,15 @@ double doubleValue(const Json& value) {
     return 0;
 }
 
+std::optional<long long> wholeNumberValue(const Json& value) {
+    if (value.is_number_integer()) return value.get<long long>();
+    if (value.is_number_float()) {
+        double d = value.get<double>();
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) return static_cast<long long>(d);
+    }
+    return std::nullopt;
+}
+
 Json objectFromJSONString(const std::string& text) {
     Json j = parseJson(text);
     if (j.is_discarded() || !j.is_object()) return nullptr;

@@ -27,9 +27,9 @@ void TextInput::tap() {
     if (takesFocus()) becomeFirstResponder();
 }
 
-void TextInput::replaceTextAsTyped(const std::string& text) {
+void TextInput::enterText(const std::string& text, ui::TextEntry entry) {
     if (!isFocused()) becomeFirstResponder();
-    text_ = keyboard_ == 1 ? ui::digitsOf(text) : text;
+    text_ = keyboard_ == 1 && entry == ui::TextEntry::Typed ? ui::digitsOf(text) : text;
     if (didChange) didChange();
 }
 

@@ -21,7 +21,7 @@ public:
     bool isEditableSet() const { return editable_; }
     void setEnabled(bool on) { enabled_ = on; }
     // The keyboard: 0 default, 1 number pad (the digits 0 to 9 only: typing keeps only
-    // them), 2 decimal pad.
+    // them; a paste puts in any text), 2 decimal pad.
     void setKeyboardType(int k) { keyboard_ = k; }
     int keyboardType() const { return keyboard_; }
     // The toolbar shown along the top of the keyboard while this input has the focus.
@@ -43,7 +43,7 @@ public:
     bool takesFocus() const override { return editable_ && enabled_; }
     bool reactsToTaps() const override;
     void tap() override;
-    void replaceTextAsTyped(const std::string& text) override;
+    void enterText(const std::string& text, ui::TextEntry entry) override;
     void describe(std::vector<std::string>& props) const override;
     void clearHandlers() override;
 

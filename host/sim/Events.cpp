@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "host/ui/Widget.h"
+
 namespace vm::sim {
 
 const char* osName(Os os) { return os == Os::Ios ? "ios" : "android"; }
@@ -40,11 +42,21 @@ std::vector<std::string> RequestRecord::keys() const {
 
 std::string encodeRequestText(const std::string& text) {
     std::string out;
-    for (unsigned char c : text) {
+    auto encode = [&out](unsigned char c) {
+        char buf[4];
+        std::snprintf(buf, sizeof buf, "%%%02X", c);
+        out += buf;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        unsigned char next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
         if (c == '%' || c == '&' || c == '=' || c == '+' || c == ' ' || c < 0x20 || c == 0x7f) {
-            char buf[4];
-            std::snprintf(buf, sizeof buf, "%%%02X", c);
-            out += buf;
+            encode(c);
+        } else if (c == 0xc2 && next >= 0x80 && next <= 0x9f) {
+            // A C1 control character (U+0080 to U+009F) in UTF-8: both of its bytes.
+            encode(c);
+            encode(next);
+            ++i;
         } else {
             out += static_cast<char>(c);
         }
@@ -64,7 +76,9 @@ std::string requestLine(const RequestRecord& r) {
 }
 
 void EventLog::add(Event::Kind kind, std::string line) {
-    events_.push_back(Event{kind, std::move(line)});
+    // The values in a line are escaped where it is built; this keeps any value that was not
+    // (an action, a query, a name) from printing a line of its own.
+    events_.push_back(Event{kind, ui::escapeControls(line)});
     if (listener) listener(events_.back());
 }
 

@@ -39,14 +39,16 @@ struct RequestRecord {
     std::vector<std::string> keys() const;
 };
 
-// What the host did, in order: the lines the command-line host prints.
+// What the host did, in order: the lines the command-line host prints, each one line with its
+// control characters escaped (ui::escapeControls).
 struct Event {
     enum class Kind { Request, Alert, Toast, Open, Close, Notify, LoadList, LoadDetail, Info, Finish };
     Kind kind;
     std::string line;
 };
 
-// Percent-encodes %, &, =, +, white space and control characters; all else (UTF-8 too) stays.
+// Percent-encodes %, &, =, +, white space and control characters (C0, DEL and C1); all else
+// (UTF-8 too) stays.
 std::string encodeRequestText(const std::string& text);
 // request <action> <query> k=v&k=v (the ticket as ***)
 std::string requestLine(const RequestRecord& r);

@@ -128,7 +128,10 @@ public:
                                   const std::string& ticked = "") override;
     const std::optional<AndroidPicker>& androidPicker() const { return androidPicker_; }
     ios::MemberPicker* iosPicker() const;
-    // members: records {"userid", "nickname"}; an empty array answers "none ticked".
+    // members: an array of records {"userid", "nickname"} confirms the pick (an empty one with
+    // nobody ticked: iOS an empty list, Android result code 1 with empty lists); anything else
+    // (null) leaves the picker with nobody ticked (iOS nil, Android result code 0). False when
+    // no picker is open.
     bool answerMemberPicker(const Json& members);
 
     // Overlays: alerts, sheets and dialogs over the top screen.

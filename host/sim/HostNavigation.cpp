@@ -373,7 +373,7 @@ std::string Host::dumpScreen() const {
     for (ui::Widget* layer : layers()) out << ui::dumpTree(*layer, 1);
     if (androidPicker_) {
         out << "  member picker (mode " << androidPicker_->mode << ")\n";
-        if (!androidPicker_->ticked.empty()) out << "    ticked: " << androidPicker_->ticked << "\n";
+        if (!androidPicker_->ticked.empty()) out << "    ticked: " << ui::escapeControls(androidPicker_->ticked) << "\n";
     }
     return out.str();
 }
@@ -384,7 +384,7 @@ std::string Host::describeScreens() const {
         out << "screen " << s.pluginId << " " << ui::quoteText(s.title);
         if (s.controller) out << " " << iosEntryClass(s.pluginId);
         out << "\n";
-        for (auto& m : s.modals) out << "  modal " << (dynamic_cast<ios::MemberPicker*>(m.get()) ? "member picker" : m->title()) << "\n";
+        for (auto& m : s.modals) out << "  modal " << (dynamic_cast<ios::MemberPicker*>(m.get()) ? "member picker" : ui::escapeControls(m->title())) << "\n";
     }
     if (androidPicker_) out << "  member picker (mode " << androidPicker_->mode << ")\n";
     return out.str();

@@ -48,7 +48,7 @@ bool Host::answerMemberPicker(const Json& members) {
     logPickerClosed();
     if (p.owner.expired()) return true;
     android::Intent result;
-    bool none = !members.is_array() || members.empty();
+    bool none = !members.is_array();
     if (!none) {
         std::string names, ids;
         for (std::size_t i = 0; i < members.size(); ++i) {

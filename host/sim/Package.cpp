@@ -30,8 +30,13 @@ struct CacheFolder {
     }
 };
 
-CacheFolder& cache() {
+CacheFolder& cacheState() {
     static CacheFolder folder;
+    return folder;
+}
+
+CacheFolder& cache() {
+    CacheFolder& folder = cacheState();
     if (folder.path.empty()) {
         std::string base = fs::temp_directory_path().string() + "/vmhost-XXXXXX";
         std::vector<char> buf(base.begin(), base.end());
@@ -118,6 +123,7 @@ std::mutex g_loadMutex;
 // Packages stay loaded for the life of the process, like the modules they hold.
 std::map<std::string, std::pair<std::string, std::shared_ptr<Package>>> g_loaded;  // path -> (stamp, package)
 int g_generation = 0;
+bool g_ended = false;  // the process is ending: no more loads
 
 std::string fileStamp(const std::string& path) {
     struct stat st;
@@ -130,8 +136,19 @@ std::string fileStamp(const std::string& path) {
 
 std::string Package::cacheFolder() { return cache().path; }
 
+void Package::endAndRemoveCacheFolder() {
+    std::lock_guard<std::mutex> lock(g_loadMutex);
+    g_ended = true;
+    CacheFolder& folder = cacheState();
+    if (folder.path.empty()) return;
+    std::error_code ec;
+    fs::remove_all(folder.path, ec);
+    folder.path.clear();
+}
+
 std::shared_ptr<Package> Package::load(const std::string& path) {
     std::lock_guard<std::mutex> lock(g_loadMutex);
+    if (g_ended) throw PackageError(path + ": the host is ending");
     std::string stamp = fileStamp(path);
     if (stamp.empty()) throw PackageError(path + ": no such package");
     auto known = g_loaded.find(path);

@@ -40,8 +40,12 @@ public:
     // is not a plain file name.
     ui::ImagePtr image(int pluginId, const std::string& name) const;
 
-    // The folder this process extracts modules into (created on first use, mode 0700).
+    // The folder this process extracts modules into (created on first use, mode 0700; removed
+    // when the process exits).
     static std::string cacheFolder();
+    // For a process that ends other than by exiting (on a signal): waits for a load under
+    // way, removes the folder, and refuses every later load.
+    static void endAndRemoveCacheFolder();
 
 private:
     std::string path_;

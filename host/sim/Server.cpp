@@ -14,16 +14,33 @@ Envelope readEnvelope(const std::string& reply) {
     return e;
 }
 
+namespace {
+SharedJson shared(Json value) { return std::make_shared<const Json>(std::move(value)); }
+}  // namespace
+
 void ScriptedServer::setRows(const std::string& function, long long category, Json rows) {
-    rows_[{function, category}] = std::move(rows);
+    setRows(function, category, shared(std::move(rows)));
 }
 
 void ScriptedServer::setCounts(const std::string& function, long long category, Json counts) {
-    counts_[{function, category}] = std::move(counts);
+    setCounts(function, category, shared(std::move(counts)));
 }
 
 void ScriptedServer::setRecord(const std::string& function, long long itemId, Json record) {
-    records_[{function, itemId}] = std::move(record);
+    setRecord(function, itemId, shared(std::move(record)));
+}
+
+// A null value stands for JSON null, so that the maps never hold null.
+void ScriptedServer::setRows(const std::string& function, long long category, SharedJson rows) {
+    rows_[{function, category}] = rows ? std::move(rows) : shared(Json());
+}
+
+void ScriptedServer::setCounts(const std::string& function, long long category, SharedJson counts) {
+    counts_[{function, category}] = counts ? std::move(counts) : shared(Json());
+}
+
+void ScriptedServer::setRecord(const std::string& function, long long itemId, SharedJson record) {
+    records_[{function, itemId}] = record ? std::move(record) : shared(Json());
 }
 
 void ScriptedServer::queueReply(std::string text) { replies_.push_back(ItemReply{true, std::move(text)}); }
@@ -34,8 +51,8 @@ ListReply ScriptedServer::loadList(const ListQuery& query) {
     listLoads_.push_back(query);
     ListReply reply;
     auto rows = rows_.find({query.function, query.category});
-    if (rows != rows_.end() && rows->second.is_array()) {
-        const Json& all = rows->second;
+    if (rows != rows_.end() && rows->second->is_array()) {
+        const Json& all = *rows->second;
         std::size_t from = 0, to = all.size();
         if (query.pageSize > 0) {
             from = static_cast<std::size_t>(query.page > 0 ? query.page - 1 : 0) * static_cast<std::size_t>(query.pageSize);
@@ -44,7 +61,7 @@ ListReply ScriptedServer::loadList(const ListQuery& query) {
         for (std::size_t i = from; i < to; ++i) reply.rows.push_back(all[i]);
     }
     auto counts = counts_.find({query.function, query.category});
-    if (counts != counts_.end()) reply.category = counts->second;
+    if (counts != counts_.end()) reply.category = *counts->second;
     return reply;
 }
 
@@ -52,7 +69,7 @@ std::optional<Json> ScriptedServer::loadDetail(const DetailQuery& query) {
     detailLoads_.push_back(query);
     auto it = records_.find({query.function, query.itemId});
     if (it == records_.end()) return std::nullopt;
-    Json record = it->second;
+    Json record = *it->second;
     // The server tells the viewer's list tab back as "pcatid" where the record names none.
     if (record.is_object() && query.tab && !record.contains("pcatid")) record["pcatid"] = *query.tab;
     return record;

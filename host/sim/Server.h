@@ -65,6 +65,11 @@ public:
     void setRows(const std::string& function, long long category, Json rows);
     void setCounts(const std::string& function, long long category, Json counts);
     void setRecord(const std::string& function, long long itemId, Json record);
+    // The same with a value shared with other servers (data read once and loaded into every
+    // new host); the server never changes it.
+    void setRows(const std::string& function, long long category, SharedJson rows);
+    void setCounts(const std::string& function, long long category, SharedJson counts);
+    void setRecord(const std::string& function, long long itemId, SharedJson record);
     // The end of the next item request: a reply text, or a failed transfer.
     void queueReply(std::string text);
     void queueFailure();
@@ -81,7 +86,7 @@ public:
 
 private:
     using Key = std::pair<std::string, long long>;
-    std::map<Key, Json> rows_, counts_, records_;
+    std::map<Key, SharedJson> rows_, counts_, records_;   // never null
     std::deque<ItemReply> replies_;
     std::vector<ListQuery> listLoads_;
     std::vector<DetailQuery> detailLoads_;

@@ -1,5 +1,6 @@
 #include "host/testing/Explore.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
@@ -68,9 +69,11 @@ void backTo(Session& s, std::size_t depth) {
 }
 
 // Taps every control of the top screen once; a screen it opens is explored one level deeper.
-void exploreScreen(Session& s, int level) {
+void exploreScreen(Session& s, int level, ExploreOrder order) {
     std::size_t depth = s.host().screens().size();
-    for (auto& [text, tag] : reachable(s)) {
+    auto controls = reachable(s);
+    if (order == ExploreOrder::LastFirst) std::reverse(controls.begin(), controls.end());
+    for (auto& [text, tag] : controls) {
         if (s.host().screens().size() < depth) return;
         try {
             if (!text.empty()) s.tap(text);
@@ -79,7 +82,7 @@ void exploreScreen(Session& s, int level) {
         }
         answerOverlays(s);
         s.locationWithoutAddress(1, 2);
-        if (level < 2 && s.host().screens().size() > depth) exploreScreen(s, level + 1);
+        if (level < 2 && s.host().screens().size() > depth) exploreScreen(s, level + 1, order);
         backTo(s, depth);
         // Leave modal screens (editors) opened by the tap as well.
         for (int guard = 0; guard < 5; ++guard) {
@@ -93,9 +96,9 @@ void exploreScreen(Session& s, int level) {
 
 }  // namespace
 
-void exploreEverything(Session& s) {
+void exploreEverything(Session& s, ExploreOrder order) {
     if (s.host().screens().empty()) return;
-    exploreScreen(s, 1);
+    exploreScreen(s, 1, order);
     if (!s.host().topActivity()) return;
     for (int cmd : {command::kRefresh, command::kMemberPickerResult, command::kLocationResult, command::kSignInDone,
                     command::kReplyDone, command::kMessageDone}) {

@@ -8,6 +8,7 @@
 #include "host/android/ColumnView.h"
 #include "host/ios/AlertView.h"
 #include "host/ios/FunctionListController.h"
+#include "host/ios/MemberPicker.h"
 #include "host/ios/Label.h"
 #include "host/ios/PickerView.h"
 #include "host/ios/TextInput.h"
@@ -61,10 +62,23 @@ Session& Session::company(const std::string& id) {
     host_->login().companyId = id;
     return *this;
 }
+namespace {
+// A moment a step names ("yyyy-MM-dd HH:mm" or "yyyy-MM-dd"), one that the local calendar and
+// clock have: 2015-02-31 is refused, not carried into March.
+sim::LocalTime momentOf(const std::string& text) {
+    sim::LocalTime t;
+    bool parsed = sim::parseLocalMoment(text, t.year, t.month, t.day, t.hour, t.minute);
+    sim::LocalTime back = sim::toLocal(parsed ? sim::fromLocal(t.year, t.month, t.day, t.hour, t.minute, 0) : 0);
+    if (!parsed || back.year != t.year || back.month != t.month || back.day != t.day || back.hour != t.hour ||
+        back.minute != t.minute)
+        throw HarnessError("not a moment: " + text);
+    return t;
+}
+}  // namespace
+
 Session& Session::now(const std::string& localMoment) {
-    int y, m, d, h, mi;
-    if (!sim::parseLocalMoment(localMoment, y, m, d, h, mi)) throw HarnessError("not a moment: " + localMoment);
-    host_->clock().set(sim::fromLocal(y, m, d, h, mi, 0));
+    sim::LocalTime t = momentOf(localMoment);
+    host_->clock().set(sim::fromLocal(t.year, t.month, t.day, t.hour, t.minute, 0));
     return *this;
 }
 Session& Session::now(long long seconds) {
@@ -336,23 +350,25 @@ ui::Widget* Session::editableTarget() const {
     throw HarnessError("no field has the focus and several take typing");
 }
 
-void Session::typeInto(ui::Widget* field, const std::string& text) {
+void Session::typeInto(ui::Widget* field, const std::string& text, ui::TextEntry entry) {
     if (auto* input = dynamic_cast<ios::TextInput*>(field)) {
         if (!input->isFocused() && !input->becomeFirstResponder())
             throw HarnessError("the field does not take the keyboard");
     }
-    field->replaceTextAsTyped(text);
+    field->enterText(text, entry);
     idle();
 }
 
-void Session::type(const std::string& text) { typeInto(editableTarget(), text); }
+void Session::type(const std::string& text) { typeInto(editableTarget(), text, ui::TextEntry::Typed); }
+
+void Session::paste(const std::string& text) { typeInto(editableTarget(), text, ui::TextEntry::Pasted); }
 
 void Session::fill(const std::string& caption, const std::string& text) {
     auto layers = host_->interactiveLayers();
     if (Located label = locate(layers, caption); label.widget) {
         ui::Widget* field = shownAfter(label, [](ui::Widget& w) { return w.takesFocus(); });
         if (!field) throw HarnessError("no editable field follows \"" + caption + "\"");
-        typeInto(field, text);
+        typeInto(field, text, ui::TextEntry::Typed);
         return;
     }
     // A field without a caption of its own: its placeholder or hint, by the same rule.
@@ -363,7 +379,7 @@ void Session::fill(const std::string& caption, const std::string& text) {
                 if (w.takesFocus() && w.isShown() && ui::textMatches(w.placeholderText(), caption, match)) field = &w;
             });
             if (field) {
-                typeInto(field, text);
+                typeInto(field, text, ui::TextEntry::Typed);
                 return;
             }
         }
@@ -452,8 +468,8 @@ void Session::cancel() {
 }
 
 void Session::date(const std::string& localMoment) {
-    int y, m, d, h, mi;
-    if (!sim::parseLocalMoment(localMoment, y, m, d, h, mi)) throw HarnessError("not a moment: " + localMoment);
+    sim::LocalTime t = momentOf(localMoment);
+    int y = t.year, m = t.month, d = t.day, h = t.hour, mi = t.minute;
     if (host_->overlays().empty()) throw HarnessError("no date or time picker is shown");
     auto root = host_->overlays().back().root;
     bool set = false;
@@ -476,11 +492,17 @@ void Session::date(const std::string& localMoment) {
 
 void Session::members(const Json& members) {
     if (!members.is_array()) throw HarnessError("members: not a JSON array");
+    if (members.empty() && host_->iosPicker() && !host_->iosPicker()->isMultiple())
+        throw HarnessError("a single-choice member picker is confirmed with one member");
+    answerMembers(members);
+}
+
+void Session::membersNone() { answerMembers(nullptr); }
+
+void Session::answerMembers(const Json& members) {
     if (!host_->answerMemberPicker(members)) throw HarnessError("no member picker is open");
     idle();
 }
-
-void Session::membersNone() { members(Json::array()); }
 
 void Session::location(const std::string& address, double latitude, double longitude) {
     host_->deliverLocation(address, latitude, longitude);

@@ -81,6 +81,10 @@ public:
     void press(const std::string& text);
     void lift(const std::string& text);
     void type(const std::string& text);
+    // Pastes the text into the field being edited: it replaces the field's text as typing does,
+    // past the keyboard: an iOS number pad lets any pasted text in, while an Android number
+    // field filters a paste to its digits as it does typing.
+    void paste(const std::string& text);
     // The first editable field after the widget showing the caption or, where none shows it,
     // the field whose placeholder (iOS) or hint (Android) is the caption.
     void fill(const std::string& caption, const std::string& text);
@@ -89,7 +93,12 @@ public:
     void done();
     void cancel();
     void date(const std::string& localMoment);
+    // The member picker confirmed with these members ({"userid", "nickname"}); an empty array
+    // confirms it with nobody ticked (iOS: the multiple-choice callback with an empty list;
+    // Android: command 690 with result code 1 and empty lists).
     void members(const Json& members);
+    // The member picker left with nobody ticked (iOS: the multiple-choice callback with nil,
+    // nothing for single choice; Android: result code 0).
     void membersNone();
     void location(const std::string& address, double latitude, double longitude);
     void locationWithoutAddress(double latitude, double longitude);
@@ -179,7 +188,9 @@ private:
     void tapFound(ui::Widget* found, bool covered, const std::string& what);
     void touch(const std::string& text, int action);
     ui::Widget* editableTarget() const;
-    void typeInto(ui::Widget* field, const std::string& text);
+    void typeInto(ui::Widget* field, const std::string& text, ui::TextEntry entry);
+    // members: an array confirms the pick, null leaves the picker with nobody ticked.
+    void answerMembers(const Json& members);
     std::unique_ptr<sim::Host> host_;
 };
 

@@ -7,6 +7,10 @@
 
 namespace vm::ui {
 
+// How text reaches a field: typed on its keyboard (a digits-only keyboard lets only the digits
+// through) or pasted (past the keyboard, as the platform's edit menu puts it in).
+enum class TextEntry { Typed, Pasted };
+
 // The headless widget core shared by both front-ends. A parent holds its children; a screen
 // keeps plain or shared pointers to the widgets it fills later. Nothing is drawn: every
 // property a screen sets is kept so that a test, or the text dump, can read it.
@@ -54,9 +58,13 @@ public:
     virtual bool reactsToTaps() const { return false; }
     virtual void tap() {}
 
-    // Text input: editable fields take the focus and accept typed text.
+    // Text input: editable fields take the focus and accept typed or pasted text, which
+    // replaces their text (their change handlers run).
     virtual bool isEditable() const { return false; }
-    virtual void replaceTextAsTyped(const std::string&) {}
+    virtual void enterText(const std::string& text, TextEntry entry) {
+        (void)text;
+        (void)entry;
+    }
     virtual bool isFocused() const;
     // A field that takes the focus when tapped (iOS text field or area, Android edit text).
     virtual bool takesFocus() const { return false; }
@@ -109,8 +117,13 @@ Widget* findTopmostByImage(Widget& root, const std::string& fileName);
 // The widget or its nearest ancestor that reacts to taps.
 Widget* tapTarget(Widget* widget);
 
-// Text in double quotes with \n, \" and \\ escaped; numbers without a needless fraction.
+// Every value the host prints goes through one of these two, so that no data can print a line
+// of its own or reach the terminal as a control: control characters (C0, DEL and C1) are
+// written \n, \t, \r or \u followed by four hex digits (\u0000, \u001b, \u0085).
+std::string escapeControls(const std::string& text);
+// The text in double quotes, escaped as above and with " and \ written \" and \\.
 std::string quoteText(const std::string& text);
+// Numbers without a needless fraction.
 std::string formatNumber(double value);
 // The characters 0 to 9 of a text, in order: what a digits-only keyboard lets through.
 std::string digitsOf(const std::string& text);

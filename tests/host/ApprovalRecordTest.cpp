@@ -126,6 +126,25 @@ TEST(DetailControls, EveryMatchingRowAddsItsControlsAndTheLastPageCounts) {
     EXPECT_EQ(androidDecisionValue("02"), -1);
 }
 
+TEST(DetailControls, IosReadsADecisionValueByItsNumericValue) {
+    struct Case {
+        const char* name;
+        Json value;
+        long long read;
+    } cases[] = {
+        {"whole number", 2, 2},
+        {"digit text", "3", 3},
+        {"number with no fraction", 2.0, 2},
+        {"zero with no fraction", 0.0, 0},
+        {"number with a fraction", 2.5, -1},
+        {"text with a fraction", "2.0", -1},
+        {"too large to be whole", 1e300, -1},
+        {"null", nullptr, -1},
+        {"true", true, -1},
+    };
+    for (auto& c : cases) EXPECT_EQ(iosDecisionValue(c.value), c.read) << c.name;
+}
+
 TEST(PickRules, RuleSetsKeepTheFamilysOrderAndLeaveOutTheChecksWithoutText) {
     PickTests tests{.isSelf = [](const std::string& id) { return id == "1"; },
                     .isProposer = [](const std::string& id) { return id == "2"; },

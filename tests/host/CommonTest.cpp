@@ -35,6 +35,16 @@ TEST(IdLists, SplitDropsEmptyPiecesAndTheAndroidSplitKeepsThem) {
     EXPECT_EQ(countOccurrences("a/fid1,b/fid2,", "fid"), 2);
 }
 
+TEST(IdLists, APostedListLosesItsEmptyEntriesAndNothingElse) {
+    struct Case {
+        const char* ids;
+        const char* posted;
+    } cases[] = {{"34,,56,", "34,56,"}, {"78,,", "78,"}, {",34,", "34,"}, {",,", ""},
+                 {"", ""},               {"7", "7"},     {"7,,9", "7,9"}};
+    for (auto& c : cases) EXPECT_EQ(postedIdList(c.ids), c.posted) << c.ids;
+    EXPECT_EQ(joinIdList({"7", "", "9"}), "7,9,");
+}
+
 TEST(Text, ByteLengthCountsUtf8Bytes) {
     EXPECT_EQ(byteLength("15字"), 5u);
     EXPECT_EQ(byteLength("请假事由请假事由请假事由请假事"), 45u);

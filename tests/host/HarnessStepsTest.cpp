@@ -10,6 +10,7 @@
 #include "host/android/VMPlugin.h"
 #include "host/ios/Button.h"
 #include "host/ios/Label.h"
+#include "host/ios/MemberPicker.h"
 #include "host/ios/TextInput.h"
 #include "host/ios/VMViewController.h"
 #include "host/testing/Session.h"
@@ -181,6 +182,48 @@ TEST(TypedTexts, ADigitsOnlyKeyboardLetsOnlyTheDigitsThrough) {
     }
 }
 
+TEST(TypedTexts, APasteGoesPastTheIosNumberPadButNotPastAnAndroidNumberField) {
+    // The iOS number pad is only the keyboard; an Android number field's key listener filters
+    // the text itself. Either way the field's change handlers run.
+    struct Case {
+        const char* name;
+        sim::Os os;
+        bool digitsOnly;
+        const char* pasted;
+        const char* kept;
+    } cases[] = {
+        {"iosNumberPad", sim::Os::Ios, true, "-1.5元", "-1.5元"},
+        {"iosDefault", sim::Os::Ios, false, " -1 ", " -1 "},
+        {"androidNumber", sim::Os::Android, true, "-1.5元", "15"},
+        {"androidText", sim::Os::Android, false, " -1 ", " -1 "},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s = standardSession(c.os, VM_TEST_PACKAGE);
+        s.open(10010);
+        std::function<std::string()> kept;
+        std::string changed;
+        if (c.os == sim::Os::Android) {
+            auto field = android::VMPlugin::createEditText();
+            if (c.digitsOnly) field->setInputType(android::inputType::NUMBER);
+            field->addTextChangedListener([&changed](const std::string& text) { changed = text; });
+            androidContent(s)->addView(field);
+            field->requestFocus();
+            kept = [field] { return field->getText(); };
+        } else {
+            auto field = ios::TextView::create(ios::Rect{80, 400, 200, 30});
+            if (c.digitsOnly) field->setKeyboardType(1);
+            field->didChange = [&changed, f = field.get()] { changed = f->text(); };
+            s.host().topIosController()->view()->addSubview(field);
+            field->becomeFirstResponder();
+            kept = [field] { return field->text(); };
+        }
+        s.paste(c.pasted);
+        EXPECT_EQ(kept(), c.kept);
+        EXPECT_EQ(changed, c.kept);
+    }
+}
+
 TEST(TypedTexts, TapValueTakesTheNthWidgetAfterTheCaptionThatReactsToTaps) {
     Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
     s.open(10010);
@@ -222,6 +265,26 @@ TEST(TypedTexts, TapImageTakesTheTopmostShownWidgetShowingThatPicture) {
     EXPECT_THROW(s.tapImage("delete.png"), HarnessError);
     s.tap("删除");  // an alert now covers the screen
     EXPECT_THROW(s.tapImage("add.png"), HarnessError);
+}
+
+TEST(MemberPicks, AnIosPickConfirmedWithNobodyTickedHandsOverAnEmptyListAndALeftOneNil) {
+    struct Takes : ios::SelectCompanyMemberDelegate {
+        Json got = "not called";
+        void memberCheckedSelectedEx(const Json& records) override { got = records; }
+    };
+    for (bool confirmed : {true, false}) {
+        SCOPED_TRACE(confirmed);
+        Session s = standardSession(sim::Os::Ios, VM_TEST_PACKAGE);
+        s.open(10010);
+        Takes screen;
+        auto picker = ios::ColumnControllerFactory::sharedModel().allocVelmorController_columnJSON(105, Json::object());
+        picker->setCheckSelectDelegate(&screen);
+        s.host().topIosController()->presentModalViewController_animated(picker, true);
+        s.idle();
+        if (confirmed) s.members(Json::array());
+        else s.membersNone();
+        EXPECT_EQ(screen.got, confirmed ? Json::array() : Json(nullptr));
+    }
 }
 
 TEST(Pictures, LeavingTheChooserWithoutAPictureDeliversNothing) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
 
 #include "host/testing/Session.h"
+#include "tools/plugin-host/DemoData.h"
 #include "tools/plugin-host/ScenarioRunner.h"
 
 using namespace vm;
@@ -14,12 +19,34 @@ struct ScenarioOutput {
     std::string out;
 };
 
-ScenarioOutput run(const std::string& text, std::vector<std::string> serverFiles = {}) {
+ScenarioOutput run(const std::string& text, std::vector<std::string> serverFiles = {},
+                   const std::string& package = VM_TEST_PACKAGE) {
     harness::setTimeZone("CST-8");
     std::ostringstream out;
-    tool::ScenarioRunner runner(VM_TEST_PACKAGE, std::move(serverFiles), out);
+    tool::ScenarioRunner runner(package, std::move(serverFiles), out);
     bool ok = runner.runText(text);
     return ScenarioOutput{ok, out.str()};
+}
+
+// The same on the real package.
+ScenarioOutput runReal(const std::string& text) { return run(text, {}, harness::defaultPackagePath()); }
+
+// The first control character (C0 other than the line end, DEL, or C1 in UTF-8) of a text, as
+// its position; npos when it holds none.
+std::size_t firstControl(const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        unsigned char next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if ((c < 0x20 && c != '\n') || c == 0x7f || (c == 0xc2 && next >= 0x80 && next <= 0x9f)) return i;
+    }
+    return std::string::npos;
+}
+
+int errorLines(const std::string& out) {
+    int n = 0;
+    for (std::size_t at = out.find("error "); at != std::string::npos; at = out.find("error ", at + 1))
+        if (at == 0 || out[at - 1] == '\n') ++n;
+    return n;
 }
 
 TEST(Scenario, PrintsOpensLoadsRequestsAndNotifications) {
@@ -159,11 +186,264 @@ TEST(Scenario, TheAndroidSignChooserTakesItsCaptionsWithoutTheirBlanks) {
     EXPECT_NE(out.str().find("EditText \"早会准时\""), std::string::npos) << out.str();
 }
 
+// The server files are read once and shared by the hosts of one runner: what a scenario sets on
+// its host's server stays with that host, and an ended session leaves nothing to the next line.
+TEST(Scenario, EveryNewHostStartsFromTheServerFiles) {
+    harness::setTimeZone("CST-8");
+    std::ostringstream out;
+    tool::ScenarioRunner runner(VM_TEST_PACKAGE,
+                                {R"({"rows":[{"function":"framelist","category":0,"rows":[{"id":1,"title":"文件里的"}]}]})"},
+                                out);
+    auto runLines = [&](const std::string& text) {
+        out.str("");
+        std::istringstream in(text);
+        EXPECT_TRUE(runner.runInteractive(in)) << out.str();
+        return out.str();
+    };
+    std::string changed = runLines("os android\nrows framelist 0 [{\"id\":2,\"title\":\"改过的\"}]\nopen 10008\nshow\n");
+    EXPECT_NE(changed.find("\"改过的\""), std::string::npos) << changed;
+    EXPECT_EQ(changed.find("\"文件里的\""), std::string::npos) << changed;
+
+    // A new host of the same runner starts from the files again.
+    std::string again = runLines("os android\nopen 10008\nshow\n");
+    EXPECT_NE(again.find("\"文件里的\""), std::string::npos) << again;
+    EXPECT_EQ(again.find("\"改过的\""), std::string::npos) << again;
+
+    // So does the first line after an ended session, on a new iOS host, as on a new runner.
+    runLines("rows framelist 0 [{\"id\":2,\"title\":\"改过的\"}]\n");
+    runner.endSession();
+    std::string fresh = runLines("open 10008\nshow\n");
+    EXPECT_EQ(fresh.find("open 10008"), 0u) << fresh;
+    EXPECT_EQ(fresh.find("Activity"), std::string::npos) << fresh;
+    EXPECT_NE(fresh.find("\"文件里的\""), std::string::npos) << fresh;
+    EXPECT_EQ(fresh.find("\"改过的\""), std::string::npos) << fresh;
+}
+
 TEST(Scenario, MalformedServerDataDoesNotStopTheHost) {
     ScenarioOutput r = run("os ios\nrows framelist 0 [1, \"x\", null, {\"id\":\"abc\"}]\nopen 10008\nshow\n",
                 {"not json", R"({"rows":[{"function":5}],"records":"x"})",
                  R"({"rows":[{"function":"framelist","category":"x"}],"records":[{"function":"framelist","itemid":null}]})"});
     EXPECT_TRUE(r.ok) << r.out;
+}
+
+// ---- what is printed
+
+TEST(Scenario, NoPrintedValuePrintsALineOfItsOwnOrAControl) {
+    struct Case {
+        const char* name;
+        bool realPackage;
+        std::string text;
+        std::vector<std::string> printed;   // as the output holds them
+    } cases[] = {
+        {"a picture address in show", true,
+         "os ios\n"
+         R"(record companyservicetracker 9601 {"pcatid":1,"image":"http://x/1.png\nrequest item_add func=x ticket=1,"})" "\n"
+         R"(open 10052 {"contentId":9601})" "\nshow\n",
+         {R"(url=http://x/1.png\nrequest item_add func=x ticket=1)"}},
+        {"a shown text", false,
+         "os ios\n" R"(record framelist 2 {"title":"甲\t乙\u0000丙\u001b[2J丁\u0085\r"})" "\n"
+         R"(open 10010 {"contentId":2})" "\nshow\n",
+         {R"(Label "甲\t乙\u0000丙\u001b[2J丁\u0085\r")"}},
+        {"a request", false,
+         "os ios\n" R"(record framelist 2 {"title":"甲\n乙\u0085"})" "\n" R"(open 10010 {"contentId":2})" "\ntap 保存\n",
+         {"request item_edit func=framelist itemid=2&title=甲%0A乙%C2%85&members="}},
+        {"an alert", false,
+         "os ios\nopen 10010\n" R"(reply {"status":0,"message":"不\n行\u0007"})" "\ntap 保存\n",
+         {R"(alert "提示" "不\n行\u0007")"}},
+        {"a toast", false,
+         "os android\nopen 10010\n" R"(reply {"status":0,"message":"不\t行\u001b"})" "\ntap 保存\n",
+         {R"(toast "不\t行\u001b")"}},
+        {"an open line", false, "os ios\n" R"(open 10010 {"note":"甲\u0085乙\u007f"})" "\n",
+         {R"(open 10010 "" {"function":0,"functionExt":10010,"note":"甲\u0085乙\u007f"})"}},
+        {"an error", false, "os ios\nopen 10010\ntap 没\x1b[2J有\n", {R"(error 3: no widget shows "没\u001b[2J有")"}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScenarioOutput r = c.realPackage ? runReal(c.text) : run(c.text);
+        std::size_t control = firstControl(r.out);
+        EXPECT_EQ(control, std::string::npos) << r.out.substr(control == std::string::npos ? 0 : control);
+        for (auto& p : c.printed) EXPECT_NE(r.out.find(p), std::string::npos) << p << "\n" << r.out;
+        EXPECT_EQ(r.out.find("\nrequest item_add func=x"), std::string::npos) << r.out;
+    }
+}
+
+// ---- numbers, moments and files
+
+TEST(Scenario, NumbersBeyondTheirRangeAndMomentsThatDoNotExistAreErrors) {
+    struct Case {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"os ios\nopen 4294977298\n", "error 2: number out of range for open: 4294977298"},
+        {"os ios\nopen 99999999999999999999\n", "error 2: number out of range for open: 99999999999999999999"},
+        {"os android\nopen 10010\ncommand 4294967406\n", "error 3: number out of range for command: 4294967406"},
+        {"os android\nopen 10010\ncommand 690 4294967297 {}\n", "error 3: number out of range for command: 4294967297"},
+        {"os ios\nopen 10008\ntap-row 4294967297\n", "error 3: number out of range for tap-row: 4294967297"},
+        {"os ios\nopen 10008\ntap-row 2147483648\n", "error 3: number out of range for tap-row: 2147483648"},
+        {"os ios\nopen 10008\ntap-row 2147483647\n", "error 3: no row 2147483647"},
+        {"os ios\nopen 10010\ntap-tag -2147483649\n", "error 3: number out of range for tap-tag: -2147483649"},
+        {"os ios\nopen 10010\ntap 删除\nchoose 4294967297\n", "error 4: number out of range for choose: 4294967297"},
+        {"os ios\nrecord framelist 18446744073709551621 {}\n",
+         "error 2: number out of range for record: 18446744073709551621"},
+        {"os ios\nrows framelist 9223372036854775808 []\n", "error 2: number out of range for rows: 9223372036854775808"},
+        {"os ios\ncounts framelist -9223372036854775809 {}\n",
+         "error 2: number out of range for counts: -9223372036854775809"},
+        {"os ios\nios-version inf\n", "error 2: ios-version: a number of 0 or more"},
+        {"os ios\nios-version nan\n", "error 2: ios-version: a number of 0 or more"},
+        {"os ios\nios-version -1\n", "error 2: ios-version: a number of 0 or more"},
+        {"os ios\nnow 2015-02-31 09:00\n", "error 2: not a moment: 2015-02-31 09:00"},
+        {"os ios\nnow 2015-02-29\n", "error 2: not a moment: 2015-02-29"},
+        {"os ios\nnow 2015-04-31 09:00\n", "error 2: not a moment: 2015-04-31 09:00"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ScenarioOutput r = run(c.text + "show\n");
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.out.find(c.error + "\n"), std::string::npos) << r.out;
+        EXPECT_EQ(errorLines(r.out), 1) << r.out;
+        EXPECT_EQ(r.out.find("screen "), std::string::npos) << "ran past the error: " << r.out;
+    }
+    // A day that the calendar has and a number at the edge of its range are taken.
+    ScenarioOutput r = run("os ios\nnow 2016-02-29 23:59\nios-version 0\nrecord framelist 9223372036854775807 {}\n");
+    EXPECT_TRUE(r.ok) << r.out;
+}
+
+TEST(Scenario, AServerFileEntryWhoseItemIdIsBeyondItsRangeIsLeftOut) {
+    // 2^64 - 1 would be filed under -1.
+    ScenarioOutput r = run("os ios\nopen 10010 {\"contentId\":-1}\nshow\n",
+                           {R"({"records":[{"function":"framelist","itemid":18446744073709551615,"record":{"title":"甲"}}]})"});
+    EXPECT_TRUE(r.ok) << r.out;
+    EXPECT_EQ(r.out.find("Label \"甲\""), std::string::npos) << r.out;
+}
+
+TEST(Scenario, APictureThatIsNoRegularFileIsRefusedWithoutWaitingOnIt) {
+    std::string folder = ::testing::TempDir() + "scenario-pictures-" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    std::string fifo = folder + "/photo.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, folder}) {
+        ScenarioOutput r = run("os android\nopen 10010\ncommand 620\npicture " + path + "\n");
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.out.find("error 4: picture: " + path + " is not a regular file\n"), std::string::npos) << r.out;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Scenario, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    const std::string text = "\xEF\xBB\xBFos ios\nopen 10010\n";
+    ScenarioOutput r = run(text);
+    EXPECT_TRUE(r.ok) << r.out;
+    EXPECT_EQ(r.out.rfind("os ios\nopen 10010 ", 0), 0u) << r.out;
+    {
+        std::ostringstream out;
+        tool::ScenarioRunner runner(VM_TEST_PACKAGE, {}, out);
+        std::istringstream in(text);
+        EXPECT_TRUE(runner.runInteractive(in)) << out.str();
+    }
+    // Only before the first line.
+    r = run("os ios\n\xEF\xBB\xBFopen 10010\n");
+    EXPECT_NE(r.out.find("error 2: unknown command \xEF\xBB\xBFopen"), std::string::npos) << r.out;
+}
+
+// ---- texts, pastes and picks
+
+TEST(Scenario, AQuotedTextKeepsItsBlanks) {
+    // The Android sign chooser's remark field, filled or typed into.
+    struct Case {
+        std::string step;
+        std::string shown;   // the field's text as show prints it; empty: an error
+        std::string error;
+    } cases[] = {
+        {R"(fill 备注: | "  ")", R"(EditText "  ")", ""},
+        {R"(fill 备注: |    "  早会 ")", R"(EditText "  早会 ")", ""},
+        {R"(fill "备注:" | "\"早会\"")", R"(EditText "\"早会\"")", ""},
+        {R"(fill 备注: |  早会  )", R"(EditText " 早会")", ""},
+        {R"(type "  ")", R"(EditText "  ")", ""},
+        {R"(type "a\\b")", R"(EditText "a\\b")", ""},
+        {R"(type 6")", R"(EditText "6\"")", ""},
+        {R"(type ")", R"(EditText "\"")", ""},
+        {R"(type    早会)", R"(EditText "早会")", ""},
+        {R"(type "早"会")", "", R"(error 5: a double quote inside a quoted text is written \")"},
+        {R"(type "早\会")", "", R"(error 5: a backslash inside a quoted text is written \\)"},
+        {R"(type "早会\")", "", R"(error 5: a backslash inside a quoted text is written \\)"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        ScenarioOutput r = runReal("os android\nopen 10004\ntap 打卡\ntap 上班\n" + c.step + "\nshow\n");
+        if (c.shown.empty()) {
+            EXPECT_FALSE(r.ok);
+            EXPECT_NE(r.out.find(c.error + "\n"), std::string::npos) << r.out;
+        } else {
+            EXPECT_TRUE(r.ok) << r.out;
+            EXPECT_NE(r.out.find(c.shown + " "), std::string::npos) << r.out;
+        }
+    }
+    // A quoted caption of a field, blanks and a bar included.
+    ScenarioOutput r = runReal("os android\nopen 10004\ntap 打卡\ntap \"  上班\"\nfill \"备注:\" | \"|\"\nshow\n");
+    EXPECT_TRUE(r.ok) << r.out;
+    EXPECT_NE(r.out.find(R"(EditText "|" )"), std::string::npos) << r.out;
+}
+
+TEST(Scenario, APasteGoesPastTheIosNumberPadToTheProgressChecks) {
+    const std::string hub =
+        "os ios\nuser 1001 张三\n"
+        R"(record companyevent 8801 {"itemid":8801,"pcatid":0,"eventName":"新办公楼装修","mainUser":1001,)"
+        R"("mainUserName":"张三","schedule":60,"isEnd":0,"isMain":1,"isproposer":0})" "\n"
+        R"(open 10036 {"contentId":8801,"pcatid":0})" "\ntap 60%\n";
+    struct Case {
+        const char* step;
+        const char* printed;
+    } cases[] = {
+        {"paste -1", R"(alert "提示" "进度不能小于0")"},
+        {"paste 45.5", "request item_edit func=companyevent itemid=8801&opinion=edit&schedule=45.5"},
+        {"type -1", "request item_edit func=companyevent itemid=8801&opinion=edit&schedule=1"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        ScenarioOutput r = runReal(hub + c.step + "\ntap 确定\n");
+        EXPECT_TRUE(r.ok) << r.out;
+        EXPECT_NE(r.out.find(std::string(c.printed) + "\n"), std::string::npos) << r.out;
+    }
+}
+
+TEST(Scenario, AConfirmedPickWithNobodyTickedIsToldApartFromNone) {
+    // The Android frame screen shows the confirmed ids and names; result code 0 keeps them.
+    const std::string picked = "os android\nopen 10010\ntap 成员\n"
+                               R"(members [{"userid":"7","nickname":"李四"}])" "\ntap 成员\n";
+    ScenarioOutput r = run(picked + "members []\nshow\n");
+    EXPECT_TRUE(r.ok) << r.out;
+    EXPECT_NE(r.out.find(R"(TextView "|")"), std::string::npos) << r.out;
+    r = run(picked + "members none\nshow\n");
+    EXPECT_TRUE(r.ok) << r.out;
+    EXPECT_NE(r.out.find(R"(TextView "7,|李四")"), std::string::npos) << r.out;
+    // An iOS single-choice picker is confirmed with a member or left.
+    r = run("os ios\nopen 10010\ntap 审批人\nmembers []\n");
+    EXPECT_NE(r.out.find("error 4: a single-choice member picker is confirmed with one member\n"), std::string::npos)
+        << r.out;
+}
+
+// ---- the demo
+
+TEST(Scenario, TheDemoPrintsEachScenariosOpeningCommentBeforeItsOutput) {
+    harness::setTimeZone("CST-8");
+    auto demo = [](const std::vector<std::string>& parts) {
+        std::ostringstream out;
+        tool::ScenarioRunner runner(VM_TEST_PACKAGE, {}, out);
+        bool ok = runner.runDemo(parts);
+        return ScenarioOutput{ok, out.str()};
+    };
+    ScenarioOutput r = demo({"# The first part\n#   on iOS.\nos ios\n# not the opening\nopen 10010\n",
+                             "\xEF\xBB\xBF# The second part.\n\n# not the opening\nos android\n"});
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.out, "# The first part\n#   on iOS.\nos ios\n"
+                     "open 10010 \"\" {\"function\":0,\"functionExt\":10010}\n"
+                     "# The second part.\nos android\n");
+    // An error stops the demo; its line is counted in its part.
+    r = demo({"# One.\nos ios\nfly\n", "# Two.\nos ios\n"});
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.out, "# One.\nos ios\nerror 3: unknown command fly\n");
+    // Every part of the built-in demo opens with its comment.
+    for (const std::string& part : tool::demoScenarios()) EXPECT_EQ(part.rfind("# ", 0), 0u) << part.substr(0, 80);
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ TEST(MeetingDetailIos, TheTabAndThePublishedStateChooseTheViewAndItsButtons) {
         {"draft, tab 0", {{"meetingstatus", 0}}, 0, "draft", "", true},
         {"another state, tab 0", {{"meetingstatus", 2}}, 0, "none", "", false},
         {"a state as text, tab 0", {{"meetingstatus", "1"}}, 0, "none", "", false},
+        {"a state as a number with no fraction, tab 0", {{"meetingstatus", 0.0}}, 0, "draft", "", true},
         {"tab 1, any state", {{"pcatid", 1}, {"meetingstatus", 0}}, 1, "reading", "归档", false},
         {"tab 2", {{"pcatid", 2}}, 2, "reading", "", false},
         {"the record's tab counts, not the opener's", {{"pcatid", 2}}, 1, "reading", "", false},
@@ -110,13 +111,35 @@ TEST(MeetingDetailIos, AnEmptySummaryIsTakenOutAndALongOneGrows) {
     EXPECT_FALSE(s.shows("会议提要："));
     EXPECT_EQ(rowOf(s, "会议决议："), "会议决议：");
     EXPECT_DOUBLE_EQ(dynamic_cast<ios::View&>(*s.get("会议决议：").parent()).frame().y, 10 + 54);
-    EXPECT_DOUBLE_EQ(shownScroll(s)->contentSize().height, 500 - 54);
+    EXPECT_DOUBLE_EQ(shownScroll(s)->contentSize().height, 540 - 54);
   }
     Session t = openDetail(minutes({{"meetingSummary", std::string(200, 'x')}}));
     double growth = dynamic_cast<ios::View&>(*t.get("会议提要：").parent()).frame().height - 44;
     EXPECT_GT(growth, 0);
     EXPECT_DOUBLE_EQ(dynamic_cast<ios::View&>(*t.get("会议决议：").parent()).frame().y, 10 + 54 * 2 + growth);
-    EXPECT_DOUBLE_EQ(shownScroll(t)->contentSize().height, 500 + growth);
+    EXPECT_DOUBLE_EQ(shownScroll(t)->contentSize().height, 540 + growth);
+}
+
+TEST(MeetingDetailIos, TheReadingPanelScrollsDownToTheRecipientsRow) {
+    const std::string longText(200, 'x');
+    struct Case {
+        const char* name;
+        Json fields;
+        double recipientsBottom;
+    } cases[] = {
+        {"no grown row", {}, 540},
+        {"summary taken out", {{"meetingSummary", ""}}, 540 - 54},
+        {"summary and decision grown", {{"meetingSummary", longText}, {"meetingDecision", longText}}, 0},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s = openDetail(minutes(c.fields));
+        const ios::Rect to = dynamic_cast<ios::View&>(*s.get("发送到").parent()).frame();
+        if (c.recipientsBottom > 0) {
+            EXPECT_DOUBLE_EQ(to.bottom(), c.recipientsBottom);
+        }
+        EXPECT_DOUBLE_EQ(shownScroll(s)->contentSize().height, to.bottom());
+    }
 }
 
 TEST(MeetingDetailIos, ArchivingPostsTheItemAndTheTabWithoutAQuestion) {

@@ -84,6 +84,7 @@ TEST(MeetingListsIos, RowsOfEachTab) {
         {"draft without a summary", 0, {{"meetingstatus", 0}, {"meetingSummary", ""}}, "周例会|未发布|照办|03月07日|09:05", "#FB5B47"},
         {"neither summary nor decision", 0, {{"meetingSummary", nullptr}, {"meetingDecision", nullptr}}, "周例会|已发布|03月07日|09:05", nullptr},
         {"a state outside the two", 0, {{"meetingstatus", "1"}, {"time", nullptr}}, "周例会|进度", nullptr},
+        {"a state as a number with no fraction", 0, {{"meetingstatus", 0.0}, {"meetingSummary", ""}}, "周例会|未发布|照办|03月07日|09:05", "#FB5B47"},
         {"received", 1, {{"category", 1}}, "周例会|李四|03月07日|09:05", nullptr},
         {"archived", 2, {{"category", 2}, {"username", nullptr}}, "周例会|03月07日|09:05", nullptr},
     };

@@ -248,4 +248,11 @@ TEST(EventDetailAndroid, AMessageAndAReplyPostTheirFieldsAndTheProgressClosesOnT
     EXPECT_FALSE(s.shows("提交评论中..."));
 }
 
+TEST(EventDetailAndroid, AMessageOnARecordWithANullIdPostsTheIdEmpty) {
+    Session s = openDetail(sim::Os::Android, eventRecord({{"itemid", nullptr}}));
+    s.fill("我来说两句：", "辛苦");
+    s.tap("发表");
+    EXPECT_EQ(postedFields(s).back(), "itemid=");
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "host/android/TextView.h"
 #include "host/ios/DatePicker.h"
 #include "host/ios/TextInput.h"
+#include "host/ios/VMActionSheet.h"
 #include "host/sim/Host.h"
 
 using namespace vm;
@@ -74,6 +75,16 @@ TEST(EventEditorIos, ChangesAreSentAndAPickedPersonSurvivesANewTime) {
     EXPECT_EQ(postedFields(s), (std::vector<std::string>{"itemid=9311", "evolveName=  ", "evolveTime=1425456000",
                                                          "address=三号楼", "isMilestone=0", "mainUser=2002",
                                                          "opinion=edit", "remarks="}));
+}
+
+TEST(EventEditorIos, ThePersonInChargeIsPickedBeforeTheRecordArrives) {
+    Session s = openEditor(sim::Os::Ios, nullptr);
+    s.tap("负责人");
+    s.members(Json::array({member("2002", "李四")}));
+    EXPECT_EQ(rowOf(s, "负责人"), "负责人|李四");
+    // The time still waits for the record.
+    s.tapValue("时间", 0);
+    EXPECT_EQ(s.first<ios::VMActionSheet>(), nullptr);
 }
 
 TEST(EventEditorIos, AnEmptySubjectOrACancelSendsNothingAndAFailureKeepsTheChanges) {

@@ -3,6 +3,8 @@
 // checks, the request and its completion.
 #include "EventSupport.h"
 #include "host/ios/DatePicker.h"
+#include "host/ios/Label.h"
+#include "host/ios/ScrollView.h"
 #include "host/ios/TextInput.h"
 #include "host/ios/VMActionSheet.h"
 #include "host/sim/Host.h"
@@ -192,6 +194,29 @@ TEST(NewEventIos, TheContentEditorWritesOnlyOnConfirmAndItsRowGrows) {
     s.tapBar(true);
     EXPECT_TRUE(s.shows(longText));
     EXPECT_GT(row->frame().height, 44);
+}
+
+TEST(NewEventIos, AGrownContentScrollsOver480PointsAndTheText) {
+    std::string twoLines, fiveLines;
+    for (int i = 0; i < 2; ++i) twoLines += "十八层全部浇筑完成，养护期间禁止堆载";
+    for (int i = 0; i < 5; ++i) fiveLines += "十八层全部浇筑完成，养护期间禁止堆载";
+    for (const std::string& text : {twoLines, fiveLines}) {
+        SCOPED_TRACE(text.size());
+        Session s = openForm();
+        auto* scroll = s.first<ios::ScrollView>();
+        double opened = scroll->contentSize().height;
+        s.tap("动态详情：");
+        s.type("封顶");
+        s.tapBar(true);
+        EXPECT_EQ(scroll->contentSize().height, opened);
+        s.tap("动态详情：");
+        s.type(text);
+        s.tapBar(true);
+        auto* content = s.findAs<ios::Label>(text);
+        ASSERT_NE(content, nullptr);
+        ASSERT_GT(content->textHeight(), 44);
+        EXPECT_EQ(scroll->contentSize().height, 480 + content->textHeight());
+    }
 }
 
 }  // namespace

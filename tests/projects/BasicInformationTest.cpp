@@ -91,6 +91,34 @@ TEST(BasicInformation, EditIsOfferedToThePersonInChargeAndTheProposerOfAnOpenPro
     }
 }
 
+TEST(BasicInformationIos, EachLoadSetsEditAfresh) {
+    struct Case {
+        const char* name;
+        Json first, second;
+        const char* button;
+    } cases[] = {
+        {"handed to someone else", Json::object(), {{"isMain", 0}}, "none"},
+        {"archived", Json::object(), {{"isEnd", 1}}, "hidden"},
+        {"made person in charge", {{"isMain", 0}}, Json::object(), "shown"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s = openView(sim::Os::Ios, c.first);
+        s.record(kProject, 8801, projectRecord(c.second));
+        ios::NotificationCenter::defaultCenter().postNotificationName(kProject);
+        s.idle();
+        EXPECT_EQ(editButton(s), c.button);
+        s.clearEvents();
+        bool shown = std::string(c.button) == "shown";
+        if (shown) {
+            s.tapBar(true);
+        } else {
+            EXPECT_THROW(s.tapBar(true), harness::HarnessError);
+        }
+        EXPECT_EQ(s.opens().size(), shown ? 1u : 0u);
+    }
+}
+
 TEST(BasicInformation, EditOpensTheEditorOfTheProject) {
   {
     Session s = openView(sim::Os::Ios);

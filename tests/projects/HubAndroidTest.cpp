@@ -204,7 +204,7 @@ TEST(ProjectHubAndroid, TheProgressDialogChecksTheEntryAndTheArchiveButtonFollow
 
 // ---- members
 
-TEST(ProjectHubAndroid, TheMemberPickerStartsWithTheMembersShownAndItsPickReplacesThem) {
+TEST(ProjectHubAndroid, TheMemberPickerStartsWithTheMembersTickedAndItsPickReplacesThem) {
     Session s = openHub();
     s.tap("添加干系人");
     ASSERT_TRUE(s.host().androidPicker().has_value());
@@ -219,6 +219,32 @@ TEST(ProjectHubAndroid, TheMemberPickerStartsWithTheMembersShownAndItsPickReplac
     EXPECT_TRUE(s.shows("( 2 )"));
     s.tap("添加干系人");
     EXPECT_EQ(s.host().androidPicker()->ticked, "3003,4004,");
+}
+
+TEST(ProjectHubAndroid, TheMemberPickerTicksEveryMemberOfTheRecordWhateverTheTilesShow) {
+    struct Case {
+        const char* name;
+        Json member, memberName;
+        const char* ticked;
+    } cases[] = {
+        {"fewer names than ids", "34,56,78,", "李四,王五", "34,56,78,"},
+        {"an empty entry", "34,,56,", "李四,,王五,", "34,56,"},
+        {"one id as a number", 34, "李四,", "34,"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s = openHub({{"member", c.member}, {"memberName", c.memberName}});
+        s.tap("添加干系人");
+        ASSERT_TRUE(s.host().androidPicker().has_value());
+        EXPECT_EQ(s.host().androidPicker()->ticked, c.ticked);
+    }
+    // Adding a member to the ticked ones posts the whole membership.
+    Session s = openHub({{"member", "34,56,78,"}, {"memberName", "李四,王五"}});
+    s.tap("添加干系人");
+    s.members(Json::array({member("34", "李四"), member("56", "王五"), member("78", "赵六"), member("90", "钱七")}));
+    EXPECT_EQ(s.lastRequest().field("member"), "34,56,78,90,");
+    s.tap("添加干系人");
+    EXPECT_EQ(s.host().androidPicker()->ticked, "34,56,78,90,");
 }
 
 // ---- archive and delete

@@ -81,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         Offer{"managerCompleted", 1, "1", 4, "好了", false, "", "", false},
         Offer{"managerConfirmed", 1, "1", 5, "好了", false, "", "", false},
         Offer{"handlerInHand", 1, "3", 2, kNone, false, "办结", "", false},
+        Offer{"handlerInHandAsNumbersWithoutFraction", 1.0, 3.0, 2.0, kNone, false, "办结", "", false},
+        Offer{"statusWithAFractionIsNoStatus", 1, "3", 2.5, kNone, false, "", "", false},
         Offer{"handlerWaiting", 1, "3", 1, kNone, false, "", "", false},
         Offer{"handlerConcluded", 1, "3", 3, "好了", false, "", "", false},
         Offer{"coHandlerConfirmed", 1, "2", "5", "好了", false, "", "归档", false},

@@ -199,6 +199,43 @@ TEST(IosDraftForm, FiveStoredPicturesLeaveNoRoom) {
     EXPECT_EQ(iosMarks(s).size(), 5u);
 }
 
+// A draft stored on Android, which sets no limit, may come back with more stored pictures
+// than the form takes: deleting one removes that one and nothing else, whatever was chosen.
+TEST(IosDraftForm, ADraftWithMoreStoredPicturesThanTheLimitDeletesOneAtATime) {
+    struct Case {
+        const char* name;
+        int chosenFirst;   // new pictures chosen (and refused) before the deletion
+    } cases[] = {{"nothing chosen", 0}, {"one picture chosen", 1}, {"two pictures chosen", 2}};
+    std::string image, ids;
+    for (int i = 1; i <= 7; ++i) {
+        image += picture(i) + ",";
+        ids += std::to_string(900 + i) + ",";
+    }
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s = openIos(draftRecord({{"image", image}, {"imageID", ids}}));
+        EXPECT_EQ(iosMarks(s).size(), 7u);
+        for (int i = 0; i < c.chosenFirst; ++i) {
+            addIosPicture(s, "/tmp/new" + std::to_string(i) + ".jpg");
+            EXPECT_EQ(s.alerts().back(), alert("最多添加5张图片"));
+            s.choose(0);
+        }
+        EXPECT_EQ(iosMarks(s).size(), 7u);
+        s.tapWidget(iosMarks(s)[2]);
+        s.choose(1);
+        EXPECT_EQ(iosMarks(s).size(), 6u);
+        EXPECT_EQ(s.alerts().size(), static_cast<std::size_t>(c.chosenFirst) + 1);   // the question alone
+        s.tapWidget(iosMarks(s)[5]);
+        s.choose(1);
+        EXPECT_EQ(iosMarks(s).size(), 5u);
+        s.tap("提交申请");
+        s.choose(1);
+        EXPECT_NE(s.requestLines().back().find("&nowImage=901,902,904,905,906,"), std::string::npos)
+            << s.requestLines().back();
+        EXPECT_TRUE(s.lastRequest().files.empty());
+    }
+}
+
 TEST(IosDraftForm, DeletingTheDraft) {
     Session s = openIos(draftRecord());
     s.reply(R"({"status":0,"message":"不能删除"})");

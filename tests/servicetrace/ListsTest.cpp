@@ -193,14 +193,14 @@ TEST(ServiceTraceLists, AndroidRowsOfEachTab) {
     s.open(10051);
     EXPECT_EQ(shownTexts(androidRow(s, 0)), "打印机维修|未开始|三天内修好|负责人：王五|03月05日 09:00");
     s.tap("我收到的()");
-    // A co-handler's row: the mark in the status's place.
-    EXPECT_EQ(shownTexts(androidRow(s, 0)), "打印机维修|李四|03月05日 09:00|三天内修好|负责人：王五");
+    // A co-handler's row: the mark in the status's place; the submit time comes last.
+    EXPECT_EQ(shownTexts(androidRow(s, 0)), "打印机维修|李四|三天内修好|负责人：王五|03月05日 09:00");
     EXPECT_TRUE(showsImage(androidRow(s, 0), "at.png"));
-    EXPECT_EQ(shownTexts(androidRow(s, 1)), "打印机维修|待处理|李四|03月05日 09:00|三天内修好|负责人：王五|经办人：张三");
+    EXPECT_EQ(shownTexts(androidRow(s, 1)), "打印机维修|待处理|李四|三天内修好|负责人：王五|经办人：张三|03月05日 09:00");
     EXPECT_FALSE(showsImage(androidRow(s, 1), "at.png"));
     EXPECT_EQ(colour(s, "经办人：张三"), "#999999");
     s.tap("归档()");
-    EXPECT_EQ(shownTexts(androidRow(s, 0)), "打印机维修|待处理|李四|03月05日 09:00|三天内修好|负责人：王五");
+    EXPECT_EQ(shownTexts(androidRow(s, 0)), "打印机维修|待处理|李四|三天内修好|负责人：王五|03月05日 09:00");
     EXPECT_TRUE(showsImage(androidRow(s, 0), "manHead.png"));
 }
 

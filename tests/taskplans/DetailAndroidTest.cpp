@@ -76,6 +76,33 @@ TEST(TaskPlanDetailAndroid, OnlyThePersonInChargeOfAnOpenProjectMayChange) {
     EXPECT_EQ(strip(s), "添加干系人");
 }
 
+TEST(TaskPlanDetailAndroid, ASecondOpeningShowsTheChangesOfItsOwnLoad) {
+    struct Case {
+        const char* name;
+        Json first, second;
+        bool allowed;
+    } cases[] = {
+        {"in charge twice", Json::object(), Json::object(), true},
+        {"not in charge, then in charge", {{"isMain", 0}}, Json::object(), true},
+        {"in charge, then not in charge", Json::object(), {{"isMain", 0}}, false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s = taskSession(sim::Os::Android);
+        s.rows(kTaskPlan, kProjectId, Json::array({taskRow()}));
+        s.record(kTaskPlan, kTaskId, taskRecord(c.first));
+        s.open(10042, Json{{"category", kProjectId}});
+        s.tapRow(0);
+        s.back();
+        s.record(kTaskPlan, kTaskId, taskRecord(c.second));
+        s.tapRow(0);
+        EXPECT_EQ(s.shows("编辑"), c.allowed);
+        EXPECT_EQ(shownImage(s, "arrow.png"), c.allowed);
+        EXPECT_EQ(s.find("进行中")->reactsToTaps(), c.allowed);
+        EXPECT_EQ(strip(s), c.allowed ? "李四|王五|添加干系人" : "李四|王五");
+    }
+}
+
 TEST(TaskPlanDetailAndroid, AChosenStatusShowsAtOnceAndIsSentWithTheRecordsProject) {
     Session s = openDetail();
     s.tap("进行中");
@@ -108,6 +135,15 @@ TEST(TaskPlanDetailAndroid, TheMemberPickerStartsWithTheMembersAndThePickIsTheWh
     s.command(690, "1", Json{{"usernamelist", "钱七"}, {"userlist", "5005_"}});
     EXPECT_EQ(s.requestLines().size(), 1u);
     EXPECT_EQ(strip(s), "李四|赵六|添加干系人");
+}
+
+TEST(TaskPlanDetailAndroid, TheMemberPickerTicksEveryMemberOfTheRecordWhateverTheTilesShow) {
+    Session s = openDetail({{"member", "2002,,3003,4004,"}, {"memberName", "李四,王五"}});
+    EXPECT_EQ(strip(s), "李四|添加干系人");
+    s.tap("添加干系人");
+    EXPECT_EQ(s.host().androidPicker()->ticked, "2002,3003,4004,");
+    s.members(Json::array({member("2002", "李四"), member("3003", "王五"), member("4004", "赵六"), member("5005", "钱七")}));
+    EXPECT_EQ(s.lastRequest().field("member"), "2002,3003,4004,5005,");
 }
 
 TEST(TaskPlanDetailAndroid, EditDropsTheCachedRecordAndTheRefreshReloads) {

@@ -144,4 +144,22 @@ TEST(NewTaskPlanAndroid, APickOfSeveralMembersShowsOneCellEachAndAPickOfOneSetsT
     EXPECT_EQ(f[9], "member=2002,3003,");
 }
 
+TEST(NewTaskPlanAndroid, ASecondFormStartsWithoutTheFirstOnesMembers) {
+    Session s = openForm();
+    s.tap("添加干系人");
+    s.members(Json::array({member("56", "王五"), member("78", "赵六")}));
+    s.back();
+    s.open(10043, Json{{"category", kProjectId}});
+    EXPECT_EQ(shownTexts(*s.get("添加干系人").parent()->parent()), "添加干系人");
+    // A result before any pick is the person in charge's, as on a first opening.
+    s.command(690, "1", Json{{"usernamelist", "钱七"}, {"userlist", "5005_"}});
+    EXPECT_EQ(rowOf(s, "负责人    "), "负责人    |钱七");
+    EXPECT_EQ(shownTexts(*s.get("添加干系人").parent()->parent()), "添加干系人");
+    s.fill("任务名称：  ", "拆除旧隔断");
+    publish(s);
+    std::vector<std::string> f = postedFields(s);
+    EXPECT_EQ(f[8], "mainUser=5005");
+    EXPECT_EQ(f[9], "member=");
+}
+
 }  // namespace

@@ -112,6 +112,28 @@ INSTANTIATE_TEST_SUITE_P(
                 "审批人已存在，不能添加为抄送人！"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A record without copy-to names still has its copy-to people: the draft and the re-apply form
+// post them and refuse one of them as approver.
+TEST(AndroidDraftForm, TheCopyToIdsComeFromTheRecordWhateverItsNamesHold) {
+    struct Case {
+        const char* name;
+        int status;
+        const char* button;   // after "重新申请" for a rejected request
+    } cases[] = {{"draft", 0, "提交申请"}, {"reapply", 4, "提交申请"}, {"reapplyDraft", 4, "保存草稿"}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s = openDraft(c.status, {{"CCName", nullptr}, {"CC", "78,"}});
+        if (c.status == 4) s.tap("重新申请");
+        EXPECT_EQ(rowOf(s, "抄送人          "), "抄送人          ");
+        addApprover(s, "78", "周九");
+        EXPECT_EQ(s.toasts(), (std::vector<std::string>{toast("该用户已是抄送人！")}));
+        s.tap(c.button);
+        s.done();
+        EXPECT_EQ(s.lastRequest().field("CC"), "78,");
+        EXPECT_EQ(s.lastRequest().field("approverID"), "3003,4004,");
+    }
+}
+
 TEST(AndroidDraftForm, DeletingEveryApproverBringsBackTheAddRowsCaption) {
     Session s = openDraft(0);
     tapDeleteOfSlot(s, 1);

@@ -1,9 +1,17 @@
 #include "tools/plugin-host/ScenarioRunner.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <istream>
+#include <limits>
 #include <sstream>
+
+#include "host/ui/Widget.h"
 
 namespace vm::tool {
 
@@ -14,6 +22,11 @@ std::string trim(const std::string& s) {
     if (a == std::string::npos) return {};
     std::size_t b = s.find_last_not_of(" \t\r");
     return s.substr(a, b - a + 1);
+}
+
+// A UTF-8 byte-order mark that starts a scenario is no part of its first line.
+void skipByteOrderMark(std::string& line) {
+    if (line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
 }
 
 std::vector<std::string> words(const std::string& s) {
@@ -36,11 +49,23 @@ Json json(const std::string& text, const char* what) {
     return j;
 }
 
-long long integer(const std::string& text, const char* what) {
+// A whole number of the range of T (int: plugin ids, rows, tags, choices, commands; long long:
+// categories and item ids); a number beyond it is refused, not wrapped or pinned.
+template <class T = long long>
+T integer(const std::string& text, const char* what) {
     char* end = nullptr;
+    errno = 0;
     long long v = std::strtoll(text.c_str(), &end, 10);
     if (text.empty() || !end || *end != '\0') fail(std::string("not a number for ") + what + ": " + text);
-    return v;
+    if (errno == ERANGE || v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max())
+        fail(std::string("number out of range for ") + what + ": " + text);
+    return static_cast<T>(v);
+}
+
+// Whether a word is written as a whole number (a sign, then digits).
+bool isWholeNumber(const std::string& text) {
+    std::size_t digits = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    return text.size() > digits && text.find_first_not_of("0123456789", digits) == std::string::npos;
 }
 
 double real(const std::string& text, const char* what) {
@@ -53,6 +78,60 @@ double real(const std::string& text, const char* what) {
 // Whether a file's first bytes are those of a PNG or a JPEG picture.
 bool isPngOrJpeg(const std::string& head) {
     return head.compare(0, 8, "\x89PNG\r\n\x1a\n", 8) == 0 || head.compare(0, 3, "\xFF\xD8\xFF", 3) == 0;
+}
+
+// The first bytes of a picture file, or nothing when the path names no file that can be opened.
+// Only a regular file is read: it is opened without waiting, so that a FIFO or a device is
+// refused rather than read for ever.
+std::optional<std::string> pictureHead(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    std::string head(8, '\0');
+    ssize_t n = regular ? ::read(fd, head.data(), head.size()) : -1;
+    ::close(fd);
+    if (!regular) fail("picture: " + path + " is not a regular file");
+    head.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    return head;
+}
+
+// A text argument (of tap, tap-value, type, paste and fill): a text that starts and ends with a
+// double quote stands for what lies between them, blanks included, with \" for a double quote
+// and \\ for a backslash inside; any other text stands for itself.
+bool isQuoted(const std::string& text) { return text.size() >= 2 && text.front() == '"' && text.back() == '"'; }
+
+std::string textArgument(const std::string& text) {
+    if (!isQuoted(text)) return text;
+    std::string out;
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        char c = text[i];
+        if (c == '"') fail("a double quote inside a quoted text is written \\\"");
+        if (c == '\\') {
+            char next = i + 2 < text.size() ? text[i + 1] : '\0';
+            if (next != '"' && next != '\\') fail("a backslash inside a quoted text is written \\\\");
+            c = next;
+            ++i;
+        }
+        out += c;
+    }
+    return out;
+}
+
+// Where the caption of "fill <caption> | <text>" ends: at the first bar, or at the first bar
+// after a quoted caption's closing quote.
+std::size_t fillBar(const std::string& rest) {
+    std::size_t from = 0, start = rest.find_first_not_of(' ');
+    if (start != std::string::npos && rest[start] == '"') {
+        for (std::size_t i = start + 1; i < rest.size(); ++i) {
+            if (rest[i] == '\\') ++i;
+            else if (rest[i] == '"') {
+                from = i + 1;
+                break;
+            }
+        }
+    }
+    return rest.find('|', from);
 }
 
 // "<function> <category> <JSON>"
@@ -68,8 +147,34 @@ void splitTarget(const std::string& rest, std::string& function, long long& key,
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(std::string packagePath, std::vector<std::string> serverFiles, std::ostream& out)
-    : packagePath_(std::move(packagePath)), serverFiles_(std::move(serverFiles)), out_(out) {}
+ScenarioRunner::ScenarioRunner(std::string packagePath, const std::vector<std::string>& serverFiles, std::ostream& out)
+    : packagePath_(std::move(packagePath)), out_(out) {
+    // Read once: the server of every new host shares the same values.
+    for (auto& text : serverFiles) {
+        Json data = parseJson(text);
+        if (!data.is_object()) continue;
+        // An entry without a function name, or whose category or item id is not a whole
+        // number of the range of long long, is left out.
+        auto wholeNumber = [](const Json& v) {
+            return v.is_number_integer() &&
+                   !(v.is_number_unsigned() && v.get<unsigned long long>() > std::numeric_limits<long long>::max());
+        };
+        auto each = [&](const char* key, const char* numberKey, ServerEntry::Kind kind, const char* valueKey,
+                        const Json& none) {
+            if (!data.contains(key) || !data[key].is_array()) return;
+            for (auto& e : data[key]) {
+                if (!e.is_object() || !e.contains("function") || !e["function"].is_string()) continue;
+                if (e.contains(numberKey) && !wholeNumber(e[numberKey])) continue;
+                serverData_.push_back(ServerEntry{kind, e["function"].get<std::string>(),
+                                                  e.contains(numberKey) ? e[numberKey].get<long long>() : 0LL,
+                                                  std::make_shared<const Json>(e.value(valueKey, none))});
+            }
+        };
+        each("rows", "category", ServerEntry::Rows, "rows", Json::array());
+        each("counts", "category", ServerEntry::Counts, "counts", Json::object());
+        each("records", "itemid", ServerEntry::Record, "record", Json::object());
+    }
+}
 
 ScenarioRunner::~ScenarioRunner() = default;
 
@@ -80,29 +185,16 @@ void ScenarioRunner::newSession(sim::Os os) {
     loadServerFiles(*session_);
 }
 
+void ScenarioRunner::endSession() { session_.reset(); }
+
 void ScenarioRunner::loadServerFiles(harness::Session& s) {
-    for (auto& text : serverFiles_) {
-        Json data = parseJson(text);
-        if (!data.is_object()) continue;
-        // An entry without a function name, or whose category or item id is not a whole
-        // number, is left out.
-        auto each = [&](const char* key, const char* numberKey, auto apply) {
-            if (!data.contains(key) || !data[key].is_array()) return;
-            for (auto& e : data[key]) {
-                if (!e.is_object() || !e.contains("function") || !e["function"].is_string()) continue;
-                if (e.contains(numberKey) && !e[numberKey].is_number_integer()) continue;
-                apply(e, e.contains(numberKey) ? e[numberKey].get<long long>() : 0LL);
-            }
-        };
-        each("rows", "category", [&](const Json& e, long long category) {
-            s.rows(e["function"], category, e.value("rows", Json::array()));
-        });
-        each("counts", "category", [&](const Json& e, long long category) {
-            s.counts(e["function"], category, e.value("counts", Json::object()));
-        });
-        each("records", "itemid", [&](const Json& e, long long itemId) {
-            s.record(e["function"], itemId, e.value("record", Json::object()));
-        });
+    sim::ScriptedServer& server = s.server();
+    for (const ServerEntry& e : serverData_) {
+        switch (e.kind) {
+            case ServerEntry::Rows: server.setRows(e.function, e.key, e.value); break;
+            case ServerEntry::Counts: server.setCounts(e.function, e.key, e.value); break;
+            case ServerEntry::Record: server.setRecord(e.function, e.key, e.value); break;
+        }
     }
 }
 
@@ -124,7 +216,9 @@ void ScenarioRunner::dispatch(const std::string& command, const std::string& res
         out_ << "os " << args[0] << "\n";
     } else if (command == "ios-version") {
         need(1, "ios-version <number>");
-        session().iosVersion(real(args[0], "ios-version"));
+        double version = real(args[0], "ios-version");
+        if (!(std::isfinite(version) && version >= 0)) fail("ios-version: a number of 0 or more");
+        session().iosVersion(version);
     } else if (command == "density") {
         need(1, "density <number>");
         double density = real(args[0], "density");
@@ -163,49 +257,53 @@ void ScenarioRunner::dispatch(const std::string& command, const std::string& res
         else fail("usage: reply <JSON text> | reply fail");
     } else if (command == "open") {
         need(1, "open <plugin id> [<column record JSON>]");
-        long long id = integer(args[0], "open");
+        int id = integer<int>(args[0], "open");
         std::string body = trim(rest.substr(rest.find(args[0]) + args[0].size()));
         Json column = body.empty() ? Json::object() : json(body, "open");
         if (!column.is_object()) fail("open: the column record is not a JSON object");
-        session().open(static_cast<int>(id), column);
+        session().open(id, column);
     } else if (command == "tap") {
         std::string text = trim(rest);
         if (text.empty()) fail("usage: tap <text>");
-        session().tap(text);
+        session().tap(textArgument(text));
     } else if (command == "tap-value") {
         std::string caption = trim(rest);
         if (caption.empty()) fail("usage: tap-value <caption>");
-        session().tapValue(caption);
+        session().tapValue(textArgument(caption));
     } else if (command == "tap-image") {
         std::string name = trim(rest);
         if (name.empty()) fail("usage: tap-image <file name>");
         session().tapImage(name);
     } else if (command == "tap-row") {
         need(1, "tap-row <n>");
-        session().tapRow(static_cast<int>(integer(args[0], "tap-row")));
+        session().tapRow(integer<int>(args[0], "tap-row"));
     } else if (command == "tap-tag") {
         need(1, "tap-tag <n>");
-        session().tapTag(static_cast<int>(integer(args[0], "tap-tag")));
+        session().tapTag(integer<int>(args[0], "tap-tag"));
     } else if (command == "tap-bar") {
         need(1, "tap-bar left|right");
         if (args[0] != "left" && args[0] != "right") fail("usage: tap-bar left|right");
         session().tapBar(args[0] == "right");
-    } else if (command == "type") {
+    } else if (command == "type" || command == "paste") {
         std::size_t at = rest.find_first_not_of(' ');
-        session().type(at == std::string::npos ? std::string() : rest.substr(at));
+        std::string text = textArgument(at == std::string::npos ? std::string() : rest.substr(at));
+        if (command == "type") session().type(text);
+        else session().paste(text);
     } else if (command == "fill") {
-        std::size_t bar = rest.find('|');
+        std::size_t bar = fillBar(rest);
         if (bar == std::string::npos) fail("usage: fill <caption> | <text>");
         std::string caption = trim(rest.substr(0, bar));
         if (caption.empty()) fail("usage: fill <caption> | <text>");
         std::string text = rest.substr(bar + 1);
         if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-        session().fill(caption, text);
+        // Blanks before a quoted text go; an unquoted one keeps all but the first.
+        std::string trimmed = trim(text);
+        session().fill(textArgument(caption), isQuoted(trimmed) ? textArgument(trimmed) : text);
     } else if (command == "back") {
         session().back();
     } else if (command == "choose") {
         need(1, "choose <n>");
-        session().choose(static_cast<int>(integer(args[0], "choose")));
+        session().choose(integer<int>(args[0], "choose"));
     } else if (command == "done") {
         session().done();
     } else if (command == "cancel") {
@@ -235,30 +333,29 @@ void ScenarioRunner::dispatch(const std::string& command, const std::string& res
         if (path == "none") {
             session().pictureNone();
         } else {
-            std::ifstream in(path, std::ios::binary);
-            if (!in && path.front() != '/' && !pictureFolder_.empty()) {
+            std::optional<std::string> head = pictureHead(path);
+            if (!head && path.front() != '/' && !pictureFolder_.empty()) {
                 std::string inFolder = pictureFolder_ + "/" + path;
-                in.open(inFolder, std::ios::binary);
-                if (in) path = inFolder;
+                head = pictureHead(inFolder);
+                if (head) path = inFolder;
             }
-            if (!in) fail("picture: cannot read " + path);
-            std::string head(8, '\0');
-            in.read(head.data(), static_cast<std::streamsize>(head.size()));
-            head.resize(static_cast<std::size_t>(in.gcount()));
-            if (!isPngOrJpeg(head)) fail("picture: " + path + " is not a PNG or JPEG picture");
+            if (!head) fail("picture: cannot read " + path);
+            if (!isPngOrJpeg(*head)) fail("picture: " + path + " is not a PNG or JPEG picture");
             session().picture(path);
         }
     } else if (command == "command") {
         need(1, "command <id> [<param1> [<param2 JSON>]]");
-        long long id = integer(args[0], "command");
+        int id = integer<int>(args[0], "command");
         std::optional<std::string> p1;
         Json p2 = nullptr;
         if (args.size() >= 2 && args[1] != "nil") p1 = args[1];
+        // A number given as the first parameter is read by the screen as an int.
+        if (p1 && isWholeNumber(*p1)) (void)integer<int>(*p1, "command");
         if (args.size() >= 3) {
             std::size_t at = rest.find(args[2], rest.find(args[1]) + args[1].size());
             p2 = json(trim(rest.substr(at)), "command");
         }
-        session().command(static_cast<int>(id), p1, p2);
+        session().command(id, p1, p2);
     } else if (command == "show") {
         out_ << session().dump();
     } else if (command == "requests") {
@@ -287,16 +384,21 @@ void ScenarioRunner::runLine(const std::string& raw, int number) {
     }
 }
 
+void ScenarioRunner::report(const ScenarioError& e) {
+    out_ << "error " << e.line << ": " << ui::escapeControls(e.reason) << "\n";
+}
+
 bool ScenarioRunner::runStream(std::istream& in, bool stopAtError) {
     std::string line;
     int number = 0;
     bool ok = true;
     while (std::getline(in, line)) {
         ++number;
+        if (number == 1) skipByteOrderMark(line);
         try {
             runLine(line, number);
         } catch (const ScenarioError& e) {
-            out_ << "error " << e.line << ": " << e.reason << "\n";
+            report(e);
             ok = false;
             if (stopAtError) return false;
         }
@@ -308,6 +410,21 @@ bool ScenarioRunner::runStream(std::istream& in, bool stopAtError) {
 bool ScenarioRunner::runText(const std::string& text) {
     std::istringstream in(text);
     return runStream(in, true);
+}
+
+bool ScenarioRunner::runDemo(const std::vector<std::string>& scenarios) {
+    for (const std::string& text : scenarios) {
+        std::istringstream in(text);
+        std::string line;
+        for (bool first = true; std::getline(in, line); first = false) {
+            if (first) skipByteOrderMark(line);
+            line = trim(line);
+            if (line.empty() || line[0] != '#') break;
+            out_ << ui::escapeControls(line) << "\n";
+        }
+        if (!runText(text)) return false;
+    }
+    return true;
 }
 
 bool ScenarioRunner::runInteractive(std::istream& in) { return runStream(in, false); }

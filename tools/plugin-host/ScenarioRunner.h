@@ -22,7 +22,7 @@ class ScenarioRunner {
 public:
     // serverFiles: JSON texts of the demo server ({"rows": [...], "counts": [...],
     // "records": [...]}), loaded into the server of every new host.
-    ScenarioRunner(std::string packagePath, std::vector<std::string> serverFiles, std::ostream& out);
+    ScenarioRunner(std::string packagePath, const std::vector<std::string>& serverFiles, std::ostream& out);
     ~ScenarioRunner();
 
     // The folder where a relative picture path that is not found as given is looked up (the
@@ -31,11 +31,21 @@ public:
 
     // Runs one line; throws ScenarioError.
     void runLine(const std::string& line, int number);
-    // Runs a whole text; returns false after printing "error <line>: <reason>".
+    // Runs a whole text (a UTF-8 byte-order mark before it skipped); returns false after
+    // printing "error <line>: <reason>".
     bool runText(const std::string& text);
+    // Runs the built-in demo's scenarios in turn, each after its opening comment (its first
+    // lines that start with "#", printed as they stand) so that its output reads as a section;
+    // stops at the first error, whose line is counted in its scenario.
+    bool runDemo(const std::vector<std::string>& scenarios);
+    // Prints "error <line>: <reason>".
+    void report(const ScenarioError& error);
     // Runs lines as they come (standard input); errors are printed and the run goes on.
     // Returns false when any line failed.
     bool runInteractive(std::istream& in);
+    // Ends the session: the next line starts on a fresh host, as the first line of a new
+    // runner does.
+    void endSession();
 
 private:
     bool runStream(std::istream& in, bool stopAtError);
@@ -45,7 +55,14 @@ private:
     void dispatch(const std::string& command, const std::string& rest);
 
     std::string packagePath_;
-    std::vector<std::string> serverFiles_;
+    // An entry of the server files: rows or counts of a category, or an item's record.
+    struct ServerEntry {
+        enum Kind { Rows, Counts, Record } kind;
+        std::string function;
+        long long key;   // the category or item id
+        SharedJson value;
+    };
+    std::vector<ServerEntry> serverData_;
     std::ostream& out_;
     std::unique_ptr<harness::Session> session_;
     std::string pictureFolder_;

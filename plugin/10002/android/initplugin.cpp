@@ -62,7 +62,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 }
 
 ViewPtr InitPlugin::buildHeader(Activity* act, FunctionListView* view) {
-    shownMoment = common::now() + static_cast<long long>(kDaySeconds) * dayOffset;
+    shownMoment = common::now() + static_cast<long long>(kDaySeconds) * module_.dayOffset;
     auto header = VMPlugin::createLinearLayout();
     header->setOrientation(LinearLayout::HORIZONTAL);
     header->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, common::getDpValue(act, 50)));
@@ -94,8 +94,8 @@ ViewPtr InitPlugin::buildHeader(Activity* act, FunctionListView* view) {
 }
 
 void InitPlugin::stepDay(int days, FunctionListView* view, TextView* label) {
-    dayOffset += days;
-    shownMoment = common::now() + static_cast<long long>(kDaySeconds) * dayOffset;
+    module_.dayOffset += days;
+    shownMoment = common::now() + static_cast<long long>(kDaySeconds) * module_.dayOffset;
     label->setText(dayLabel(shownMoment, vm::sim::Os::Android));
     view->setMoreParams("&date=" + common::cut(label->getText(), 1, 10));
     view->reloadData(true);

@@ -8,12 +8,16 @@ namespace plugin_10002 {
 // steps a day back or forward.
 class InitPlugin : public vm::android::Module {
 public:
+    // Module-level: the days between today and the day shown, kept from one opening to the next.
+    struct ModuleValues {
+        int dayOffset = 0;
+    };
+
+    explicit InitPlugin(ModuleValues& module) : module_(module) {}
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
     void createFilter(vm::android::FunctionListView* view);
 
-    // Module-level values: the days between today and the day shown, and the last shown
-    // moment computed (the default start of a new item).
-    int dayOffset = 0;
+    // The last shown moment computed (the default start of a new item).
     long long shownMoment = 0;
 
 private:
@@ -21,6 +25,7 @@ private:
     void stepDay(int days, vm::android::FunctionListView* view, vm::android::TextView* label);
     vm::android::ViewPtr buildHeader(vm::android::Activity* act, vm::android::FunctionListView* view);
 
+    ModuleValues& module_;
     vm::android::Activity* act_ = nullptr;
     vm::android::DrawablePtr priorityImages_[3];
 };

@@ -2,6 +2,7 @@
 
 #include "common/ChoiceCode.h"
 #include "common/DateFormat.h"
+#include "common/IdList.h"
 #include "common/FunctionIds.h"
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
@@ -244,7 +245,7 @@ void InitPlugin::onSaveClick() {
     task->addPostParam("remindTime", codes[2]);
     task->addPostParam("remindWay", codes[1]);
     task->addPostParam("repeat", codes[3]);
-    task->addPostParam("sharedUsers", sharedUserId);
+    task->addPostParam("sharedUsers", common::postedIdList(sharedUserId));
     task->setColumnView(view_);
     task->executeTask();
     act_->finish();

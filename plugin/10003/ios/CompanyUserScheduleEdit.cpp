@@ -4,6 +4,7 @@
 
 #include "common/ChoiceCode.h"
 #include "common/DateFormat.h"
+#include "common/IdList.h"
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/Text.h"
@@ -311,7 +312,7 @@ void CompanyUserScheduleEdit::send(const std::string& action, const std::string&
     if (withFields) {
         for (const char* key : {"content", "beginTime", "priority", "remindWay", "remindTime", "repeat"})
             request->addPostValue_forKey(stringForKey(detailData, key), key);
-        request->addPostValue_forKey(stringForKey(detailData, "sharedUsersId"), "sharedUsers");
+        request->addPostValue_forKey(common::postedIdList(stringForKey(detailData, "sharedUsersId")), "sharedUsers");
     }
     request->startAsynchronous();
     showProgress();

@@ -61,9 +61,6 @@ DrawablePtr icon(const char* name, int size) {
     return d;
 }
 
-// "MM月dd日" and "HH:mm" cut out of "yyyy-MM-dd HH:mm".
-std::string monthDay(const std::string& moment) { return common::cut(moment, 6, 2) + "月" + common::cut(moment, 9, 2) + "日"; }
-
 void applyTint(attendance::Tint tint, TextView& view) {
     if (tint != attendance::Tint::Unchanged) view.setTextColor(Color::fromHex(attendance::tintHex(tint)));
 }
@@ -328,14 +325,13 @@ void InitPlugin::bindItemView(JSONObject& js, RowHolder& holder) {
         VMPlugin::setViewText(at(kEmployeeAddress), js.getString("address"));
         auto type = attendance::signTypeText(js.json().value("workType", vm::Json()));
         at(kEmployeeSignType)->setText(type ? *type : "work2");
-        std::string moment = common::formatTime(js.getLong("Time"), "yyyy-MM-dd HH:mm");
-        at(kEmployeeWhen)->setText(monthDay(moment) + " " + common::cut(moment, 12, 5));
+        at(kEmployeeWhen)->setText(common::formatTime(js.getLong("Time"), "MM月dd日 HH:mm"));
     } else {
         SmartImageView::loadImageUrl(objects.getAs<ImageView>(kDayPortrait), common::userPortraitUrl(js.getString("userid")));
         VMPlugin::setViewText(at(kDayName), js.getString("username"));
         auto timeOf = [&](const char* key) {
             auto moment = attendance::momentOf(js.json().value(key, vm::Json()));
-            return moment ? common::cut(common::formatTime(*moment, "yyyy-MM-dd HH:mm"), 12, 5) : std::string();
+            return moment ? common::formatTime(*moment, "HH:mm") : std::string();
         };
         at(kDayStart)->setText("上班 " + timeOf("start"));
         at(kDayClose)->setText("下班 " + timeOf("close"));
@@ -345,7 +341,7 @@ void InitPlugin::bindItemView(JSONObject& js, RowHolder& holder) {
                   *at(kDayClose));
         long long day = js.getLong("time");
         at(kDayWeekday)->setText(attendance::shortWeekdayName(common::weekdayOf(day)));
-        at(kDayDate)->setText(monthDay(common::formatTime(day, "yyyy-MM-dd HH:mm")));
+        at(kDayDate)->setText(common::formatTime(day, "MM月dd日"));
     }
 }
 

@@ -1,7 +1,6 @@
 #include "ios/VMKMineSendMeetingDetail.h"
 
-#include <cmath>
-#include <optional>
+#include <algorithm>
 
 #include "common/DateFormat.h"
 #include "common/ItemRequests.h"
@@ -47,16 +46,6 @@ const ReadingRowSpec kReadingRows[] = {
     {"会议记录", "recorderName"},           {"参会人员", "participantsName"},
     {"缺席人员", "absentName"},             {"发送到", "toUserName"},
 };
-
-// A number of the record as the detail compares it: JSON numbers only, a text matches nothing.
-std::optional<long long> numberOf(const vm::Json& value) {
-    if (value.is_number_integer()) return value.get<long long>();
-    if (value.is_number_float()) {
-        double d = value.get<double>();
-        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) return static_cast<long long>(d);
-    }
-    return std::nullopt;
-}
 
 // The height of a growing row: one row up to 44 points of text, else the text and 20 points.
 double grownHeight(const Label& value) {
@@ -121,7 +110,9 @@ void VMKMineSendMeetingDetail::buildReadingPanel() {
 }
 
 // Every row one row high but the summary and decision, which grow with their text; an empty
-// summary is taken out and the rows below move up into its place.
+// summary is taken out and the rows below move up into its place. The panel scrolls over 500
+// points and the growth, and at least down to the last row ("发送到"), which the 500 points alone
+// fall short of.
 void VMKMineSendMeetingDetail::layoutReadingPanel() {
     double w = vmViewWidth();
     double y = kGap;
@@ -145,7 +136,8 @@ void VMKMineSendMeetingDetail::layoutReadingPanel() {
         row.panel->setFrame(Rect{0, y, w, height});
         y += height + kGap;
     }
-    reading_->setContentSize(Size{w, kPanelHeight + extra});
+    double lastRowBottom = y - kGap;
+    reading_->setContentSize(Size{w, std::max(kPanelHeight + extra, lastRowBottom)});
 }
 
 void VMKMineSendMeetingDetail::updateDataViews() {
@@ -162,10 +154,11 @@ void VMKMineSendMeetingDetail::updateDataViews() {
 
 void VMKMineSendMeetingDetail::applyData() {
     if (!detailData.is_object()) return;
-    auto tab = numberOf(objectForKey(detailData, "pcatid"));
+    // The tab and the state are compared as numbers: a text matches nothing.
+    auto tab = wholeNumberValue(objectForKey(detailData, "pcatid"));
     pcatid = tab && *tab >= meeting::kPublishedByMe && *tab <= meeting::kArchived ? static_cast<int>(*tab)
                                                                                    : meeting::kPublishedByMe;
-    auto state = numberOf(objectForKey(detailData, "meetingstatus"));
+    auto state = wholeNumberValue(objectForKey(detailData, "meetingstatus"));
     bool draft = pcatid == meeting::kPublishedByMe && state == meeting::kDraft;
     bool reading = pcatid != meeting::kPublishedByMe || state == meeting::kPublished;
     draft_->setHidden(!draft);

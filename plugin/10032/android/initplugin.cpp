@@ -369,10 +369,11 @@ void InitPlugin::fillDraftForm(const JSONObject& r) {
     form_.reason->setText(common::textOrEmpty(r, "reason"));
     form_.workConnect->setText(common::textOrEmpty(r, "workConnect"));
     form_.prices->setText("￥" + common::textOrEmpty(r, "prices"));
-    if (r.getString("CCName") != "null") {
-        form_.copyTo->setText(approval::blanksForCommas(r.getString("CCName")));
-        form_.copyTo->setTag(vm::Json(common::normalizeIdList(vm::Json(common::textOrEmpty(r, "CC")))));
-    }
+    // The copy-to ids are the record's "CC" whatever its names hold, so that a submission
+    // keeps them and an approver pick is checked against them.
+    if (r.getString("CCName") != "null") form_.copyTo->setText(approval::blanksForCommas(r.getString("CCName")));
+    std::string copyToIds = common::textOrEmpty(r, "CC");
+    if (!copyToIds.empty()) form_.copyTo->setTag(vm::Json(common::normalizeIdList(vm::Json(copyToIds))));
 }
 
 // "提交申请" of the draft (the stored request, its item id last as a number) or of the re-apply

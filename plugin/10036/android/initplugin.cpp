@@ -52,7 +52,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     hasRecord_ = false;
     projectId_ = 0;
     postedId_.clear();
-    shownMembers_.clear();
+    memberIds_.clear();
     memberPick_ = false;
     doneToast_.clear();
     auto view = VMPlugin::createFunctionEmpty();
@@ -109,7 +109,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     auto strip = members_.build(act, projects::AndroidMemberStripLook{true, VMPlugin::pluginImage("addMember.png"), "添加干系人"},
                                 [this] {
                                     memberPick_ = true;
-                                    common::openMemberPicker(act_, true, shownMembers_);
+                                    common::openMemberPicker(act_, true, memberIds_);
                                 });
     members_.setAddTileVisible(false);
     rows->addView(strip, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
@@ -150,9 +150,10 @@ void InitPlugin::showResult(JSONObject& r) {
     for (int i = 0; i < tasks.length(); ++i) drawTask(tasks.getJSONObject(i));
     JSONArray events = r.getJSONArray("evolvelist");
     for (int i = 0; i < events.length(); ++i) drawEvent(events.getJSONObject(i));
-    auto shown = projects::androidRecordMembers(r.getString("member"), r.getString("memberName"));
-    members_.setMembers(shown);
-    shownMembers_ = projects::idListOf(shown);
+    members_.setMembers(projects::androidRecordMembers(r.getString("member"), r.getString("memberName")));
+    // The picker starts with every member of the record ticked, also those the name list
+    // gives no tile.
+    memberIds_ = common::postedIdList(common::textOrEmpty(r, "member"));
 
     // Once shown, the progress chevron and the add tile stay for the hub's life.
     if (mayChange()) {
@@ -281,11 +282,9 @@ int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* 
         common::PickerResult picked = common::readMemberPickerResult(param1, param2);
         if (!picked.confirmed) return 0;
         std::string userlist = param2->getStringExtra("userlist");
-        const std::string& ids = picked.ids;
-        send(common::action::kEdit, {{"opinion", common::opinion::kEdit}, {"member", ids}}, 0);
-        auto members = projects::androidPickedMembers(userlist, picked.names);
-        members_.setMembers(members);
-        shownMembers_ = projects::idListOf(members);
+        memberIds_ = common::postedIdList(picked.ids);
+        send(common::action::kEdit, {{"opinion", common::opinion::kEdit}, {"member", memberIds_}}, 0);
+        members_.setMembers(projects::androidPickedMembers(userlist, picked.names));
     } else if (cmdId == kDone) {
         common::closeAfterTask(view_, param1, doneToast_);
     }

@@ -39,8 +39,9 @@ private:
     bool hasRecord_ = false;
     long long projectId_ = 0;
     std::string postedId_;
-    // The ids of the members shown, which the member picker starts with ticked.
-    std::string shownMembers_;
+    // The member ids of the last record, or of the last pick: the whole membership, which the
+    // member picker starts with ticked.
+    std::string memberIds_;
     // Set by a tap on the add tile: the member-picker results are the hub's.
     bool memberPick_ = false;
     // The toast of the archive or delete under way.

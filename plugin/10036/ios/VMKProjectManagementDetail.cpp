@@ -311,8 +311,7 @@ void VMKProjectManagementDetail::memberCheckedSelected(const Json& userIds) {
     // With nobody ticked nothing is sent and the picker stays.
     if (!userIds.is_array() || userIds.empty()) return;
     checkNumber = 1;
-    std::string list;
-    for (auto& id : userIds) list += stringValue(id) + ",";
+    std::string list = common::checkedIdList(userIds);
     detailData["member"] = list;
     send(common::action::kEdit, {{"opinion", common::opinion::kEdit}, {"member", list}});
 }

@@ -90,17 +90,17 @@ void VMKProjectManagementBasicInformation::updateDataViews() {
 }
 
 void VMKProjectManagementBasicInformation::applyData() {
+    // Each load sets the button afresh: a viewer who may no longer change the open project
+    // loses the "编辑" of an earlier load.
     std::string isEnd = stringForKey(detailData, "isEnd");
     bool mine = stringForKey(detailData, "isMain") == "1" || stringForKey(detailData, "isproposer") == "1";
-    if (isEnd == "0" && mine) {
+    if (isEnd == "0" && !mine) {
+        navigationBar().setRightButton(nullptr);
+    } else {
         auto edit = addRightBarButton(-1);
         edit->setTitle("编辑");
         edit->addTarget([this] { onEditClick(); });
-    } else if (isEnd != "0") {
-        auto edit = addRightBarButton(-1);
-        edit->setTitle("编辑");
-        edit->addTarget([this] { onEditClick(); });
-        edit->setHidden(true);
+        edit->setHidden(isEnd != "0");
     }
 
     name_->setText(stringForKey(detailData, "eventName"));

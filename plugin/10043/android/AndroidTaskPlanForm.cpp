@@ -179,7 +179,7 @@ void AndroidTaskPlanForm::addTaskFields(APITask& task) const {
     task.addPostParam("status", posted(status->getTag()));
     task.addPostParam("isMilestone", isMilestone);
     task.addPostParam("mainUser", posted(mainUser->getTag()));
-    if (newForm_) task.addPostParam("member", memberIds);
+    if (newForm_) task.addPostParam("member", common::postedIdList(memberIds));
     task.addPostParam("remarks", remarks->getText());
 }
 

@@ -1,6 +1,7 @@
 #include "ios/VMKNewTaskPlan.h"
 
 #include "common/DateFormat.h"
+#include "common/IdList.h"
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/Text.h"
@@ -95,7 +96,7 @@ void VMKNewTaskPlan::onDoConfirmSendClick() {
                              {"status", posted("status")},
                              {"isMilestone", posted("isMilestone")},
                              {"mainUser", checkCompereId.value_or("")},
-                             {"member", posted("member")},
+                             {"member", common::postedIdList(posted("member"))},
                              {"pcatid", postText(pcatid)},
                              {"remarks", remarks_->text()}});
 }

@@ -2,6 +2,7 @@
 
 #include "common/DateFormat.h"
 #include "common/FunctionIds.h"
+#include "common/IdList.h"
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
@@ -128,6 +129,7 @@ void InitPlugin::showResult(JSONObject& r) {
     remarks_->setText(r.getString("remarks"));
     members_ = projects::androidRecordMembers(r.getString("member"), r.getString("memberName"));
     strip_.setMembers(members_);
+    memberIds_ = common::postedIdList(common::textOrEmpty(r, "member"));
 }
 
 void InitPlugin::allowChanges() {
@@ -151,7 +153,7 @@ void InitPlugin::onStatusChosen(int code) {
 
 void InitPlugin::onAddMemberClicked() {
     pickingMembers_ = true;
-    common::openMemberPicker(act_, true, projects::idListOf(members_));
+    common::openMemberPicker(act_, true, memberIds_);
 }
 
 int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
@@ -163,7 +165,8 @@ int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* 
         if (!result.confirmed || !param2) return 0;
         auto task = common::newItemTask(common::server::kTaskPlan, common::action::kEdit);
         task->addPostParam("itemid", itemid_);
-        task->addPostParam("member", result.ids);
+        memberIds_ = common::postedIdList(result.ids);
+        task->addPostParam("member", memberIds_);
         task->setColumnView(view_);
         task->executeTask();
         members_ = projects::androidPickedMembers(param2->getStringExtra("userlist"), result.names);

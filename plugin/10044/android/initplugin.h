@@ -35,6 +35,9 @@ private:
     // The add control opened the member picker: only then is its result taken.
     bool pickingMembers_ = false;
     std::vector<vm::common::projects::Member> members_;
+    // The member ids of the last record, or of the last pick: the whole membership, which the
+    // member picker starts with ticked (also members the name list gives no tile).
+    std::string memberIds_;
     vm::android::TextViewPtr name_, start_, end_, status_, mainUser_, remarks_;
     vm::android::ImageViewPtr arrow_;
     vm::common::AndroidMilestoneRow milestone_;

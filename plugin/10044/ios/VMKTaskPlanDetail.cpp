@@ -206,8 +206,7 @@ void VMKTaskPlanDetail::onAddMemberClicked() {
 void VMKTaskPlanDetail::memberCheckedSelected(const vm::Json& userIds) {
     // With nobody ticked nothing is sent and the picker stays.
     if (!userIds.is_array() || userIds.empty()) return;
-    std::string list;
-    for (auto& id : userIds) list += stringValue(id) + ",";
+    std::string list = common::checkedIdList(userIds);
     detailData["member"] = list;
     send("member", list);
 }

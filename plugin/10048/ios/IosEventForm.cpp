@@ -25,6 +25,7 @@ namespace {
 constexpr double kStep = IosEventForm::kRow + 1;
 constexpr double kCaptionY = 12;
 constexpr double kBottomMargin = 20;
+constexpr double kGrownScrollBase = 480;
 constexpr const char* kLocationChanged = "user_location_changed";
 
 LabelPtr caption(View& into, const std::string& text) {
@@ -130,7 +131,10 @@ void IosEventForm::applyData3() {
     bool grown = common::showWrappedValue(*remarksRow_, *remarks_, stringForKey(detailData, "remarks"), kRow, kCaptionY);
     remarksCaption_->setFrame(Rect{10, grown ? 5 : kCaptionY, 80, 20});
     const Rect r = remarksRow_->frame();
-    scroll_->setContentSize(Size{scroll_->contentSize().width, r.y + r.height + kBottomMargin});
+    // A grown content lets the new form scroll over 480 points plus the text; the editor, and
+    // the new form with a one-row content, scroll down to the content row.
+    double height = look_.newForm && grown ? kGrownScrollBase + remarks_->textHeight() : r.y + r.height + kBottomMargin;
+    scroll_->setContentSize(Size{scroll_->contentSize().width, height});
 }
 
 // ---- typing and the keyboard
@@ -199,15 +203,16 @@ void IosEventForm::onAddMilestoneClicked() {
     detailData["isMilestone"] = milestone_.flip(objectForKey(detailData, "isMilestone"));
 }
 
+// The person in charge needs no loaded record: a pick starts the working record itself.
 void IosEventForm::onAddMainUserClicked() {
     onDismissKeyBord();
-    if (!hasRecord()) return;
     common::openMemberPicker(*this, *this, false);
 }
 
 void IosEventForm::memberSelected_userName_nickName(const std::string& userId, const std::string&,
                                                     const std::string& nickName) {
     dismissModalViewControllerAnimated(true);
+    if (!detailData.is_object()) detailData = vm::Json::object();
     person_->setText(nickName);
     detailData["mainUser"] = userId;
     detailData["mainUserName"] = nickName;

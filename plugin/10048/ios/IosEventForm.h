@@ -78,7 +78,8 @@ protected:
     // The plugin's own classes: the date picker below iOS 8 and the content editor.
     virtual std::shared_ptr<vm::common::DatePickerSheet> makeDatePicker() = 0;
     virtual std::shared_ptr<vm::common::ModalTextEditor> makeRemarkEditor() = 0;
-    // Whether the record that the choices work on is there.
+    // Whether the record that the time, milestone, place and content choices work on is there
+    // (the person in charge does without it).
     virtual bool hasRecord() const { return true; }
     // The values as sent: the subject given, the place and the content as shown, the rest from
     // the record.

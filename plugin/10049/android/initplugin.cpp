@@ -7,6 +7,7 @@
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
 #include "common/android/FormRows.h"
+#include "common/android/RecordText.h"
 #include "common/progressevents/EventRecord.h"
 #include "host/android/VMPlugin.h"
 
@@ -146,7 +147,7 @@ void InitPlugin::createFilter(FunctionEmptyView* cv) {
 }
 
 void InitPlugin::showResult(JSONObject& r) {
-    itemId_ = r.getString("itemid");
+    itemId_ = common::textOrEmpty(r, "itemid");
     comments_->dismissProgress();
     subject_->setText(r.getString("evolveName"));
     time_->setText(common::formatTime(r.getLong("evolveTime"), "yyyy-MM-dd HH:mm"));

@@ -79,14 +79,18 @@ void buildRow(Activity* act, RowHolder& vh) {
     int markSide = common::getDpValue(act, 15);
     statusPlace->addView(mark, VMPlugin::createLinearLP(markSide, markSide));
     statusPlace->addView(status, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
+    // In reading order: the name and the status, the proposer, the progress, then the people
+    // side by side with the submit time last, at the right.
     column->addView(line(title, statusPlace), VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
-    column->addView(line(name, time), VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+    column->addView(name, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     process->setSingleLine(true);
     process->setEllipsize(TruncateAt::End);
     column->addView(process, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     auto people = common::linearLayout(LinearLayout::HORIZONTAL);
+    people->setGravity(gravity::CENTER_VERTICAL);
     people->addView(manager, common::weighted());
     people->addView(handler, common::weighted());
+    people->addView(time, VMPlugin::createLinearLP(WRAP_CONTENT, WRAP_CONTENT));
     column->addView(people, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     other->addView(column, common::weighted());
 

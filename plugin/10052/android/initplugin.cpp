@@ -51,6 +51,20 @@ const std::vector<approval::ControlRow<Control>> kControls = {
 
 const char* const kTrace = common::server::kServiceTrace;
 const Color kGrey = Color::fromHex("666666");
+// The comment area: a white panel; the input in a white box with a light-grey border, the
+// count a bordered label, "发表" white on blue with rounded corners; in a row the name, the
+// time and the text one under the other, the text larger than the name.
+const approval::CommentAreaLook kCommentLook{.panel = "FFFFFF",
+                                             .inputBorder = "CCCCCC",
+                                             .countBorder = "CCCCCC",
+                                             .sendText = "FFFFFF",
+                                             .sendBackground = "3aade4",
+                                             .sendRadius = 5,
+                                             .nameColour = "666666",
+                                             .bodyColour = "666666",
+                                             .nameSize = 14,
+                                             .bodySize = 16,
+                                             .timeUnderName = true};
 const Color kLine = Color::fromHex("E5E5E5");
 
 void onClick(View& view, std::function<void()> f) { view.setOnClickListener(delegateUtil::createOnClick({std::move(f)})); }
@@ -118,7 +132,8 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
                                   .userName = "userName",
                                   .time = "replytime",
                                   .body = "replyBody",
-                                  .replies = ""});
+                                  .replies = ""},
+        kCommentLook);
 
     auto content = view->getContentView();
     loading_ = VMPlugin::createTextView();

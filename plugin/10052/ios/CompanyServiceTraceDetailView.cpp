@@ -70,6 +70,8 @@ constexpr double kBar = 50;      // the action bar at the bottom
 constexpr double kThumb = 60;
 constexpr double kThumbStep = 70;
 const char* const kTrace = common::server::kServiceTrace;
+// The draft name's keyboard bar.
+const common::KeyboardBarLook kKeyboardBar{.height = 30, .colour = "272727"};
 
 // The tab as delivered: a whole number, else none (a text matches no tab).
 long long tabValue(const Json& value) {
@@ -595,7 +597,7 @@ void CompanyServiceTraceDetailView::onServiceNameTapClicked() {
     const double w = vmViewWidth();
     if (vmViewHeight() < 504) draftPage_->setFrame(Rect{0, -35, 320, 560});
     else draftPage_->setFrame(Rect{0, topY(), w, vmViewHeight() - kBar});
-    form_.startNameEditing([this] { dismissKeyBoard(); });
+    form_.startNameEditing([this] { dismissKeyBoard(); }, kKeyboardBar);
 }
 
 void CompanyServiceTraceDetailView::dismissKeyBoard() {
@@ -701,7 +703,7 @@ void CompanyServiceTraceDetailView::onDoConfirmSendClick() {
                                             {"endTime", stringForKey(detailData, "endTime")},
                                             {"itemid", stringForKey(detailData, "itemid")},
                                             {"mainUser", stringForKey(detailData, "mainUser")},
-                                            {"CC", stringForKey(detailData, "CC")},
+                                            {"CC", common::postedIdList(stringForKey(detailData, "CC"))},
                                             {"nowImage", stringForKey(detailData, "nowImage")}});
 }
 

@@ -1,6 +1,7 @@
 #include "ios/newCompanyServiceTraceView.h"
 
 #include "common/DateFormat.h"
+#include "common/IdList.h"
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/approval/ApproverRows.h"
@@ -182,7 +183,7 @@ void newCompanyServiceTraceView::upload(bool draft) {
     std::vector<common::PostField> fields{{"explain", form_.explain->text()},
                                           {"endTime", stringForKey(detailData, "endTime")},
                                           {"mainUser", stringForKey(detailData, "mainUser")},
-                                          {"CC", stringForKey(detailData, "CC")}};
+                                          {"CC", common::postedIdList(stringForKey(detailData, "CC"))}};
     if (draft) fields.push_back({"status", "0"});
     uploader_ = trace::startIosTraceUpload(*this, *this, form_.name->text(), pictures.imageArray, fields);
 }

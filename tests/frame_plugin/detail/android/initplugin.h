@@ -9,6 +9,12 @@ namespace frame_detail {
 
 class InitPlugin : public vm::android::Module {
 public:
+    // Module-level: the activity of the latest opening.
+    struct ModuleValues {
+        vm::android::Activity* act = nullptr;
+    };
+
+    explicit InitPlugin(ModuleValues& module) : module_(module) {}
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
 
 private:
@@ -17,7 +23,7 @@ private:
     std::shared_ptr<vm::android::ImageTable> images_;
     std::unique_ptr<vm::common::DateTimeDialog> dateTime_;
     int level_code_ = -1;
-    vm::android::Activity* act_ = nullptr;  // module-level: the activity of the latest opening
+    ModuleValues& module_;
 };
 
 }  // namespace frame_detail

@@ -8,7 +8,7 @@ using namespace vm::android;
 namespace frame_list {
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
-    ++openings;
+    ++module_.openings;
     auto view = VMPlugin::createFunctionList();
     view->setFunctionName("framelist");
     view->setCategoryId(0);

@@ -6,10 +6,17 @@ namespace frame_list {
 
 class InitPlugin : public vm::android::Module {
 public:
-    vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
     // A module-level value: it lives as long as the host keeps the module.
-    int openings = 0;
+    struct ModuleValues {
+        int openings = 0;
+    };
+
+    explicit InitPlugin(ModuleValues& module) : module_(module) {}
+    vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
     int holdersBuilt = 0;
+
+private:
+    ModuleValues& module_;
 };
 
 }  // namespace frame_list
