@@ -10,7 +10,12 @@
 # until some feature of the list has been seen more than 255 times, and looks every feature of
 # every input up in that list; over a run of seconds this bookkeeping made those two targets ten
 # to twenty times slower than their inputs.
+#
+# malloc_context_size=8: AddressSanitizer records the stack of every allocation, 30 frames deep
+# by default; on the scenario target that recording took a quarter of the time. Eight frames
+# still show where a block came from.
 set -eu
+export ASAN_OPTIONS="malloc_context_size=8${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 program=$1
 name=$2
 dict=$3
