@@ -1,7 +1,9 @@
 # The two set-up commands: `make demo` and `make test`.
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
-# How long `make fuzz` (and `make test`) runs each fuzz target.
+# How long `make fuzz` runs each fuzz target, and `make test` (a first look, kept short so that a
+# test run after a change stays within a minute).
 FUZZ_SECONDS ?= 30
+TEST_FUZZ_SECONDS ?= 15
 export FUZZ_SECONDS
 # The sanitizer build's tests may take 10 minutes; a fuzz target its seconds and two minutes more.
 SANITIZE_TIMEOUT = $$(( $(FUZZ_SECONDS) + 120 > 600 ? $(FUZZ_SECONDS) + 120 : 600 ))
@@ -37,16 +39,16 @@ demo: build-demo
 	TZ=$${TZ:-CST-8} ./build/default/tools/plugin-host/plugin-host --package build/default/pluginpackage.zip
 
 # The normal build and the sanitizer build side by side, each running its tests when it is
-# built (the sanitizer build's include each fuzz target for $(FUZZ_SECONDS) seconds); each
+# built (the sanitizer build's include each fuzz target for $(TEST_FUZZ_SECONDS) seconds); each
 # one's output printed when it ends.
 test:
 	@$(MAKE) --no-print-directory -j2 --output-sync=target test-default test-sanitize
 
 test-default: build
-	ctest --preset default
+	ctest --preset default -j $(JOBS)
 
 test-sanitize: build-sanitize
-	ctest --preset sanitize --timeout $(SANITIZE_TIMEOUT)
+	FUZZ_SECONDS=$(TEST_FUZZ_SECONDS) ctest --preset sanitize -j $(JOBS) --timeout $(SANITIZE_TIMEOUT)
 
 fuzz: build-fuzz
 	ctest --preset fuzz --timeout $$(( $(FUZZ_SECONDS) + 120 ))
