@@ -1,12 +1,12 @@
 # The two set-up commands: `make demo` and `make test`.
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 # How long `make fuzz` runs each fuzz target, and `make test` (a first look, kept short so that a
-# test run after a change stays within a minute).
+# test run after a change stays near a minute).
 FUZZ_SECONDS ?= 30
 TEST_FUZZ_SECONDS ?= 15
 export FUZZ_SECONDS
 # The sanitizer build's tests may take 10 minutes; a fuzz target its seconds and two minutes more.
-SANITIZE_TIMEOUT = $$(( $(FUZZ_SECONDS) + 120 > 600 ? $(FUZZ_SECONDS) + 120 : 600 ))
+SANITIZE_TIMEOUT = $$(( $(TEST_FUZZ_SECONDS) + 120 > 600 ? $(TEST_FUZZ_SECONDS) + 120 : 600 ))
 
 .PHONY: deps deps-sanitize build build-demo build-sanitize build-fuzz demo test test-default test-sanitize fuzz bench clean
 
