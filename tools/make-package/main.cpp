@@ -26,6 +26,9 @@ bool addFile(zip_t* z, const std::string& entry, const std::string& path) {
         zip_source_free(src);
         return false;
     }
+    // The fastest deflate: the default level takes eight times as long on the sanitizer build's
+    // modules (63 MB) for a package a tenth smaller.
+    zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
     zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX, (0100644u) << 16);
     zip_file_set_mtime(z, static_cast<zip_uint64_t>(index), 0, 0);
     return true;
