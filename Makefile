@@ -38,12 +38,22 @@ build-fuzz: deps-sanitize
 demo: build-demo
 	TZ=$${TZ:-CST-8} ./build/default/tools/plugin-host/plugin-host --package build/default/pluginpackage.zip
 
-# The normal build and the sanitizer build side by side, each running its tests when it is
-# built (the sanitizer build's include each fuzz target for $(TEST_FUZZ_SECONDS) seconds); each
-# one's output printed when it ends.
+# The tests run once, in the sanitizer build (with each fuzz target for $(TEST_FUZZ_SECONDS)
+# seconds). Beside it the normal build builds what `make demo` runs; then both builds' hosts play
+# the built-in demo, and the two must print the same, line for line.
+DEMO_OUT = build/$(1)/demo.out
 test:
-	@$(MAKE) --no-print-directory -j2 --output-sync=target test-default test-sanitize
+	@$(MAKE) --no-print-directory -j2 --output-sync=target build-demo test-sanitize
+	@TZ=$${TZ:-CST-8} ./build/default/tools/plugin-host/plugin-host --package build/default/pluginpackage.zip > $(call DEMO_OUT,default)
+	@TZ=$${TZ:-CST-8} ./build/sanitize/tools/plugin-host/plugin-host --package build/sanitize/pluginpackage.zip > $(call DEMO_OUT,sanitize)
+	@if cmp -s $(call DEMO_OUT,default) $(call DEMO_OUT,sanitize); then \
+	  echo "The demo: the normal build and the sanitizer build print the same $$(wc -l < $(call DEMO_OUT,default)) lines."; \
+	else \
+	  echo "The demo: the normal build and the sanitizer build print different lines:"; \
+	  diff $(call DEMO_OUT,default) $(call DEMO_OUT,sanitize) | head -40; exit 1; \
+	fi
 
+# Every test in the normal build too (not part of `make test`).
 test-default: build
 	ctest --preset default -j $(JOBS)
 
