@@ -35,8 +35,11 @@ build-fuzz: deps-sanitize
 	cmake --preset sanitize
 	cmake --build --preset fuzz -j $(JOBS)
 
+# The command-line host of a build (default, sanitize) on its built-in demo.
+DEMO_RUN = TZ=$${TZ:-CST-8} ./build/$(1)/tools/plugin-host/plugin-host --package build/$(1)/pluginpackage.zip
+
 demo: build-demo
-	TZ=$${TZ:-CST-8} ./build/default/tools/plugin-host/plugin-host --package build/default/pluginpackage.zip
+	$(call DEMO_RUN,default)
 
 # The tests run once, in the sanitizer build (with each fuzz target for $(TEST_FUZZ_SECONDS)
 # seconds). Beside it the normal build builds what `make demo` runs; then both builds' hosts play
@@ -44,8 +47,8 @@ demo: build-demo
 DEMO_OUT = build/$(1)/demo.out
 test:
 	@$(MAKE) --no-print-directory -j2 --output-sync=target build-demo test-sanitize
-	@TZ=$${TZ:-CST-8} ./build/default/tools/plugin-host/plugin-host --package build/default/pluginpackage.zip > $(call DEMO_OUT,default)
-	@TZ=$${TZ:-CST-8} ./build/sanitize/tools/plugin-host/plugin-host --package build/sanitize/pluginpackage.zip > $(call DEMO_OUT,sanitize)
+	@$(call DEMO_RUN,default) > $(call DEMO_OUT,default)
+	@$(call DEMO_RUN,sanitize) > $(call DEMO_OUT,sanitize)
 	@if cmp -s $(call DEMO_OUT,default) $(call DEMO_OUT,sanitize); then \
 	  echo "The demo: the normal build and the sanitizer build print the same $$(wc -l < $(call DEMO_OUT,default)) lines."; \
 	else \
