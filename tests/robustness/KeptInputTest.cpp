@@ -23,6 +23,7 @@ struct FormCase {
     const char* column;                  // the opening's column record, as JSON text
     std::function<void(Session&)> fill;  // what the user enters
     std::vector<std::string> send;       // the taps that send it (the button, the confirmation)
+    std::vector<std::string> closeTaps = {};  // after a success, the taps that close the screen (a status dialog's)
 };
 
 const std::vector<FormCase> kForms = {
@@ -32,6 +33,31 @@ const std::vector<FormCase> kForms = {
          s.fill("请假事由：", "家中有事");
          s.tap("审批人       必填");
          s.members(Json::array({member("34", "李四")}));
+     },
+     {"提交申请", "确定"}},
+    // Group B
+    {"newTrace", 10053, R"({})",
+     [](Session& s) {
+         s.fill("服务名称：", "修打印机");
+         s.fill("服务说明：", "三楼卡纸");
+         s.tap("负责人       必填");
+         s.members(Json::array({member("3003", "王五")}));
+         s.tapImage("add.png");
+         s.picture("/tmp/printer.jpg");
+     },
+     {"提交申请", "确定"}, {"确定"}},
+    {"newTraceDraft", 10053, R"({})",
+     [](Session& s) {
+         s.fill("服务名称：", "修打印机");
+         s.tapImage("add.png");
+         s.picture("/tmp/printer.jpg");
+     },
+     {"保存草稿", "确定"}, {"确定"}},
+    {"traceDraft", 10052, R"({"contentId": 9603, "category": 0})",
+     [](Session& s) {
+         s.fill("服务名称：", "会议室投影仪维修");
+         s.tapImage("add.png");
+         s.picture("/tmp/projector.jpg");
      },
      {"提交申请", "确定"}},
 };
@@ -46,12 +72,13 @@ TEST_P(KeptInput, AFailedOrRefusedSendKeepsTheFormAndItsInput) {
     c.fill(s);
     const std::string filled = s.dump();
     const int screens = s.screenCount();
+    // The request line, and the picture files it uploads.
     auto send = [&] {
         s.clearEvents();
         for (auto& tap : c.send) s.tap(tap);
         auto lines = s.requestLines();
         EXPECT_EQ(lines.size(), 1u);
-        return lines.empty() ? std::string() : lines.back();
+        return lines.empty() ? std::string() : lines.back() + " files=" + ::testing::PrintToString(s.lastRequest().files);
     };
 
     s.replyFail();
@@ -68,6 +95,7 @@ TEST_P(KeptInput, AFailedOrRefusedSendKeepsTheFormAndItsInput) {
 
     s.reply(R"({"status":1,"message":""})");
     EXPECT_EQ(send(), posted);
+    for (auto& tap : c.closeTaps) s.tap(tap);
     EXPECT_EQ(s.screenCount(), screens - 1);
 }
 

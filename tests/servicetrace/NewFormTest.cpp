@@ -252,22 +252,25 @@ TEST(AndroidNewTrace, ThePagesSchemeIsAHostSetting) {
     EXPECT_EQ(s.lastRequest().url, "http://10.0.0.2/companyservicetracker.do?cid=");
 }
 
-TEST(AndroidNewTrace, AnUploadThatDidNotGoThroughClosesTheScreen) {
+TEST(AndroidNewTrace, AnUploadThatDidNotGoThroughKeepsTheForm) {
     {
         Session s = openAndroid();
         fillAndroid(s);
+        s.clearEvents();
         s.replyFail();
         s.tap("提交申请");
         s.done();
         EXPECT_FALSE(s.shows("审批已提交，请继续其他操作。"));
-        EXPECT_EQ(s.closes().back(), "close 10053");
+        EXPECT_TRUE(s.closes().empty());
+        EXPECT_FALSE(s.host().topActivity()->isProgressShown());
+        EXPECT_TRUE(s.shows("王五"));
     }
     // The status dialogs show only after a success.
     for (int cmd : {command::kUploadDone, command::kDraftDone}) {
         Session s = openAndroid();
         s.command(cmd, std::string("0"));
         EXPECT_TRUE(s.host().overlays().empty());
-        EXPECT_EQ(s.closes(), std::vector<std::string>{"close 10053"});
+        EXPECT_TRUE(s.closes().empty());
     }
 }
 
