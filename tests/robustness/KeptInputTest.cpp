@@ -36,6 +36,24 @@ const std::vector<FormCase> kForms = {
      },
      {"提交申请", "确定"}},
     // Group B
+    {"newProject", 10035, R"({})",
+     [](Session& s) {
+         s.fill("项目名称：", "新办公楼装修");
+         s.tapValue("负责人");
+         s.members(Json::array({member("34", "李四")}));
+     },
+     {"发布", "确定"}},
+    {"newProjectDraft", 10035, R"({})", [](Session& s) { s.fill("项目名称：", "新办公楼装修"); }, {"保存草稿", "确定"}},
+    {"basicInformation", 10041, R"({"contentId": 8001})", [](Session& s) { s.fill("项目名称：", "新办公楼装修二期"); },
+     {"保存", "确定"}},
+    {"newTaskPlan", 10043, R"({"pcatid": 9001, "category": 9001})", [](Session& s) { s.fill("任务名称：  ", "拆除旧隔断"); },
+     {"发布", "确定"}},
+    {"taskPlanEditor", 10046, R"({"contentId": 9011})", [](Session& s) { s.fill("任务名称：  ", "拆除全部隔断"); },
+     {"发布", "确定"}},
+    {"newProgressEvent", 10048, R"({"pcatid": 9301, "category": 9301})", [](Session& s) { s.fill("主题：", "主体结构封顶"); },
+     {"发布"}},
+    {"progressEventEditor", 10050, R"({"contentId": 9311})", [](Session& s) { s.fill("主题：", "主体结构全部封顶"); },
+     {"发布"}},
     {"newTrace", 10053, R"({})",
      [](Session& s) {
          s.fill("服务名称：", "修打印机");

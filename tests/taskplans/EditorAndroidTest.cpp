@@ -85,12 +85,12 @@ TEST(TaskPlanEditorAndroid, NullTextsOfTheRecordShowEmptyAndAreNeverPostedAsNull
                                        "&mainUser=4004&remarks=");
 }
 
-TEST(TaskPlanEditorAndroid, AFailedEditClosesTheEditorWithoutTheToast) {
+TEST(TaskPlanEditorAndroid, AFailedEditKeepsTheEditorOpenWithoutTheToast) {
     Session s = openEditor();
     s.replyFail();
     confirmPublish(s);
     for (auto& t : s.toasts()) EXPECT_NE(t, "toast \"发布成功！\"");
-    EXPECT_EQ(closings(s, 10046), 1);
+    EXPECT_EQ(closings(s, 10046), 0);
 }
 
 }  // namespace

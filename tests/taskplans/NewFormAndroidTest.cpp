@@ -51,7 +51,7 @@ TEST(NewTaskPlanAndroid, OnlyANameSendsTheDefaultsInOrderAndClosesOnTheSubmitted
     EXPECT_EQ(closings(s, 10043), 1);
 }
 
-TEST(NewTaskPlanAndroid, TheToastTellsOnlyOfASuccessAndTheFormClosesEitherWay) {
+TEST(NewTaskPlanAndroid, ARefusedOrFailedTaskPlanKeepsTheFormOpenWithoutTheToast) {
     struct Case {
         const char* name;
         const char* reply;   // null: the transfer fails
@@ -64,7 +64,7 @@ TEST(NewTaskPlanAndroid, TheToastTellsOnlyOfASuccessAndTheFormClosesEitherWay) {
         else s.replyFail();
         publish(s);
         for (auto& t : s.toasts()) EXPECT_NE(t, "toast \"发布成功！\"");
-        EXPECT_EQ(closings(s, 10043), 1);
+        EXPECT_EQ(closings(s, 10043), 0);
     }
 }
 
