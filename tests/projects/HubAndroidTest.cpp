@@ -90,6 +90,36 @@ TEST(ProjectHubAndroid, WhoMayChangeTheProject) {
     }
 }
 
+// Each load decides afresh who may change the project: a reload on the refresh command after
+// the project was handed over or archived takes the chevron, the add tile and "归档" away.
+TEST(ProjectHubAndroid, EachLoadDecidesAfreshWhoMayChangeTheProject) {
+    struct Case {
+        const char* name;
+        Json first, second;
+        bool changes_;
+        const char* button;
+    } cases[] = {
+        {"handed to someone else", Json::object(), {{"isMain", 0}}, false, ""},
+        {"handed over at 100", {{"schedule", "100"}}, {{"isMain", 0}, {"schedule", "100"}}, false, ""},
+        {"proposer no more", {{"isMain", 0}, {"isproposer", 1}}, {{"isMain", 0}}, false, ""},
+        {"archived", {{"schedule", "100"}}, {{"isEnd", 1}, {"schedule", "100"}}, false, "删除"},
+        {"back below 100", {{"schedule", "100"}}, {{"schedule", "99"}}, true, ""},
+        {"made person in charge", {{"isMain", 0}}, {{"schedule", "100"}}, true, "归档"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s = openHub(c.first);
+        s.record(kProject, 8801, projectRecord(c.second));
+        s.command(command::kRefresh);
+        EXPECT_EQ(progress(s).compoundDrawable(2) != nullptr, c.changes_);
+        EXPECT_EQ(addTileShown(s), c.changes_);
+        EXPECT_EQ(rightButton(s), c.button);
+        s.clearEvents();
+        s.tapWidget(&progress(s));
+        EXPECT_EQ(s.alerts().size(), c.changes_ ? 1u : 0u);
+    }
+}
+
 TEST(ProjectHubAndroid, RowsPreviewsAndTiles) {
     Session s = openHub();
     for (const char* text : {"新办公楼装修", "负责人      ", "张三", "60%", "任务板      ", "( 1 )", "动态墙      ", "干系人      ", "( 2 )",
