@@ -68,12 +68,31 @@ TEST(TaskPlanDetailAndroid, OnlyThePersonInChargeOfAnOpenProjectMayChange) {
         EXPECT_EQ(shownImage(s, "arrow.png"), c.allowed);
         EXPECT_EQ(s.find("进行中")->reactsToTaps(), c.allowed);
     }
-    // A later load never switches the changes off.
-    Session s = openDetail();
-    s.record(kTaskPlan, kTaskId, taskRecord({{"isEnd", 1}, {"member", ""}, {"memberName", ""}}));
-    s.command(110);
-    EXPECT_TRUE(editShown(s));
-    EXPECT_EQ(strip(s), "添加干系人");
+}
+
+// Each load decides afresh: the person in charge hands the task over in the editor, or the
+// project is archived, and the reload on the refresh command takes the changes away.
+TEST(TaskPlanDetailAndroid, EachLoadDecidesAfreshWhoMayChange) {
+    struct Case {
+        const char* name;
+        Json first, second;
+        bool allowed;
+    } cases[] = {
+        {"handed to someone else", Json::object(), {{"isMain", 0}}, false},
+        {"archived", Json::object(), {{"isEnd", 1}, {"member", ""}, {"memberName", ""}}, false},
+        {"made person in charge", {{"isMain", 0}}, Json::object(), true},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s = openDetail(c.first);
+        s.record(kTaskPlan, kTaskId, taskRecord(c.second));
+        s.command(110);
+        EXPECT_EQ(editShown(s), c.allowed);
+        EXPECT_EQ(shownImage(s, "arrow.png"), c.allowed);
+        EXPECT_EQ(s.find("进行中")->reactsToTaps(), c.allowed);
+        std::string members = c.second.contains("member") ? "" : "李四|王五";
+        EXPECT_EQ(strip(s), c.allowed ? members + "|添加干系人" : members);
+    }
 }
 
 TEST(TaskPlanDetailAndroid, ASecondOpeningShowsTheChangesOfItsOwnLoad) {
