@@ -45,6 +45,17 @@ std::string colour(Session& s, const std::string& text) {
     return t && t->getTextColor() ? t->getTextColor()->hex() : "none";
 }
 
+// What the viewer may change: the progress chevron, whose tap opens the progress dialog, the
+// add tile, and the title bar's button.
+void expectChanges(Session& s, bool changes, const std::string& button) {
+    EXPECT_EQ(progress(s).compoundDrawable(2) != nullptr, changes);
+    EXPECT_EQ(addTileShown(s), changes);
+    EXPECT_EQ(rightButton(s), button);
+    s.clearEvents();
+    s.tapWidget(&progress(s));
+    EXPECT_EQ(s.alerts().size(), changes ? 1u : 0u);
+}
+
 TEST(ProjectHubAndroid, BeforeTheRecordThePageIsEmptyAndItsTapsDoNothing) {
     Session s = projectSession(sim::Os::Android);
     s.open(10036, Json{{"category", 0}, {"contentId", 8801}});
@@ -81,12 +92,7 @@ TEST(ProjectHubAndroid, WhoMayChangeTheProject) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         Session s = openHub(c.changes);
-        EXPECT_EQ(progress(s).compoundDrawable(2) != nullptr, c.changes_);
-        EXPECT_EQ(addTileShown(s), c.changes_);
-        EXPECT_EQ(rightButton(s), c.button);
-        s.clearEvents();
-        s.tapWidget(&progress(s));
-        EXPECT_EQ(s.alerts().size(), c.changes_ ? 1u : 0u);
+        expectChanges(s, c.changes_, c.button);
     }
 }
 
@@ -111,12 +117,7 @@ TEST(ProjectHubAndroid, EachLoadDecidesAfreshWhoMayChangeTheProject) {
         Session s = openHub(c.first);
         s.record(kProject, 8801, projectRecord(c.second));
         s.command(command::kRefresh);
-        EXPECT_EQ(progress(s).compoundDrawable(2) != nullptr, c.changes_);
-        EXPECT_EQ(addTileShown(s), c.changes_);
-        EXPECT_EQ(rightButton(s), c.button);
-        s.clearEvents();
-        s.tapWidget(&progress(s));
-        EXPECT_EQ(s.alerts().size(), c.changes_ ? 1u : 0u);
+        expectChanges(s, c.changes_, c.button);
     }
 }
 
