@@ -22,9 +22,9 @@ namespace vm::common {
 //     send_.start(*task, view_, cmd::kPublishDone, {"发布成功！"});   // in the send handler
 //     if (send_.complete(cmdId, param1)) return 0;                    // in preCommand
 struct SendLook {
-    std::string successToast;   // shown after a success, before the screen closes; none where empty
-    std::string progressTitle;  // the task's progress while it runs (the screen's own texts, where it has them)
-    std::string progressText;
+    std::string successToast = {};   // shown after a success, before the screen closes; none where empty
+    std::string progressTitle = {};  // the task's progress while it runs (the screen's own texts, where it has them)
+    std::string progressText = {};
 };
 
 class FormSend {

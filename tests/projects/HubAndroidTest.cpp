@@ -320,22 +320,16 @@ TEST(ProjectHubAndroid, AChangeStaysOnlyOnceItWentThrough) {
          },
          R"(60%  李四|王五|添加干系人| 2002,3003,)", R"(60%  赵六|添加干系人| 4004,)"},
     };
-    struct Outcome {
-        const char* name;
-        const char* reply;   // null: the transfer fails
-        bool kept;
-    } outcomes[] = {{"failed", nullptr, false}, {"refused", R"({"status":0,"message":"项目已归档"})", false}, {"done", R"({"status":1})", true}};
     for (auto& c : changes) {
-        for (auto& o : outcomes) {
+        for (auto& o : vm::harness::kChangeOutcomes) {
             SCOPED_TRACE(std::string(c.name) + " " + o.name);
             Session s = openHub(c.changes);
-            if (o.reply) s.reply(o.reply);
-            else s.replyFail();
+            vm::harness::answerNext(s, o);
             c.make(s);
             ASSERT_EQ(s.requests().size(), 1u);
             EXPECT_EQ(s.lastRequest().command, command::kPublishDone);
             EXPECT_FALSE(s.host().topActivity()->isProgressShown());
-            EXPECT_EQ(shown(s), o.kept ? c.chosen : c.stored);
+            EXPECT_EQ(shown(s), o.stands ? c.chosen : c.stored);
         }
     }
 }

@@ -201,22 +201,16 @@ TEST(TaskPlanDetailAndroid, AChangeStaysOnlyOnceItWentThrough) {
          },
          "任务状态      |进行中 赵六|添加干系人 4004,"},
     };
-    struct Outcome {
-        const char* name;
-        const char* reply;   // null: the transfer fails
-        bool kept;
-    } outcomes[] = {{"failed", nullptr, false}, {"refused", R"({"status":0,"message":"项目已归档"})", false}, {"done", R"({"status":1})", true}};
     for (auto& c : changes) {
-        for (auto& o : outcomes) {
+        for (auto& o : vm::harness::kChangeOutcomes) {
             SCOPED_TRACE(std::string(c.name) + " " + o.name);
             Session s = openDetail();
-            if (o.reply) s.reply(o.reply);
-            else s.replyFail();
+            vm::harness::answerNext(s, o);
             c.make(s);
             ASSERT_EQ(s.requests().size(), 1u);
             EXPECT_EQ(s.lastRequest().command, vm::android::command::kPublishDone);
             EXPECT_FALSE(s.host().topActivity()->isProgressShown());
-            EXPECT_EQ(shown(s), o.kept ? c.chosen : stored);
+            EXPECT_EQ(shown(s), o.stands ? c.chosen : stored);
         }
     }
 }
