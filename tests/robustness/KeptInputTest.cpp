@@ -34,7 +34,31 @@ const std::vector<FormCase> kForms = {
          s.members(Json::array({member("34", "李四")}));
      },
      {"提交申请", "确定"}},
+    // Group A
+    {"scheduleNew", 10003, R"({"category": 1, "contentId": 1425517200})",
+     [](Session& s) {
+         s.tapTag(3);  // the content row
+         s.type("写周报");
+         s.done();
+     },
+     {"确定"}},
+    {"scheduleEdit", 10003, R"({"contentId": 102})",
+     [](Session& s) {
+         s.tap("优先级  :  重要");
+         s.choose(2);
+     },
+     {"确定"}},
+    {"scheduleDelete", 10003, R"({"contentId": 102})", [](Session&) {}, {"删除", "确定"}},
 };
+
+// The taps that send a form or a post, from fresh events: the one request line they post.
+std::string sendOnce(Session& s, const std::vector<std::string>& taps) {
+    s.clearEvents();
+    for (auto& tap : taps) s.tap(tap);
+    auto lines = s.requestLines();
+    EXPECT_EQ(lines.size(), 1u);
+    return lines.empty() ? std::string() : lines.back();
+}
 
 class KeptInput : public ::testing::TestWithParam<FormCase> {};
 
@@ -46,13 +70,7 @@ TEST_P(KeptInput, AFailedOrRefusedSendKeepsTheFormAndItsInput) {
     c.fill(s);
     const std::string filled = s.dump();
     const int screens = s.screenCount();
-    auto send = [&] {
-        s.clearEvents();
-        for (auto& tap : c.send) s.tap(tap);
-        auto lines = s.requestLines();
-        EXPECT_EQ(lines.size(), 1u);
-        return lines.empty() ? std::string() : lines.back();
-    };
+    auto send = [&] { return sendOnce(s, c.send); };
 
     s.replyFail();
     const std::string posted = send();
