@@ -25,6 +25,14 @@ struct FormCase {
     std::vector<std::string> send;       // the taps that send it (the button, the confirmation)
 };
 
+// The member picker opened by the row showing `row` (or by the value after the caption `row`),
+// confirmed with one member.
+void pickOne(Session& s, const std::string& row, const char* id, const char* name, bool valueAfter = false) {
+    if (valueAfter) s.tapValue(row);
+    else s.tap(row);
+    s.members(Json::array({member(id, name)}));
+}
+
 const std::vector<FormCase> kForms = {
     {"leaveForm", 10025, R"({})",
      [](Session& s) {
@@ -49,6 +57,43 @@ const std::vector<FormCase> kForms = {
      },
      {"确定"}},
     {"scheduleDelete", 10003, R"({"contentId": 102})", [](Session&) {}, {"删除", "确定"}},
+    {"generalApplication", 10009, R"({})",
+     [](Session& s) {
+         s.fill("标题", "采购申请");
+         s.fill("正文", "两台打印机");
+         pickOne(s, "添加审批人", "1003", "王五");
+     },
+     {"发布", "确定"}},
+    {"minutesNew", 10029, R"({})",
+     [](Session& s) {
+         pickOne(s, "发送到", "1002", "李四", true);
+         s.fill("会议主题：", "周例会");
+         s.fill("会议主持", "张三");
+         s.fill("参与人员", "全体");
+         s.fill("会议决议：", "照办");
+     },
+     {"发布", "确定"}},
+    {"minutesNewDraft", 10029, R"({})", [](Session& s) { s.fill("会议主题：", "周例会"); }, {"保存草稿", "确定"}},
+    {"tripNew", 10033, R"({})",
+     [](Session& s) {
+         pickOne(s, "出差人员    ", "1005", "孙七", true);
+         s.fill("出差事由：", "验收");
+         s.fill("出发地点：", "北京");
+         s.fill("到达地点：", "成都");
+         s.fill("出差时长：", "3天");
+         pickOne(s, "审批人       必填", "1002", "李四");
+     },
+     {"提交申请", "确定"}},
+    {"tripNewDraft", 10033, R"({})", [](Session& s) { s.fill("出差事由：", "验收"); }, {"保存草稿", "确定"}},
+    {"projectApplicationNew", 10039, R"({})",
+     [](Session& s) {
+         s.fill("项目名称：", "办公楼改造");
+         pickOne(s, "负责人       ", "1002", "李四", true);
+         pickOne(s, "审批人          必填", "1003", "王五");
+     },
+     {"提交申请", "确定"}},
+    {"projectApplicationNewDraft", 10039, R"({})", [](Session& s) { s.fill("项目名称：", "办公楼改造"); },
+     {"保存草稿", "确定"}},
 };
 
 // The taps that send a form or a post, from fresh events: the one request line they post.
