@@ -94,6 +94,20 @@ const std::vector<FormCase> kForms = {
      {"提交申请", "确定"}},
     {"projectApplicationNewDraft", 10039, R"({})", [](Session& s) { s.fill("项目名称：", "办公楼改造"); },
      {"保存草稿", "确定"}},
+    {"signIn", 10004, R"({})",
+     [](Session& s) {
+         s.tap("打卡");
+         s.tapTag(401);  // 上班
+         s.location("上海市徐汇区漕溪北路", 31.2304, 121.4737);
+         s.fill("备注:", "早会");
+     },
+     {"确定"}},
+    {"standAloneSignIn", 10006, R"({"contentId": 2})",
+     [](Session& s) {
+         s.location("上海市徐汇区漕溪北路", 31.2304, 121.4737);
+         s.fill("备注:", "加班");
+     },
+     {"确定"}},
 };
 
 // The taps that send a form or a post, from fresh events: the one request line they post.
