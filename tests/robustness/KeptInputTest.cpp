@@ -74,6 +74,9 @@ const std::vector<FormCase> kForms = {
      },
      {"发布", "确定"}},
     {"minutesNewDraft", 10029, R"({})", [](Session& s) { s.fill("会议主题：", "周例会"); }, {"保存草稿", "确定"}},
+    {"minutesDraft", 10030, R"({"contentId": 6002, "pcatid": 0, "category": 0})",
+     [](Session& s) { s.fill("会议地点：    ", "五楼会议室"); },
+     {"发布", "确定"}},
     {"tripNew", 10033, R"({})",
      [](Session& s) {
          pickOne(s, "出差人员    ", "1005", "孙七", true);
