@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RobustnessSupport.h"
+#include "host/android/Activity.h"
 #include "host/testing/Session.h"
 
 using namespace vm;
@@ -152,6 +153,63 @@ TEST_P(KeptInput, AFailedOrRefusedSendKeepsTheFormAndItsInput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AndroidForms, KeptInput, ::testing::ValuesIn(kForms),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Group A: a comment or a reply whose post fails or is refused keeps its typed text (a message in
+// its input, a reply in its dialog) and posts the same again; once it went through, the text is
+// gone and the screen stays.
+struct CommentCase {
+    const char* name;
+    int plugin;
+    const char* column;
+    std::function<void(Session&)> write;  // the text typed, where it is typed
+    std::vector<std::string> send;
+    const char* typed;
+};
+
+void message(Session& s, const char* text) { s.fill("我来说两句：", text); }
+void reply(Session& s, const char* row, const char* text) {
+    s.tap(row);
+    s.type(text);
+}
+
+const std::vector<CommentCase> kComments = {
+    {"attendanceComment", 10005, R"({"contentId": 11})", [](Session& s) { message(s, "辛苦"); }, {"发表"}, "辛苦"},
+};
+
+class KeptComment : public ::testing::TestWithParam<CommentCase> {};
+
+TEST_P(KeptComment, AFailedOrRefusedPostKeepsItsText) {
+    const CommentCase& c = GetParam();
+    Session s = standardSession(sim::Os::Android);
+    serveDemoData(s);
+    s.open(c.plugin, parseJson(c.column));
+    c.write(s);
+    // What the screen shows, the keyboard's focus aside (sending closes the keyboard).
+    auto shown = [&] {
+        s.host().topActivity()->getSystemService().hideSoftInputFromWindow();
+        return s.dump();
+    };
+    const std::string written = shown();
+    const int screens = s.screenCount();
+
+    s.replyFail();
+    const std::string posted = sendOnce(s, c.send);
+    EXPECT_EQ(shown(), written);
+    EXPECT_EQ(s.toasts(), std::vector<std::string>{"toast \"网络错误，请检查连接后重试\""});
+    s.reply(R"({"status":0,"message":"评论已关闭"})");
+    EXPECT_EQ(sendOnce(s, c.send), posted);
+    EXPECT_EQ(shown(), written);
+    EXPECT_EQ(s.toasts(), std::vector<std::string>{"toast \"评论已关闭\""});
+
+    s.reply(R"({"status":1,"message":""})");
+    EXPECT_EQ(sendOnce(s, c.send), posted);
+    EXPECT_EQ(s.screenCount(), screens);
+    EXPECT_FALSE(s.shows(c.typed));
+    EXPECT_TRUE(s.host().overlays().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AndroidComments, KeptComment, ::testing::ValuesIn(kComments),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
