@@ -24,6 +24,7 @@ struct FormCase {
     const char* column;                  // the opening's column record, as JSON text
     std::function<void(Session&)> fill;  // what the user enters
     std::vector<std::string> send;       // the taps that send it (the button, the confirmation)
+    std::function<void(Session&)> serve = nullptr;  // records the demo lacks, served before the opening
 };
 
 // The member picker opened by the row showing `row` (or by the value after the caption `row`),
@@ -32,6 +33,18 @@ void pickOne(Session& s, const std::string& row, const char* id, const char* nam
     if (valueAfter) s.tapValue(row);
     else s.tap(row);
     s.members(Json::array({member(id, name)}));
+}
+
+// A demo record of the function and item id with some keys changed, served under another id.
+std::function<void(Session&)> changedRecord(const std::string& function, long long from, long long to, Json changes) {
+    return [=](Session& s) {
+        for (auto& [fn, id, record] : demoData().records)
+            if (fn == function && id == from) {
+                Json changed = record;
+                changed.update(changes);
+                s.record(function, to, changed);
+            }
+    };
 }
 
 const std::vector<FormCase> kForms = {
@@ -89,6 +102,21 @@ const std::vector<FormCase> kForms = {
      },
      {"提交申请", "确定"}},
     {"tripNewDraft", 10033, R"({})", [](Session& s) { s.fill("出差事由：", "验收"); }, {"保存草稿", "确定"}},
+    {"tripDraft", 10032, R"({"contentId": 7203, "pcatid": 0, "category": 0})",
+     [](Session& s) {
+         s.fill("到达地点：", "杭州");
+         pickOne(s, "审批人", "2002", "李四");
+     },
+     {"提交申请", "确定"}},
+    {"tripReapply", 10032, R"({"contentId": 7204, "pcatid": 0, "category": 0})",
+     [](Session& s) {
+         s.tap("重新申请");
+         s.fill("出差事由：", "项目验收（改期）");
+     },
+     {"提交申请", "确定"}},
+    {"tripReapplyDraft", 10032, R"({"contentId": 7204, "pcatid": 0, "category": 0})",
+     [](Session& s) { s.tap("重新申请"); },
+     {"保存草稿", "确定"}},
     {"projectApplicationNew", 10039, R"({})",
      [](Session& s) {
          s.fill("项目名称：", "办公楼改造");
@@ -98,6 +126,38 @@ const std::vector<FormCase> kForms = {
      {"提交申请", "确定"}},
     {"projectApplicationNewDraft", 10039, R"({})", [](Session& s) { s.fill("项目名称：", "办公楼改造"); },
      {"保存草稿", "确定"}},
+    {"projectApplicationDraft", 10038, R"({"contentId": 8503, "pcatid": 0, "category": 0})",
+     [](Session& s) {
+         s.tapValue("开始时间    ");
+         s.date("2015-03-20 09:00");
+         s.done();
+         pickOne(s, "审批人", "1003", "王五");
+     },
+     {"提交申请", "确定"}},
+    {"projectApplicationReapply", 10038, R"({"contentId": 8504, "pcatid": 0, "category": 0})",
+     [](Session& s) {
+         s.tap("重新申请");
+         s.fill("项目名称：", "客户培训中心二期");
+     },
+     {"提交申请", "确定"}},
+    {"leaveDraft", 10026, R"({"contentId": 303, "pcatid": 0, "category": 0})",
+     [](Session& s) {
+         s.fill("请假时长：", "1");
+         pickOne(s, "审批人", "2002", "李四");
+     },
+     {"提交申请", "确定"}},
+    {"leaveReapply", 10026, R"({"contentId": 305, "pcatid": 0, "category": 0})",
+     [](Session& s) {
+         s.tap("重新申请");
+         s.fill("请假事由：", "办证（改期）");
+         pickOne(s, "审批人", "2002", "李四");
+     },
+     {"提交申请", "确定"},
+     changedRecord("companyleaveapply", 303, 305, {{"itemid", 305}, {"applystatus", 4}})},
+    {"leaveReapplyDraft", 10026, R"({"contentId": 305, "pcatid": 0, "category": 0})",
+     [](Session& s) { s.tap("重新申请"); },
+     {"保存草稿", "确定"},
+     changedRecord("companyleaveapply", 303, 305, {{"itemid", 305}, {"applystatus", 4}})},
     {"signIn", 10004, R"({})",
      [](Session& s) {
          s.tap("打卡");
@@ -129,6 +189,7 @@ TEST_P(KeptInput, AFailedOrRefusedSendKeepsTheFormAndItsInput) {
     const FormCase& c = GetParam();
     Session s = standardSession(sim::Os::Android);
     serveDemoData(s);
+    if (c.serve) c.serve(s);
     s.open(c.plugin, parseJson(c.column));
     c.fill(s);
     const std::string filled = s.dump();
@@ -174,6 +235,24 @@ void reply(Session& s, const char* row, const char* text) {
 }
 
 const std::vector<CommentCase> kComments = {
+    {"leaveMessage", 10026, R"({"contentId": 301, "pcatid": 1, "category": 1})", [](Session& s) { message(s, "早日康复"); },
+     {"发表"}, "早日康复"},
+    {"leaveReply", 10026, R"({"contentId": 304, "pcatid": 1, "category": 1})",
+     [](Session& s) { reply(s, "新婚快乐", "谢谢"); }, {"确定"}, "谢谢"},
+    {"tripMessage", 10032, R"({"contentId": 7205, "pcatid": 1, "category": 1})", [](Session& s) { message(s, "一路顺风"); },
+     {"发表"}, "一路顺风"},
+    {"tripReply", 10032, R"({"contentId": 7205, "pcatid": 1, "category": 1})",
+     [](Session& s) { reply(s, "注意安全", "好的"); }, {"确定"}, "好的"},
+    {"projectApplicationMessage", 10038, R"({"contentId": 8505, "pcatid": 1, "category": 1})",
+     [](Session& s) { message(s, "定了"); }, {"发表"}, "定了"},
+    {"projectApplicationReply", 10038, R"({"contentId": 8505, "pcatid": 1, "category": 1})",
+     [](Session& s) { reply(s, "展位定了吗？", "还没有"); }, {"确定"}, "还没有"},
+    {"progressEventMessage", 10049, R"({"contentId": 9311, "isEnd": 0})", [](Session& s) { message(s, "加油"); }, {"发表"},
+     "加油"},
+    {"progressEventReply", 10049, R"({"contentId": 9311, "isEnd": 0})", [](Session& s) { reply(s, "辛苦了", "应该的"); },
+     {"确定"}, "应该的"},
+    {"serviceTraceMessage", 10052, R"({"contentId": 9605, "category": 1})", [](Session& s) { message(s, "收到"); },
+     {"发表"}, "收到"},
     {"attendanceComment", 10005, R"({"contentId": 11})", [](Session& s) { message(s, "辛苦"); }, {"发表"}, "辛苦"},
 };
 
