@@ -130,13 +130,14 @@ TEST(MeetingFormAndroid, ADraftOfAnUntouchedFormPostsEmptyRolesAndClosesOn10023)
     EXPECT_EQ(s.closes(), (std::vector<std::string>{"close 10029"}));
 }
 
-TEST(MeetingFormAndroid, ARefusedRequestIsToastedByTheHostAndTheFormClosesOnItsCommand) {
+TEST(MeetingFormAndroid, ARefusedRequestIsToastedByTheHostAndTheFormStaysOpen) {
     Session s = openForm();
     s.reply(R"({"status":0,"message":"会议室已被占用"})");
     s.tap("保存草稿");
     s.done();
     EXPECT_EQ(s.toasts(), (std::vector<std::string>{R"(toast "会议室已被占用")"}));
-    EXPECT_EQ(s.closes(), (std::vector<std::string>{"close 10029"}));
+    EXPECT_TRUE(s.closes().empty());
+    EXPECT_EQ(s.topPlugin(), 10029);
 }
 
 TEST(MeetingFormAndroid, PicksFollowTheirRowsRules) {

@@ -95,7 +95,14 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 void InitPlugin::createFilter(ColumnView* cv) {
     common::setPickerFilter(
         *cv, [this](const CommandParam& p1, const Intent* p2) { form_.onPickerResult(p1, p2); },
-        [this] { view_->reloadData(true); });
+        [this](const CommandParam& p1) { onPostDone(p1); }, &send_);
+}
+
+// A message or a reply has ended: the comment area learns its outcome, and the record is
+// loaded again whatever it was.
+void InitPlugin::onPostDone(const CommandParam& outcome) {
+    comments_->postEnded(outcome);
+    view_->reloadData(true);
 }
 
 // Installs the addition filter: from the first addition on, the picker results are the
@@ -105,7 +112,7 @@ void InitPlugin::addApproval() {
     additionFilter_ = true;
     common::setPickerFilter(
         *view_, [this](const CommandParam& p1, const Intent* p2) { additions_->onPickerResult(p1, p2); },
-        [this] { view_->reloadData(true); });
+        [this](const CommandParam& p1) { onPostDone(p1); }, &send_);
 }
 
 void InitPlugin::buildReadOnlyView() {
@@ -245,6 +252,7 @@ void InitPlugin::archive() {
 }
 
 void InitPlugin::deleteRequest() {
+    if (send_.underWay()) return;
     common::showConfirmDialog("确定删除吗？", [this] { steps_->remove(itemId_); });
 }
 
@@ -261,12 +269,13 @@ void InitPlugin::reapply() {
     if (!reapplyRow_) {
         reapplyRow_ = common::buttonRow(common::weightedButton("提交申请",
                                                                [this] {
-                                                                   if (!checkForm()) return;
+                                                                   if (send_.underWay() || !checkForm()) return;
                                                                    common::showConfirmDialog("确定提交吗？", [this] {
                                                                        postForm(false, false);
                                                                    });
                                                                }),
                                         common::weightedButton("保存草稿", [this] {
+                                            if (send_.underWay()) return;
                                             common::showConfirmDialog("确定保存吗？", [this] { postForm(false, true); });
                                         }));
         draft_->addView(reapplyRow_);

@@ -169,6 +169,7 @@ int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* 
             break;
         case common::cmd::kMessageDone:
             act_->getActivity()->hideProgress();
+            comments_->postEnded(param1);
             view_->reloadData(true);
             break;
         default:
