@@ -97,7 +97,7 @@ android::AlertDialogPtr DateTimeDialog::open(const android::TextViewPtr& field, 
     long long seed = last_;
     if (seeding_ == Seeding::Field) {
         const Json& tag = field ? field->getTag() : Json();
-        seed = tag.is_number_integer() ? tag.get<long long>() : tag.is_number() ? wholeNumber(tag.get<double>()) : now();
+        seed = tag.is_number_integer() ? tag.get<long long>() : tag.is_number() ? truncatedInteger(tag.get<double>()) : now();
         if (tag.is_string()) {
             const std::string& text = tag.get_ref<const std::string&>();
             char* end = nullptr;

@@ -92,9 +92,10 @@ Controls<Control> decide(const std::vector<ControlRow<Control>>& table, const Vi
     return out;
 }
 
-// The front-ends' readings of a decision value. iOS: by numeric value, a JSON number with no
-// fraction (2.0 reads 2) or a text of a whole number; -1 for anything else. Android (a value as getString reads it): the number whose decimal text it is
-// exactly ("1", not "01"); -1 for anything else.
+// The front-ends' readings of a decision value. iOS: by numeric value, as wholeNumber reads it
+// (a JSON number with no fraction, 2.0 reading 2, or a text of digits); -1 for anything else.
+// Android (a value as getString reads it): the number whose decimal text it is exactly ("1",
+// not "01"); -1 for anything else.
 long long iosDecisionValue(const Json& value);
 long long androidDecisionValue(const std::string& text);
 

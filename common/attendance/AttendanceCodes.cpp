@@ -3,8 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "common/Text.h"
-#include "host/ios/Record.h"
+#include "common/WholeNumber.h"
 
 namespace vm::common::attendance {
 
@@ -32,15 +31,6 @@ const StatusLook* lookOf(const std::optional<int>& code) {
     for (const auto& look : kStatusLooks)
         if (look.code == *code) return &look;
     return nullptr;
-}
-
-std::optional<long long> wholeNumber(const Json& value) {
-    if (value.is_number()) return ios::wholeNumberValue(value);
-    if (value.is_string()) {
-        const std::string& s = value.get_ref<const std::string&>();
-        if (isInteger(s) && s.size() < 16) return std::stoll(s);
-    }
-    return std::nullopt;
 }
 
 }  // namespace

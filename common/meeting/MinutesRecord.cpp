@@ -2,8 +2,8 @@
 
 #include "common/IdList.h"
 #include "common/Text.h"
+#include "common/WholeNumber.h"
 #include "host/android/JSONObject.h"
-#include "host/ios/Record.h"
 
 namespace vm::common::meeting {
 
@@ -20,7 +20,7 @@ const StateLook kStates[] = {{"未发布", "FB5B47", "FE6C01"}, {"已发布", "9
 // "0" as 1.
 const StateLook* stateOf(const Json& value, sim::Os os) {
     if (os == sim::Os::Android) return &kStates[android::jsonText(value) == "0" ? 0 : 1];
-    auto v = ios::wholeNumberValue(value);
+    auto v = wholeJsonNumber(value);
     return v == kDraft ? &kStates[0] : v == kPublished ? &kStates[1] : nullptr;
 }
 }  // namespace

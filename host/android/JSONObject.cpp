@@ -21,7 +21,7 @@ std::string jsonText(const Json& value) {
 long long jsonInteger(const Json& value) {
     if (value.is_number_integer()) return value.get<long long>();
     if (value.is_number_float()) {
-        return wholeNumber(value.get<double>());
+        return truncatedInteger(value.get<double>());
     }
     if (value.is_string()) {
         const std::string& s = value.get_ref<const std::string&>();
@@ -29,7 +29,7 @@ long long jsonInteger(const Json& value) {
         long long v = std::strtoll(s.c_str(), &end, 10);
         if (end && end != s.c_str()) return v;
         double d = std::strtod(s.c_str(), &end);
-        return (end && end != s.c_str()) ? wholeNumber(d) : 0;
+        return (end && end != s.c_str()) ? truncatedInteger(d) : 0;
     }
     return 0;
 }

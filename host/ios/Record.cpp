@@ -1,6 +1,5 @@
 #include "host/ios/Record.h"
 
-#include <cmath>
 #include <cstdlib>
 
 #include "host/ios/FormRequest.h"
@@ -31,9 +30,7 @@ std::string stringForKey(const Json& record, const std::string& key) { return st
 
 long long integerValue(const Json& value) {
     if (value.is_number_integer()) return value.get<long long>();
-    if (value.is_number_float()) {
-        return wholeNumber(value.get<double>());
-    }
+    if (value.is_number_float()) return truncatedInteger(value.get<double>());
     if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
     if (value.is_string()) return std::strtoll(value.get_ref<const std::string&>().c_str(), nullptr, 10);
     return 0;
@@ -45,15 +42,6 @@ double doubleValue(const Json& value) {
     if (value.is_number()) return value.get<double>();
     if (value.is_string()) return std::strtod(value.get_ref<const std::string&>().c_str(), nullptr);
     return 0;
-}
-
-std::optional<long long> wholeNumberValue(const Json& value) {
-    if (value.is_number_integer()) return value.get<long long>();
-    if (value.is_number_float()) {
-        double d = value.get<double>();
-        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) return static_cast<long long>(d);
-    }
-    return std::nullopt;
 }
 
 Json objectFromJSONString(const std::string& text) {

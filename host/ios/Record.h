@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "host/sim/Json.h"
@@ -21,9 +20,6 @@ std::string stringForKey(const Json& record, const std::string& key);
 long long integerValue(const Json& value);
 long long integerForKey(const Json& record, const std::string& key);
 double doubleValue(const Json& value);
-// A JSON number with no fraction as that whole number (2.0 reads 2); nothing for a fraction, a
-// text or any other value.
-std::optional<long long> wholeNumberValue(const Json& value);
 // Host extension on text: the reply text read as a dictionary; null when it is not one.
 Json objectFromJSONString(const std::string& text);
 

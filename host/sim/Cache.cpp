@@ -35,7 +35,7 @@ Json Cache::row(const std::string& function, long long category, long long itemI
         auto id = r.find("id");
         if (id == r.end()) continue;
         long long v = id->is_number_integer() ? id->get<long long>()
-                      : id->is_number()       ? wholeNumber(id->get<double>())
+                      : id->is_number()       ? truncatedInteger(id->get<double>())
                       : id->is_string()       ? std::strtoll(id->get<std::string>().c_str(), nullptr, 10)
                                               : -1;
         if (v == itemId) return r;

@@ -70,7 +70,7 @@ SharedRows shareRows(Json&& rows) {
     return out;
 }
 
-long long wholeNumber(double value) {
+long long truncatedInteger(double value) {
     if (!std::isfinite(value)) return 0;
     // 2^63 is exact as a double; every double below it converts without overflow.
     if (value >= 9223372036854775808.0) return std::numeric_limits<long long>::max();

@@ -27,8 +27,9 @@ Json parseJson(const std::string& text);
 // the empty text, anything else as its JSON text.
 std::string valueText(const Json& value);
 
-// A number as a whole number: the fraction dropped, and a value past the range of long long
-// (as a malformed record may bring) held to its nearest end; an infinity or not a number gives 0.
-long long wholeNumber(double value);
+// A number as the platforms' integer readers take one (iOS integerValue, Android getLong): the
+// fraction dropped, and a value past the range of long long (as a malformed record may bring)
+// held to its nearest end; an infinity or not a number gives 0.
+long long truncatedInteger(double value);
 
 }  // namespace vm

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 
 #include "common/ChoiceCode.h"
 #include "common/DateFormat.h"
@@ -8,6 +9,8 @@
 #include "common/ItemRequests.h"
 #include "common/Portrait.h"
 #include "common/Text.h"
+#include "common/WholeNumber.h"
+#include "common/attendance/AttendanceCodes.h"
 #include "host/android/JSONObject.h"
 #include "host/ios/Record.h"
 #include "host/sim/Events.h"
@@ -131,6 +134,51 @@ TEST(RecordReaders, ANumberPastTheRangeOfAnIntegerReadsAsItsNearestEnd) {
     EXPECT_EQ(js.getLong("id"), LLONG_MAX);
     EXPECT_EQ(js.getLong("low"), LLONG_MIN);
     EXPECT_FALSE(choiceCode(Json(1e300), 3));
+}
+
+TEST(RecordReaders, AWholeNumberReadsUpToEitherEndOfTheRangeAndNoFurther) {
+    const std::optional<long long> none;
+    struct Case {
+        const char* name;
+        Json value;
+        std::optional<long long> number;  // wholeJsonNumber
+        std::optional<long long> read;    // wholeNumber
+    } cases[] = {
+        {"an integer", 42, 42, 42},
+        {"the largest integer", LLONG_MAX, LLONG_MAX, LLONG_MAX},
+        {"the smallest integer", LLONG_MIN, LLONG_MIN, LLONG_MIN},
+        {"one past the largest", 9223372036854775808ull, none, none},
+        {"the largest unsigned", 18446744073709551615ull, none, none},
+        {"a number with no fraction", 2.0, 2, 2},
+        {"a negative one", -3.0, -3, -3},
+        {"a fraction", 2.5, none, none},
+        {"a float just below 10^15", 999999999999999.0, 999999999999999, 999999999999999},
+        {"a float of 10^15", 1e15, none, none},
+        {"a float of -10^15", -1e15, none, none},
+        {"a float past the range", 1e300, none, none},
+        {"digits", "42", none, 42},
+        {"digits with a sign", "+7", none, 7},
+        {"negative digits", "-5", none, -5},
+        {"the largest digits", "9223372036854775807", none, LLONG_MAX},
+        {"the smallest digits", "-9223372036854775808", none, LLONG_MIN},
+        {"digits past the largest", "9223372036854775808", none, none},
+        {"digits past the smallest", "-9223372036854775809", none, none},
+        {"digits after a blank", " 5", none, none},
+        {"digits before a blank", "5 ", none, none},
+        {"a text of a fraction", "2.0", none, none},
+        {"a sign alone", "-", none, none},
+        {"an empty text", "", none, none},
+        {"null", nullptr, none, none},
+        {"true", true, none, none},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(wholeJsonNumber(c.value), c.number) << c.name;
+        EXPECT_EQ(wholeNumber(c.value), c.read) << c.name;
+    }
+    // An unsigned number past the signed range is no status code and no moment, not the -1 or the
+    // negative number it wraps to.
+    EXPECT_FALSE(attendance::statusCode(Json(18446744073709551615ull)));
+    EXPECT_FALSE(attendance::momentOf(Json(9223372036854775808ull)));
 }
 
 TEST(FunctionQuery, ItemIdsAreIntegers) {

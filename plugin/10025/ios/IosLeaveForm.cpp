@@ -4,7 +4,7 @@
 
 #include "common/DateFormat.h"
 #include "common/IdList.h"
-#include "common/Text.h"
+#include "common/ios/MomentRow.h"
 #include "common/ios/Sheets.h"
 #include "common/leave/LeaveTexts.h"
 #include "host/ios/FormRequest.h"
@@ -16,17 +16,10 @@ namespace leave = vm::common::leave;
 
 namespace plugin_10025 {
 
-namespace {
-std::optional<long long> momentOfValue(const vm::Json& t) {
-    if (t.is_number() || (t.is_string() && common::isInteger(t.get<std::string>()))) return integerValue(t);
-    return std::nullopt;
-}
-}  // namespace
-
-std::optional<long long> IosLeaveForm::moment(const char* key) const { return momentOfValue(objectForKey(*record_, key)); }
+std::optional<long long> IosLeaveForm::moment(const char* key) const { return common::storedMoment(objectForKey(*record_, key)); }
 
 void IosLeaveForm::showMoment(const vm::Json& stored, Label& date, Label& time, Label& weekday) {
-    auto s = momentOfValue(stored);
+    auto s = common::storedMoment(stored);
     if (!s) {
         date.setText("");
         time.setText("");

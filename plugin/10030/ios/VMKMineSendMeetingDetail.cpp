@@ -5,6 +5,7 @@
 #include "common/DateFormat.h"
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
+#include "common/WholeNumber.h"
 #include "common/ios/FormRows.h"
 #include "common/ios/RequestCompletion.h"
 #include "host/ios/Record.h"
@@ -155,10 +156,10 @@ void VMKMineSendMeetingDetail::updateDataViews() {
 void VMKMineSendMeetingDetail::applyData() {
     if (!detailData.is_object()) return;
     // The tab and the state are compared as numbers: a text matches nothing.
-    auto tab = wholeNumberValue(objectForKey(detailData, "pcatid"));
+    auto tab = common::wholeJsonNumber(objectForKey(detailData, "pcatid"));
     pcatid = tab && *tab >= meeting::kPublishedByMe && *tab <= meeting::kArchived ? static_cast<int>(*tab)
                                                                                    : meeting::kPublishedByMe;
-    auto state = wholeNumberValue(objectForKey(detailData, "meetingstatus"));
+    auto state = common::wholeJsonNumber(objectForKey(detailData, "meetingstatus"));
     bool draft = pcatid == meeting::kPublishedByMe && state == meeting::kDraft;
     bool reading = pcatid != meeting::kPublishedByMe || state == meeting::kPublished;
     draft_->setHidden(!draft);

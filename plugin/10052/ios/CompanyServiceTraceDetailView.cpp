@@ -6,6 +6,7 @@
 #include "common/IdList.h"
 #include "common/ItemRequests.h"
 #include "common/Portrait.h"
+#include "common/WholeNumber.h"
 #include "common/approval/ApprovalRecord.h"
 #include "common/ios/ConfirmAlertView.h"
 #include "common/ios/FormRows.h"
@@ -72,16 +73,6 @@ constexpr double kThumbStep = 70;
 const char* const kTrace = common::server::kServiceTrace;
 // The draft name's keyboard bar.
 const common::KeyboardBarLook kKeyboardBar{.height = 30, .colour = "272727"};
-
-// The tab as delivered: a whole number, else none (a text matches no tab).
-long long tabValue(const Json& value) {
-    if (value.is_number_integer()) return value.get<long long>();
-    if (value.is_number_float()) {
-        double d = value.get<double>();
-        if (d == 0 || d == 1 || d == 2) return static_cast<long long>(d);
-    }
-    return -1;
-}
 
 LabelPtr label(View& into, Rect frame, const std::string& text = "", double size = 15) {
     return common::addLabel(into, frame, text, size);
@@ -269,7 +260,8 @@ void CompanyServiceTraceDetailView::updateDataViews() {
 }
 
 void CompanyServiceTraceDetailView::applyData() {
-    pcatid = tabValue(objectForKey(detailData, "pcatid"));
+    // The tab as a number; a text matches no tab.
+    pcatid = common::wholeJsonNumber(objectForKey(detailData, "pcatid")).value_or(-1);
     serviceTrackerstatus = approval::iosDecisionValue(objectForKey(detailData, "serviceTrackerstatus"));
     personalType = approval::iosDecisionValue(objectForKey(detailData, "personalType"));
     controls_ = approval::decide(kControls, approval::Viewer{pcatid, serviceTrackerstatus, personalType});
