@@ -49,12 +49,11 @@ std::string userlistToIdList(const std::string& userlist) {
     return out;
 }
 
-std::string normalizeIdList(const Json& value) { return joinIdList(split_strName_strChar(value, ",")); }
-
-std::string postedIdList(const std::string& ids) {
+std::string postedIdList(const std::string& ids, LastComma last) {
     std::string out;
     for (char c : ids)
         if (c != ',' || (!out.empty() && out.back() != ',')) out += c;
+    if (last == LastComma::Added && !out.empty() && out.back() != ',') out += ',';
     return out;
 }
 

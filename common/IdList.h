@@ -19,12 +19,13 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
 std::string joinIdList(const std::vector<std::string>& ids);
 // The member picker's "userlist" (ids each followed by "_") as an id list.
 std::string userlistToIdList(const std::string& userlist);
-// An id list again with the empty pieces dropped, each id followed by a comma ("7,,9" gives
-// "7,9,"; a null or missing value gives "").
-std::string normalizeIdList(const Json& value);
-// An id list as a request posts it: its empty entries dropped ("34,,56," gives "34,56,", "78,,"
-// gives "78,", ",," gives ""), everything else as it came (a bare "7" stays "7").
-std::string postedIdList(const std::string& ids);
+// Whether an id list's last id ends as it came (a bare "7" stays "7") or gets the comma that
+// follows every other id ("7" gives "7,").
+enum class LastComma { AsItCame, Added };
+// An id list as a request posts it and a screen keeps it: its empty entries dropped ("34,,56,"
+// gives "34,56,", "78,," gives "78,", ",," gives ""), everything else as it came, but for the
+// comma after the last id, which `last` decides ("7,,9" gives "7,9" or "7,9,").
+std::string postedIdList(const std::string& ids, LastComma last = LastComma::AsItCame);
 // How often `needle` occurs in `text`.
 int countOccurrences(const std::string& text, const std::string& needle);
 

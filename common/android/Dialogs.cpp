@@ -140,7 +140,7 @@ android::AlertDialogPtr DateTimeDialog::open(const android::TextViewPtr& field, 
 
 void openMemberPicker(android::Activity* act, bool multiple, const std::string& ticked) {
     if (!act) return;
-    std::string ids = multiple ? normalizeIdList(Json(ticked)) : std::string();
+    std::string ids = multiple ? postedIdList(ticked, LastComma::Added) : std::string();
     if (ids.empty()) {
         act->startFunctionActivityForResult(android::kMemberPickerFunction, 0, 0, multiple ? 1 : 2);
         return;

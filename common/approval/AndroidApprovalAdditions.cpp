@@ -31,7 +31,7 @@ void AndroidApprovalAdditions::reset(AndroidApproverRows* slots, android::TextVi
     slots_ = slots;
     approverValue_ = approverValue;
     copyToValue_ = copyToValue;
-    copyToIds_ = normalizeIdList(Json(copyToIds));
+    copyToIds_ = postedIdList(copyToIds, LastComma::Added);
     proposerId_ = proposerId;
     loginUserId_ = loginUserId;
 }

@@ -7,8 +7,6 @@
 
 namespace vm::common {
 
-std::string pretickList(const Json& idList) { return joinIdList(split_strName_strChar(idList, ",")); }
-
 std::shared_ptr<ios::MemberPicker> openMemberPicker(ios::VMViewController& screen,
                                                     ios::SelectCompanyMemberDelegate& delegate, bool multiple,
                                                     const Json& pretick) {
@@ -18,7 +16,7 @@ std::shared_ptr<ios::MemberPicker> openMemberPicker(ios::VMViewController& scree
     if (!picker) return nullptr;
     if (multiple) {
         picker->setCheckSelectDelegate(&delegate);
-        picker->setSelectedUserList(pretickList(pretick));
+        picker->setSelectedUserList(postedIdList(ios::stringValue(pretick), LastComma::Added));
     } else {
         picker->setSelectDelegate(&delegate);
     }

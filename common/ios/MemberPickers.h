@@ -11,14 +11,11 @@ namespace vm::common {
 
 // Opens the host's member picker over the screen: a fresh column of function 105 with
 // "creategroup" "1", single or multiple choice; for multiple choice the members of
-// `pretick` (an id list, or the null object) start ticked, with empty pieces dropped.
+// `pretick` (an id list, or the null object) start ticked, handed to the picker with empty
+// pieces dropped and each id followed by a comma.
 std::shared_ptr<ios::MemberPicker> openMemberPicker(ios::VMViewController& screen,
                                                     ios::SelectCompanyMemberDelegate& delegate, bool multiple,
                                                     const Json& pretick = nullptr);
-
-// The id list to pre-tick: the ids of the list with empty pieces dropped, each followed by a
-// comma; the empty text for none or the null object.
-std::string pretickList(const Json& idList);
 
 // A multiple choice as the forms keep it: ids and display names, each followed by a comma,
 // in the picker's order; both empty when none is ticked.

@@ -34,7 +34,7 @@ TEST(IdLists, SplitDropsEmptyPiecesAndTheAndroidSplitKeepsThem) {
     EXPECT_EQ(joinIdList({"7", "9"}), "7,9,");
     EXPECT_EQ(joinIdList({}), "");
     EXPECT_EQ(userlistToIdList("7_9_"), "7,9,");
-    EXPECT_EQ(normalizeIdList(Json("7,,9")), "7,9,");
+    EXPECT_EQ(postedIdList("7,,9", LastComma::Added), "7,9,");
     EXPECT_EQ(countOccurrences("a/fid1,b/fid2,", "fid"), 2);
 }
 
@@ -42,9 +42,13 @@ TEST(IdLists, APostedListLosesItsEmptyEntriesAndNothingElse) {
     struct Case {
         const char* ids;
         const char* posted;
-    } cases[] = {{"34,,56,", "34,56,"}, {"78,,", "78,"}, {",34,", "34,"}, {",,", ""},
-                 {"", ""},               {"7", "7"},     {"7,,9", "7,9"}};
-    for (auto& c : cases) EXPECT_EQ(postedIdList(c.ids), c.posted) << c.ids;
+        const char* withLastComma;
+    } cases[] = {{"34,,56,", "34,56,", "34,56,"}, {"78,,", "78,", "78,"}, {",34,", "34,", "34,"}, {",,", "", ""},
+                 {"", "", ""},                     {"7", "7", "7,"},     {"7,,9", "7,9", "7,9,"}};
+    for (auto& c : cases) {
+        EXPECT_EQ(postedIdList(c.ids), c.posted) << c.ids;
+        EXPECT_EQ(postedIdList(c.ids, LastComma::Added), c.withLastComma) << c.ids;
+    }
     EXPECT_EQ(joinIdList({"7", "", "9"}), "7,9,");
 }
 

@@ -135,7 +135,7 @@ void InitPlugin::onPickerResult(const CommandParam& param1, const Intent* param2
 
 void InitPlugin::approverPicked(const common::PickerResult& result) {
     // A pick without an id, or with an empty entry, would leave an empty entry in the chain.
-    std::string ids = common::normalizeIdList(vm::Json(result.ids));
+    std::string ids = common::postedIdList(result.ids, common::LastComma::Added);
     if (ids.empty()) return;
     std::string names = result.names;
     names.erase(std::remove(names.begin(), names.end(), ','), names.end());

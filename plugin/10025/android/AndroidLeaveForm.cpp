@@ -109,7 +109,7 @@ void AndroidLeaveForm::fill(const JSONObject& r) {
     w_.handover->setText(common::textOrEmpty(r, "workConnect"));
     if (!r.isNull("CCName")) {
         w_.copyTo->setText(approval::blanksForCommas(r.getString("CCName")));
-        w_.copyTo->setTag(vm::Json(common::normalizeIdList(vm::Json(r.isNull("CC") ? std::string() : r.getString("CC")))));
+        w_.copyTo->setTag(vm::Json(common::postedIdList(r.isNull("CC") ? std::string() : r.getString("CC"), common::LastComma::Added)));
     }
 }
 

@@ -62,7 +62,7 @@ std::vector<common::PostField> IosLeaveForm::fields(const std::string& days, con
             {"reason", reason},
             {"workConnect", handover},
             {"approverID", approverIds},
-            {"CC", common::normalizeIdList(objectForKey(*record_, "CC"))}};
+            {"CC", common::postedIdList(stringForKey(*record_, "CC"), common::LastComma::Added)}};
 }
 
 }  // namespace plugin_10025

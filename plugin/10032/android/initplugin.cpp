@@ -372,7 +372,7 @@ void InitPlugin::fillDraftForm(const JSONObject& r) {
     approval::showMomentField(*form_.backTime, r, "backTime");
     if (r.getString("days") != "null") form_.days->setText(r.getString("days"));
     form_.travellers->setText(approval::blanksForCommas(common::textOrEmpty(r, "travelUserName")));
-    form_.travellers->setTag(vm::Json(common::normalizeIdList(vm::Json(common::textOrEmpty(r, "travelUser")))));
+    form_.travellers->setTag(vm::Json(common::postedIdList(common::textOrEmpty(r, "travelUser"), common::LastComma::Added)));
     form_.reason->setText(common::textOrEmpty(r, "reason"));
     form_.workConnect->setText(common::textOrEmpty(r, "workConnect"));
     form_.prices->setText("￥" + common::textOrEmpty(r, "prices"));
@@ -380,7 +380,7 @@ void InitPlugin::fillDraftForm(const JSONObject& r) {
     // keeps them and an approver pick is checked against them.
     if (r.getString("CCName") != "null") form_.copyTo->setText(approval::blanksForCommas(r.getString("CCName")));
     std::string copyToIds = common::textOrEmpty(r, "CC");
-    if (!copyToIds.empty()) form_.copyTo->setTag(vm::Json(common::normalizeIdList(vm::Json(copyToIds))));
+    if (!copyToIds.empty()) form_.copyTo->setTag(vm::Json(common::postedIdList(copyToIds, common::LastComma::Added)));
 }
 
 // "提交申请" of the draft (the stored request, its item id last as a number) or of the re-apply

@@ -364,7 +364,7 @@ void CompanyAskForBusinessDetail::onApprovalAgreenTapClicked() {
     steps_.edit(stringForKey(detailData, "itemid"), common::opinion::kYes,
                 {{"replyBody", panel_->opinion()},
                  {"approverID", rows.approverIds()},
-                 {"CC", common::normalizeIdList(objectForKey(detailData, "CC"))}});
+                 {"CC", common::postedIdList(stringForKey(detailData, "CC"), common::LastComma::Added)}});
 }
 
 void CompanyAskForBusinessDetail::onApprovalNoagreenTapClicked() {

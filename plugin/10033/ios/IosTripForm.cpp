@@ -407,13 +407,13 @@ std::vector<common::PostField> IosTripForm::postFields(bool draft) {
         {"reason", reason_ ? reason_->text() : std::string()},
         {"workConnect", work_ ? work_->text() : std::string()},
         // A re-application posts the loaded lists without their empty entries.
-        {"travelUser", common::normalizeIdList(objectForKey(record, "travelUser"))},
+        {"travelUser", common::postedIdList(stringForKey(record, "travelUser"), common::LastComma::Added)},
         {"days", text(days_)},
         {"startTime", postText(objectForKey(record, "startTime"))},
         {"backTime", postText(objectForKey(record, "backTime"))},
         {"prices", text(prices_)},
         {"approverID", approvers.approverIds()},
-        {"CC", common::normalizeIdList(objectForKey(record, "CC"))},
+        {"CC", common::postedIdList(stringForKey(record, "CC"), common::LastComma::Added)},
     };
     if (draft) fields.push_back({"status", "0"});
     return fields;

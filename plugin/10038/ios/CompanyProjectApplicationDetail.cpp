@@ -341,7 +341,7 @@ void CompanyProjectApplicationDetail::onApprovalAgreenTapClicked() {
                        {"itemid", stringForKey(detailData, "itemid")},
                        {"replyBody", panel_->opinion()},
                        {"approverID", rows_.approverIds()},
-                       {"CC", common::normalizeIdList(Json(copyTo_))}});
+                       {"CC", common::postedIdList(copyTo_, common::LastComma::Added)}});
 }
 
 void CompanyProjectApplicationDetail::onApprovalNoagreenTapClicked() {

@@ -122,10 +122,10 @@ void AndroidProjectForm::fill(const JSONObject& r) {
     w_.budget->setText("￥" + common::textOrEmpty(r, "budget"));
     bool persons = r.getString("mainUserName") != "null";
     w_.persons->setText(persons ? approval::blanksForCommas(r.getString("mainUserName")) : std::string());
-    w_.persons->setTag(vm::Json(persons ? common::normalizeIdList(vm::Json(common::textOrEmpty(r, "mainUser"))) : ""));
+    w_.persons->setTag(vm::Json(persons ? common::postedIdList(common::textOrEmpty(r, "mainUser"), common::LastComma::Added) : ""));
     bool copyTo = r.getString("CCName") != "null";
     w_.copyTo->setText(copyTo ? approval::blanksForCommas(r.getString("CCName")) : std::string());
-    w_.copyTo->setTag(vm::Json(common::normalizeIdList(vm::Json(common::textOrEmpty(r, "CC")))));
+    w_.copyTo->setTag(vm::Json(common::postedIdList(common::textOrEmpty(r, "CC"), common::LastComma::Added)));
     w_.description->setText(common::textOrEmpty(r, "remarks"));
 
     approvers.load(common::textOrEmpty(r, "approverID"), common::textOrEmpty(r, "approverName"));

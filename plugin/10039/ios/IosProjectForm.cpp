@@ -218,9 +218,9 @@ std::vector<common::PostField> IosProjectForm::fields() const {
         {"address", address()},
         {"budget", budget()},
         {"remarks", description()},
-        {"mainUser", common::normalizeIdList(objectForKey(*record_, "mainUser"))},
+        {"mainUser", common::postedIdList(stringForKey(*record_, "mainUser"), common::LastComma::Added)},
         {"approverID", approvers.approverIds()},
-        {"CC", common::normalizeIdList(objectForKey(*record_, "CC"))},
+        {"CC", common::postedIdList(stringForKey(*record_, "CC"), common::LastComma::Added)},
     };
 }
 
