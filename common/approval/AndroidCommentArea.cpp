@@ -18,17 +18,20 @@ namespace {
 const Color kCommentLine = Color::fromHex("E5E5E5");
 const Color kCommentGrey = Color::fromHex("999999");
 
-// A drawn background: the fill, a border of one pixel, the corners; empty colours leave them out.
-DrawablePtr box(const std::string& fill, const std::string& border, int radius = 0) {
+const Color kWhite = Color::fromHex("FFFFFF");
+
+// A drawn background: the fill, a border of one pixel, the corners; a colour that is none is
+// left out.
+DrawablePtr box(const std::optional<Color>& fill, const std::optional<Color>& border, int radius = 0) {
     auto d = Drawable::gradient();
-    if (!fill.empty()) d->setColor(Color::fromHex(fill));
-    if (!border.empty()) d->setStroke(1, Color::fromHex(border));
+    if (fill) d->setColor(*fill);
+    if (border) d->setStroke(1, *border);
     if (radius > 0) d->setCornerRadius(radius);
     return d;
 }
 
-void colourText(TextView& text, const std::string& colour, double size) {
-    if (!colour.empty()) text.setTextColor(Color::fromHex(colour));
+void colourText(TextView& text, const std::optional<Color>& colour, double size) {
+    if (colour) text.setTextColor(*colour);
     if (size > 0) text.setTextSize(size);
 }
 }  // namespace
@@ -60,15 +63,15 @@ AndroidCommentArea::AndroidCommentArea(Activity* act, ColumnView* view, std::str
     root_ = VMPlugin::createLinearLayout();
     root_->setOrientation(LinearLayout::VERTICAL);
     root_->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
-    if (!look_.panel.empty()) root_->setBackgroundColor(Color::fromHex(look_.panel));
+    if (look_.panel) root_->setBackgroundColor(*look_.panel);
 
     auto inputRow = VMPlugin::createLinearLayout();
     inputRow->setOrientation(LinearLayout::HORIZONTAL);
     inputRow->setPadding(getDpValue(act_, 10), getDpValue(act_, 6), getDpValue(act_, 10), getDpValue(act_, 6));
     input_ = VMPlugin::createEditText();
     input_->setHint(texts_.inputHint);
-    if (look_.inputBorder.empty()) input_->setBackgroundColor(Color::fromHex("FFFFFF"));
-    else input_->setBackgroundDrawable(box("FFFFFF", look_.inputBorder));
+    if (!look_.inputBorder) input_->setBackgroundColor(kWhite);
+    else input_->setBackgroundDrawable(box(kWhite, look_.inputBorder));
     auto inputLp = weighted();
     input_->setLayoutParams(inputLp);
     input_->addTextChangedListener([this](const std::string&) {
@@ -81,13 +84,13 @@ AndroidCommentArea::AndroidCommentArea(Activity* act, ColumnView* view, std::str
     auto icon = images_.countIcon;
     if (icon) icon->setBounds(0, 0, getDpValue(act_, 16), getDpValue(act_, 16));
     count_->setCompoundDrawables(icon, nullptr, nullptr, nullptr);
-    if (!look_.countBorder.empty()) count_->setBackgroundDrawable(box("", look_.countBorder));
+    if (look_.countBorder) count_->setBackgroundDrawable(box(std::nullopt, look_.countBorder));
     inputRow->addView(count_);
     send_ = VMPlugin::createButton();
     send_->setText(texts_.send);
     colourText(*send_, look_.sendText, 0);
-    if (!look_.sendBackground.empty())
-        send_->setBackgroundDrawable(box(look_.sendBackground, "", getDpValue(act_, look_.sendRadius)));
+    if (look_.sendBackground)
+        send_->setBackgroundDrawable(box(look_.sendBackground, std::nullopt, getDpValue(act_, look_.sendRadius)));
     send_->setVisibility(GONE);
     send_->setOnClickListener(delegateUtil::createOnClick({[this] { onSendClicked(); }}));
     inputRow->addView(send_);

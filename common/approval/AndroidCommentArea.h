@@ -45,17 +45,14 @@ struct CommentAreaTexts {
     bool progressOnTask = false;
 };
 
-// The keys of the feature's messages in its record. The approval family's are the defaults;
-// the service traces':
-//     {.list = "messagelist", .id = "replyid", .userId = "userID", .userName = "userName",
-//      .time = "replytime", .body = "replyBody", .replies = ""}
+// The keys of the feature's messages in its record; the defaults are the approval family's.
 struct CommentAreaKeys {
-    std::string list = "messagelist";
-    std::string id = "messageid";
-    std::string userId = "messageUserID";
+    std::string list = "messagelist";      // the record's array of messages
+    std::string id = "messageid";          // a message's id, the one a reply goes to
+    std::string userId = "messageUserID";  // its author's user id (for the portrait)
     std::string userName = "messageUserName";
-    std::string time = "messagetime";
-    std::string body = "messageBody";
+    std::string time = "messagetime";      // its moment in whole seconds
+    std::string body = "messageBody";      // its text
     // The array of a message's replies; empty: messages have no replies, and their rows take
     // no taps.
     std::string replies = "commentlist";
@@ -67,22 +64,21 @@ struct CommentAreaKeys {
 //      .countSuffix = ")", .replyRowPrefix = "回复 ", .replyHintPrefix = "回复", .nameEnd = "："}
 CommentAreaTexts approvalCommentTexts(std::vector<std::pair<std::string, std::string>> extraFields);
 
-// The feature's look of a comment area; every colour six hex digits, and an empty one leaves
-// the platform's. The default is the approval details'. The service traces':
-//     {.panel = "FFFFFF", .inputBorder = "CCCCCC", .countBorder = "CCCCCC", .sendText = "FFFFFF",
-//      .sendBackground = "3aade4", .sendRadius = 5, .nameColour = "666666", .bodyColour = "666666",
-//      .nameSize = 14, .bodySize = 16, .timeUnderName = true}
+// The feature's look of a comment area; a colour left out (none) leaves the platform's. The
+// default is the approval details'.
 struct CommentAreaLook {
-    std::string panel;            // the area's background
-    std::string inputBorder;      // the input stands in a white box with this border
-    std::string countBorder;      // the count label's border
-    std::string sendText;         // the send button's text colour
-    std::string sendBackground;   // ... its background, with corners rounded by sendRadius dp
-    int sendRadius = 0;
-    std::string nameColour;       // a row's author
-    std::string bodyColour;       // a row's text
-    double nameSize = 0;          // text sizes of the author and the text; 0 leaves the platform's
-    double bodySize = 0;
+    std::optional<android::Color> panel;  // the area's background
+    // The input's border: the input then stands in a white box with it; none, the input is
+    // white without a border.
+    std::optional<android::Color> inputBorder;
+    std::optional<android::Color> countBorder;     // the count label's border
+    std::optional<android::Color> sendText;        // the send button's text colour
+    std::optional<android::Color> sendBackground;  // the send button's background
+    int sendRadius = 0;                            // the corners of that background, in dp
+    std::optional<android::Color> nameColour;      // a row's author
+    std::optional<android::Color> bodyColour;      // a row's text
+    double nameSize = 0;  // the text size of a row's author; 0 leaves the platform's
+    double bodySize = 0;  // the text size of a row's text; 0 leaves the platform's
     // A row's author, time and text one under the other; otherwise the time follows the
     // author on its line.
     bool timeUnderName = false;

@@ -43,7 +43,7 @@ std::string checkedIdList(const Json& userIds) {
 
 ios::ToolbarPtr makeKeyboardToolbar(std::function<void()> dismissKeyBoard, const KeyboardBarLook& look) {
     auto toolbar = ios::Toolbar::create(ios::Rect{0, 0, 320, look.height});
-    if (!look.colour.empty()) toolbar->setBackgroundColor(ios::colorWithHexString(look.colour));
+    if (look.colour) toolbar->setBackgroundColor(*look.colour);
     toolbar->setItems({ios::BarButtonItem::system(ios::BarButtonItem::System::FlexibleSpace),
                        ios::BarButtonItem::titled("收起", ios::BarButtonItem::Style::Done, std::move(dismissKeyBoard))});
     return toolbar;

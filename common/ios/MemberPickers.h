@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "host/ios/MemberPicker.h"
@@ -28,11 +29,11 @@ MemberSelection memberSelection(const Json& records);
 // order (each id followed by a comma, empty ones left out).
 std::string checkedIdList(const Json& userIds);
 
-// The keyboard toolbar's size and colour: the forms' own is 320 by 44 points in the platform's
-// colour; the service trace draft's {.height = 30, .colour = "272727"}.
+// The keyboard toolbar's size and colour; the default is the forms' own, 320 by 44 points in the
+// platform's colour.
 struct KeyboardBarLook {
-    double height = 44;
-    std::string colour;   // six hex digits; empty for the platform's
+    double height = 44;                // the toolbar's height (its width is 320)
+    std::optional<ios::Color> colour;  // the toolbar's background; none leaves the platform's
 };
 
 // The keyboard toolbar of a form's text area: one done-style button "收起" at its right end.

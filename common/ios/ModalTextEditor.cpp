@@ -34,7 +34,7 @@ void ModalTextEditor::viewDidLoad() {
         ok->setTitle("确定");
         ok->addTarget([this] { doConfirmClick(); });
     }
-    if (!look_.page.empty()) view()->setBackgroundColor(ios::colorWithHexString(look_.page));
+    if (look_.page) view()->setBackgroundColor(*look_.page);
     text_ = ios::TextView::create(ios::Rect{look_.inset, y, w - 2 * look_.inset, look_.height});
     text_->setBorder(1, ios::colors::lightGray());
     text_->setFont(ios::systemFontOfSize(textSize));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "host/ios/ImageView.h"
@@ -10,12 +11,11 @@
 namespace vm::common {
 
 // A modal text editor's page and text area. The default is the forms' own: a white page, the
-// text area 10 points in from either side and 180 points high. The service traces':
-//     {.page = "EEEEEE", .inset = 0, .height = 150}
+// text area 10 points in from either side and 180 points high.
 struct TextEditorLook {
-    std::string page;      // the page's colour, six hex digits; empty for the platform's white
-    double inset = 10;     // from the left and from the right edge
-    double height = 180;
+    std::optional<ios::Color> page;  // the page's background; none leaves the platform's white
+    double inset = 10;               // the text area's distance from the left and the right edge
+    double height = 180;             // the text area's height
 };
 
 // The modal text editor of the iOS forms: a text area pre-filled with contentText (thin

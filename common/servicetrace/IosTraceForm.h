@@ -19,7 +19,7 @@ using common::DatePickerSheet;
 
 // The description editor of both forms ("服务说明"): a light grey page, the text area the full
 // width and 150 points high.
-inline const TextEditorLook kDescriptionEditorLook{.page = "EEEEEE", .inset = 0, .height = 150};
+inline const TextEditorLook kDescriptionEditorLook{.page = ios::colorWithHexString("EEEEEE"), .inset = 0, .height = 150};
 
 // The rows of an iOS trace form (the new form and the draft form of the detail), in a scroll
 // view, top to bottom: the name ("服务名称：", a text area, the hint "必填"), the description

@@ -54,14 +54,14 @@ const Color kGrey = Color::fromHex("666666");
 // The comment area: a white panel; the input in a white box with a light-grey border, the
 // count a bordered label, "发表" white on blue with rounded corners; in a row the name, the
 // time and the text one under the other, the text larger than the name.
-const approval::CommentAreaLook kCommentLook{.panel = "FFFFFF",
-                                             .inputBorder = "CCCCCC",
-                                             .countBorder = "CCCCCC",
-                                             .sendText = "FFFFFF",
-                                             .sendBackground = "3aade4",
+const approval::CommentAreaLook kCommentLook{.panel = Color::fromHex("FFFFFF"),
+                                             .inputBorder = Color::fromHex("CCCCCC"),
+                                             .countBorder = Color::fromHex("CCCCCC"),
+                                             .sendText = Color::fromHex("FFFFFF"),
+                                             .sendBackground = Color::fromHex("3aade4"),
                                              .sendRadius = 5,
-                                             .nameColour = "666666",
-                                             .bodyColour = "666666",
+                                             .nameColour = kGrey,
+                                             .bodyColour = kGrey,
                                              .nameSize = 14,
                                              .bodySize = 16,
                                              .timeUnderName = true};

@@ -72,7 +72,7 @@ constexpr double kThumb = 60;
 constexpr double kThumbStep = 70;
 const char* const kTrace = common::server::kServiceTrace;
 // The draft name's keyboard bar.
-const common::KeyboardBarLook kKeyboardBar{.height = 30, .colour = "272727"};
+const common::KeyboardBarLook kKeyboardBar{.height = 30, .colour = colorWithHexString("272727")};
 
 LabelPtr label(View& into, Rect frame, const std::string& text = "", double size = 15) {
     return common::addLabel(into, frame, text, size);
