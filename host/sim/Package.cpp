@@ -163,12 +163,15 @@ std::shared_ptr<Package> Package::load(const std::string& path) {
 
     // 1. Check every entry before anything is written.
     std::map<int, std::vector<Entry>> byPlugin;
+    std::set<std::string> names;
     zip_int64_t count = zip_get_num_entries(zip.z, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* raw = zip_get_name(zip.z, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
         std::string name = raw ? raw : "";
         auto refuse = [&](const std::string& why) { throw PackageError(name + ": " + why); };
         if (name.empty()) refuse("entry without a name");
+        // Two entries of one name would leave it to the order of the archive which one counts.
+        if (!names.insert(name).second) refuse("the entry is doubled (two entries of this name)");
         zip_uint8_t opsys = 0;
         zip_uint32_t attributes = 0;
         if (zip_file_get_external_attributes(zip.z, static_cast<zip_uint64_t>(i), 0, &opsys, &attributes) == 0 &&

@@ -36,7 +36,9 @@ struct Entry {
     bool damaged = false;       // stored uncompressed, its last byte changed after the checksum
 };
 
-// Writes a zip of the entries into a fresh temporary folder and returns its path.
+// Writes a zip of the entries into a fresh temporary folder and returns its path. An entry whose
+// name an earlier one has is written under a stand-in name of the same length (libzip writes no
+// two of one name), which is then changed back in the archive's bytes.
 class ZipFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -51,7 +53,15 @@ protected:
         std::string path = (dir_ / ("p" + std::to_string(++n_) + ".zip")).string();
         int err = 0;
         zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-        for (auto& e : entries) {
+        std::set<std::string> written;
+        std::vector<std::pair<std::string, std::string>> standIns;   // (stand-in, name)
+        for (auto e : entries) {
+            if (!written.insert(e.name).second) {
+                std::string standIn = e.name;
+                standIn[0] = 'q';
+                standIns.emplace_back(standIn, e.name);
+                e.name = standIn;
+            }
             zip_int64_t index;
             if (!e.name.empty() && e.name.back() == '/') {
                 index = zip_dir_add(z, e.name.c_str(), 0);
@@ -65,6 +75,13 @@ protected:
             zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX, e.mode << 16);
         }
         zip_close(z);
+        if (!standIns.empty()) {
+            std::string bytes = readFile(path);
+            for (auto& [standIn, name] : standIns)
+                for (std::size_t at = bytes.find(standIn); at != std::string::npos; at = bytes.find(standIn, at))
+                    bytes.replace(at, name.size(), name);
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        }
         for (auto& e : entries) {
             if (!e.damaged) continue;
             std::string bytes = readFile(path);
@@ -146,7 +163,14 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"brokenModule", {{"plugin/10008/module.so", "not a shared object"}}, "plugin/10008/module.so"},
         Refusal{"damagedModule", {{"plugin/10008/module.so", "LIST", 0100644, true}}, "plugin/10008/module.so"},
         Refusal{"anotherPluginsModule", {{"plugin/10009/module.so", "DETAIL"}}, "plugin/10009/module.so"},
-        Refusal{"notAnImage", {{"plugin/10008/module.so", "LIST"}, {"plugin/10008/images/x.png", "text"}}, "plugin/10008/images/x.png"}),
+        Refusal{"notAnImage", {{"plugin/10008/module.so", "LIST"}, {"plugin/10008/images/x.png", "text"}}, "plugin/10008/images/x.png"},
+        Refusal{"doubledImage",
+                {{"plugin/10008/module.so", "LIST"}, {"plugin/10008/images/row.png", "PNG"}, {"plugin/10008/images/row.png", "PNG"}},
+                "plugin/10008/images/row.png: the entry is doubled"},
+        Refusal{"doubledModule", {{"plugin/10008/module.so", "LIST"}, {"plugin/10008/module.so", "LIST"}},
+                "plugin/10008/module.so: the entry is doubled"},
+        Refusal{"doubledFolder", {{"plugin/10008/", ""}, {"plugin/10008/", ""}, {"plugin/10008/module.so", "LIST"}},
+                "plugin/10008/: the entry is doubled"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ZipFixture, APackageWithoutPluginsLoadsAndLeavesNothingInTheCacheFolder) {
