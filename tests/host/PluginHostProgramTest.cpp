@@ -4,6 +4,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,7 +40,7 @@ struct TempFolder {
 };
 
 // plugin-host started with the arguments and TMPDIR set to a folder of the test's, with its
-// standard input and output on pipes, SIGINT and SIGTERM at their default actions.
+// standard input and output on pipes, the signals that end it at their default actions.
 class Program {
 public:
     Program(const std::vector<std::string>& args, const std::string& tmpdir) {
@@ -55,8 +56,7 @@ public:
         sigset_t none, defaults;
         sigemptyset(&none);
         sigemptyset(&defaults);
-        sigaddset(&defaults, SIGINT);
-        sigaddset(&defaults, SIGTERM);
+        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGABRT}) sigaddset(&defaults, s);
         posix_spawnattr_setsigmask(&attr, &none);
         posix_spawnattr_setsigdefault(&attr, &defaults);
         posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
@@ -94,6 +94,11 @@ public:
         ::close(in_);
         in_ = -1;
     }
+    // As a reader that goes away does (`plugin-host | head -1`).
+    void closeOutput() {
+        ::close(out_);
+        out_ = -1;
+    }
     // Reads the output until it holds `wanted` (empty: until it ends), for at most 60 s.
     const std::string& readUntil(const std::string& wanted = "") {
         auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -122,20 +127,30 @@ private:
     std::string output_;
 };
 
-TEST(PluginHostProgram, EndingOnASignalRemovesTheExtractionFolder) {
-    for (int sig : {SIGINT, SIGTERM}) {
+// However the host ends, it leaves nothing in the temporary folder: it writes nothing there,
+// even while it runs. SIGABRT stands for a crash, SIGPIPE for a reader that went away.
+TEST(PluginHostProgram, HoweverItEndsTheHostLeavesNothingBehind) {
+    // A crash writes no core file into the test's folder.
+    struct rlimit core {};
+    ::getrlimit(RLIMIT_CORE, &core);
+    core.rlim_cur = 0;
+    ::setrlimit(RLIMIT_CORE, &core);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGKILL, SIGABRT, SIGPIPE}) {
         SCOPED_TRACE(sig);
         TempFolder tmp;
         ASSERT_FALSE(tmp.path.empty());
         Program host({"--package", VM_TEST_PACKAGE, "-"}, tmp.path);
         ASSERT_TRUE(host.started());
-        host.write("os ios\nopen 10010\n");
-        ASSERT_NE(host.readUntil("open 10010").find("open 10010"), std::string::npos) << host.output();
-        // The package is loaded: its modules lie in the host's folder.
-        std::vector<std::string> folders = tmp.entries();
-        ASSERT_EQ(folders.size(), 1u);
-        EXPECT_EQ(folders[0].rfind("vmhost-", 0), 0u) << folders[0];
-        host.signal(sig);
+        host.write("os ios\n");
+        // The first line comes once the package is loaded.
+        ASSERT_EQ(host.readUntil("os ios\n"), "os ios\n");
+        EXPECT_TRUE(tmp.entries().empty());
+        if (sig == SIGPIPE) {
+            host.closeOutput();
+            host.write("open 10010\n");
+        } else {
+            host.signal(sig);
+        }
         int status = host.wait();
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
         EXPECT_TRUE(tmp.entries().empty());
