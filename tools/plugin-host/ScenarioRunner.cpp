@@ -402,7 +402,8 @@ bool ScenarioRunner::runStream(std::istream& in, bool stopAtError) {
             ok = false;
             if (stopAtError) return false;
         }
-        out_.flush();
+        // Output that cannot be written ends the run: nothing after it would be seen.
+        if (!out_.flush()) return false;
     }
     return ok;
 }
@@ -422,7 +423,7 @@ bool ScenarioRunner::runDemo(const std::vector<std::string>& scenarios) {
             if (line.empty() || line[0] != '#') break;
             out_ << ui::escapeControls(line) << "\n";
         }
-        if (!runText(text)) return false;
+        if (!out_ || !runText(text)) return false;
     }
     return true;
 }

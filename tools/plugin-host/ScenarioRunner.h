@@ -32,7 +32,8 @@ public:
     // Runs one line; throws ScenarioError.
     void runLine(const std::string& line, int number);
     // Runs a whole text (a UTF-8 byte-order mark before it skipped); returns false after
-    // printing "error <line>: <reason>".
+    // printing "error <line>: <reason>". Every run stops, and returns false, once its output
+    // cannot be written (the stream fails).
     bool runText(const std::string& text);
     // Runs the built-in demo's scenarios in turn, each after its opening comment (its first
     // lines that start with "#", printed as they stand) so that its output reads as a section;

@@ -2,7 +2,12 @@
 //
 // Runs a scenario file (no argument: the built-in demo; "-": commands typed on standard input)
 // and prints, for each step, what the screen shows and every request sent.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -20,7 +25,9 @@
 #define VM_DEMO_DIR "demo"
 #endif
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     std::string package = VM_DEFAULT_PACKAGE;
     std::string scenario;
     for (int i = 1; i < argc; ++i) {
@@ -54,4 +61,25 @@ int main(int argc, char** argv) {
     std::ostringstream text;
     text << in.rdbuf();
     return runner.runText(text.str()) ? 0 : 1;
+}
+
+// Output that cannot be written is a failure of the run, told on standard error in one line.
+int cannotWrite(const std::string& why) {
+    std::cerr << "plugin-host: cannot write the output (" << why << ")\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Checked first: a file the host opens would otherwise take the closed descriptor's number
+    // and receive the output.
+    if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) return cannotWrite("standard output is closed");
+    int status = run(argc, argv);
+    // The runner stops at the first write that fails, so what it failed with is still in errno
+    // (a failed stream writes no more), or is put there by this last flush.
+    std::cout.flush();
+    int error = errno;
+    if (!std::cout) return cannotWrite(error ? std::strerror(error) : "a write failed");
+    return status;
 }
