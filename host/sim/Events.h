@@ -47,8 +47,8 @@ struct Event {
     std::string line;
 };
 
-// Percent-encodes %, &, =, +, white space and control characters (C0, DEL and C1); all else
-// (UTF-8 too) stays.
+// Percent-encodes %, &, =, +, white space, control characters and bytes that are not UTF-8
+// (ui::textUnitAt: %0A, %C2%85, %E2%80%A8, %9B); all else (UTF-8 too) stays.
 std::string encodeRequestText(const std::string& text);
 // request <action> <query> k=v&k=v (the ticket as ***)
 std::string requestLine(const RequestRecord& r);

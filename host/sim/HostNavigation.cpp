@@ -13,6 +13,7 @@
 #include "host/ios/Record.h"
 #include "host/ios/TextInput.h"
 #include "host/ios/VMViewController.h"
+#include "host/ui/PrintedText.h"
 
 namespace vm::sim {
 

@@ -3,6 +3,7 @@
 #include "host/android/Activity.h"
 #include "host/android/ColumnView.h"
 #include "host/android/ColumnViewMethodFilter.h"
+#include "host/ui/PrintedText.h"
 
 namespace vm::sim {
 

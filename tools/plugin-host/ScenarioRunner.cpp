@@ -11,7 +11,7 @@
 #include <limits>
 #include <sstream>
 
-#include "host/ui/Widget.h"
+#include "host/ui/PrintedText.h"
 
 namespace vm::tool {
 

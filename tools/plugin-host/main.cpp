@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "host/ui/Widget.h"
+#include "host/ui/PrintedText.h"
 #include "tools/plugin-host/DemoData.h"
 #include "tools/plugin-host/ScenarioRunner.h"
 
