@@ -125,6 +125,70 @@ TEST(Scenario, ErrorsNameTheLineAndStopTheRun) {
     }
 }
 
+// A line means exactly what it says: nothing of it is left out, and no value taken that no
+// place or parameter could have.
+TEST(Scenario, ExtraWordsAndValuesNoCommandTakesAreErrors) {
+    struct Case {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"os android please\n", R"(error 1: extra words after "os android": please)"},
+        {"os ios\nios-version 7 8\n", R"(error 2: extra words after "ios-version 7": 8)"},
+        {"os ios\ndensity 2 x\n", R"(error 2: extra words after "density 2": x)"},
+        {"os ios\nticket a b\n", R"(error 2: extra words after "ticket a": b)"},
+        {"os ios\ncompany 5 6 7\n", R"(error 2: extra words after "company 5": 6 7)"},
+        {"os ios\nopen 10010\nback 5 6\n", R"(error 3: extra words after "back": 5 6)"},
+        {"os ios\nopen 10010\nshow me\n", R"(error 3: extra words after "show": me)"},
+        {"os ios\nopen 10010\nrequests all\n", R"(error 3: extra words after "requests": all)"},
+        {"os ios\nopen 10010\nscreens all\n", R"(error 3: extra words after "screens": all)"},
+        {"os ios\nopen 10008\ntap-row 1 2\n", R"(error 3: extra words after "tap-row 1": 2)"},
+        {"os ios\nopen 10010\ntap-tag 1 2\n", R"(error 3: extra words after "tap-tag 1": 2)"},
+        {"os ios\nopen 10010\ntap-bar left now\n", R"(error 3: extra words after "tap-bar left": now)"},
+        {"os ios\nopen 10010\ntap 删除\nchoose 1 2\n", R"(error 4: extra words after "choose 1": 2)"},
+        {"os ios\nopen 10010\ntap 编辑\ndone now\n", R"(error 4: extra words after "done": now)"},
+        {"os ios\nopen 10010\ntap 编辑\ncancel now\n", R"(error 4: extra words after "cancel": now)"},
+        {"os android\nopen 10010\ncommand 690 1 [1]\n", "error 3: command: the second parameter is not a JSON object"},
+        {"os android\nopen 10010\ncommand 110 nil \"x\"\n", "error 3: command: the second parameter is not a JSON object"},
+        {"os android\nopen 10010\ntap 定位\nlocation 上海 nan 121.5\n", "error 4: location: a latitude lies within -90 and 90: nan"},
+        {"os android\nopen 10010\ntap 定位\nlocation 上海 -inf 121.5\n", "error 4: location: a latitude lies within -90 and 90: -inf"},
+        {"os android\nopen 10010\ntap 定位\nlocation 上海 90.5 121.5\n", "error 4: location: a latitude lies within -90 and 90: 90.5"},
+        {"os android\nopen 10010\ntap 定位\nlocation - 31.2 infinity\n",
+         "error 4: location: a longitude lies within -180 and 180: infinity"},
+        {"os android\nopen 10010\ntap 定位\nlocation 上海 31.2 -180.01\n",
+         "error 4: location: a longitude lies within -180 and 180: -180.01"},
+        {"os android\nopen 10010\ntap 定位\nlocation 上海 31.2 NAN\n", "error 4: location: a longitude lies within -180 and 180: NAN"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ScenarioOutput r = run(c.text + "show\n");
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.out.find(c.error + "\n"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("screen "), std::string::npos) << "ran past the error: " << r.out;
+    }
+    // The texts of several words, and the edges of the earth.
+    ScenarioOutput r = run("os android\nuser 7 张 三\nopen 10010\ntap 定位\nlocation 上海 市 -90 180\n"
+                           "tap 定位\nlocation - 90 -180\nshow\n");
+    EXPECT_TRUE(r.ok) << r.out;
+}
+
+// A carriage return alone ends a line as CR LF and LF do, on standard input too.
+TEST(Scenario, EveryLineEndRunsItsLine) {
+    for (const std::string& text : {"os ios\ropen 10010\rshow\r", "os ios\r\nopen 10010\rshow", "os ios\n\ropen 10010\r\n\rshow\n"}) {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        ScenarioOutput r = run(text);
+        EXPECT_TRUE(r.ok) << r.out;
+        EXPECT_NE(r.out.find("screen 10010"), std::string::npos) << r.out;
+        std::ostringstream out;
+        tool::ScenarioRunner runner(VM_TEST_PACKAGE, {}, out);
+        std::istringstream in(text);
+        EXPECT_TRUE(runner.runInteractive(in)) << out.str();
+        EXPECT_NE(out.str().find("screen 10010"), std::string::npos) << out.str();
+    }
+    // Each line end counts one line.
+    ScenarioOutput r = run("os ios\r\nopen 10010\r\rfly\n");
+    EXPECT_NE(r.out.find("error 4: unknown command fly\n"), std::string::npos) << r.out;
+}
+
 TEST(Scenario, TypedTextsPicturesAndValuesReachWhatShowsNoTextOfItsOwn) {
     const std::string png = VM_SOURCE_DIR "/tests/frame_plugin/detail/images/back.png";
     ScenarioOutput r = run("os ios\n"

@@ -24,6 +24,39 @@ std::string trim(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
+// The lines of a scenario: a line ends at a line feed, at a carriage return, or at both in that
+// order (CR LF), so that a text of any of the three line ends runs every line. A carriage return
+// ends its line at once, without waiting on standard input for what follows; a line feed right
+// after it is then passed over.
+class LineReader {
+public:
+    explicit LineReader(std::istream& in) : in_(in) {}
+
+    bool next(std::string& line) {
+        line.clear();
+        bool read = false;
+        char c = 0;
+        while (in_.get(c)) {
+            if (afterReturn_) {
+                afterReturn_ = false;
+                if (c == '\n') continue;
+            }
+            read = true;
+            if (c == '\n') return true;
+            if (c == '\r') {
+                afterReturn_ = true;
+                return true;
+            }
+            line += c;
+        }
+        return read;
+    }
+
+private:
+    std::istream& in_;
+    bool afterReturn_ = false;
+};
+
 // A UTF-8 byte-order mark that starts a scenario is no part of its first line.
 void skipByteOrderMark(std::string& line) {
     if (line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
@@ -208,19 +241,32 @@ void ScenarioRunner::dispatch(const std::string& command, const std::string& res
     auto need = [&](std::size_t n, const char* usage) {
         if (args.size() < n) fail(std::string("usage: ") + usage);
     };
+    // A command of n words of arguments takes no more: a word after them is an error, not
+    // left out.
+    auto only = [&](std::size_t n) {
+        if (args.size() <= n) return;
+        std::string taken = command;
+        for (std::size_t i = 0; i < n; ++i) taken += " " + args[i];
+        std::string extra = args[n];
+        for (std::size_t i = n + 1; i < args.size(); ++i) extra += " " + args[i];
+        fail("extra words after \"" + taken + "\": " + extra);
+    };
     if (command == "os") {
         need(1, "os ios|android");
+        only(1);
         if (args[0] == "ios") newSession(sim::Os::Ios);
         else if (args[0] == "android") newSession(sim::Os::Android);
         else fail("os ios|android");
         out_ << "os " << args[0] << "\n";
     } else if (command == "ios-version") {
         need(1, "ios-version <number>");
+        only(1);
         double version = real(args[0], "ios-version");
         if (!(std::isfinite(version) && version >= 0)) fail("ios-version: a number of 0 or more");
         session().iosVersion(version);
     } else if (command == "density") {
         need(1, "density <number>");
+        only(1);
         double density = real(args[0], "density");
         if (!(density > 0 && density <= kMaxDensity)) fail("density: a number above 0 and at most 10");
         session().density(density);
@@ -229,9 +275,11 @@ void ScenarioRunner::dispatch(const std::string& command, const std::string& res
         session().user(args[0], trim(rest.substr(rest.find(args[0]) + args[0].size())));
     } else if (command == "ticket") {
         need(1, "ticket <text>");
+        only(1);
         session().ticket(args[0]);
     } else if (command == "company") {
         need(1, "company <id>");
+        only(1);
         session().company(args[0]);
     } else if (command == "now") {
         session().now(trim(rest));
@@ -276,12 +324,15 @@ void ScenarioRunner::dispatch(const std::string& command, const std::string& res
         session().tapImage(name);
     } else if (command == "tap-row") {
         need(1, "tap-row <n>");
+        only(1);
         session().tapRow(integer<int>(args[0], "tap-row"));
     } else if (command == "tap-tag") {
         need(1, "tap-tag <n>");
+        only(1);
         session().tapTag(integer<int>(args[0], "tap-tag"));
     } else if (command == "tap-bar") {
         need(1, "tap-bar left|right");
+        only(1);
         if (args[0] != "left" && args[0] != "right") fail("usage: tap-bar left|right");
         session().tapBar(args[0] == "right");
     } else if (command == "type" || command == "paste") {
@@ -300,13 +351,17 @@ void ScenarioRunner::dispatch(const std::string& command, const std::string& res
         std::string trimmed = trim(text);
         session().fill(textArgument(caption), isQuoted(trimmed) ? textArgument(trimmed) : text);
     } else if (command == "back") {
+        only(0);
         session().back();
     } else if (command == "choose") {
         need(1, "choose <n>");
+        only(1);
         session().choose(integer<int>(args[0], "choose"));
     } else if (command == "done") {
+        only(0);
         session().done();
     } else if (command == "cancel") {
+        only(0);
         session().cancel();
     } else if (command == "date") {
         session().date(trim(rest));
@@ -322,6 +377,9 @@ void ScenarioRunner::dispatch(const std::string& command, const std::string& res
             need(3, "location <address> <latitude> <longitude>");
             double lat = real(args[args.size() - 2], "latitude");
             double lon = real(args.back(), "longitude");
+            // A place on the earth: no NaN, no infinity, nothing past the poles or the date line.
+            if (!(lat >= -90 && lat <= 90)) fail("location: a latitude lies within -90 and 90: " + args[args.size() - 2]);
+            if (!(lon >= -180 && lon <= 180)) fail("location: a longitude lies within -180 and 180: " + args.back());
             std::string address;
             for (std::size_t i = 0; i + 2 < args.size(); ++i) address += (i ? " " : "") + args[i];
             if (address == "-") session().locationWithoutAddress(lat, lon);
@@ -354,13 +412,17 @@ void ScenarioRunner::dispatch(const std::string& command, const std::string& res
         if (args.size() >= 3) {
             std::size_t at = rest.find(args[2], rest.find(args[1]) + args[1].size());
             p2 = json(trim(rest.substr(at)), "command");
+            if (!p2.is_object()) fail("command: the second parameter is not a JSON object");
         }
         session().command(id, p1, p2);
     } else if (command == "show") {
+        only(0);
         out_ << session().dump();
     } else if (command == "requests") {
+        only(0);
         for (auto& l : session().requestLines()) out_ << l << "\n";
     } else if (command == "screens") {
+        only(0);
         out_ << session().host().describeScreens();
     } else {
         fail("unknown command " + command);
@@ -392,7 +454,8 @@ bool ScenarioRunner::runStream(std::istream& in, bool stopAtError) {
     std::string line;
     int number = 0;
     bool ok = true;
-    while (std::getline(in, line)) {
+    LineReader lines(in);
+    while (lines.next(line)) {
         ++number;
         if (number == 1) skipByteOrderMark(line);
         try {
@@ -416,8 +479,9 @@ bool ScenarioRunner::runText(const std::string& text) {
 bool ScenarioRunner::runDemo(const std::vector<std::string>& scenarios) {
     for (const std::string& text : scenarios) {
         std::istringstream in(text);
+        LineReader lines(in);
         std::string line;
-        for (bool first = true; std::getline(in, line); first = false) {
+        for (bool first = true; lines.next(line); first = false) {
             if (first) skipByteOrderMark(line);
             line = trim(line);
             if (line.empty() || line[0] != '#') break;
