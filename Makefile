@@ -68,8 +68,9 @@ fuzz: build-fuzz
 
 bench: deps
 	cmake --preset default
-	cmake --build --preset default -j $(JOBS) --target list-binding-bench
+	cmake --build --preset default -j $(JOBS) --target list-binding-bench session-length-bench
 	./build/default/bench/list-binding-bench
+	./build/default/bench/session-length-bench
 
 clean:
 	rm -rf build

@@ -77,13 +77,15 @@ bool taskSucceeded(const android::CommandParam& param1);
 bool closeAfterTask(android::ColumnView* view, const android::CommandParam& param1, const std::string& toast);
 
 // The command filter of an Android request form: the member picker's result (command 690)
-// goes to onPickerResult, every other command is ignored (0 returned). The leave's and the
-// trip's forms then ask for a location fix on their view, whose result (command 740) they do
-// not use; the project application's asks for none.
+// goes to onPickerResult, the completion command of the form's send to `send` (where given),
+// every other command is ignored (0 returned). The leave's and the trip's forms then ask for a
+// location fix on their view, whose result (command 740) they do not use; the project
+// application's asks for none.
 enum class FormLocationFix { Asked, None };
+class FormSend;
 void installFormFilter(android::ColumnView& view,
                        std::function<void(const android::CommandParam&, const android::Intent*)> onPickerResult,
-                       FormLocationFix fix = FormLocationFix::Asked);
+                       FormLocationFix fix = FormLocationFix::Asked, FormSend* send = nullptr);
 
 // Installs the screen's command filter (in place of the one before) for the member picker's
 // result command, handed to onPicked, and, where onMessageDone is given, the completion command

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <type_traits>
-#include <vector>
 
 #include "host/android/Module.h"
 
@@ -28,16 +27,16 @@ struct ModuleValuesOf<Screen> {
 // the next are the Screen's ModuleValues, where it declares them: they live here, and each Screen
 // is made with them (`explicit InitPlugin(ModuleValues& module)`).
 //
-// A screen's handlers name its Screen object, and the host keeps closed activities: each Screen
-// object lives as long as the module.
+// The Screen object belongs to the activity of its opening and goes with it: once the activity
+// has finished and its callbacks have ended, nothing keeps the screen, its widgets or its record.
 template <class Screen>
 class ScreenModule final : public android::Module {
 public:
     android::ColumnViewPtr doColumnView(android::Activity* act, android::JSONObject& json) override {
-        if constexpr (kKeepsValues) screens_.push_back(std::make_unique<Screen>(values_));
-        else screens_.push_back(std::make_unique<Screen>());
-        // The screen may open another of this module while it is built.
-        Screen* screen = screens_.back().get();
+        std::shared_ptr<Screen> screen;
+        if constexpr (kKeepsValues) screen = std::make_shared<Screen>(values_);
+        else screen = std::make_shared<Screen>();
+        act->keepScreen(screen);
         return screen->doColumnView(act, json);
     }
 
@@ -46,7 +45,6 @@ private:
     static constexpr bool kKeepsValues = !std::is_same_v<Values, detail::NoModuleValues>;
 
     [[no_unique_address]] Values values_;
-    std::vector<std::unique_ptr<Screen>> screens_;
 };
 
 }  // namespace vm::common

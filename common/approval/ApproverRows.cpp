@@ -24,6 +24,12 @@ bool ApproverRows::holds(const std::string& userId) const {
     return std::find(approverIdTab.begin(), approverIdTab.end(), userId) != approverIdTab.end();
 }
 
+PickTests ApproverRows::pickTests(const std::string& self, const std::string& proposer) const {
+    return {.isSelf = [self](const std::string& id) { return id == self; },
+            .isProposer = [proposer](const std::string& id) { return !proposer.empty() && id == proposer; },
+            .inChain = [this](const std::string& id) { return holds(id); }};
+}
+
 std::optional<std::string> ApproverRows::add(const std::string& userId, const std::string& nickName,
                                              const std::vector<PickRule>& rules) {
     if (auto refusal = firstRefusalByRule({userId}, rules)) return refusal;

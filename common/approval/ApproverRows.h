@@ -60,6 +60,10 @@ public:
     std::string approverIds() const;
     // Whether the chain holds the id.
     bool holds(const std::string& userId) const;
+    // The tests of a pick on a detail (a draft page, an approver's additions): the signed-in
+    // user, the request's proposer (nobody when empty), and a member already in the chain as it
+    // stands, the record's approvers and those added on the screen alike.
+    PickTests pickTests(const std::string& self, const std::string& proposer) const;
 
     // One pick of the single-choice member picker: the rules are tested in their order on the
     // picked id against the chain as it stands; the first that refuses is returned and the

@@ -93,7 +93,9 @@ void AndroidTracePeople::coHandlersPicked(const std::string& ids, const std::str
 
 void AndroidTracePeople::fill(const JSONObject& r) {
     arr.clear();
-    if (r.getString("mainUserName") != "null") addManager(textOrEmpty(r, "mainUser") + ",", r.getString("mainUserName"));
+    // A draft stored without a person in charge holds an empty id (or null): it has none.
+    std::string manager = textOrEmpty(r, "mainUser");
+    if (r.getString("mainUserName") != "null" && !manager.empty()) addManager(manager + ",", r.getString("mainUserName"));
     else showAddRow();
     if (r.getString("CCName") != "null") {
         w_.coHandlers->setText(replaced(r.getString("CCName"), ',', " "));

@@ -53,8 +53,8 @@ public:
     void onPickerResult(const android::CommandParam& param1, const android::Intent* param2);
 
     // A stored draft's people, at every load: the member rows go; unless "mainUserName" reads
-    // "null", one row of it with "mainUser"; unless "CCName" reads "null", the co-handlers of
-    // "CCName" (commas as blanks) and "CC".
+    // "null" or "mainUser" is empty or null, one row of it with "mainUser"; unless "CCName"
+    // reads "null", the co-handlers of "CCName" (commas as blanks) and "CC".
     void fill(const android::JSONObject& record);
 
     bool hasManager() const { return !arr.allEmpty(); }

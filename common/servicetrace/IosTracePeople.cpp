@@ -17,8 +17,9 @@ std::string loginUserId() { return ios::stringForKey(ios::CompanyModel::sharedMo
 void IosTracePeople::loadManager(const Json& record) {
     managerIdTab.clear();
     managerNameTab.clear();
+    // A draft stored without a person in charge holds an empty id (or null): it has none.
     Json id = ios::objectForKey(record, "mainUser");
-    if (ios::isObjectNull(id)) return;
+    if (ios::isObjectNull(id) || ios::stringValue(id).empty()) return;
     managerIdTab.push_back(ios::stringValue(id));
     managerNameTab.push_back(ios::stringForKey(record, "mainUserName"));
 }

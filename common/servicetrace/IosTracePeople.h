@@ -41,7 +41,7 @@ public:
     void setLook(approval::ApproverRowLook look) { rows_.setLook(std::move(look)); }
     void place(ios::View* container, double top) { rows_.place(container, top); }
     // The record's person in charge: "mainUser" and "mainUserName" as one entry, none when
-    // "mainUser" is missing or null.
+    // "mainUser" is missing, null or empty.
     void loadManager(const Json& record);
 
     // A single-choice pick: refused when it is the user or one of ccidArr (the refusal is

@@ -76,12 +76,15 @@ public:
     void setColumnView(const std::shared_ptr<ColumnView>& view);
     std::shared_ptr<ColumnView> columnView() const { return view_; }
     std::weak_ptr<void> token() const { return alive_; }
+    // The object of the plugin's screen that this activity shows: it lives as long as the activity.
+    void keepScreen(std::shared_ptr<void> screen) { screen_ = std::move(screen); }
     void endLife();
     void describe(std::vector<std::string>& props) const override;
 
 private:
     int pluginId_;
     std::shared_ptr<ColumnView> view_;
+    std::shared_ptr<void> screen_;
     bool progress_ = false;
     std::string progressText_;
     bool finishing_ = false;

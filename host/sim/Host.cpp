@@ -45,7 +45,6 @@ Host::~Host() {
     pictureRequest_.reset();
     ios::NotificationCenter::defaultCenter().clear();
     ui::setFocusedWidget(nullptr);
-    finished_.clear();
     modules_.clear();
     g_running = false;
 }

@@ -218,7 +218,6 @@ private:
     std::shared_ptr<Package> package_;
     std::map<int, std::unique_ptr<android::Module>> modules_;
     std::vector<Screen> screens_;
-    std::vector<std::shared_ptr<android::Activity>> finished_;
     std::vector<Overlay> overlays_;
     std::optional<AndroidPicker> androidPicker_;
     std::optional<PictureRequest> pictureRequest_;

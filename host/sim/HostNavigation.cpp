@@ -199,10 +199,8 @@ void Host::finishActivity(android::Activity* activity) {
             loop_.post([this, beneath] { deliverCommand(beneath, android::command::kRefresh, android::CommandParam::number(0), nullptr); },
                        beneath->token());
         }
-        // A module object serves every opening of its plugin, and its module-level values may
-        // still name this activity: like the platform's, a finished activity stays a valid
-        // object (finishing, its callbacks ended) for as long as the host runs.
-        finished_.push_back(std::move(s.activity));
+        // Defer the last reference: the caller may be running inside the finished screen.
+        loop_.post([keep = std::move(s.activity)] {});
         return;
     }
 }

@@ -12,13 +12,20 @@ namespace vm::ui {
 namespace {
 Widget* g_focused = nullptr;
 long long g_created = 0;
+long long g_live = 0;
 }  // namespace
 
-Widget::Widget(std::string kind) : kind_(std::move(kind)) { ++g_created; }
+Widget::Widget(std::string kind) : kind_(std::move(kind)) {
+    ++g_created;
+    ++g_live;
+}
 
 long long Widget::createdCount() { return g_created; }
 
+long long Widget::liveCount() { return g_live; }
+
 Widget::~Widget() {
+    --g_live;
     if (g_focused == this) g_focused = nullptr;
     for (auto& child : children_) child->parent_ = nullptr;
 }

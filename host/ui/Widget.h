@@ -82,8 +82,10 @@ public:
     // Free-form integer tag (iOS viewWithTag, Android setTag with a number).
     int tag = 0;
 
-    // How many widgets this process has made so far (the list benchmark reads it).
+    // How many widgets this process has made so far (the list benchmark reads it), and how many
+    // of them still exist.
     static long long createdCount();
+    static long long liveCount();
 
 private:
     std::string kind_;

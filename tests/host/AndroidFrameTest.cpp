@@ -364,13 +364,24 @@ TEST(AndroidLocation, Command740WithAndWithoutAnAddress) {
     EXPECT_FALSE(s.shows("迟到的结果 1.000000"));
 }
 
-TEST(AndroidModules, AnActivityKeptInModuleValuesStaysValidAfterItsScreenClosed) {
+TEST(AndroidModules, AFinishedScreenIsGoneAndWhatComesForItLaterDoesNothing) {
     Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
+    s.idle();
+    const long long before = ui::Widget::liveCount();
     s.open(10010);
-    s.open(10010);  // the module now names the second opening's activity
-    s.back();
-    s.tap("尺寸");  // the first screen uses the module's activity, which has finished
-    EXPECT_EQ(s.toasts(), (std::vector<std::string>{R"(toast "10dp 20")"}));
+    s.tap("定位");  // a location fix under way
+    s.open(10010);
+    s.tap("成员");  // a member picker open over the second screen
+    android::Activity* second = s.host().topActivity();
+    second->finish();
+    ui::tapTarget(s.find("上传"))->tap();  // an upload whose end comes once its screen has gone
+    s.host().topActivity()->finish();
+    EXPECT_EQ(s.screenCount(), 0);
+    s.location("迟到的结果", 1, 1);
+    EXPECT_FALSE(s.host().answerMemberPicker(Json::array({member("1002", "李四")})));
+    EXPECT_FALSE(s.host().deliverCommandToTop(command::kRefresh, android::CommandParam::number(0), nullptr));
+    s.idle();
+    EXPECT_EQ(ui::Widget::liveCount(), before);
 }
 
 TEST(AndroidModules, ModuleValuesLiveAsLongAsTheHost) {

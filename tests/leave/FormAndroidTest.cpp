@@ -210,7 +210,7 @@ TEST(LeaveFormAndroid, SubmissionChecksInTheirOrder) {
     }
 }
 
-TEST(LeaveFormAndroid, ASubmissionPostsTheFieldsInOrderAndClosesAtOnce) {
+TEST(LeaveFormAndroid, ASubmissionPostsTheFieldsInOrderAndClosesOnceItWentThrough) {
     Session s = openForm();
     s.tap("事假");
     s.choose(7);
@@ -218,7 +218,7 @@ TEST(LeaveFormAndroid, ASubmissionPostsTheFieldsInOrderAndClosesAtOnce) {
     fillRequired(s);
     addApprover(s, "1004", "赵六");
     pickCopyTo(s, Json::array({member("1003", "王五")}));
-    s.replyFail();
+    s.reply(R"({"status":1})");
     s.clearEvents();
     s.tap("提交申请");
     s.done();

@@ -182,8 +182,6 @@ TEST(IosApproval, AddedApproversCarryADeleteMarkAndGoWithTheAgreement) {
     s.tap("继续添加");
     s.members(Json::array({member("7007", "周九")}));
     s.tap("继续添加");
-    s.members(Json::array({member("3003", "王五")}));   // already in the chain: accepted
-    s.tap("继续添加");
     s.members(Json::array({member("", "无名")}));       // no id: nothing is added
     auto marks = [&] {
         std::vector<int> tags;
@@ -191,13 +189,40 @@ TEST(IosApproval, AddedApproversCarryADeleteMarkAndGoWithTheAgreement) {
             if (b->image() && b->image()->name == "img_delete.png") tags.push_back(b->getTag());
         return tags;
     };
-    EXPECT_EQ(marks(), (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ(marks(), (std::vector<int>{3, 4}));
     s.tapTag(3);   // 孙八 again out: the rows below move up and keep their marks
+    EXPECT_EQ(marks(), (std::vector<int>{3}));
+    s.tap("继续添加");
+    s.members(Json::array({member("6006", "孙八")}));   // out of the chain again: taken
     EXPECT_EQ(marks(), (std::vector<int>{3, 4}));
     s.tap("同意");
     s.tap("确定");
     EXPECT_EQ(s.requestLines(), (std::vector<std::string>{kEdit + "itemid=88&opinion=yes&replyBody="
-                                                                  "&approverID=3003,4004,7007,3003,&CC=5005,"}));
+                                                                  "&approverID=3003,4004,7007,6006,&CC=5005,"}));
+}
+
+// A member already in the chain, the record's or one added on this visit, is refused after the
+// checks of the user and the proposer; a chain the record holds with a member twice stays as
+// it is, since the replies match it by position.
+TEST(IosApproval, AMemberAlreadyInTheChainIsRefused) {
+    Session s = openIos(leaveRecord({{"approverID", "3003,3003,4004,"}, {"approverName", "王五,王五,赵六,"}}), 1);
+    struct Pick {
+        const char* id;
+        const char* name;
+        bool refused;
+    } picks[] = {{"3003", "王五", true}, {"4004", "赵六", true}, {"6006", "孙八", false}, {"6006", "孙八", true}};
+    for (auto& p : picks) {
+        SCOPED_TRACE(p.id);
+        s.clearEvents();
+        s.tap("继续添加");
+        s.members(Json::array({member(p.id, p.name)}));
+        EXPECT_EQ(s.alerts(), p.refused ? std::vector<std::string>{alert("该审批人已存在！")} : std::vector<std::string>{});
+        if (p.refused) s.choose(0);
+    }
+    s.tap("同意");
+    s.tap("确定");
+    EXPECT_EQ(s.requestLines(), (std::vector<std::string>{kEdit + "itemid=88&opinion=yes&replyBody="
+                                                                  "&approverID=3003,3003,4004,6006,&CC=5005,"}));
 }
 
 struct Refusal {
@@ -233,6 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, IosAdditionRefusals,
     ::testing::Values(Refusal{"approverSelf", true, Json::array({member("1001", "张三")}), "你已是审批人！"},
                       Refusal{"approverProposer", true, Json::array({member("2002", "李四")}), "不可将发起人设为审批人！"},
+                      Refusal{"approverInTheChain", true, Json::array({member("4004", "赵六")}), "该审批人已存在！"},
                       Refusal{"copyToSelfLast", false, Json::array({member("7007", "周九"), member("1001", "张三")}),
                               "你已是审批人！"},
                       Refusal{"copyToProposer", false, Json::array({member("2002", "李四")}), "不可将发起人设为抄送人！"},

@@ -128,6 +128,31 @@ TEST(IosDraftPage, ApproverRowsAddAndDeleteWithTheirChecks) {
     EXPECT_EQ(s.alerts().back(), "alert \"提示\" \"审批人不能为空\"");
 }
 
+// On the draft page too a member already in the chain is refused, after the check of the user;
+// a stored chain with a member twice is posted as it stands.
+TEST(IosDraftPage, AMemberAlreadyInTheChainIsRefused) {
+    Session s = openDraft({{"approverID", "3003,3003,"}, {"approverName", "王五,王五,"}});
+    struct Pick {
+        const char* id;
+        const char* name;
+        const char* refusal;   // null: taken
+    } picks[] = {{"1001", "张三", "你已是审批人！"}, {"3003", "王五", "该审批人已存在！"}, {"6006", "孙八", nullptr},
+                 {"6006", "孙八", "该审批人已存在！"}};
+    for (auto& p : picks) {
+        SCOPED_TRACE(p.id);
+        s.clearEvents();
+        s.tap("继续添加");
+        s.members(Json::array({member(p.id, p.name)}));
+        EXPECT_EQ(s.alerts(), p.refusal ? std::vector<std::string>{"alert \"提示\" \"" + std::string(p.refusal) + "\""}
+                                        : std::vector<std::string>{});
+        if (p.refusal) s.choose(0);
+    }
+    s.tap("提交申请");
+    s.choose(1);
+    ASSERT_EQ(s.requestLines().size(), 1u);
+    EXPECT_NE(s.requestLines().back().find("&approverID=3003,3003,6006,&"), std::string::npos) << s.requestLines().back();
+}
+
 TEST(IosDraftPage, ACopyToPickHoldingTheUserIsRefusedAndNoneEmptiesTheRow) {
     Session s = openDraft();
     s.tap("钱七,");

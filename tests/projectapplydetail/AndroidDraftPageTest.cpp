@@ -124,6 +124,17 @@ TEST(AndroidDraftPage, TheSubmissionPostsTheFormWithTheItemIdLastAndClosesAtOnce
     EXPECT_EQ(s.closes(), (std::vector<std::string>{"close 105", "close 105", "close 10038"}));
 }
 
+TEST(AndroidDraftPage, AMemberAlreadyInTheStoredChainIsRefused) {
+    Session s = openAndroid(draftRecord());
+    s.tap("继续添加");
+    s.members(Json::array({member("1005", "钱七")}));
+    EXPECT_EQ(s.toasts(), (std::vector<std::string>{"toast \"该审批人已存在！\""}));
+    s.tap("提交申请");
+    s.done();
+    ASSERT_EQ(s.requestLines().size(), 1u);
+    EXPECT_NE(s.requestLines().back().find("&approverID=1003,1005,&"), std::string::npos) << s.requestLines().back();
+}
+
 TEST(AndroidDraftPage, TheDeleteAsksAndPostsTheItemId) {
     Session s = openAndroid(draftRecord());
     s.tap("删除");

@@ -91,31 +91,40 @@ TEST(BasicInformation, EditIsOfferedToThePersonInChargeAndTheProposerOfAnOpenPro
     }
 }
 
-TEST(BasicInformationIos, EachLoadSetsEditAfresh) {
+// Each load decides "编辑" afresh: the person in charge hands the project over in the editor,
+// or the project is archived, and the reload (the change notification on iOS, the refresh
+// command on Android) takes "编辑" away; a hidden "编辑" opens nothing.
+TEST(BasicInformation, EachLoadSetsEditAfresh) {
     struct Case {
         const char* name;
         Json first, second;
-        const char* button;
+        const char* ios;
+        const char* android;
     } cases[] = {
-        {"handed to someone else", Json::object(), {{"isMain", 0}}, "none"},
-        {"archived", Json::object(), {{"isEnd", 1}}, "hidden"},
-        {"made person in charge", {{"isMain", 0}}, Json::object(), "shown"},
+        {"handed to someone else", Json::object(), {{"isMain", 0}}, "none", "hidden"},
+        {"proposer no more", {{"isMain", 0}, {"isproposer", 1}}, {{"isMain", 0}, {"isproposer", 0}}, "none", "hidden"},
+        {"archived", Json::object(), {{"isEnd", 1}}, "hidden", "hidden"},
+        {"made person in charge", {{"isMain", 0}}, Json::object(), "shown", "shown"},
     };
     for (auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Session s = openView(sim::Os::Ios, c.first);
-        s.record(kProject, 8801, projectRecord(c.second));
-        ios::NotificationCenter::defaultCenter().postNotificationName(kProject);
-        s.idle();
-        EXPECT_EQ(editButton(s), c.button);
-        s.clearEvents();
-        bool shown = std::string(c.button) == "shown";
-        if (shown) {
-            s.tapBar(true);
-        } else {
-            EXPECT_THROW(s.tapBar(true), harness::HarnessError);
+        for (sim::Os os : {sim::Os::Ios, sim::Os::Android}) {
+            SCOPED_TRACE(std::string(c.name) + " " + sim::osName(os));
+            Session s = openView(os, c.first);
+            s.record(kProject, 8801, projectRecord(c.second));
+            if (os == sim::Os::Ios) ios::NotificationCenter::defaultCenter().postNotificationName(kProject);
+            else s.command(command::kRefresh);
+            s.idle();
+            const char* expected = os == sim::Os::Ios ? c.ios : c.android;
+            EXPECT_EQ(editButton(s), expected);
+            s.clearEvents();
+            bool shown = std::string(expected) == "shown";
+            if (shown) {
+                s.tapBar(true);
+            } else {
+                EXPECT_THROW(s.tapBar(true), harness::HarnessError);
+            }
+            EXPECT_EQ(s.opens().size(), shown ? 1u : 0u);
         }
-        EXPECT_EQ(s.opens().size(), shown ? 1u : 0u);
     }
 }
 

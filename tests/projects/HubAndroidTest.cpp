@@ -45,6 +45,17 @@ std::string colour(Session& s, const std::string& text) {
     return t && t->getTextColor() ? t->getTextColor()->hex() : "none";
 }
 
+// What the viewer may change: the progress chevron, whose tap opens the progress dialog, the
+// add tile, and the title bar's button.
+void expectChanges(Session& s, bool changes, const std::string& button) {
+    EXPECT_EQ(progress(s).compoundDrawable(2) != nullptr, changes);
+    EXPECT_EQ(addTileShown(s), changes);
+    EXPECT_EQ(rightButton(s), button);
+    s.clearEvents();
+    s.tapWidget(&progress(s));
+    EXPECT_EQ(s.alerts().size(), changes ? 1u : 0u);
+}
+
 TEST(ProjectHubAndroid, BeforeTheRecordThePageIsEmptyAndItsTapsDoNothing) {
     Session s = projectSession(sim::Os::Android);
     s.open(10036, Json{{"category", 0}, {"contentId", 8801}});
@@ -81,12 +92,32 @@ TEST(ProjectHubAndroid, WhoMayChangeTheProject) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         Session s = openHub(c.changes);
-        EXPECT_EQ(progress(s).compoundDrawable(2) != nullptr, c.changes_);
-        EXPECT_EQ(addTileShown(s), c.changes_);
-        EXPECT_EQ(rightButton(s), c.button);
-        s.clearEvents();
-        s.tapWidget(&progress(s));
-        EXPECT_EQ(s.alerts().size(), c.changes_ ? 1u : 0u);
+        expectChanges(s, c.changes_, c.button);
+    }
+}
+
+// Each load decides afresh who may change the project: a reload on the refresh command after
+// the project was handed over or archived takes the chevron, the add tile and "归档" away.
+TEST(ProjectHubAndroid, EachLoadDecidesAfreshWhoMayChangeTheProject) {
+    struct Case {
+        const char* name;
+        Json first, second;
+        bool changes_;
+        const char* button;
+    } cases[] = {
+        {"handed to someone else", Json::object(), {{"isMain", 0}}, false, ""},
+        {"handed over at 100", {{"schedule", "100"}}, {{"isMain", 0}, {"schedule", "100"}}, false, ""},
+        {"proposer no more", {{"isMain", 0}, {"isproposer", 1}}, {{"isMain", 0}}, false, ""},
+        {"archived", {{"schedule", "100"}}, {{"isEnd", 1}, {"schedule", "100"}}, false, "删除"},
+        {"back below 100", {{"schedule", "100"}}, {{"schedule", "99"}}, true, ""},
+        {"made person in charge", {{"isMain", 0}}, {{"schedule", "100"}}, true, "归档"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s = openHub(c.first);
+        s.record(kProject, 8801, projectRecord(c.second));
+        s.command(command::kRefresh);
+        expectChanges(s, c.changes_, c.button);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ServiceTraceSupport.h"
 #include "host/android/Activity.h"
 #include "host/android/ColumnView.h"
+#include "host/android/Commands.h"
 #include "host/android/TextView.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/NavigationBar.h"
@@ -172,5 +173,38 @@ INSTANTIATE_TEST_SUITE_P(
         Offer{"archivedManagerGetsNothing", 2, "1", 1, kNone, false, "", "", false},
         Offer{"tabAsTextIsReadAsANumber", "0", kNone, 1, kNone, false, "", "撤回", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Each arrival of the record decides the title bar's step and the deadline row afresh: a
+// reload (after a comment, or after a deadline change) that no longer offers them takes them
+// away, and the deadline row then opens nothing.
+TEST(AndroidOffers, AReloadThatNoLongerOffersAStepTakesItAway) {
+    struct Case {
+        const char* name;
+        Offer first, second;
+    } cases[] = {
+        {"recall after the trace was taken on", Offer{"", 0, kNone, 1, kNone, false, "", "撤回", false},
+         Offer{"", 0, kNone, 2, kNone, false, "", "", false}},
+        {"deadline after the handler concluded", Offer{"", 1, "1", 2, kNone, false, "", "", true},
+         Offer{"", 1, "1", 3, "好了", false, "完成", "", false}},
+        {"archive after the trace was archived", Offer{"", 1, "2", 5, "好了", false, "", "归档", false},
+         Offer{"", 1, "2", 4, "好了", false, "", "", false}},
+        {"deadline for a trace handed back", Offer{"", 1, "1", 3, kNone, false, "完成", "", false},
+         Offer{"", 1, "1", 1, kNone, false, "完成", "", true}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s = standardSession(Os::Android);
+        s.record(kTrace, 9601, offerRecord(c.first));
+        s.open(10052, Json{{"contentId", 9601}, {"category", c.first.tab}});
+        s.record(kTrace, 9601, offerRecord(c.second));
+        s.command(vm::android::command::kMessageDone);
+        for (const char* left : kPairs) EXPECT_EQ(s.shows(left), std::string(c.second.pair) == left) << left;
+        EXPECT_EQ(androidTitleBar(s), c.second.titleBar);
+        EXPECT_EQ(androidChevronShown(s), c.second.deadline);
+        s.clearEvents();
+        s.tap("2015-03-08 18:00\u3000星期天");
+        EXPECT_EQ(s.shows("请选择日期/时间"), c.second.deadline);
+    }
+}
 
 }  // namespace

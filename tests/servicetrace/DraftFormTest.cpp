@@ -383,4 +383,35 @@ TEST(AndroidDraftForm, DeletingClosesAtOnce) {
     EXPECT_EQ(s.closes(), std::vector<std::string>{"close 10052"});
 }
 
+// A draft stored without a person in charge (an empty or null id, whatever its name) has
+// none: the form shows the add row alone, and the submit is refused with the form's text.
+TEST(DraftForm, ADraftWhoseManagerIdIsEmptyHasNoManager) {
+    struct Case {
+        const char* name;
+        Json mainUser, mainUserName;
+    } cases[] = {
+        {"empty id and name", "", ""},
+        {"empty id, a name", "", "王五"},
+        {"null id, empty name", nullptr, ""},
+        {"null id, a name", nullptr, "王五"},
+        {"empty id, null name", "", nullptr},
+    };
+    for (auto& c : cases) {
+        for (Os os : {Os::Ios, Os::Android}) {
+            SCOPED_TRACE(std::string(c.name) + " " + vm::sim::osName(os));
+            Json record = draftRecord({{"mainUser", c.mainUser}, {"mainUserName", c.mainUserName}});
+            Session s = os == Os::Ios ? openIos(record) : openAndroid(record);
+            bool memberRow = false;
+            for (auto* w : s.findAll<vm::ui::Widget>())
+                if (w->isShown() && w->showsImage("delete.png")) memberRow = true;
+            EXPECT_FALSE(memberRow);
+            EXPECT_TRUE(s.shows(os == Os::Ios ? "负责人" : "负责人       必填"));
+            s.tap("提交申请");
+            if (os == Os::Ios) EXPECT_EQ(s.alerts(), std::vector<std::string>{alert("负责人不能为空")});
+            else EXPECT_EQ(s.toasts(), std::vector<std::string>{toast("负责人不能为空！")});
+            EXPECT_TRUE(s.requestLines().empty());
+        }
+    }
+}
+
 }  // namespace

@@ -256,20 +256,43 @@ TEST(IosTraceDeadline, DateThenTimeSendOneMomentAndASuccessReloads) {
     EXPECT_FALSE(s.shows("取消"));
 }
 
+// A change that was not made never shows as made: a refusal puts the stored deadline back, as
+// "取消" does, and the deadline may be chosen again; after a failed transfer (or a reply that
+// is no envelope) the chosen moment stays with "确定" and "取消", to be sent again.
 TEST(IosTraceDeadline, AFailureOrARefusalDoesNotReload) {
     struct Case {
         std::string reply;
         std::string alert;
-    } cases[] = {{"", "网络错误，请检查连接后重试"}, {R"({"status":0,"message":"已超期"})", "已超期"}, {"{}", "网络错误，请检查连接后重试"}};
+        bool refused;
+    } cases[] = {{"", "网络错误，请检查连接后重试", false},
+                 {R"({"status":0,"message":"已超期"})", "已超期", true},
+                 {"{}", "网络错误，请检查连接后重试", false}};
     for (auto& c : cases) {
+        SCOPED_TRACE(c.alert);
         Session s = openIos(traceRecord());
         if (c.reply.empty()) s.replyFail();
         else s.reply(c.reply);
-        s.tap("18:00");
-        s.cancel();
+        s.tap("2015-03-08");
+        s.date("2015-03-12 18:00");
+        s.done();
         s.tap("确定");
         EXPECT_EQ(s.alerts().back(), alert(c.alert));
         EXPECT_EQ(s.detailLoads().size(), 1u);
+        s.choose(0);
+        EXPECT_EQ(s.shows("2015-03-08"), c.refused);
+        EXPECT_EQ(s.shows("2015-03-12"), !c.refused);
+        EXPECT_EQ(s.shows("确定"), !c.refused);
+        EXPECT_EQ(s.shows("取消"), !c.refused);
+        s.reply(R"({"status":1})");
+        if (c.refused) {
+            // Chosen again from the stored deadline.
+            s.tap("2015-03-08");
+            EXPECT_TRUE(s.shows("确定"));
+            s.cancel();
+        }
+        s.tap("确定");
+        EXPECT_EQ(s.requestLines().back(), kEdit + "itemid=9601&newTime=" + (c.refused ? "1425808800" : "1426154400"));
+        EXPECT_EQ(s.detailLoads().size(), 2u);
     }
 }
 

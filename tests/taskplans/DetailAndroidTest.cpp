@@ -29,6 +29,16 @@ std::string strip(Session& s) {
     return shownTexts(*rows.back());
 }
 
+// What the viewer may change: "编辑", the status chooser with its arrow, and the add control
+// after the members' names.
+void expectChanges(Session& s, bool allowed, const std::string& members) {
+    EXPECT_EQ(editShown(s), allowed);
+    EXPECT_EQ(shownImage(s, "arrow.png"), allowed);
+    EXPECT_EQ(s.find("进行中")->reactsToTaps(), allowed);
+    std::string add = members.empty() ? "添加干系人" : "|添加干系人";
+    EXPECT_EQ(strip(s), allowed ? members + add : members);
+}
+
 TEST(TaskPlanDetailAndroid, TheRowsOfARecord) {
   {
     Session s = openDetail({{"projectStart", kMarch8At0905}, {"mainUserName", nullptr}});
@@ -63,17 +73,29 @@ TEST(TaskPlanDetailAndroid, OnlyThePersonInChargeOfAnOpenProjectMayChange) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         Session s = openDetail(c.changes);
-        EXPECT_EQ(editShown(s), c.allowed);
-        EXPECT_EQ(strip(s), c.allowed ? "李四|王五|添加干系人" : "李四|王五");
-        EXPECT_EQ(shownImage(s, "arrow.png"), c.allowed);
-        EXPECT_EQ(s.find("进行中")->reactsToTaps(), c.allowed);
+        expectChanges(s, c.allowed, "李四|王五");
     }
-    // A later load never switches the changes off.
-    Session s = openDetail();
-    s.record(kTaskPlan, kTaskId, taskRecord({{"isEnd", 1}, {"member", ""}, {"memberName", ""}}));
-    s.command(110);
-    EXPECT_TRUE(editShown(s));
-    EXPECT_EQ(strip(s), "添加干系人");
+}
+
+// Each load decides afresh: the person in charge hands the task over in the editor, or the
+// project is archived, and the reload on the refresh command takes the changes away.
+TEST(TaskPlanDetailAndroid, EachLoadDecidesAfreshWhoMayChange) {
+    struct Case {
+        const char* name;
+        Json first, second;
+        bool allowed;
+    } cases[] = {
+        {"handed to someone else", Json::object(), {{"isMain", 0}}, false},
+        {"archived", Json::object(), {{"isEnd", 1}, {"member", ""}, {"memberName", ""}}, false},
+        {"made person in charge", {{"isMain", 0}}, Json::object(), true},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s = openDetail(c.first);
+        s.record(kTaskPlan, kTaskId, taskRecord(c.second));
+        s.command(110);
+        expectChanges(s, c.allowed, c.second.contains("member") ? "" : "李四|王五");
+    }
 }
 
 TEST(TaskPlanDetailAndroid, ASecondOpeningShowsTheChangesOfItsOwnLoad) {

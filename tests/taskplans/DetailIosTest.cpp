@@ -93,19 +93,32 @@ TEST(TaskPlanDetailIos, OnlyThePersonInChargeOfAnOpenProjectMayChange) {
     }
 }
 
-TEST(TaskPlanDetailIos, ALoadSwitchesTheChangesOnAndNoLaterLoadSwitchesThemOff) {
+// Each load decides afresh: the person in charge hands the task over in the editor, whose
+// change notification reloads the detail, and the changes go; given the task, they come.
+TEST(TaskPlanDetailIos, EachLoadDecidesAfreshWhoMayChange) {
     Session s = openDetail({{"isMain", 0}});
     EXPECT_EQ(editButton(s), "");
-    s.record(kTaskPlan, kTaskId, taskRecord());
-    ios::NotificationCenter::defaultCenter().postNotificationName(kTaskPlan);
-    s.idle();
-    EXPECT_EQ(editButton(s), "编辑");
-    s.record(kTaskPlan, kTaskId, taskRecord({{"isMain", 0}, {"member", ""}, {"memberName", ""}}));
-    ios::NotificationCenter::defaultCenter().postNotificationName(kTaskPlan);
-    s.idle();
-    EXPECT_EQ(editButton(s), "编辑");
-    EXPECT_EQ(strip(s), "添加小组成员");
-    EXPECT_EQ(s.detailLoads().size(), 3u);
+    struct Step {
+        Json changes;
+        bool allowed;
+        const char* strip;
+    } steps[] = {
+        {Json::object(), true, "李四|王五|添加小组成员"},
+        {{{"isMain", 0}}, false, "李四|王五"},
+        {{{"isMain", 1}, {"member", ""}, {"memberName", ""}}, true, "添加小组成员"},
+        {{{"isMain", 0}, {"member", ""}, {"memberName", ""}}, false, ""},
+    };
+    for (auto& step : steps) {
+        SCOPED_TRACE(step.changes.dump());
+        s.record(kTaskPlan, kTaskId, taskRecord(step.changes));
+        ios::NotificationCenter::defaultCenter().postNotificationName(kTaskPlan);
+        s.idle();
+        EXPECT_EQ(editButton(s), step.allowed ? "编辑" : "");
+        EXPECT_EQ(shownImage(s, "arrow.png"), step.allowed);
+        EXPECT_EQ(s.find("进行中")->reactsToTaps(), step.allowed);
+        EXPECT_EQ(strip(s), step.strip);
+    }
+    EXPECT_EQ(s.detailLoads().size(), 5u);
 }
 
 TEST(TaskPlanDetailIos, WithoutMembersTheStripShowsTheAddControlAloneOrHides) {

@@ -4,6 +4,7 @@
 #include "host/android/Activity.h"
 #include "host/android/AlertDialog.h"
 #include "host/android/ColumnView.h"
+#include "host/android/Commands.h"
 #include "host/android/Layouts.h"
 
 using namespace tripdetail;
@@ -78,6 +79,42 @@ INSTANTIATE_TEST_SUITE_P(
         Sight{"archived", 2, "1", 3, 2002, "李四的出差申请", "", false, false, false},
         Sight{"unknownStatusShowsNothing", 1, "1", 9, 2002, "李四的出差申请", "", false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Each load decides the controls afresh: a reload after a comment that finds the request moved
+// on (another approver decided, the proposer recalled it) takes away what it no longer offers.
+TEST(AndroidDetail, AReloadOffersWhatTheReloadedRequestAllows) {
+    struct Case {
+        const char* name;
+        Json first, second;
+        const char* step;
+        bool decide;
+        bool reapply;
+    } cases[] = {
+        {"recall after the first decision", ownRecord(1), ownRecord(2), "", false, false},
+        {"the approver's turn has passed", tripRecord(), tripRecord({{"businessstatus", 3}}), "归档", false, false},
+        {"re-apply after a new submission", ownRecord(4), ownRecord(1), "撤回", false, false},
+        {"the approver's turn comes", tripRecord({{"businessstatus", 3}, {"personalType", "2"}}), tripRecord(), "", true, false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s = openAndroid(c.first, static_cast<int>(c.first["pcatid"]));
+        s.record("companybusiness", 88, c.second);
+        s.command(vm::android::command::kMessageDone);
+        EXPECT_EQ(titleBarStep(s), c.step);
+        EXPECT_EQ(s.shows("同意"), c.decide);
+        EXPECT_EQ(s.shows("审批人        "), c.decide);
+        EXPECT_EQ(s.shows("审批人：     "), !c.decide);
+        EXPECT_EQ(s.shows("重新申请"), c.reapply);
+        s.tap("王五 赵六 ");
+        EXPECT_EQ(s.host().androidPicker().has_value(), c.decide);
+    }
+    // Recalled meanwhile: the reload shows the draft form, without "撤回".
+    Session s = openAndroid(ownRecord(1), 0);
+    s.record("companybusiness", 88, ownRecord(5));
+    s.command(vm::android::command::kMessageDone);
+    EXPECT_EQ(s.screenTitle(), "出差申请单");
+    EXPECT_EQ(titleBarStep(s), "");
+}
 
 TEST(AndroidDetail, ShowsTheRequestInThePanel) {
     Session s = openAndroid(tripRecord({{"startTime", kSunday}, {"prices", ""}, {"CC", ""}, {"CCName", nullptr},

@@ -5,7 +5,6 @@
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/android/FormRows.h"
-#include "common/approval/AndroidWorkflowSteps.h"
 #include "host/android/Activity.h"
 #include "host/android/VMPlugin.h"
 
@@ -112,7 +111,9 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 }
 
 void InitPlugin::createFilter(FunctionEmptyView& view) {
-    common::installFormFilter(view, [this](const CommandParam& p1, const Intent* p2) { form.onPickerResult(p1, p2); });
+    common::installFormFilter(
+        view, [this](const CommandParam& p1, const Intent* p2) { form.onPickerResult(p1, p2); }, common::FormLocationFix::Asked,
+        &send_);
 }
 
 void InitPlugin::getDateAndTime() {
@@ -123,6 +124,7 @@ void InitPlugin::getDateAndTime() {
 }
 
 void InitPlugin::onSendClick() {
+    if (send_.underWay()) return;
     const char* failure = nullptr;
     const auto& w = form.widgets();
     if (w.days->getText().empty()) failure = "请假时长不能为空！";
@@ -136,13 +138,14 @@ void InitPlugin::onSendClick() {
 }
 
 void InitPlugin::onSaveDraftsClick() {
+    if (send_.underWay()) return;
     common::showConfirmDialog("确定保存吗？", [this] { send(true); });
 }
 
 void InitPlugin::send(bool draft) {
     auto fields = form.fields(false);
     if (draft) fields.push_back({"status", "0"});
-    common::approval::AndroidWorkflowSteps(view_, common::server::kLeave).add(fields);
+    send_.post(common::server::kLeave, common::action::kAdd, fields, view_, draft ? common::cmd::kDraftDone : common::cmd::kPublishDone);
 }
 
 }  // namespace plugin_10025

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "common/android/FormSend.h"
 #include "host/android/Module.h"
 #include "plugin/10025/android/AndroidLeaveForm.h"
 
@@ -29,6 +30,7 @@ private:
     void send(bool draft);
 
     vm::android::FunctionEmptyView* view_ = nullptr;
+    vm::common::FormSend send_;
 };
 
 }  // namespace plugin_10025

@@ -78,7 +78,8 @@ const char* const kLeave = common::server::kLeave;
 const approval::ApprovalPanelTexts kPanelTexts{"输入批复意见", "取消", "确定"};
 // The refusals of the picks: approvers added on either page, copy-to people on the record
 // page and on the draft page.
-const approval::ChainRuleTexts kChainRules{.self = "你已是审批人！", .proposer = "不可将发起人设为审批人！"};
+const approval::ChainRuleTexts kChainRules{
+    .self = "你已是审批人！", .proposer = "不可将发起人设为审批人！", .inChain = "该审批人已存在！"};
 const approval::CopyToRuleTexts kCopyToRules{.self = "你已是审批人！", .proposer = "不可将发起人设为抄送人！"};
 const approval::CopyToRuleTexts kDraftCopyToRules{.self = "不可抄送给自己。"};
 
@@ -516,10 +517,7 @@ void CompanyAskForVacationDetail::memberSelected_userName_nickName(const std::st
 }
 
 approval::PickTests CompanyAskForVacationDetail::pickTests() const {
-    std::string self = loginUserId();
-    std::string proposer = stringForKey(detailData, "proposerID");
-    return {.isSelf = [self](const std::string& id) { return id == self; },
-            .isProposer = [proposer](const std::string& id) { return !proposer.empty() && id == proposer; }};
+    return rows.pickTests(loginUserId(), stringForKey(detailData, "proposerID"));
 }
 
 void CompanyAskForVacationDetail::onDeleteApproverTapClicked(int position) {

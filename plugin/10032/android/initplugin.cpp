@@ -271,8 +271,8 @@ void InitPlugin::showResult(JSONObject& r) {
         title->setText("出差申请单");
     } else if (controls.page == DetailPage::Record) {
         container_->addView(detailPanel_);
-        showButtons(controls);
     }
+    showButtons(controls);
     status_->setText(approval::statusLabel(statusText));
     std::string colour = approval::statusColour(statusText, vm::sim::Os::Android);
     if (!colour.empty()) status_->setTextColor(Color::fromHex(colour));
@@ -302,20 +302,23 @@ void InitPlugin::showResult(JSONObject& r) {
                       r.getLong("proposerID"), loginUserId_);
 }
 
+// Each load decides the controls afresh: a reload that finds the request moved on (decided by
+// another approver, recalled) takes away what it no longer offers.
 void InitPlugin::showButtons(const approval::Controls<DetailControl>& controls) {
+    view_->getTitleBar()->right()->setVisibility(GONE);
     if (controls.has(Control::Recall))
         setTitleBarStep("撤回", [this] { common::showConfirmDialog("确定撤回吗？", [this] { recall(); }); });
     if (controls.has(Control::Archive))
         setTitleBarStep("归档", [this] { common::showConfirmDialog("确定归档吗？", [this] { archive(); }); });
-    if (controls.has(Control::Decide)) {
-        agreeRow_->setVisibility(VISIBLE);
-        additions_->setAllowed(true);
-        approverCaption_->setText("审批人        ");
-        copyToCaption_->setText("抄送人       ");
-        approverValue_->setCompoundDrawables(nullptr, nullptr, chevron(act_), nullptr);
-        copyToValue_->setCompoundDrawables(nullptr, nullptr, chevron(act_), nullptr);
-    }
-    if (controls.has(Control::ReapplyAndDelete)) reapplyDeleteRow_->setVisibility(VISIBLE);
+    bool approver = controls.has(Control::Decide);
+    agreeRow_->setVisibility(approver ? VISIBLE : GONE);
+    additions_->setAllowed(approver);
+    approverCaption_->setText(approver ? "审批人        " : "审批人：     ");
+    copyToCaption_->setText(approver ? "抄送人       " : "抄送人：     ");
+    auto mark = approver ? chevron(act_) : nullptr;
+    approverValue_->setCompoundDrawables(nullptr, nullptr, mark, nullptr);
+    copyToValue_->setCompoundDrawables(nullptr, nullptr, mark, nullptr);
+    reapplyDeleteRow_->setVisibility(controls.has(Control::ReapplyAndDelete) ? VISIBLE : GONE);
 }
 
 void InitPlugin::recall() { steps_->edit(common::opinion::kRecall, {{"replyBody", ""}, {"category", "0"}}, itemId_); }

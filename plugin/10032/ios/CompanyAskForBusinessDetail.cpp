@@ -382,11 +382,7 @@ void CompanyAskForBusinessDetail::onAddCopyPersonClicked() {
 }
 
 approval::PickTests CompanyAskForBusinessDetail::pickTests() const {
-    std::string self = loginUserId();
-    std::string proposer = stringForKey(detailData, "proposerID");
-    return {.isSelf = [self](const std::string& id) { return id == self; },
-            .isProposer = [proposer](const std::string& id) { return !proposer.empty() && id == proposer; },
-            .inChain = [this](const std::string& id) { return rows.holds(id); }};
+    return rows.pickTests(loginUserId(), stringForKey(detailData, "proposerID"));
 }
 
 void CompanyAskForBusinessDetail::memberSelected_userName_nickName(const std::string& userId, const std::string& userName,

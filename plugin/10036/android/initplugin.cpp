@@ -155,11 +155,10 @@ void InitPlugin::showResult(JSONObject& r) {
     // gives no tile.
     memberIds_ = common::postedIdList(common::textOrEmpty(r, "member"));
 
-    // Once shown, the progress chevron and the add tile stay for the hub's life.
-    if (mayChange()) {
-        schedule_->setCompoundDrawables(nullptr, nullptr, VMPlugin::pluginImage("arrows.png"), nullptr);
-        members_.setAddTileVisible(true);
-    }
+    // Each load decides afresh who may change the project: a viewer who no longer may (the
+    // project handed over or archived) loses the chevron, the add tile and "归档".
+    schedule_->setCompoundDrawables(nullptr, nullptr, mayChange() ? VMPlugin::pluginImage("arrows.png") : nullptr, nullptr);
+    members_.setAddTileVisible(mayChange());
     auto right = view_->getTitleBar()->right();
     if (mayChange() && r.getString("schedule") == "100") {
         showArchive();
@@ -168,6 +167,8 @@ void InitPlugin::showResult(JSONObject& r) {
         right->setText("删除");
         right->setVisibility(VISIBLE);
         onClick(*right, [this] { ask("确定删除吗？", common::action::kDelete, nullptr, "删除成功！"); });
+    } else {
+        right->setVisibility(GONE);
     }
 }
 

@@ -359,11 +359,7 @@ void CompanyProjectApplicationDetail::onResignKeyboardTapClicked() { panel_->upd
 void CompanyProjectApplicationDetail::onAddCheckPersonClicked() { common::openMemberPicker(*this, *this, false); }
 
 approval::PickTests CompanyProjectApplicationDetail::additionTests() const {
-    std::string self = stringValue(loginUserId());
-    std::string proposer = stringForKey(detailData, "proposer");
-    return {.isSelf = [self](const std::string& id) { return id == self; },
-            .isProposer = [proposer](const std::string& id) { return !proposer.empty() && id == proposer; },
-            .inChain = [this](const std::string& id) { return rows_.holds(id); }};
+    return rows_.pickTests(stringValue(loginUserId()), stringForKey(detailData, "proposer"));
 }
 
 void CompanyProjectApplicationDetail::memberSelected_userName_nickName(const std::string& userId,

@@ -84,8 +84,10 @@ void InitPlugin::showResult(JSONObject& r) {
     remarks_->setText(r.getString("remarks"));
     proposer_->setText(r.getString("proposerName"));
     submitTime_->setText(moment(r, "submitTime"));
-    if (r.getInt("isEnd") == 0 && (r.getInt("isMain") == 1 || r.getInt("isproposer") == 1))
-        view_->getTitleBar()->right()->setVisibility(VISIBLE);
+    // Each load decides "编辑" afresh: a viewer who may no longer change the project (handed
+    // over, archived) loses the "编辑" of an earlier load.
+    bool mayEdit = r.getInt("isEnd") == 0 && (r.getInt("isMain") == 1 || r.getInt("isproposer") == 1);
+    view_->getTitleBar()->right()->setVisibility(mayEdit ? VISIBLE : GONE);
 }
 
 void InitPlugin::createFilter(FunctionEmptyView& view) {

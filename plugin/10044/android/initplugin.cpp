@@ -115,9 +115,9 @@ void InitPlugin::showResult(JSONObject& r) {
     itemid_ = common::textOrEmpty(r, "itemid");
     pcatid_ = common::textOrEmpty(r, "pcatid");
     itemId_ = r.getLong("itemid");
-    // Changes are the person in charge's while the project is open; once a load allows them
-    // they stay on.
-    if (r.getInt("isEnd") == 0 && r.getInt("isMain") == 1) allowChanges();
+    // Changes are the person in charge's while the project is open; each load decides afresh,
+    // so that a task handed over or a project archived takes them away.
+    allowChanges(r.getInt("isEnd") == 0 && r.getInt("isMain") == 1);
     name_->setText(r.getString("projectName"));
     start_->setText(moment(r, "projectStart"));
     end_->setText(moment(r, "projectEnd"));
@@ -132,13 +132,14 @@ void InitPlugin::showResult(JSONObject& r) {
     memberIds_ = common::postedIdList(common::textOrEmpty(r, "member"));
 }
 
-void InitPlugin::allowChanges() {
-    if (changesAllowed_) return;
-    changesAllowed_ = true;
-    view_->getTitleBar()->right()->setVisibility(VISIBLE);
-    arrow_->setVisibility(VISIBLE);
-    common::onClick(*status_, [this] { common::taskplans::chooseTaskStatus(status_, [this](int code) { onStatusChosen(code); }); });
-    strip_.setAddTileVisible(true);
+void InitPlugin::allowChanges(bool allowed) {
+    view_->getTitleBar()->right()->setVisibility(allowed ? VISIBLE : GONE);
+    arrow_->setVisibility(allowed ? VISIBLE : GONE);
+    if (allowed)
+        common::onClick(*status_, [this] { common::taskplans::chooseTaskStatus(status_, [this](int code) { onStatusChosen(code); }); });
+    else
+        status_->setOnClickListener(nullptr);
+    strip_.setAddTileVisible(allowed);
 }
 
 void InitPlugin::onStatusChosen(int code) {

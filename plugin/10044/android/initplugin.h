@@ -21,7 +21,8 @@ public:
 private:
     int preCommand(int cmdId, const vm::android::CommandParam& param1, const vm::android::Intent* param2);
     vm::android::LinearLayoutPtr row(vm::android::LinearLayout& into, const char* caption, bool lineBelow);
-    void allowChanges();
+    // Offers the changes ("编辑", the status chooser, the add control) or takes them away.
+    void allowChanges(bool allowed);
     void onStatusChosen(int code);
     void onAddMemberClicked();
     void onEditClick();
@@ -31,7 +32,6 @@ private:
     // Of the last loaded record, for the requests.
     std::string itemid_, pcatid_;
     long long itemId_ = 0;
-    bool changesAllowed_ = false;
     // The add control opened the member picker: only then is its result taken.
     bool pickingMembers_ = false;
     std::vector<vm::common::projects::Member> members_;

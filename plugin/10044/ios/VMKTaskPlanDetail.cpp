@@ -140,18 +140,21 @@ void VMKTaskPlanDetail::updateDataViews() {
 
 void VMKTaskPlanDetail::applyData() {
     // Changes are the person in charge's while the project is open (only the value 0 counts as
-    // open); once a load allows them they stay on.
-    if (!changesAllowed_ && stringValue(isEnd) == "0" && stringForKey(detailData, "isMain") == "1") {
-        changesAllowed_ = true;
+    // open); each load decides afresh, so that a task handed over takes them away.
+    changesAllowed_ = stringValue(isEnd) == "0" && stringForKey(detailData, "isMain") == "1";
+    if (changesAllowed_) {
         auto edit = addRightBarButton(-1);
         edit->setTitle("编辑");
         edit->setFont(boldSystemFontOfSize(15));
         edit->addTarget([this] { onEditClick(); });
-        arrow_->setHidden(false);
         if (hostSheet_) status_->addTapGesture([this] { onAddTaskStatusClickedIOS8(); });
         else status_->addTapGesture([this] { onAddTaskStatusClicked(); });
-        strip_->setAddTileShown(true);
+    } else {
+        navigationBar().setRightButton(nullptr);
+        status_->removeTapGesture();
     }
+    arrow_->setHidden(!changesAllowed_);
+    strip_->setAddTileShown(changesAllowed_);
     common::showWrappedValue(*nameRow_, *name_, stringForKey(detailData, "projectName"), kRow, kCaptionY);
     start_.show(objectForKey(detailData, "projectStart"));
     end_.show(objectForKey(detailData, "projectEnd"));

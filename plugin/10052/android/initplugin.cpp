@@ -337,7 +337,10 @@ void InitPlugin::showControls(const approval::Controls<DetailControl>& controls)
     acceptRow_->setVisibility(controls.has(Control::AcceptPair) ? VISIBLE : GONE);
     completeRow_->setVisibility(controls.has(Control::CompleteAssign) ? VISIBLE : GONE);
     concludeRow_->setVisibility(controls.has(Control::ConcludeTransfer) ? VISIBLE : GONE);
+    // Each arrival of the record decides the title bar's step and the deadline row afresh: a
+    // step that the reloaded trace no longer offers goes.
     auto right = view_->getTitleBar()->right();
+    right->setVisibility(GONE);
     if (controls.has(Control::Recall)) {
         right->setText("撤回");
         right->setVisibility(VISIBLE);
@@ -353,12 +356,10 @@ void InitPlugin::showControls(const approval::Controls<DetailControl>& controls)
                                       [this] { steps_->edit(common::opinion::kArchive, {{"category", "0"}}, itemId_); });
         });
     }
-    if (controls.has(Control::Deadline)) {
-        deadlineChange_ = true;
-        auto arrow = chevron();
-        if (arrow) arrow->setBounds(0, 0, common::getDpValue(act_, 8), common::getDpValue(act_, 14));
-        deadline_->setCompoundDrawables(nullptr, nullptr, arrow, nullptr);
-    }
+    deadlineChange_ = controls.has(Control::Deadline);
+    DrawablePtr arrow = deadlineChange_ ? chevron() : nullptr;
+    if (arrow) arrow->setBounds(0, 0, common::getDpValue(act_, 8), common::getDpValue(act_, 14));
+    deadline_->setCompoundDrawables(nullptr, nullptr, arrow, nullptr);
 }
 
 void InitPlugin::showPictures(const JSONObject& r) {

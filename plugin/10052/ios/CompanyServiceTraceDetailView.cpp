@@ -477,8 +477,15 @@ void CompanyServiceTraceDetailView::onCcPeopleArchiveClick() {
 
 void CompanyServiceTraceDetailView::confirmRequestFinished_request(bool finished, FormRequest& request) {
     if (checkClick == 2) {
-        // The deadline change: the detail stays and loads the trace again.
-        common::finishItemRequest(*this, finished, request, common::kNetworkError, [this] { reloadData(true); });
+        // The deadline change: the detail stays and loads the trace again. A change that was
+        // not made never shows as made: a refusal puts the stored deadline back, as "取消"
+        // does; after a failed transfer the chosen moment stays, with "确定" and "取消" to send
+        // it again.
+        if (common::finishItemRequest(*this, finished, request, common::kNetworkError, [this] { reloadData(true); }))
+            return;
+        bool refused = finished && common::readEnvelope(request.responseString()).refused;
+        if (refused) onCancelEditTimeClick();
+        else showDeadlineButtons(true);
         return;
     }
     common::finishItemRequest(*this, finished, request, common::kSubmitFailed,

@@ -20,7 +20,6 @@ ButtonPtr button(const LinearLayoutPtr& into, const std::string& text, std::func
 }  // namespace
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
-    module_.act = act;
     auto view = VMPlugin::createFunctionEmpty();
     view->setFunctionName("framelist");
     view->getTitleBar()->title()->setText("框架详情");
@@ -82,7 +81,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     button(content, "日期", [this] { dateTime_->open(when_); });
     button(content, "删除", [] { common::showConfirmDialog("确定删除吗？", [] { common::toast("deleted"); }); });
     button(content, "成员", [this, act] { common::openMemberPicker(act, true, memberIds_); });
-    button(content, "尺寸", [this] { common::toast("10dp " + std::to_string(common::getDpValue(module_.act, 10))); });
+    button(content, "尺寸", [act] { common::toast("10dp " + std::to_string(common::getDpValue(act, 10))); });
     button(content, "定位", [raw] {
         auto task = VMPlugin::createLocationTask();
         task->setColumnView(raw);

@@ -9,12 +9,6 @@ namespace frame_detail {
 
 class InitPlugin : public vm::android::Module {
 public:
-    // Module-level: the activity of the latest opening.
-    struct ModuleValues {
-        vm::android::Activity* act = nullptr;
-    };
-
-    explicit InitPlugin(ModuleValues& module) : module_(module) {}
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
 
 private:
@@ -23,7 +17,6 @@ private:
     std::shared_ptr<vm::android::ImageTable> images_;
     std::unique_ptr<vm::common::DateTimeDialog> dateTime_;
     int level_code_ = -1;
-    ModuleValues& module_;
 };
 
 }  // namespace frame_detail
