@@ -53,7 +53,23 @@ private:
     harness::Session& session();
     void newSession(sim::Os os);
     void loadServerFiles(harness::Session& s);
-    void dispatch(const std::string& command, const std::string& rest);
+    // The words after a command's name on its line, and the text its last argument takes.
+    struct Line {
+        std::vector<std::string> words;   // every word after the name
+        std::string text;                 // the rest of the line after the words read first
+    };
+    // One command of the scenario language (the table, commands(), says how each is read).
+    struct Command {
+        enum class Rest { None, Text, NonEmptyText };
+        const char* name;
+        const char* arguments;   // as its usage and the README write them
+        std::size_t required;    // words the line must have
+        std::size_t words;       // words read before the rest of the line
+        Rest rest;               // what may follow those words
+        void (*run)(ScenarioRunner& runner, const Line& line);
+    };
+    static const std::vector<Command>& commands();
+    void dispatch(const std::string& name, const std::string& rest);
 
     std::string packagePath_;
     // An entry of the server files: rows or counts of a category, or an item's record.
