@@ -64,7 +64,8 @@ std::string encodeRequestText(const std::string& text) {
 }
 
 std::string requestLine(const RequestRecord& r) {
-    std::string line = std::string(r.upload ? "upload " : "request ") + r.action + " " + r.query;
+    std::string line =
+        std::string(r.upload ? "upload " : "request ") + ui::escapeControls(r.action) + " " + ui::escapeControls(r.query);
     std::string body;
     for (auto& [k, v] : r.fields) {
         if (!body.empty()) body += '&';
@@ -75,9 +76,7 @@ std::string requestLine(const RequestRecord& r) {
 }
 
 void EventLog::add(Event::Kind kind, std::string line) {
-    // The values in a line are escaped where it is built; this keeps any value that was not
-    // (an action, a query, a name) from printing a line of its own.
-    events_.push_back(Event{kind, ui::escapeControls(line)});
+    events_.push_back(Event{kind, std::move(line)});
     if (listener) listener(events_.back());
 }
 

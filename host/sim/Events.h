@@ -39,8 +39,9 @@ struct RequestRecord {
     std::vector<std::string> keys() const;
 };
 
-// What the host did, in order: the lines the command-line host prints, each one line with its
-// control characters escaped (ui::escapeControls).
+// What the host did, in order: the lines the command-line host prints. Whoever builds a line
+// escapes each value in it once, as it is put in (host/ui/PrintedText.h), so that a line is one
+// line and shows no control.
 struct Event {
     enum class Kind { Request, Alert, Toast, Open, Close, Notify, LoadList, LoadDetail, Info, Finish };
     Kind kind;
@@ -55,6 +56,7 @@ std::string requestLine(const RequestRecord& r);
 
 class EventLog {
 public:
+    // A line whose values are escaped already.
     void add(Event::Kind kind, std::string line);
     const std::vector<Event>& events() const { return events_; }
     std::vector<std::string> lines(Event::Kind kind) const;
