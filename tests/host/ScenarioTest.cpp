@@ -173,7 +173,8 @@ TEST(Scenario, ExtraWordsAndValuesNoCommandTakesAreErrors) {
 
 // A carriage return alone ends a line as CR LF and LF do, on standard input too.
 TEST(Scenario, EveryLineEndRunsItsLine) {
-    for (const std::string& text : {"os ios\ropen 10010\rshow\r", "os ios\r\nopen 10010\rshow", "os ios\n\ropen 10010\r\n\rshow\n"}) {
+    for (std::string text :
+         {"os ios\ropen 10010\rshow\r", "os ios\r\nopen 10010\rshow", "os ios\n\ropen 10010\r\n\rshow\n"}) {
         SCOPED_TRACE(::testing::PrintToString(text));
         ScenarioOutput r = run(text);
         EXPECT_TRUE(r.ok) << r.out;
