@@ -8,10 +8,10 @@
 # tests name their helpers alike. A source under an ios/ or android/ folder, or whose name
 # holds "Ios" or "Android", goes with its side, the others together; OTHERS puts those with
 # one side instead (a plugin's plugin.cpp with its Android module). Off with
-# -DCMAKE_UNITY_BUILD=OFF.
+# -DCMAKE_UNITY_BUILD=OFF (VM_UNITY, in the top CMakeLists.txt).
 function(vm_unity target)
   cmake_parse_arguments(ARG "" "OTHERS" "" ${ARGN})
-  if(NOT CMAKE_UNITY_BUILD)
+  if(NOT VM_UNITY)
     return()
   endif()
   if(NOT ARG_OTHERS)

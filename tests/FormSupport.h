@@ -7,8 +7,8 @@
 
 namespace vm::harness {
 
-// What the tests of the project family's forms and details (task plans, progress events) read
-// alike.
+// What the tests of the project family's forms and details (projects, task plans, progress
+// events) read alike.
 
 // The texts of the row that shows the caption.
 inline std::string rowOf(Session& s, const std::string& caption) { return shownTexts(*s.get(caption).parent()); }
@@ -32,6 +32,24 @@ inline std::vector<std::string> postedFields(const Session& s) {
     std::vector<std::string> out;
     for (auto& [k, v] : s.lastRequest().fields) out.push_back(k + "=" + v);
     return out;
+}
+
+// How the server answers an in-place change (a failed transfer, a refusal, a success), and
+// whether the choice then stands.
+struct ChangeOutcome {
+    const char* name;
+    const char* reply;   // null: the transfer fails
+    bool stands;
+};
+inline const ChangeOutcome kChangeOutcomes[] = {
+    {"failed", nullptr, false},
+    {"refused", R"({"status":0,"message":"项目已归档"})", false},
+    {"done", R"({"status":1})", true},
+};
+// The outcome as the server's answer to the next request.
+inline void answerNext(Session& s, const ChangeOutcome& o) {
+    if (o.reply) s.reply(o.reply);
+    else s.replyFail();
 }
 
 }  // namespace vm::harness

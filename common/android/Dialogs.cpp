@@ -161,12 +161,13 @@ PickerResult readMemberPickerResult(const android::CommandParam& param1, const a
 
 void setPickerFilter(android::ColumnView& view,
                      std::function<void(const android::CommandParam&, const android::Intent*)> onPicked,
-                     std::function<void()> onMessageDone) {
+                     std::function<void(const android::CommandParam&)> onMessageDone, FormSend* send) {
     view.setCommandFilter(std::make_shared<android::ColumnViewMethodFilter>(android::FilterHandlers{
-        [onPicked = std::move(onPicked), onMessageDone = std::move(onMessageDone)](
+        [onPicked = std::move(onPicked), onMessageDone = std::move(onMessageDone), send](
             int cmd, const android::CommandParam& p1, const android::Intent* p2) {
+            if (send && send->complete(cmd, p1)) return 0;
             if (cmd == android::command::kMemberPickerResult && onPicked) onPicked(p1, p2);
-            if (cmd == android::command::kMessageDone && onMessageDone) onMessageDone();
+            if (cmd == android::command::kMessageDone && onMessageDone) onMessageDone(p1);
             return 0;
         },
         nullptr,

@@ -88,10 +88,12 @@ void installFormFilter(android::ColumnView& view,
                        FormLocationFix fix = FormLocationFix::Asked, FormSend* send = nullptr);
 
 // Installs the screen's command filter (in place of the one before) for the member picker's
-// result command, handed to onPicked, and, where onMessageDone is given, the completion command
-// kMessageDone of a comment or reply; every other command passes.
+// result command, handed to onPicked, where onMessageDone is given the completion command
+// kMessageDone of a comment or reply (handed its param1, the outcome), and where `send` is
+// given the completion command of the screen's form send; every other command passes.
 void setPickerFilter(android::ColumnView& view,
                      std::function<void(const android::CommandParam&, const android::Intent*)> onPicked,
-                     std::function<void()> onMessageDone = nullptr);
+                     std::function<void(const android::CommandParam&)> onMessageDone = nullptr,
+                     FormSend* send = nullptr);
 
 }  // namespace vm::common

@@ -7,11 +7,21 @@
 namespace vm::common {
 
 bool FormSend::start(android::APITask& task, android::ColumnView* view, int command, SendLook look) {
+    return launch(task, view, command, std::move(look), nullptr);
+}
+
+bool FormSend::startChange(android::APITask& task, android::ColumnView* view, int command, std::function<void(bool)> ended) {
+    return launch(task, view, command, {}, std::move(ended));
+}
+
+bool FormSend::launch(android::APITask& task, android::ColumnView* view, int command, SendLook look,
+                      std::function<void(bool)> ended) {
     if (underWay_) return false;
     underWay_ = true;
     view_ = view;
     command_ = command;
     successToast_ = std::move(look.successToast);
+    ended_ = std::move(ended);
     task.setCommand(command, 1, 1);
     task.setColumnView(view);
     task.showProgress(look.progressTitle, look.progressText);
@@ -34,7 +44,14 @@ bool FormSend::end(const android::CommandParam& param1) {
 
 bool FormSend::complete(int cmdId, const android::CommandParam& param1) {
     if (!underWay_ || cmdId != command_) return false;
-    if (!end(param1)) return true;
+    bool succeeded = end(param1);
+    if (ended_) {
+        auto ended = std::move(ended_);
+        ended_ = nullptr;
+        ended(succeeded);
+        return true;
+    }
+    if (!succeeded) return true;
     if (!successToast_.empty()) toast(successToast_);
     if (view_ && view_->getContext()) view_->getContext()->finish();
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,9 @@ namespace vm::common {
 //     send_.start(*task, view_, cmd::kPublishDone, {"发布成功！"});   // in the send handler
 //     if (send_.complete(cmdId, param1)) return 0;                    // in preCommand
 struct SendLook {
-    std::string successToast;   // shown after a success, before the screen closes; none where empty
-    std::string progressTitle;  // the task's progress while it runs (the screen's own texts, where it has them)
-    std::string progressText;
+    std::string successToast = {};   // shown after a success, before the screen closes; none where empty
+    std::string progressTitle = {};  // the task's progress while it runs (the screen's own texts, where it has them)
+    std::string progressText = {};
 };
 
 class FormSend {
@@ -34,18 +35,28 @@ public:
     // An item request of the function ("func", "ticket", then the fields in their order), started so.
     bool post(const std::string& function, const std::string& action, const std::vector<PostField>& fields,
               android::ColumnView* view, int command, SendLook look = {});
+    // An in-place change: a send after which the screen stays open, also after a success (the
+    // screen shows the chosen value before the server answers). Started as start() does, with
+    // the progress's empty texts; at its end `ended` hears whether it went through, so that the
+    // screen keeps the chosen value or shows the stored one again.
+    bool startChange(android::APITask& task, android::ColumnView* view, int command, std::function<void(bool)> ended);
     bool underWay() const { return underWay_; }
     // A command of the screen's filter: the completion command of the send under way ends it, and
-    // after a success the toast shows and the screen closes. True when it was that command.
+    // after a success the toast shows and the screen closes (an in-place change hears its end
+    // instead). True when it was that command.
     bool complete(int cmdId, const android::CommandParam& param1);
     // The send ends without closing the screen (a screen that stays open after a success too):
     // whether it succeeded.
     bool end(const android::CommandParam& param1);
 
 private:
+    bool launch(android::APITask& task, android::ColumnView* view, int command, SendLook look,
+                std::function<void(bool)> ended);
+
     android::ColumnView* view_ = nullptr;
     int command_ = 0;
     std::string successToast_;
+    std::function<void(bool)> ended_;
     bool underWay_ = false;
 };
 

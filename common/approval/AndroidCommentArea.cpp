@@ -164,6 +164,7 @@ LinearLayoutPtr AndroidCommentArea::messageRow(const std::string& userId, const 
 }
 
 void AndroidCommentArea::onSendClicked() {
+    if (underWay_) return;
     std::string text = input_->getText();
     if (text.empty()) {
         toast(texts_.emptyMessage);
@@ -171,23 +172,39 @@ void AndroidCommentArea::onSendClicked() {
     }
     if (act_) act_->getSystemService().hideSoftInputFromWindow();
     auto task = send(opinion::kReply, text, itemId_, {});
+    underWay_ = Post{false, text, "", ""};
     if (texts_.progressOnTask) task->showProgress(texts_.progressTitle);
-    input_->setText("");
-    send_->setVisibility(GONE);
-    count_->setVisibility(VISIBLE);
-    if (!texts_.progressOnTask) getProgressBar();
+    else getProgressBar();
 }
 
-void AndroidCommentArea::openReplyDialog(const std::string& messageId, const std::string& toName) {
-    showTextEntryDialog(texts_.replyTitle, texts_.replyHintPrefix + toName + texts_.nameEnd, [this, messageId](const std::string& text) {
+void AndroidCommentArea::openReplyDialog(const std::string& messageId, const std::string& toName,
+                                         const std::string& typed) {
+    auto hint = texts_.replyHintPrefix + toName + texts_.nameEnd;
+    showTextEntryDialog(texts_.replyTitle, hint, [this, messageId, toName](const std::string& text) {
+        if (underWay_) return;
         if (text.empty()) {
             toast(texts_.emptyReply);
             return;
         }
         if (act_) act_->getSystemService().hideSoftInputFromWindow();
         send(opinion::kComment, text, messageId, texts_.replyFields);
+        underWay_ = Post{true, text, messageId, toName};
         getProgressBar();
-    });
+    }, typed);
+}
+
+void AndroidCommentArea::postEnded(const CommandParam& param1) {
+    if (!underWay_) return;
+    Post post = std::move(*underWay_);
+    underWay_.reset();
+    if (!taskSucceeded(param1)) {
+        if (post.reply) openReplyDialog(post.messageId, post.toName, post.text);
+        return;
+    }
+    if (post.reply) return;
+    input_->setText("");
+    send_->setVisibility(GONE);
+    count_->setVisibility(VISIBLE);
 }
 
 APITaskPtr AndroidCommentArea::send(const std::string& opinion, const std::string& text, const std::string& itemId,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,7 +99,9 @@ struct CommentAreaImages {
 // tap opens the reply dialog. A message goes out as opinion "reply" on the item, a reply as
 // opinion "comment" on the message ("itemid" its "messageid"), each posting "func", "ticket",
 // "opinion", "replyBody", the feature's extra fields and "itemid"; both name the completion
-// command kMessageDone, on which the screen reloads and fills the area again.
+// command kMessageDone, on which the screen hands the outcome to postEnded, reloads and fills
+// the area again. One post is under way at a time: a message or reply sent meanwhile is not
+// posted. What the user typed is emptied only once its post went through.
 //
 // Each post opens the comment progress dialog (getProgressBar; a message of a feature with
 // progressOnTask shows the task's busy indicator instead). A sibling detail makes one in
@@ -126,13 +129,26 @@ public:
     void dismissProgress();
     // The end of a post (its completion command): the oldest progress dialog still open closes.
     void postDone();
+    // The end of the post under way, param1 its outcome (the completion command's). After a
+    // success a message's input is emptied, the count label back in the send button's place;
+    // after a failed transfer or a refusal the typed text stays: a message in the input with
+    // the send button, a reply in the reply dialog, opened again with it, so that sending
+    // again posts the same fields. Nothing while no post is under way.
+    void postEnded(const android::CommandParam& param1);
     // Opens the comment progress dialog: the progress title over a spinner, not closed by a
     // touch outside it.
     void getProgressBar();
 
 private:
+    // A message or a reply under way, with what it posts.
+    struct Post {
+        bool reply = false;
+        std::string text;
+        std::string messageId;
+        std::string toName;
+    };
     void onSendClicked();
-    void openReplyDialog(const std::string& messageId, const std::string& toName);
+    void openReplyDialog(const std::string& messageId, const std::string& toName, const std::string& typed = "");
     android::APITaskPtr send(const std::string& opinion, const std::string& text, const std::string& itemId,
                              const std::vector<std::pair<std::string, std::string>>& ownFields);
     android::LinearLayoutPtr messageRow(const std::string& userId, const std::string& name, long long time,
@@ -152,6 +168,7 @@ private:
     android::ButtonPtr send_;
     // The progress dialogs open, in the order of their posts.
     std::deque<android::AlertDialogPtr> progress_;
+    std::optional<Post> underWay_;
 };
 
 }  // namespace vm::common::approval

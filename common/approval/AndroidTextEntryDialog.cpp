@@ -6,8 +6,8 @@
 namespace vm::common::approval {
 
 android::AlertDialogPtr showTextEntryDialog(const std::string& title, const std::string& hint,
-                                            std::function<void(const std::string&)> onConfirm) {
-    auto dialog = showInputDialog(title, "", false, std::move(onConfirm));
+                                            std::function<void(const std::string&)> onConfirm, const std::string& text) {
+    auto dialog = showInputDialog(title, text, !text.empty(), std::move(onConfirm));
     if (auto field = std::dynamic_pointer_cast<android::EditText>(dialog->contentView())) field->setHint(hint);
     return dialog;
 }

@@ -18,8 +18,6 @@ void AndroidWorkflowSteps::editFields(const std::vector<PostField>& fields) { st
 
 void AndroidWorkflowSteps::remove(const std::string& itemId) { startAndClose(action::kDelete, {{"itemid", itemId}}); }
 
-void AndroidWorkflowSteps::add(const std::vector<PostField>& fields) { startAndClose(action::kAdd, fields); }
-
 void AndroidWorkflowSteps::startAndClose(const std::string& action, const std::vector<PostField>& fields) {
     auto task = newItemTask(function_, action);
     for (auto& f : fields) task->addPostParam(f.key, f.value);

@@ -13,8 +13,8 @@ namespace vm::common::approval {
 // started (the host toasts a failure): a step (agree "yes", disagree "no", recall, archive) is
 // an "item_edit" posting "func", "ticket", the step's opinion, the feature's fields of that
 // step, "itemid" and the fields the feature posts after it; a deletion an "item_delete" of
-// "func", "ticket" and "itemid"; a draft submitted or a request made again an "item_add" of
-// "func", "ticket" and the feature's fields.
+// "func", "ticket" and "itemid". (A draft submitted or a request made again is a form's send,
+// which closes the screen only once it went through: FormSend.)
 //
 // A sibling detail keeps one for its screen (made in doColumnView) and calls it from its
 // step handlers; the leave's archive and agree:
@@ -31,7 +31,6 @@ public:
     // their order ("itemid" among them).
     void editFields(const std::vector<PostField>& fields);
     void remove(const std::string& itemId);
-    void add(const std::vector<PostField>& fields);
 
 private:
     void startAndClose(const std::string& action, const std::vector<PostField>& fields);

@@ -44,7 +44,8 @@ std::string TapLocate::placeToSend(const std::string& shown) const {
     return lastHadNoAddress_ && shown == kNoAddress ? std::string() : shown;
 }
 
-void sendSignIn(android::ColumnView* view, const SignIn& signIn, int completionCommand) {
+bool sendSignIn(FormSend& send, android::ColumnView* view, const SignIn& signIn, int completionCommand) {
+    if (send.underWay()) return false;
     auto task = newItemTask(server::kAttendance, action::kAdd, TaskLead::TicketFirst);
     task->addPostParam("type", signIn.type);
     task->addPostParam("address", signIn.address);
@@ -52,10 +53,7 @@ void sendSignIn(android::ColumnView* view, const SignIn& signIn, int completionC
     task->addPostParam("latitude", signIn.latitude);
     task->addPostParam("longitude", signIn.longitude);
     if (signIn.submitTime) task->addPostParam("submitTime", *signIn.submitTime);
-    task->setCommand(completionCommand, 1, 1);
-    task->setColumnView(view);
-    task->showProgress("提示", "提交打卡信息");
-    task->executeTask();
+    return send.start(*task, view, completionCommand, {.progressTitle = "提示", .progressText = "提交打卡信息"});
 }
 
 }  // namespace vm::common::attendance

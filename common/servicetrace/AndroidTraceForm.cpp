@@ -61,6 +61,20 @@ std::optional<std::string> AndroidTraceForm::firstProblem() const {
     return std::nullopt;
 }
 
+bool AndroidTraceForm::upload(Activity* act, const ImageTable& table, const AndroidTraceUpload& u) {
+    if (uploading_ || !act) return false;
+    uploading_ = true;
+    startAndroidTraceUpload(act, table, u);
+    return true;
+}
+
+bool AndroidTraceForm::uploadEnded(Activity* act, const CommandParam& param1) {
+    uploading_ = false;
+    bool failed = !param1.isNil() && param1.toInt() == 0;
+    if (failed && act) act->getActivity()->hideProgress();
+    return !failed;
+}
+
 bool AndroidTraceForm::formCommand(Activity* act, ImageTable* table, int cmdId, const CommandParam& param1) {
     switch (cmdId) {
         case cmd::kImageRequest:
@@ -70,7 +84,7 @@ bool AndroidTraceForm::formCommand(Activity* act, ImageTable* table, int cmdId, 
             if (table && !param1.isNil()) table->addImageFile(param1.text());
             return true;
         case cmd::kCloseRequest:
-            act->finish();
+            if (uploadEnded(act, param1)) act->finish();
             return true;
         default:
             return false;

@@ -12,7 +12,7 @@ namespace command {
 inline constexpr int kRefresh = 110;              // the screen's data may have changed
 inline constexpr int kImageRequest = 620;         // open the picture chooser
 inline constexpr int kImageChosen = 630;          // param1: the chosen picture's local file
-inline constexpr int kCloseRequest = 670;         // finish the screen (an upload that did not go through)
+inline constexpr int kCloseRequest = 670;         // finish the screen; param1 0: an upload that did not go through
 inline constexpr int kMemberPickerResult = 690;   // param1 the result code (1 confirmed), param2 the picks
 inline constexpr int kLocationResult = 740;       // param1 the street address, or nil
 

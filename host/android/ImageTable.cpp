@@ -101,8 +101,10 @@ void DataUploader::startUpload() {
     r.uploadItem = item_.values();
     // The end reaches the uploading screen as a command, so that its busy indicator goes: a new
     // trace hears that it was submitted (kUploadDone) or stored as a draft (kDraftDone); a resubmitted
-    // draft (its item id travels as the board id), a failed transfer and a refusal ask the
-    // screen to close (kCloseRequest), after the host's toast.
+    // draft (its item id travels as the board id), a failed transfer and a refusal come as the
+    // close request (kCloseRequest), after the host's toast. param1 tells how it ended: 1 after a
+    // success, 0 after a failed transfer or a refusal, so that the screen keeps what the user
+    // entered when the upload did not go through.
     bool draft = false;
     for (auto& [k, v] : fields_)
         if (k == "status" && v == "0") draft = true;
@@ -114,7 +116,7 @@ void DataUploader::startUpload() {
         sim::Envelope envelope = sim::readEnvelope(reply.response);
         bool done = reply.finished && envelope.valid && !envelope.refused;
         int command = !done || resubmit ? command::kCloseRequest : draft ? command::kDraftDone : command::kUploadDone;
-        Platform::current().deliverCommand(activity, command, CommandParam::number(1), nullptr);
+        Platform::current().deliverCommand(activity, command, CommandParam::number(done ? 1 : 0), nullptr);
     });
 }
 

@@ -76,7 +76,8 @@ private:
 };
 
 // The host's data uploader: an upload item, post values and picture files to a page address.
-// Its end comes to the screen of its activity as a command (10053, 10023 or 670).
+// Its end comes to the screen of its activity as a command (10053, 10023 or 670), param1 1
+// after a success and 0 after a failed transfer or a refusal.
 class DataUploader : public std::enable_shared_from_this<DataUploader> {
 public:
     explicit DataUploader(Activity* activity) : activity_(activity) {}

@@ -131,7 +131,7 @@ TEST(ApplicationFormAndroid, TheChecksRunInOrderWithToasts) {
     }
 }
 
-TEST(ApplicationFormAndroid, APublishSendsTheFieldsInOrderAndClosesAtOnce) {
+TEST(ApplicationFormAndroid, APublishSendsTheFieldsInOrderAndClosesOnceItWentThrough) {
     Session s = openForm();
     s.fill("标题", k15);
     s.fill("正文", " ");
@@ -146,13 +146,12 @@ TEST(ApplicationFormAndroid, APublishSendsTheFieldsInOrderAndClosesAtOnce) {
     EXPECT_TRUE(s.shows(k15));
     s.tap("发布");
     s.clearEvents();
-    s.replyFail();
     s.done();
     EXPECT_EQ(s.requestLines(), std::vector<std::string>{"request item_add - func=companyapply&title=" + k15 +
                                                         "&body=%20&ticket=***&priority=1&approverID=1003,1002,"});
+    EXPECT_EQ(s.lastRequest().command, vm::android::command::kPublishDone);
     EXPECT_EQ(s.closes(), std::vector<std::string>{"close 10009"});
-    // The failed submission is told although the form has gone.
-    EXPECT_EQ(s.toasts(), std::vector<std::string>{"toast \"网络错误，请检查连接后重试\""});
+    EXPECT_TRUE(s.toasts().empty());
 }
 
 TEST(ApplicationFormAndroid, EveryOpeningStartsAtNormalPriority) {

@@ -326,25 +326,29 @@ TEST(AndroidPictures, TheChoosersPictureComesAsCommand630AndGoesIntoTheImageTabl
 TEST(AndroidUploads, TheEndOfAnUploadReachesItsScreenAsACommand) {
     struct Case {
         const char* button;
-        bool fail;
+        const char* reply;   // "fail" a failed transfer; empty the default success
         const char* ended;
     } cases[] = {
-        {"上传", false, "upload ended 10053"},  // a new trace submitted
-        {"存稿", false, "upload ended 10023"},  // stored as a draft
-        {"重交", false, "upload ended 670"},    // a draft submitted again
-        {"上传", true, "upload ended 670"},     // failed: closed, after the toast
+        {"上传", "", "upload ended 10053 1"},    // a new trace submitted
+        {"存稿", "", "upload ended 10023 1"},    // stored as a draft
+        {"重交", "", "upload ended 670 1"},      // a draft submitted again
+        {"上传", "fail", "upload ended 670 0"},  // failed, after the toast
+        {"重交", "fail", "upload ended 670 0"},
+        {"存稿", R"({"status":0,"message":"已归档"})", "upload ended 670 0"},  // refused, after the toast
     };
     for (auto& c : cases) {
         Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
         s.open(10010);
         s.command(command::kImageRequest);
         s.picture("/tmp/photo-1.jpg");
-        if (c.fail) s.replyFail();
+        const std::string reply = c.reply;
+        if (reply == "fail") s.replyFail();
+        else if (!reply.empty()) s.reply(reply);
         s.tap(c.button);
         EXPECT_TRUE(s.shows(c.ended)) << c.button;
         EXPECT_FALSE(s.host().topActivity()->isProgressShown()) << c.button;
         EXPECT_EQ(s.lastRequest().files, (std::vector<std::string>{"/tmp/photo-1.jpg"})) << c.button;
-        EXPECT_EQ(s.toasts().size(), c.fail ? 1u : 0u) << c.button;
+        EXPECT_EQ(s.toasts().size(), reply.empty() ? 0u : 1u) << c.button;
     }
 }
 

@@ -176,7 +176,7 @@ TEST(ProjectFormAndroid, SubmissionChecksInTheirOrder) {
     }
 }
 
-TEST(ProjectFormAndroid, TheSubmitAndTheDraftPostTheirFieldsAndCloseAtOnce) {
+TEST(ProjectFormAndroid, TheSubmitAndTheDraftPostTheirFieldsAndCloseOnceTheyWentThrough) {
     struct Case {
         bool draft;
         const char* question;

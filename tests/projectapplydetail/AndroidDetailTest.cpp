@@ -281,7 +281,7 @@ TEST(AndroidComments, AMessageAndAReplyPostNoExtraFieldAndTheDetailReloads) {
     EXPECT_FALSE(s.shows("提交评论中..."));
 }
 
-TEST(AndroidComments, TheProgressClosesAtEveryEndOfAPostUnderEitherFilter) {
+TEST(AndroidComments, TheProgressClosesAtEveryEndOfAPostUnderEitherFilterAndAFailedOneKeepsItsText) {
     for (bool added : {false, true}) {
         Session s = openAndroid(projectRecord());
         if (added) {   // the approver's additions have installed their filter
@@ -293,7 +293,8 @@ TEST(AndroidComments, TheProgressClosesAtEveryEndOfAPostUnderEitherFilter) {
         s.tap("发表");
         EXPECT_FALSE(s.shows("提交评论中...")) << added;
         EXPECT_EQ(s.detailLoads().size(), 2u) << added;
-        EXPECT_TRUE(s.shows(" 评论(0)"));
+        EXPECT_EQ(s.first<vm::android::EditText>()->getText(), "下午搬") << added;
+        EXPECT_TRUE(s.shows("发表")) << added;
     }
 }
 

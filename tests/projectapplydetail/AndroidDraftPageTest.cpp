@@ -101,7 +101,7 @@ TEST(AndroidDraftPage, ChecksOfTheDraftAndOfTheReapplyFormInTheirOrder) {
     }
 }
 
-TEST(AndroidDraftPage, TheSubmissionPostsTheFormWithTheItemIdLastAndClosesAtOnce) {
+TEST(AndroidDraftPage, TheSubmissionPostsTheFormWithTheItemIdLastAndClosesOnceItWentThrough) {
     Session s = openAndroid(draftRecord({{"eventStatus", 5}}));
     s.fill("项目名称：", "新仓库搬迁");
     s.tap("继续添加");

@@ -197,7 +197,7 @@ TEST(ProjectEditorAndroid, TheRefreshCommandDoesNotReloadTheEditor) {
     EXPECT_TRUE(s.detailLoads().empty());
 }
 
-TEST(ProjectEditorAndroid, TheSaveClosesTheEditorWithItsToastOnlyAfterASuccess) {
+TEST(ProjectEditorAndroid, OnlyASaveThatWentThroughToastsAndClosesTheEditor) {
     for (bool fail : {false, true}) {
         Session s = openEditor(sim::Os::Android);
         s.tapValue("负责人    ");
@@ -208,7 +208,7 @@ TEST(ProjectEditorAndroid, TheSaveClosesTheEditorWithItsToastOnlyAfterASuccess) 
         s.done();
         EXPECT_EQ(s.lastRequest().field("mainUser"), "3003");
         EXPECT_EQ(s.toasts(), (std::vector<std::string>{fail ? R"(toast "网络错误，请检查连接后重试")" : R"(toast "发布成功！")"}));
-        EXPECT_EQ(s.closes(), std::vector<std::string>{"close 10041"});
+        EXPECT_EQ(s.closes(), fail ? std::vector<std::string>{} : std::vector<std::string>{"close 10041"});
     }
 }
 

@@ -161,7 +161,7 @@ TEST(ProjectFormAndroid, TheRequestsPostTheFieldsInOrder) {
                                                              "status=0"}));
 }
 
-TEST(ProjectFormAndroid, OnlyARequestThatWentThroughReportsSuccessButEitherClosesTheForm) {
+TEST(ProjectFormAndroid, OnlyARequestThatWentThroughReportsSuccessAndClosesTheForm) {
     struct Case {
         const char* button;
         bool fail;
@@ -182,7 +182,7 @@ TEST(ProjectFormAndroid, OnlyARequestThatWentThroughReportsSuccessButEitherClose
         s.tap(c.button);
         s.done();
         EXPECT_EQ(s.toasts(), (std::vector<std::string>{std::string("toast \"") + c.toast + "\""}));
-        EXPECT_EQ(s.closes(), std::vector<std::string>{"close 10035"});
+        EXPECT_EQ(s.closes(), c.fail ? std::vector<std::string>{} : std::vector<std::string>{"close 10035"});
     }
 }
 

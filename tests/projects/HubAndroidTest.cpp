@@ -215,7 +215,7 @@ TEST(ProjectHubAndroid, TheProgressDialogChecksTheEntryAndTheArchiveButtonFollow
         } else {
             EXPECT_EQ(postedFields(s), (std::vector<std::string>{"func=companyevent", "ticket=demo-ticket", "itemid=8801",
                                                                  "opinion=edit", std::string("schedule=") + c.typed}));
-            EXPECT_EQ(s.lastRequest().command, 0);
+            EXPECT_EQ(s.lastRequest().command, command::kPublishDone);
             EXPECT_EQ(progress(s).getText(), std::string(c.typed) + "%");
         }
         EXPECT_EQ(rightButton(s), c.button);
@@ -276,6 +276,62 @@ TEST(ProjectHubAndroid, TheMemberPickerTicksEveryMemberOfTheRecordWhateverTheTil
     EXPECT_EQ(s.lastRequest().field("member"), "34,56,78,90,");
     s.tap("添加干系人");
     EXPECT_EQ(s.host().androidPicker()->ticked, "34,56,78,90,");
+}
+
+// A progress or member change shows the choice at once and names a completion command: once the
+// server has answered, the choice stays only where the change went through; after a failed
+// transfer or a refusal the stored value shows again, with the archive button as it goes with
+// it, and the picker starts from the stored members.
+TEST(ProjectHubAndroid, AChangeStaysOnlyOnceItWentThrough) {
+    // The progress, the archive button, the member tiles, and whom the picker then ticks.
+    auto shown = [](Session& s) {
+        std::string out = progress(s).getText() + " " + rightButton(s) + " ";
+        for (auto& name : tileNames(s)) out += name + "|";
+        s.tap("添加干系人");
+        out += " " + s.host().androidPicker()->ticked;
+        s.membersNone();
+        return out;
+    };
+    struct Change {
+        const char* name;
+        Json changes;   // of the record
+        std::function<void(Session&)> make;
+        const char* stored;
+        const char* chosen;
+    } changes[] = {
+        {"progress to 100", Json::object(),
+         [](Session& s) {
+             s.tap("60%");
+             s.type("100");
+             s.done();
+         },
+         R"(60%  李四|王五|添加干系人| 2002,3003,)", R"(100% 归档 李四|王五|添加干系人| 2002,3003,)"},
+        {"progress from 100", {{"schedule", 100}},
+         [](Session& s) {
+             s.tap("100%");
+             s.type("80");
+             s.done();
+         },
+         R"(100% 归档 李四|王五|添加干系人| 2002,3003,)", R"(80%  李四|王五|添加干系人| 2002,3003,)"},
+        {"members", Json::object(),
+         [](Session& s) {
+             s.tap("添加干系人");
+             s.members(Json::array({member("4004", "赵六")}));
+         },
+         R"(60%  李四|王五|添加干系人| 2002,3003,)", R"(60%  赵六|添加干系人| 4004,)"},
+    };
+    for (auto& c : changes) {
+        for (auto& o : vm::harness::kChangeOutcomes) {
+            SCOPED_TRACE(std::string(c.name) + " " + o.name);
+            Session s = openHub(c.changes);
+            vm::harness::answerNext(s, o);
+            c.make(s);
+            ASSERT_EQ(s.requests().size(), 1u);
+            EXPECT_EQ(s.lastRequest().command, command::kPublishDone);
+            EXPECT_FALSE(s.host().topActivity()->isProgressShown());
+            EXPECT_EQ(shown(s), o.stands ? c.chosen : c.stored);
+        }
+    }
 }
 
 // ---- archive and delete

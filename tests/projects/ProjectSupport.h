@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "host/testing/Session.h"
+#include "tests/FormSupport.h"
 
 namespace projects {
 
 using vm::Json;
 using vm::harness::member;
 using vm::harness::Session;
+using vm::harness::postedFields;
+using vm::harness::rowOf;
 using vm::harness::shownTexts;
 
 constexpr const char* kProject = "companyevent";
@@ -61,15 +64,6 @@ inline Json projectRecord(const Json& changes = Json::object()) {
     return r;
 }
 
-// The fields of the last request as "key=value", in post order.
-inline std::vector<std::string> postedFields(const Session& s) {
-    std::vector<std::string> out;
-    for (auto& [k, v] : s.lastRequest().fields) out.push_back(k + "=" + v);
-    return out;
-}
-
-// The texts of the row that shows the caption.
-inline std::string rowOf(Session& s, const std::string& caption) { return shownTexts(*s.get(caption).parent()); }
 
 // The names under the shown member tiles of an Android project screen.
 inline std::vector<std::string> tileNames(Session& s) {

@@ -95,8 +95,8 @@ TEST(AndroidEditor, ANewItemLoadsNothingAndNeedsItsContent) {
                                     std::to_string(at("2015-03-08 10:20")) +
                                     "&content=写周报&priority=0&remindTime=0&remindWay=0&repeat=0&sharedUsers="}));
     EXPECT_EQ(s.lastRequest().companyId, "");
-    EXPECT_EQ(s.lastRequest().command, 0);
-    EXPECT_EQ(s.closes(), (std::vector<std::string>{"close 10003"}));  // at once
+    EXPECT_EQ(s.lastRequest().command, command::kPublishDone);
+    EXPECT_EQ(s.closes(), (std::vector<std::string>{"close 10003"}));  // once it went through
 }
 
 TEST(AndroidEditor, ItemDialogsStoreTheChosenRowAsTheCode) {
@@ -182,7 +182,7 @@ TEST(AndroidEditor, AMemberSelectionReplacesTheSharedUsers) {
     EXPECT_EQ(s.requestLines().back().substr(s.requestLines().back().find("&sharedUsers=")), "&sharedUsers=11,12,");
 }
 
-TEST(AndroidEditor, DeleteAsksInItsOwnDialogAndClosesAtOnce) {
+TEST(AndroidEditor, DeleteAsksInItsOwnDialogAndClosesOnceItWentThrough) {
     Session s = openItem(item(7, "2015-03-05 08:30", "早会"));
     s.tap("删除");
     EXPECT_EQ(s.alerts().back(), R"(alert "删除" "确定删除此条信息吗？")");
@@ -193,6 +193,7 @@ TEST(AndroidEditor, DeleteAsksInItsOwnDialogAndClosesAtOnce) {
     s.tap("确定");
     EXPECT_EQ(s.requestLines(),
               (std::vector<std::string>{"request item_delete - itemid=7&ticket=***&func=companyuserschedule"}));
+    EXPECT_EQ(s.lastRequest().command, command::kArchiveDone);
     EXPECT_EQ(s.closes(), (std::vector<std::string>{"close 10003"}));
     EXPECT_TRUE(s.host().overlays().empty());
 }

@@ -4,6 +4,7 @@
 #include "host/android/Activity.h"
 #include "host/android/AlertDialog.h"
 #include "host/android/ColumnView.h"
+#include "host/android/Commands.h"
 #include "host/android/Layouts.h"
 #include "host/android/TextView.h"
 #include "host/sim/Host.h"
@@ -166,6 +167,52 @@ TEST(TaskPlanDetailAndroid, TheMemberPickerTicksEveryMemberOfTheRecordWhateverTh
     EXPECT_EQ(s.host().androidPicker()->ticked, "2002,3003,4004,");
     s.members(Json::array({member("2002", "李四"), member("3003", "王五"), member("4004", "赵六"), member("5005", "钱七")}));
     EXPECT_EQ(s.lastRequest().field("member"), "2002,3003,4004,5005,");
+}
+
+// A status or member change shows the choice at once and names a completion command: once the
+// server has answered, the choice stays only where the change went through; after a failed
+// transfer or a refusal the stored value shows again, and the picker starts from the stored
+// members.
+TEST(TaskPlanDetailAndroid, AChangeStaysOnlyOnceItWentThrough) {
+    // What the status value and the member strip show, and whom the picker then ticks.
+    auto shown = [](Session& s) {
+        std::string out = rowOf(s, "任务状态      ") + " " + strip(s);
+        s.tap("添加干系人");
+        out += " " + s.host().androidPicker()->ticked;
+        s.membersNone();
+        return out;
+    };
+    const std::string stored = "任务状态      |进行中 李四|王五|添加干系人 2002,3003,";
+    struct Change {
+        const char* name;
+        std::function<void(Session&)> make;
+        const char* chosen;
+    } changes[] = {
+        {"status",
+         [](Session& s) {
+             s.tap("进行中");
+             s.choose(4);
+         },
+         "任务状态      |待定 李四|王五|添加干系人 2002,3003,"},
+        {"members",
+         [](Session& s) {
+             s.tap("添加干系人");
+             s.members(Json::array({member("4004", "赵六")}));
+         },
+         "任务状态      |进行中 赵六|添加干系人 4004,"},
+    };
+    for (auto& c : changes) {
+        for (auto& o : vm::harness::kChangeOutcomes) {
+            SCOPED_TRACE(std::string(c.name) + " " + o.name);
+            Session s = openDetail();
+            vm::harness::answerNext(s, o);
+            c.make(s);
+            ASSERT_EQ(s.requests().size(), 1u);
+            EXPECT_EQ(s.lastRequest().command, vm::android::command::kPublishDone);
+            EXPECT_FALSE(s.host().topActivity()->isProgressShown());
+            EXPECT_EQ(shown(s), o.stands ? c.chosen : stored);
+        }
+    }
 }
 
 TEST(TaskPlanDetailAndroid, EditDropsTheCachedRecordAndTheRefreshReloads) {

@@ -18,12 +18,6 @@ Session openEditor(const Json& changes = Json::object()) {
     return s;
 }
 
-void confirmPublish(Session& s) {
-    s.tapBar(true);
-    EXPECT_TRUE(s.shows("确定发布吗？"));
-    s.done();
-}
-
 TEST(TaskPlanEditorAndroid, PreFillsItsRowsInTheirOrder) {
     Session s = openEditor();
     EXPECT_EQ(s.screenTitle(), "编辑任务信息");
@@ -85,12 +79,12 @@ TEST(TaskPlanEditorAndroid, NullTextsOfTheRecordShowEmptyAndAreNeverPostedAsNull
                                        "&mainUser=4004&remarks=");
 }
 
-TEST(TaskPlanEditorAndroid, AFailedEditClosesTheEditorWithoutTheToast) {
+TEST(TaskPlanEditorAndroid, AFailedEditKeepsTheEditorOpenWithoutTheToast) {
     Session s = openEditor();
     s.replyFail();
     confirmPublish(s);
     for (auto& t : s.toasts()) EXPECT_NE(t, "toast \"发布成功！\"");
-    EXPECT_EQ(closings(s, 10046), 1);
+    EXPECT_EQ(closings(s, 10046), 0);
 }
 
 }  // namespace

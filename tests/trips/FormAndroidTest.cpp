@@ -188,14 +188,13 @@ TEST(TripFormAndroid, SubmissionChecksInTheirOrder) {
     }
 }
 
-TEST(TripFormAndroid, ASubmissionPostsTheFieldsInOrderAndTheFormClosesAtOnce) {
+TEST(TripFormAndroid, ASubmissionPostsTheFieldsInOrderAndTheFormClosesOnceItWentThrough) {
     Session s = openForm();
     fillRequired(s);
     s.fill("借款金额：", "3000");
     s.fill("工作交接：", "交给王五");
     addApprover(s, "1004", "赵六");
     pick(s, "抄送人       ", Json::array({member("1003", "王五")}));
-    s.reply(R"({"status":0,"message":"审批人已离职"})");
     s.clearEvents();
     s.tap("提交申请");
     s.done();
@@ -204,8 +203,7 @@ TEST(TripFormAndroid, ASubmissionPostsTheFieldsInOrderAndTheFormClosesAtOnce) {
                                         "&startTime=" + kNow + "&backTime=" + kNow + "&travelUser=1005,1006,&reason=验收"
                                         "&workConnect=交给王五&prices=3000&approverID=1002,1004,&CC=1003,&days=3天"}));
     EXPECT_EQ(s.closes(), (std::vector<std::string>{"close 10033"}));
-    // The host tells of the refusal; the form has gone.
-    EXPECT_EQ(s.toasts(), toastOf("审批人已离职"));
+    EXPECT_TRUE(s.toasts().empty());
 }
 
 TEST(TripFormAndroid, ADraftOfAnUntouchedFormPostsTravelUserZeroAndStatusBeforeDays) {

@@ -222,6 +222,7 @@ void InitPlugin::makeReadOnly(const std::string& creator) {
 }
 
 void InitPlugin::onSaveClick() {
+    if (send_.underWay()) return;
     if (content.empty()) {
         common::toast("提醒内容不能为空", true);
         return;
@@ -246,13 +247,11 @@ void InitPlugin::onSaveClick() {
     task->addPostParam("remindWay", codes[1]);
     task->addPostParam("repeat", codes[3]);
     task->addPostParam("sharedUsers", common::postedIdList(sharedUserId));
-    task->setColumnView(view_);
-    task->executeTask();
-    act_->finish();
+    send_.start(*task, view_, common::cmd::kPublishDone);
 }
 
 void InitPlugin::onDeleteClick() {
-    if (itemId == "0") return;
+    if (itemId == "0" || send_.underWay()) return;
     common::showConfirmDialog(
         "删除",
         [this] {
@@ -262,9 +261,7 @@ void InitPlugin::onDeleteClick() {
             task->addPostParam("itemid", itemId);
             task->addPostParam("ticket", db->checkTicket());
             task->addPostParam("func", common::server::kSchedule);
-            task->setColumnView(view_);
-            task->executeTask();
-            act_->finish();
+            send_.start(*task, view_, common::cmd::kArchiveDone);
         },
         "确定删除此条信息吗？");
 }
@@ -272,6 +269,7 @@ void InitPlugin::onDeleteClick() {
 void InitPlugin::createFilter(FunctionEmptyView* view) {
     view->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
         [this](int cmdId, const CommandParam& param1, const Intent* param2) {
+            if (send_.complete(cmdId, param1)) return 0;
             if (cmdId != common::cmd::kMemberPickerResult) return 0;
             common::PickerResult result = common::readMemberPickerResult(param1, param2);
             if (!result.confirmed) return 0;

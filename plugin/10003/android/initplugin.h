@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "ScheduleItem.h"
+#include "common/android/FormSend.h"
 #include "host/android/Module.h"
 #include "host/android/TextView.h"
 
 namespace plugin_10003 {
 
 // The schedule editor on Android: a function empty view of rows that each open a dialog, a
-// save and a delete button; an item that another user created opens read-only.
+// save and a delete button; an item that another user created opens read-only. A save or a
+// delete closes the editor once it went through; one that failed or was refused leaves it as
+// it was.
 class InitPlugin : public vm::android::Module {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
@@ -56,6 +59,7 @@ private:
     std::vector<vm::android::EditTextPtr> valueRows_;
     vm::android::ImageViewPtr advancedImage_;
     vm::android::ButtonPtr deleteButton_, saveButton_;
+    vm::common::FormSend send_;
 };
 
 }  // namespace plugin_10003

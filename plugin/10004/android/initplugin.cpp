@@ -206,10 +206,8 @@ void InitPlugin::createFilter(FunctionListView* cv) {
                 cvvv->reloadData(true);
             } else if (cmdId == common::cmd::kLocationResult) {
                 onLocationResult(param1);
-            } else if (cmdId == common::cmd::kSignInDone) {
-                Activity* screen = cvvv->getContext();
-                screen->getActivity()->hideProgress();
-                screen->finish();
+            } else if (cmdId == common::cmd::kSignInDone && signIn_.underWay()) {
+                onSignInDone(param1);
             }
             return 0;
         },
@@ -404,6 +402,18 @@ void InitPlugin::onLocationResult(const CommandParam& address) {
     sentAddress_ = fix.sentAddress;
 }
 
+// The end of the sign-in: once it went through the form hides, the list returns to "我的考勤"
+// and the screen closes; after a failure or a refusal the form stays with its remark and place,
+// and "确定" sends the same sign-in again.
+void InitPlugin::onSignInDone(const CommandParam& outcome) {
+    Activity* screen = cvvv->getContext();
+    screen->getActivity()->hideProgress();
+    if (!signIn_.end(outcome)) return;
+    closeOverlay();
+    selectTab(1, true);
+    screen->finish();
+}
+
 void InitPlugin::btnOnClick() {
     attendance::SignIn signIn;
     signIn.type = clockID;
@@ -412,9 +422,7 @@ void InitPlugin::btnOnClick() {
     signIn.latitude = latitude;
     signIn.longitude = longitude;
     signIn.submitTime = clock_initdateNum;
-    attendance::sendSignIn(cvvv, signIn, common::cmd::kSignInDone);
-    closeOverlay();
-    selectTab(1, true);
+    attendance::sendSignIn(signIn_, cvvv, signIn, common::cmd::kSignInDone);
 }
 
 }  // namespace plugin_10004

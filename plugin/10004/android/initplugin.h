@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/android/FormSend.h"
 #include "common/approval/AndroidTabRow.h"
 #include "host/android/ColumnView.h"
 #include "host/android/Layouts.h"
@@ -43,6 +44,7 @@ private:
     void btnOnClick();
     void btnOnClick1() { closeOverlay(); }
     void closeOverlay();
+    void onSignInDone(const vm::android::CommandParam& outcome);
     void onLocationResult(const vm::android::CommandParam& address);
     int dp(double value) const;
 
@@ -52,6 +54,7 @@ private:
     vm::android::TextViewPtr formTitle_, dateLine_, addressLine_;
     vm::android::EditTextPtr remark_;
     std::string sentAddress_;
+    vm::common::FormSend signIn_;
 };
 
 }  // namespace plugin_10004

@@ -111,8 +111,12 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 
 void InitPlugin::createFilter(FunctionEmptyView* cv) {
     cv->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [this](int cmdId, const CommandParam&, const Intent*) {
-            if (cmdId == common::cmd::kReplyDone && theColumnView) theColumnView->reloadData(true);
+        [this](int cmdId, const CommandParam& param1, const Intent*) {
+            if (cmdId != common::cmd::kReplyDone) return 0;
+            // The typed comment is emptied once it went through; the record loads again whatever
+            // the outcome.
+            if (comment_.underWay() && comment_.end(param1)) input_->setText("");
+            if (theColumnView) theColumnView->reloadData(true);
             return 0;
         },
         nullptr,
@@ -161,6 +165,7 @@ void InitPlugin::leaveEditing() {
 }
 
 void InitPlugin::onPublishClick() {
+    if (comment_.underWay()) return;
     std::string text = input_->getText();
     if (text.empty()) {
         common::toast("评论内容不能为空！");
@@ -171,12 +176,8 @@ void InitPlugin::onPublishClick() {
     task->addPostParam("date", std::to_string(common::now()));
     task->addPostParam("descr", text);
     task->addPostParam("itemid", itemid_);
-    task->setCommand(common::cmd::kReplyDone, 1, 1);
-    task->setColumnView(theColumnView);
-    task->showProgress("提示", "提交评论");
-    task->executeTask();
-    // The input is emptied at once and keeps its place in the bar.
-    input_->setText("");
+    // The input keeps the text, and its place in the bar, until the comment went through.
+    comment_.start(*task, theColumnView, common::cmd::kReplyDone, {.progressTitle = "提示", .progressText = "提交评论"});
 }
 
 }  // namespace plugin_10005

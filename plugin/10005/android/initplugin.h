@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/android/FormSend.h"
 #include "host/android/ColumnView.h"
 #include "host/android/Layouts.h"
 #include "host/android/Module.h"
@@ -31,6 +32,7 @@ private:
     vm::android::EditTextPtr input_;
     vm::android::ButtonPtr publish_;
     vm::android::LinearLayoutPtr comments_;
+    vm::common::FormSend comment_;
 };
 
 }  // namespace plugin_10005

@@ -85,8 +85,10 @@ void InitPlugin::createFilter(FunctionEmptyView* cv) {
             if (cmdId == common::cmd::kLocationResult) {
                 onLocationResult(param1);
             } else if (cmdId == common::cmd::kMessageDone) {
+                // The screen closes once the sign-in went through; after a failure or a refusal
+                // it stays with its remark and place.
                 act_->getActivity()->hideProgress();
-                act_->finish();
+                send_.complete(cmdId, param1);
             }
             return 0;
         },
@@ -113,7 +115,7 @@ void InitPlugin::onConfirmClick() {
     signIn.remark = remark_->getText();
     signIn.latitude = latitude_;
     signIn.longitude = longitude_;
-    attendance::sendSignIn(view_, signIn, common::cmd::kMessageDone);
+    attendance::sendSignIn(send_, view_, signIn, common::cmd::kMessageDone);
 }
 
 }  // namespace plugin_10006

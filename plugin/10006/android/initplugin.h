@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/android/FormSend.h"
 #include "host/android/ColumnView.h"
 #include "host/android/Layouts.h"
 #include "host/android/Module.h"
@@ -11,7 +12,8 @@ namespace plugin_10006 {
 
 // The stand-alone sign-in on Android: the sign type comes as the opening "contentId" (1 to
 // 4); the screen shows the time of opening and the address of the location result, takes a
-// remark and sends the sign-in, then closes when it has completed.
+// remark and sends the sign-in, then closes once it went through (after a failure or a refusal
+// it stays as it was).
 class InitPlugin : public vm::android::Module {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
@@ -29,6 +31,7 @@ private:
     vm::android::EditTextPtr remark_;
     // The static map picture of the position; the screen does not show it.
     vm::android::ImageViewPtr map_;
+    vm::common::FormSend send_;
 };
 
 }  // namespace plugin_10006

@@ -116,7 +116,8 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 
 void InitPlugin::createFilter(FunctionEmptyView& view) {
     common::installFormFilter(
-        view, [this](const CommandParam& p1, const Intent* p2) { onPickerResult(p1, p2); }, common::FormLocationFix::None);
+        view, [this](const CommandParam& p1, const Intent* p2) { onPickerResult(p1, p2); }, common::FormLocationFix::None,
+        &send_);
 }
 
 void InitPlugin::showPriority() {
@@ -148,6 +149,7 @@ void InitPlugin::approverPicked(const common::PickerResult& result) {
 }
 
 void InitPlugin::onPublishClick() {
+    if (send_.underWay()) return;
     std::string title = title_->getText();
     std::string chain = approvers.joined();
     const char* failure = nullptr;
@@ -169,9 +171,7 @@ void InitPlugin::send(const std::string& chain) {
     task->addPostParam("ticket", VMPlugin::createDBUtil()->checkTicket());
     task->addPostParam("priority", boo);
     task->addPostParam("approverID", chain);
-    task->setColumnView(view_);
-    task->executeTask();
-    if (view_ && view_->getContext()) view_->getContext()->finish();
+    send_.start(*task, view_, common::cmd::kPublishDone);
 }
 
 }  // namespace plugin_10009

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/android/Dialogs.h"
+#include "common/android/FormSend.h"
 #include "common/approval/AndroidApproverRows.h"
 #include "common/approval/PickRules.h"
 #include "host/android/Module.h"
@@ -11,8 +12,8 @@
 namespace plugin_10009 {
 
 // The new general application on Android ("新建流程审批"): title, body, the add-photo
-// picture, the priority switch, the approver slots with their rows, and "发布", after which
-// the form closes at once.
+// picture, the priority switch, the approver slots with their rows, and "发布"; the form
+// closes once the application went through.
 class InitPlugin : public vm::android::Module {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
@@ -36,6 +37,7 @@ private:
     std::string userId_;
     vm::android::EditTextPtr title_, body_;
     vm::android::ImageViewPtr priority_;
+    vm::common::FormSend send_;
 };
 
 }  // namespace plugin_10009

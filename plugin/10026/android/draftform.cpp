@@ -3,8 +3,9 @@
 #include "android/initplugin.h"
 
 #include "common/DateFormat.h"
+#include "common/FunctionIds.h"
+#include "common/ServerFunctions.h"
 #include "common/android/FormRows.h"
-#include "common/approval/AndroidWorkflowSteps.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
@@ -60,7 +61,7 @@ void InitPlugin::buildDraftForm() {
     auto submit = VMPlugin::createButton();
     submit->setText("提交申请");
     submit->setOnClickListener(delegateUtil::createOnClick({[this] {
-        if (!checkForm()) return;
+        if (send_.underWay() || !checkForm()) return;
         common::showConfirmDialog("确定提交吗？", [this] { postForm(true, false); });
     }}));
     auto remove = VMPlugin::createButton();
@@ -85,11 +86,14 @@ bool InitPlugin::checkForm() {
     return problem == nullptr;
 }
 
+// The draft submitted again, or the re-apply form sent as a new request or a new draft; the
+// screen closes once it went through and stays as it was after a failure or a refusal.
 void InitPlugin::postForm(bool withItemId, bool asDraft) {
     auto fields = form_.fields(asDraft);
     if (withItemId) fields.push_back({"itemid", itemId_});
     if (asDraft) fields.push_back({"status", "0"});
-    steps_->add(fields);
+    send_.post(common::server::kLeave, common::action::kAdd, fields, view_,
+               asDraft ? common::cmd::kDraftDone : common::cmd::kPublishDone);
 }
 
 }  // namespace plugin_10026

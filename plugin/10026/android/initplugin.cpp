@@ -95,7 +95,14 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 void InitPlugin::createFilter(ColumnView* cv) {
     common::setPickerFilter(
         *cv, [this](const CommandParam& p1, const Intent* p2) { form_.onPickerResult(p1, p2); },
-        [this] { view_->reloadData(true); });
+        [this](const CommandParam& p1) { onPostDone(p1); }, &send_);
+}
+
+// A message or a reply has ended: the comment area learns its outcome, and the record is
+// loaded again whatever it was.
+void InitPlugin::onPostDone(const CommandParam& outcome) {
+    comments_->postEnded(outcome);
+    view_->reloadData(true);
 }
 
 // Installs the addition filter: from the first addition on, the picker results are the
@@ -105,7 +112,7 @@ void InitPlugin::addApproval() {
     additionFilter_ = true;
     common::setPickerFilter(
         *view_, [this](const CommandParam& p1, const Intent* p2) { additions_->onPickerResult(p1, p2); },
-        [this] { view_->reloadData(true); });
+        [this](const CommandParam& p1) { onPostDone(p1); }, &send_);
 }
 
 void InitPlugin::buildReadOnlyView() {
@@ -192,8 +199,8 @@ void InitPlugin::showResult(JSONObject& r) {
     } else if (controls.page == DetailPage::Record) {
         container_->addView(readOnly_);
         approval::showStatus(*status_, statusText);
-        showButtons(controls);
     }
+    showButtons(controls);
 
     type_->setText(leave::leaveTypeLabel(r.getString("type"), vm::sim::Os::Android));
     submitTime_->setText(common::formatTime(r.getLong("submittime"), "MM月dd日 HH:mm"));
@@ -218,24 +225,28 @@ void InitPlugin::showResult(JSONObject& r) {
                       r.getLong("proposerID"), loginUserId_);
 }
 
+// Each load decides the controls afresh: a reload that finds the request moved on (decided by
+// another approver, recalled) takes away what it no longer offers.
 void InitPlugin::showButtons(const approval::Controls<DetailControl>& controls) {
+    view_->getTitleBar()->right()->setVisibility(GONE);
     if (controls.has(Control::Recall))
         common::showTitleBarStep(*view_, "撤回", [this] { common::showConfirmDialog("确定撤回吗？", [this] { recall(); }); });
     if (controls.has(Control::Archive))
         common::showTitleBarStep(*view_, "归档", [this] { common::showConfirmDialog("确定归档吗？", [this] { archive(); }); });
-    if (controls.has(Control::Decide)) {
-        agreeRow_->setVisibility(VISIBLE);
-        additions_->setAllowed(true);
-        auto chevron = VMPlugin::pluginImage("rightImg3.png");
+    bool approver = controls.has(Control::Decide);
+    agreeRow_->setVisibility(approver ? VISIBLE : GONE);
+    additions_->setAllowed(approver);
+    DrawablePtr chevron;
+    if (approver) {
+        chevron = VMPlugin::pluginImage("rightImg3.png");
         if (chevron) chevron->setBounds(0, 0, common::getDpValue(act_, 8), common::getDpValue(act_, 14));
-        approverValue_->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
-        copyToValue_->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
     }
-    if (controls.has(Control::WideAdditionCaptions)) {
-        approverCaption_->setText("审批人        ");
-        copyToCaption_->setText("抄送人       ");
-    }
-    if (controls.has(Control::ReapplyAndDelete)) reapplyDeleteRow_->setVisibility(VISIBLE);
+    approverValue_->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
+    copyToValue_->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
+    bool wide = controls.has(Control::WideAdditionCaptions);
+    approverCaption_->setText(wide ? "审批人        " : "审批人：    ");
+    copyToCaption_->setText(wide ? "抄送人       " : "抄送人：    ");
+    reapplyDeleteRow_->setVisibility(controls.has(Control::ReapplyAndDelete) ? VISIBLE : GONE);
 }
 
 void InitPlugin::recall() { steps_->edit(common::opinion::kRecall, {{"replyBody", ""}, {"category", "0"}}, itemId_); }
@@ -245,6 +256,7 @@ void InitPlugin::archive() {
 }
 
 void InitPlugin::deleteRequest() {
+    if (send_.underWay()) return;
     common::showConfirmDialog("确定删除吗？", [this] { steps_->remove(itemId_); });
 }
 
@@ -261,12 +273,13 @@ void InitPlugin::reapply() {
     if (!reapplyRow_) {
         reapplyRow_ = common::buttonRow(common::weightedButton("提交申请",
                                                                [this] {
-                                                                   if (!checkForm()) return;
+                                                                   if (send_.underWay() || !checkForm()) return;
                                                                    common::showConfirmDialog("确定提交吗？", [this] {
                                                                        postForm(false, false);
                                                                    });
                                                                }),
                                         common::weightedButton("保存草稿", [this] {
+                                            if (send_.underWay()) return;
                                             common::showConfirmDialog("确定保存吗？", [this] { postForm(false, true); });
                                         }));
         draft_->addView(reapplyRow_);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/android/Dialogs.h"
+#include "common/android/FormSend.h"
 #include "common/approval/AndroidApprovalAdditions.h"
 #include "common/approval/AndroidApproverRows.h"
 #include "common/approval/AndroidCommentArea.h"
@@ -35,6 +36,8 @@ private:
 
     void createFilter(vm::android::ColumnView* cv);
     void addApproval();
+    // The completion command of a comment or a reply, whichever filter stands.
+    void onPostDone(const vm::android::CommandParam& outcome);
     void showResult(vm::android::JSONObject& r);
     void buildReadOnlyView();
     void showButtons(const vm::common::approval::Controls<DetailControl>& controls);
@@ -72,6 +75,8 @@ private:
     // Draft form widgets and values.
     LinearLayoutPtr draft_, draftButtons_;
     plugin_10025::AndroidLeaveForm form_;
+    // The draft form's send: a draft submitted again, a re-apply or its draft.
+    vm::common::FormSend send_;
 };
 
 }  // namespace plugin_10026

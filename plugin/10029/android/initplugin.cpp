@@ -31,8 +31,7 @@ void InitPlugin::createFilter(FunctionEmptyView& cv) {
     cv.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
         [this](int cmdId, const CommandParam& p1, const Intent* p2) {
             if (cmdId == common::cmd::kMemberPickerResult) form_.onPickerResult(p1, p2);
-            else if ((cmdId == common::cmd::kPublishDone || cmdId == common::cmd::kDraftDone) && view_->getContext())
-                view_->getContext()->finish();
+            else send_.complete(cmdId, p1);
             return 0;
         },
         nullptr,
@@ -42,6 +41,7 @@ void InitPlugin::createFilter(FunctionEmptyView& cv) {
 void InitPlugin::getDateAndTime() { form_.openDateTime(); }
 
 void InitPlugin::onSendClick() {
+    if (send_.underWay()) return;
     if (auto failure = form_.firstFailedCheck()) {
         common::toast(*failure);
         return;
@@ -49,13 +49,16 @@ void InitPlugin::onSendClick() {
     common::showConfirmDialog("确定提交吗？", [this] { send(false); });
 }
 
-void InitPlugin::onSaveDraftsClick() { common::showConfirmDialog("确定保存吗？", [this] { send(true); }); }
+void InitPlugin::onSaveDraftsClick() {
+    if (send_.underWay()) return;
+    common::showConfirmDialog("确定保存吗？", [this] { send(true); });
+}
 
 void InitPlugin::send(bool draft) {
-    meeting::startMinutesTask(view_, common::action::kAdd,
-                              meeting::publishFields(form_.fields(), draft, vm::sim::Os::Android),
-                              draft ? common::cmd::kDraftDone : common::cmd::kPublishDone,
-                              std::pair<std::string, std::string>{"提示", draft ? "保存草稿" : "发布中..."});
+    send_.post(common::server::kMeeting, common::action::kAdd,
+               meeting::publishFields(form_.fields(), draft, vm::sim::Os::Android), view_,
+               draft ? common::cmd::kDraftDone : common::cmd::kPublishDone,
+               {.progressTitle = "提示", .progressText = draft ? "保存草稿" : "发布中..."});
 }
 
 }  // namespace plugin_10029

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "common/android/FormSend.h"
 #include "common/meeting/AndroidMinutesForm.h"
 #include "host/android/Module.h"
 
 namespace plugin_10029 {
 
 // The new minutes form on Android: the ten rows of the minutes, "发布" (checked and confirmed)
-// and "保存草稿" (only confirmed); the screen closes on its request's completion command.
+// and "保存草稿" (only confirmed); the screen closes once its request went through, and keeps
+// what the user entered after a failed or refused one.
 class InitPlugin : public vm::android::Module {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
@@ -21,6 +23,7 @@ private:
 
     vm::android::FunctionEmptyView* view_ = nullptr;
     vm::common::meeting::AndroidMinutesForm form_;
+    vm::common::FormSend send_;
 };
 
 }  // namespace plugin_10029

@@ -105,8 +105,8 @@ void InitPlugin::buildReadingPanel() {
 void InitPlugin::createFilter(FunctionEmptyView& cv) {
     cv.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
         [this](int cmdId, const CommandParam& p1, const Intent* p2) {
+            if (send_.complete(cmdId, p1)) return 0;
             if (cmdId == common::cmd::kMemberPickerResult) form_.onPickerResult(p1, p2);
-            else if (cmdId == common::cmd::kPublishDone) finishWith(p1, nullptr);
             else if (cmdId == common::cmd::kDraftDone) finishWith(p1, "删除成功！");
             else if (cmdId == common::cmd::kArchiveDone) finishWith(p1, "归档成功！");
             return 0;
@@ -115,8 +115,9 @@ void InitPlugin::createFilter(FunctionEmptyView& cv) {
     }));
 }
 
-// The end of a request closes the screen; a deletion or an archive that went through says so
-// first (a failure the host has toasted already).
+// The end of a deletion or an archive closes the screen whatever the outcome; one that went
+// through says so first (a failure the host has toasted already). A published draft closes
+// the screen only once it went through (send_).
 void InitPlugin::finishWith(const CommandParam& outcome, const char* successToast) {
     if (successToast && succeeded(outcome)) common::toast(successToast);
     if (view_ && view_->getContext()) view_->getContext()->finish();
@@ -168,18 +169,20 @@ void InitPlugin::fillReadingPanel(const JSONObject& r) {
 // ---- requests
 
 void InitPlugin::onSendClick() {
+    if (send_.underWay()) return;
     if (auto failure = form_.firstFailedCheck()) {
         common::toast(*failure);
         return;
     }
     common::showConfirmDialog("确定提交吗？", [this] {
-        meeting::startMinutesTask(view_, common::action::kAdd,
-                                  meeting::publishFields(form_.fields(), false, vm::sim::Os::Android, itemId_),
-                                  common::cmd::kPublishDone, std::pair<std::string, std::string>{"提示", "发送中……"});
+        send_.post(common::server::kMeeting, common::action::kAdd,
+                   meeting::publishFields(form_.fields(), false, vm::sim::Os::Android, itemId_), view_,
+                   common::cmd::kPublishDone, {.progressTitle = "提示", .progressText = "发送中……"});
     });
 }
 
 void InitPlugin::onDeleteClick() {
+    if (send_.underWay()) return;
     common::showConfirmDialog("确定删除吗？", [this] {
         meeting::startMinutesTask(view_, common::action::kDelete, {{"itemid", itemId_}}, common::cmd::kDraftDone);
     });

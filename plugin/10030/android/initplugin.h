@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/android/FormSend.h"
 #include "common/meeting/AndroidMinutesForm.h"
 #include "host/android/Module.h"
 
@@ -40,6 +41,8 @@ private:
     std::vector<vm::android::LinearLayoutPtr> readingRows_;
     std::vector<vm::android::TextViewPtr> readingValues_;
     vm::common::meeting::AndroidMinutesForm form_;
+    // The draft's publication, which keeps the draft form as it was when it fails or is refused.
+    vm::common::FormSend send_;
 };
 
 }  // namespace plugin_10030

@@ -139,8 +139,9 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 void InitPlugin::createFilter(ColumnView* cv) {
     cv->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
         [this](int cmd, const CommandParam& p1, const Intent* p2) {
+            if (send_.complete(cmd, p1)) return 0;
             if (cmd == common::cmd::kMemberPickerResult) form_.onPickerResult(p1, p2);
-            if (cmd == common::cmd::kMessageDone) onPostDone();
+            if (cmd == common::cmd::kMessageDone) onPostDone(p1);
             return 0;
         },
         nullptr,
@@ -158,16 +159,18 @@ void InitPlugin::addApproval() {
     additionFilter_ = true;
     view_->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
         [this](int cmd, const CommandParam& p1, const Intent* p2) {
+            if (send_.complete(cmd, p1)) return 0;
             if (cmd == common::cmd::kMemberPickerResult) additions_->onPickerResult(p1, p2);
-            if (cmd == common::cmd::kMessageDone) onPostDone();
+            if (cmd == common::cmd::kMessageDone) onPostDone(p1);
             return 0;
         },
         nullptr,
     }));
 }
 
-void InitPlugin::onPostDone() {
+void InitPlugin::onPostDone(const CommandParam& outcome) {
     comments_->postDone();
+    comments_->postEnded(outcome);
     view_->reloadData(true);
 }
 
@@ -328,6 +331,7 @@ void InitPlugin::archive() {
 }
 
 void InitPlugin::deleteRequest() {
+    if (send_.underWay()) return;
     common::showConfirmDialog("确定删除吗？", [this] { steps_->remove(itemId_); });
 }
 
@@ -380,8 +384,10 @@ void InitPlugin::fillDraftForm(const JSONObject& r) {
 }
 
 // "提交申请" of the draft (the stored request, its item id last as a number) or of the re-apply
-// form (a new request).
+// form (a new request). The screen closes once it went through and stays as it was after a
+// failure or a refusal.
 void InitPlugin::submit(bool withItemId) {
+    if (send_.underWay()) return;
     if (const char* failure = form_.firstFailedCheck()) {
         common::toast(failure);
         return;
@@ -389,7 +395,7 @@ void InitPlugin::submit(bool withItemId) {
     common::showConfirmDialog("确定提交吗？", [this, withItemId] {
         auto fields = form_.fields(false);
         if (withItemId) fields.push_back({"itemid", std::to_string(itemNumber_)});
-        steps_->add(fields);
+        send_.post(kTrip, common::action::kAdd, fields, view_, common::cmd::kPublishDone);
     });
 }
 
@@ -397,7 +403,11 @@ void InitPlugin::submit(bool withItemId) {
 void InitPlugin::reapply() {
     if (!reapplyButtons_) {
         reapplyButtons_ = buttonRow(makeButton("提交申请", [this] { submit(false); }), makeButton("保存草稿", [this] {
-                                        common::showConfirmDialog("确定保存吗？", [this] { steps_->add(form_.fields(true)); });
+                                        if (send_.underWay()) return;
+                                        common::showConfirmDialog("确定保存吗？", [this] {
+                                            send_.post(kTrip, common::action::kAdd, form_.fields(true), view_,
+                                                       common::cmd::kDraftDone);
+                                        });
                                     }));
         draft_->addView(reapplyButtons_);
     }

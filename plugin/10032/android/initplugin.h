@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "common/android/FormSend.h"
 #include "common/approval/AndroidApprovalAdditions.h"
 #include "common/approval/AndroidApproverRows.h"
 #include "common/approval/AndroidCommentArea.h"
@@ -36,7 +37,7 @@ private:
     void createFilter(vm::android::ColumnView* cv);
     void addApproval();
     // The completion command of a comment or a reply, whichever filter stands.
-    void onPostDone();
+    void onPostDone(const vm::android::CommandParam& outcome);
     void showResult(vm::android::JSONObject& r);
     void buildDetailPanel();
     void showButtons(const vm::common::approval::Controls<DetailControl>& controls);
@@ -79,6 +80,8 @@ private:
     // The draft form, its own buttons and, once "重新申请" was tapped, the re-apply buttons.
     LinearLayoutPtr draft_, draftButtons_, reapplyButtons_;
     plugin_10033::AndroidTripForm form_;
+    // The draft form's send: a draft submitted again, a re-apply or its draft.
+    vm::common::FormSend send_;
 };
 
 }  // namespace plugin_10032

@@ -49,9 +49,10 @@ struct AndroidTripFormTexts {
 // A screen keeps one as a module value, builds it in doColumnView, hands it command 690 from
 // its filter and sends its fields:
 //     form.build(act, *page, AndroidTripFormTexts{}, common::now());
-//     common::installFormFilter(view, [this](auto& p1, auto* p2) { form.onPickerResult(p1, p2); });
+//     common::installFormFilter(view, [this](auto& p1, auto* p2) { form.onPickerResult(p1, p2); },
+//                               common::FormLocationFix::Asked, &send_);
 //     if (const char* failure = form.firstFailedCheck()) common::toast(failure);
-//     approval::AndroidWorkflowSteps(view, server::kTrip).add(form.fields(draft));
+//     send_.post(server::kTrip, action::kAdd, form.fields(draft), view, cmd::kPublishDone);
 // The detail's draft form compiles this file in (BORROW of plugin/10033/android/AndroidTripForm.cpp)
 // and passes its differences as texts: its captions, no hints, no refusal of a traveller as
 // approver, its copy-to refusal text, no check of the duration and the draft's status last.

@@ -5,12 +5,10 @@
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/android/FormRows.h"
-#include "common/approval/AndroidWorkflowSteps.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
 namespace common = vm::common;
-namespace approval = vm::common::approval;
 
 namespace plugin_10033 {
 
@@ -46,10 +44,13 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 }
 
 void InitPlugin::createFilter(FunctionEmptyView& view) {
-    common::installFormFilter(view, [this](const CommandParam& p1, const Intent* p2) { form.onPickerResult(p1, p2); });
+    common::installFormFilter(
+        view, [this](const CommandParam& p1, const Intent* p2) { form.onPickerResult(p1, p2); }, common::FormLocationFix::Asked,
+        &send_);
 }
 
 void InitPlugin::onSendClick() {
+    if (send_.underWay()) return;
     if (const char* failure = form.firstFailedCheck()) {
         common::toast(failure);
         return;
@@ -58,12 +59,13 @@ void InitPlugin::onSendClick() {
 }
 
 void InitPlugin::onSaveDraftsClick() {
+    if (send_.underWay()) return;
     common::showConfirmDialog("确定保存吗？", [this] { send(true); });
 }
 
 void InitPlugin::send(bool draft) {
-    // An item_add that names no completion command; the form closes as soon as it is started.
-    approval::AndroidWorkflowSteps(view_, common::server::kTrip).add(form.fields(draft));
+    send_.post(common::server::kTrip, common::action::kAdd, form.fields(draft), view_,
+               draft ? common::cmd::kDraftDone : common::cmd::kPublishDone);
 }
 
 }  // namespace plugin_10033

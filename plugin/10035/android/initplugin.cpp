@@ -69,15 +69,13 @@ void InitPlugin::createFilter(FunctionEmptyView& view) {
 }
 
 int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
-    if (cmdId == common::cmd::kMemberPickerResult) {
-        form.onPickerResult(param1, param2);
-    } else if (cmdId == kPublished || cmdId == kDraftStored) {
-        common::closeAfterTask(view_, param1, cmdId == kPublished ? "发布成功！" : "保存成功！");
-    }
+    if (cmdId == common::cmd::kMemberPickerResult) form.onPickerResult(param1, param2);
+    else send_.complete(cmdId, param1);
     return 0;
 }
 
 void InitPlugin::onSendClick() {
+    if (send_.underWay()) return;
     if (const char* refusal = form.refusal()) {
         common::toast(refusal);
         return;
@@ -86,6 +84,7 @@ void InitPlugin::onSendClick() {
 }
 
 void InitPlugin::onSaveDraftsClick() {
+    if (send_.underWay()) return;
     common::showConfirmDialog("确定保存吗？", [this] { send(true); });
 }
 
@@ -95,9 +94,7 @@ void InitPlugin::send(bool draft) {
     task->addPostParam("type", 0);
     form.addProjectFields(*task);
     if (draft) task->addPostParam("status", 0);
-    task->setCommand(draft ? kDraftStored : kPublished, 1, 1);
-    task->setColumnView(view_);
-    task->executeTask();
+    send_.start(*task, view_, draft ? kDraftStored : kPublished, {.successToast = draft ? "保存成功！" : "发布成功！"});
 }
 
 }  // namespace plugin_10035

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/android/FormSend.h"
 #include "common/projects/AndroidProjectForm.h"
 #include "host/android/Module.h"
 
@@ -25,6 +26,7 @@ private:
 
     vm::android::FunctionEmptyView* view_ = nullptr;
     std::string pcatid_;
+    vm::common::FormSend send_;
 };
 
 }  // namespace plugin_10035

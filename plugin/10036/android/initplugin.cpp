@@ -21,6 +21,8 @@ namespace plugin_10036 {
 
 namespace {
 constexpr int kDone = common::cmd::kArchiveDone;
+// The end of a progress or member change.
+constexpr int kChangeDone = common::cmd::kPublishDone;
 const char* kBlanks = "      ";
 
 void onClick(View& view, std::function<void()> f) { view.setOnClickListener(delegateUtil::createOnClick({std::move(f)})); }
@@ -108,6 +110,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     memberRow->addView(dialogue, VMPlugin::createLinearLP(side, side));
     auto strip = members_.build(act, projects::AndroidMemberStripLook{true, VMPlugin::pluginImage("addMember.png"), "添加干系人"},
                                 [this] {
+                                    if (change_.underWay()) return;
                                     memberPick_ = true;
                                     common::openMemberPicker(act_, true, memberIds_);
                                 });
@@ -136,7 +139,8 @@ void InitPlugin::showResult(JSONObject& r) {
     name_->setText(r.getString("eventName"));
     std::string person = r.getString("mainUserName");
     mainUser_->setText(person == "null" ? std::string() : person);
-    schedule_->setText(r.getString("schedule") + "%");
+    storedSchedule_ = r.getString("schedule");
+    schedule_->setText(storedSchedule_ + "%");
     taskCount_->setText(count(r, "projectTotal"));
     eventCount_->setText(count(r, "evolveTotal"));
     memberCount_->setText(count(r, "memberTotal"));
@@ -150,7 +154,8 @@ void InitPlugin::showResult(JSONObject& r) {
     for (int i = 0; i < tasks.length(); ++i) drawTask(tasks.getJSONObject(i));
     JSONArray events = r.getJSONArray("evolvelist");
     for (int i = 0; i < events.length(); ++i) drawEvent(events.getJSONObject(i));
-    members_.setMembers(projects::androidRecordMembers(r.getString("member"), r.getString("memberName")));
+    storedMembers_ = projects::androidRecordMembers(r.getString("member"), r.getString("memberName"));
+    members_.setMembers(storedMembers_);
     // The picker starts with every member of the record ticked, also those the name list
     // gives no tile.
     memberIds_ = common::postedIdList(common::textOrEmpty(r, "member"));
@@ -220,17 +225,21 @@ void InitPlugin::open(int plugin, bool asCategory) {
 
 // ---- actions
 
-void InitPlugin::send(const std::string& action, std::initializer_list<std::pair<const char*, std::string>> fields, int command) {
+APITaskPtr InitPlugin::task(const std::string& action, std::initializer_list<std::pair<const char*, std::string>> fields) {
     auto task = common::newItemTask(common::server::kProject, action);
     task->addPostParam("itemid", postedId_);
     for (auto& [k, v] : fields) task->addPostParam(k, v);
-    if (command) task->setCommand(command, 1, 1);
-    task->setColumnView(view_);
-    task->executeTask();
+    return task;
+}
+
+void InitPlugin::showSchedule(const std::string& schedule) {
+    schedule_->setText(schedule + "%");
+    if (schedule == "100") showArchive();
+    else view_->getTitleBar()->right()->setVisibility(GONE);
 }
 
 void InitPlugin::onScheduleClick() {
-    if (!mayChange()) return;
+    if (!mayChange() || change_.underWay()) return;
     auto field = VMPlugin::createEditText();
     field->setInputType(inputType::NUMBER);
     EditText* raw = field.get();
@@ -248,10 +257,13 @@ void InitPlugin::onScheduleClick() {
             common::toast("进度不能大于100！");
             return;
         }
-        schedule_->setText(typed + "%");
-        send(common::action::kEdit, {{"opinion", common::opinion::kEdit}, {"schedule", typed}}, 0);
-        if (typed == "100") showArchive();
-        else view_->getTitleBar()->right()->setVisibility(GONE);
+        // The typed progress shows already; it stays only once the change went through.
+        showSchedule(typed);
+        auto t = task(common::action::kEdit, {{"opinion", common::opinion::kEdit}, {"schedule", typed}});
+        change_.startChange(*t, view_, kChangeDone, [this, typed](bool succeeded) {
+            if (succeeded) storedSchedule_ = typed;
+            else showSchedule(storedSchedule_);
+        });
     });
     b->setNegativeButton("取消");
     b->show();
@@ -271,8 +283,10 @@ void InitPlugin::ask(const char* question, const char* action, const char* opini
     std::string toast = done;
     common::showConfirmDialog(question, [this, a, o, toast] {
         doneToast_ = toast;
-        if (o.empty()) send(a, {}, kDone);
-        else send(a, {{"opinion", o}}, kDone);
+        auto t = o.empty() ? task(a, {}) : task(a, {{"opinion", o}});
+        t->setCommand(kDone, 1, 1);
+        t->setColumnView(view_);
+        t->executeTask();
     });
 }
 
@@ -281,13 +295,24 @@ int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* 
         view_->reloadData(true);
     } else if (cmdId == common::cmd::kMemberPickerResult && memberPick_) {
         common::PickerResult picked = common::readMemberPickerResult(param1, param2);
-        if (!picked.confirmed) return 0;
-        std::string userlist = param2->getStringExtra("userlist");
-        memberIds_ = common::postedIdList(picked.ids);
-        send(common::action::kEdit, {{"opinion", common::opinion::kEdit}, {"member", memberIds_}}, 0);
-        members_.setMembers(projects::androidPickedMembers(userlist, picked.names));
+        if (!picked.confirmed || change_.underWay()) return 0;
+        std::string ids = common::postedIdList(picked.ids);
+        auto tiles = projects::androidPickedMembers(param2->getStringExtra("userlist"), picked.names);
+        // The picked members show already; they stay only once the change went through.
+        members_.setMembers(tiles);
+        auto t = task(common::action::kEdit, {{"opinion", common::opinion::kEdit}, {"member", ids}});
+        change_.startChange(*t, view_, kChangeDone, [this, ids, tiles](bool succeeded) {
+            if (succeeded) {
+                memberIds_ = ids;
+                storedMembers_ = tiles;
+            } else {
+                members_.setMembers(storedMembers_);
+            }
+        });
     } else if (cmdId == kDone) {
         common::closeAfterTask(view_, param1, doneToast_);
+    } else {
+        change_.complete(cmdId, param1);
     }
     return 0;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "common/android/FormSend.h"
 #include "common/projects/AndroidMemberStrip.h"
 #include "host/android/Module.h"
 #include "host/android/TextView.h"
@@ -9,8 +11,8 @@
 namespace plugin_10036 {
 
 // The project hub on Android: one page for every viewer, the progress and the members
-// changeable by the person in charge and the proposer of an open project, "归档" at progress
-// 100 and "删除" for an archived project.
+// changeable in place by the person in charge and the proposer of an open project, "归档" at
+// progress 100 and "删除" for an archived project.
 class InitPlugin : public vm::android::Module {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
@@ -27,7 +29,10 @@ private:
     void onScheduleClick();
     void showArchive();
     void ask(const char* question, const char* action, const char* opinion, const char* done);
-    void send(const std::string& action, std::initializer_list<std::pair<const char*, std::string>> fields, int command);
+    // A request on the project: "itemid", then the fields.
+    vm::android::APITaskPtr task(const std::string& action, std::initializer_list<std::pair<const char*, std::string>> fields);
+    // A progress in the progress value, and the archive button at "100" (none otherwise).
+    void showSchedule(const std::string& schedule);
     // A preview's portrait and its one line of text.
     vm::android::LinearLayoutPtr previewRow(const std::string& userId, const std::string& line);
     void drawTask(vm::android::JSONObject entry);
@@ -39,9 +44,15 @@ private:
     bool hasRecord_ = false;
     long long projectId_ = 0;
     std::string postedId_;
-    // The member ids of the last record, or of the last pick: the whole membership, which the
-    // member picker starts with ticked.
+    // The values the server holds, as the last record or the last change that went through
+    // gave them: the progress as posted, the member tiles, and the member ids, the whole
+    // membership, which the member picker starts with ticked.
+    std::string storedSchedule_;
+    std::vector<vm::common::projects::Member> storedMembers_;
     std::string memberIds_;
+    // The progress or member change under way: one at a time, shown as chosen, the stored
+    // value shown again when it did not go through.
+    vm::common::FormSend change_;
     // Set by a tap on the add tile: the member-picker results are the hub's.
     bool memberPick_ = false;
     // The toast of the archive or delete under way.

@@ -2,9 +2,10 @@
 // application, and the re-apply form of a refused one.
 #include "common/DateFormat.h"
 #include "common/FunctionIds.h"
+#include "common/ItemRequests.h"
+#include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
 #include "common/android/FormRows.h"
-#include "common/approval/AndroidWorkflowSteps.h"
 #include "host/android/Activity.h"
 #include "host/android/VMPlugin.h"
 #include "plugin/10038/android/initplugin.h"
@@ -70,7 +71,10 @@ std::string InitPlugin::budgetToSend() const {
     return shown;
 }
 
+// The draft submitted again, or the re-apply form sent as a new application or a new draft;
+// the screen closes once it went through and stays as it was after a failure or a refusal.
 void InitPlugin::submitDraft() {
+    if (send_.underWay()) return;
     if (auto problem = form_.firstProblem(true, false)) {
         common::toast(*problem);
         return;
@@ -78,12 +82,14 @@ void InitPlugin::submitDraft() {
     common::showConfirmDialog("确定提交吗？", [this] {
         auto fields = form_.fields(budgetToSend(), {.remarksLast = true});
         fields.push_back({"itemid", itemId_});
-        steps_->add(fields);
+        send_.post(common::server::kProjectApplication, common::action::kAdd, fields, view_,
+                   common::cmd::kPublishDone);
     });
 }
 
 // A new application (or a new draft) from the refused one's fields; the refused one stays.
 void InitPlugin::submitReapplication(bool asDraft) {
+    if (send_.underWay()) return;
     if (!asDraft) {
         if (auto problem = form_.firstProblem(true, true)) {
             common::toast(*problem);
@@ -93,7 +99,8 @@ void InitPlugin::submitReapplication(bool asDraft) {
     common::showConfirmDialog(asDraft ? "确定保存吗？" : "确定提交吗？", [this, asDraft] {
         auto fields = form_.fields(budgetToSend(), {.remarksLast = true, .momentsOptional = asDraft});
         if (asDraft) fields.push_back({"status", "0"});
-        steps_->add(fields);
+        send_.post(common::server::kProjectApplication, common::action::kAdd, fields, view_,
+                   asDraft ? common::cmd::kDraftDone : common::cmd::kPublishDone);
     });
 }
 

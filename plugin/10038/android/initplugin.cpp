@@ -106,7 +106,8 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 
 void InitPlugin::createFilter(ColumnView* cv) {
     common::setPickerFilter(
-        *cv, [this](const CommandParam& p1, const Intent* p2) { form_.onPickerResult(p1, p2); }, [this] { onPostDone(); });
+        *cv, [this](const CommandParam& p1, const Intent* p2) { form_.onPickerResult(p1, p2); },
+        [this](const CommandParam& p1) { onPostDone(p1); }, &send_);
 }
 
 // Installs the addition filter: from the first addition on, the picker results are the
@@ -116,13 +117,14 @@ void InitPlugin::addApproval() {
     additionFilter_ = true;
     common::setPickerFilter(
         *view_, [this](const CommandParam& p1, const Intent* p2) { additions_->onPickerResult(p1, p2); },
-        [this] { onPostDone(); });
+        [this](const CommandParam& p1) { onPostDone(p1); }, &send_);
 }
 
-// A message or a reply has ended, whatever its outcome: its progress dialog closes, and the
-// record is loaded again.
-void InitPlugin::onPostDone() {
+// A message or a reply has ended: its progress dialog closes, the comment area learns its
+// outcome, and the record is loaded again whatever it was.
+void InitPlugin::onPostDone(const CommandParam& outcome) {
     comments_->postDone();
+    comments_->postEnded(outcome);
     view_->reloadData(true);
 }
 
@@ -254,6 +256,7 @@ void InitPlugin::archive() {
 }
 
 void InitPlugin::deleteApplication() {
+    if (send_.underWay()) return;
     common::showConfirmDialog("确定删除吗？", [this] { steps_->remove(itemId_); });
 }
 

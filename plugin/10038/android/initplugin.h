@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "common/android/FormSend.h"
 #include "common/approval/AndroidApprovalAdditions.h"
 #include "common/approval/AndroidCommentArea.h"
 #include "common/approval/AndroidWorkflowSteps.h"
@@ -40,7 +41,7 @@ private:
     using TextViewPtr = vm::android::TextViewPtr;
     using LinearLayoutPtr = vm::android::LinearLayoutPtr;
 
-    void onPostDone();
+    void onPostDone(const vm::android::CommandParam& outcome);
     void buildReadOnlyPage();
     void showButtons(const vm::common::approval::Controls<DetailControl>& controls);
 
@@ -79,6 +80,8 @@ private:
     // The draft page, its buttons and the re-apply form's.
     LinearLayoutPtr draft_, draftButtons_, reapplyButtons_;
     plugin_10039::AndroidProjectForm form_;
+    // The draft page's send: a draft submitted again, a re-apply or its draft.
+    vm::common::FormSend send_;
 };
 
 }  // namespace plugin_10038

@@ -5,13 +5,11 @@
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
 #include "common/android/FormRows.h"
-#include "common/approval/AndroidWorkflowSteps.h"
 #include "host/android/Activity.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
 namespace common = vm::common;
-namespace approval = vm::common::approval;
 
 namespace plugin_10039 {
 
@@ -108,10 +106,11 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 void InitPlugin::createFilter(FunctionEmptyView& view) {
     common::installFormFilter(
         view, [this](const CommandParam& p1, const Intent* p2) { form.onPickerResult(p1, p2); },
-        common::FormLocationFix::None);
+        common::FormLocationFix::None, &send_);
 }
 
 void InitPlugin::onSendClick() {
+    if (send_.underWay()) return;
     if (auto failure = form.firstProblem(false, true)) {
         common::toast(*failure);
         return;
@@ -120,14 +119,15 @@ void InitPlugin::onSendClick() {
 }
 
 void InitPlugin::onSaveDraftsClick() {
+    if (send_.underWay()) return;
     common::showConfirmDialog("确定保存吗？", [this] { send(true); });
 }
 
 void InitPlugin::send(bool draft) {
-    // An item_add that names no completion command; the form closes as soon as it is started.
     auto fields = form.fields(form.widgets().budget->getText());
     if (draft) fields.push_back({"status", "0"});
-    approval::AndroidWorkflowSteps(view_, common::server::kProjectApplication).add(fields);
+    send_.post(common::server::kProjectApplication, common::action::kAdd, fields, view_,
+               draft ? common::cmd::kDraftDone : common::cmd::kPublishDone);
 }
 
 }  // namespace plugin_10039

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/android/FormSend.h"
 #include "host/android/Module.h"
 #include "plugin/10039/android/AndroidProjectForm.h"
 
@@ -7,7 +8,7 @@ namespace plugin_10039 {
 
 // The new project application form on Android: name, persons in charge, start, end, address,
 // budget, the approver slots with their member rows, the copy-to people, the description,
-// "提交申请" and "保存草稿". Always blank; it closes as soon as its request has started.
+// "提交申请" and "保存草稿". Always blank; it closes once its request went through.
 class InitPlugin : public vm::android::Module {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
@@ -24,6 +25,7 @@ private:
     void send(bool draft);
 
     vm::android::FunctionEmptyView* view_ = nullptr;
+    vm::common::FormSend send_;
 };
 
 }  // namespace plugin_10039

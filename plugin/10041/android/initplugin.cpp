@@ -69,15 +69,13 @@ void InitPlugin::createFilter(FunctionEmptyView& view) {
 }
 
 int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
-    if (cmdId == common::cmd::kMemberPickerResult) {
-        form.onPickerResult(param1, param2);
-    } else if (cmdId == kSaved) {
-        common::closeAfterTask(view_, param1, "发布成功！");
-    }
+    if (cmdId == common::cmd::kMemberPickerResult) form.onPickerResult(param1, param2);
+    else send_.complete(cmdId, param1);
     return 0;
 }
 
 void InitPlugin::onSaveClick() {
+    if (send_.underWay()) return;
     if (const char* refusal = form.refusal()) {
         common::toast(refusal);
         return;
@@ -92,9 +90,7 @@ void InitPlugin::send() {
     task->addPostParam("opinion", common::opinion::kEdit);
     task->addPostParam("type", 0);
     form.addProjectFields(*task);
-    task->setCommand(kSaved, 1, 1);
-    task->setColumnView(view_);
-    task->executeTask();
+    send_.start(*task, view_, kSaved, {.successToast = "发布成功！"});
 }
 
 }  // namespace plugin_10041

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/android/FormSend.h"
 #include "common/projects/AndroidProjectForm.h"
 #include "host/android/Module.h"
 
@@ -27,6 +28,7 @@ private:
     // The project's item id and list tab of the last record, as text.
     std::string itemId_, pcatid_;
     bool loaded_ = false;
+    vm::common::FormSend send_;
 };
 
 }  // namespace plugin_10041

@@ -150,6 +150,7 @@ const char* AndroidTaskPlanForm::refusal() const {
 }
 
 void AndroidTaskPlanForm::publish() {
+    if (send_.underWay()) return;
     if (const char* failure = refusal()) {
         common::toast(failure);
         return;
@@ -161,14 +162,12 @@ void AndroidTaskPlanForm::send() {
     auto task = common::newItemTask(common::server::kTaskPlan, newForm_ ? common::action::kAdd : common::action::kEdit);
     if (leadFields_) leadFields_(*task);
     addTaskFields(*task);
-    task->setCommand(common::cmd::kPublishDone, 1, 1);
-    task->setColumnView(view_);
-    task->executeTask();
+    send_.start(*task, view_, common::cmd::kPublishDone, {.successToast = "发布成功！"});
 }
 
 int AndroidTaskPlanForm::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
     if (cmdId == common::cmd::kMemberPickerResult) onPickerResult(param1, param2);
-    else if (cmdId == common::cmd::kPublishDone) common::closeAfterTask(view_, param1, "发布成功！");
+    else send_.complete(cmdId, param1);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/android/Dialogs.h"
+#include "common/android/FormSend.h"
 #include "common/android/MilestoneRow.h"
 #include "common/projects/AndroidMemberStrip.h"
 #include "host/android/APITask.h"
@@ -33,7 +34,7 @@ struct AndroidTaskPlanFormLook {
 // id in the tag; a tap opens the single-choice picker), the new form's member strip, and the
 // description (a text field of three lines). The title bar's "发布" checks the form, asks
 // "确定发布吗？" and sends the request: the screen's leading fields, then the task fields, with
-// the completion command 10025.
+// the completion command 10025; while it is under way "发布" sends nothing.
 class AndroidTaskPlanForm {
 public:
     using LeadFields = std::function<void(vm::android::APITask&)>;
@@ -50,8 +51,8 @@ public:
     void showMilestone(int flag);
 
     // The commands the forms take: the member-picker result (for the pick under way, when
-    // confirmed) and the completion command (the toast "发布成功！" after a success; the screen
-    // closes either way). Returns 0.
+    // confirmed) and the completion command (after a success the toast "发布成功！" and the
+    // screen closes; after a failed transfer or a refusal the form stays as it was). Returns 0.
     int preCommand(int cmdId, const vm::android::CommandParam& param1, const vm::android::Intent* param2);
     void onPickerResult(const vm::android::CommandParam& param1, const vm::android::Intent* param2);
     // The refusal of a publish: an empty name, then an empty person in charge; null when neither.
@@ -85,6 +86,7 @@ private:
     bool newForm_ = false;
     vm::android::DrawablePtr chevron_;
     std::unique_ptr<vm::common::DateTimeDialog> dateTime_;
+    vm::common::FormSend send_;
 };
 
 }  // namespace plugin_10043

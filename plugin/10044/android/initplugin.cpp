@@ -29,6 +29,9 @@ void gap(Activity* act, LinearLayout& into) {
     into.addView(common::linearLayout(LinearLayout::HORIZONTAL), VMPlugin::createLinearLP(MATCH_PARENT, common::getDpValue(act, 10)));
 }
 
+// The end of a status or member change.
+constexpr int kChangeDone = common::cmd::kPublishDone;
+
 std::string moment(const JSONObject& r, const char* key) { return common::formatTime(r.getLong(key), "yyyy-MM-dd HH:mm"); }
 }  // namespace
 
@@ -123,6 +126,8 @@ void InitPlugin::showResult(JSONObject& r) {
     end_->setText(moment(r, "projectEnd"));
     const projects::TaskStatusLook* look = projects::taskStatusLook(r.getLong("projectStatus"));
     status_->setText(look ? look->label : "");
+    storedStatus_ = status_->getText();
+    storedStatusTag_ = status_->getTag();
     milestone_.show(r.getInt("isMilestone"));
     std::string mainUser = r.getString("mainUserName");
     mainUser_->setText(mainUser == "null" ? std::string() : mainUser);
@@ -136,7 +141,10 @@ void InitPlugin::allowChanges(bool allowed) {
     view_->getTitleBar()->right()->setVisibility(allowed ? VISIBLE : GONE);
     arrow_->setVisibility(allowed ? VISIBLE : GONE);
     if (allowed)
-        common::onClick(*status_, [this] { common::taskplans::chooseTaskStatus(status_, [this](int code) { onStatusChosen(code); }); });
+        common::onClick(*status_, [this] {
+            if (change_.underWay()) return;
+            common::taskplans::chooseTaskStatus(status_, [this](int code) { onStatusChosen(code); });
+        });
     else
         status_->setOnClickListener(nullptr);
     strip_.setAddTileVisible(allowed);
@@ -148,11 +156,20 @@ void InitPlugin::onStatusChosen(int code) {
     task->addPostParam("itemid", itemid_);
     task->addPostParam("type", 1);
     task->addPostParam("status", code);
-    task->setColumnView(view_);
-    task->executeTask();
+    // The chosen status shows already; it stays only once the change went through.
+    change_.startChange(*task, view_, kChangeDone, [this](bool succeeded) {
+        if (succeeded) {
+            storedStatus_ = status_->getText();
+            storedStatusTag_ = status_->getTag();
+        } else {
+            status_->setText(storedStatus_);
+            status_->setTag(storedStatusTag_);
+        }
+    });
 }
 
 void InitPlugin::onAddMemberClicked() {
+    if (change_.underWay()) return;
     pickingMembers_ = true;
     common::openMemberPicker(act_, true, memberIds_);
 }
@@ -163,15 +180,24 @@ int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* 
     } else if (cmdId == common::cmd::kMemberPickerResult && pickingMembers_) {
         pickingMembers_ = false;
         common::PickerResult result = common::readMemberPickerResult(param1, param2);
-        if (!result.confirmed || !param2) return 0;
+        if (!result.confirmed || !param2 || change_.underWay()) return 0;
         auto task = common::newItemTask(common::server::kTaskPlan, common::action::kEdit);
         task->addPostParam("itemid", itemid_);
-        memberIds_ = common::postedIdList(result.ids);
-        task->addPostParam("member", memberIds_);
-        task->setColumnView(view_);
-        task->executeTask();
-        members_ = projects::androidPickedMembers(param2->getStringExtra("userlist"), result.names);
-        strip_.setMembers(members_);
+        std::string ids = common::postedIdList(result.ids);
+        task->addPostParam("member", ids);
+        auto picked = projects::androidPickedMembers(param2->getStringExtra("userlist"), result.names);
+        // The picked members show already; they stay only once the change went through.
+        strip_.setMembers(picked);
+        change_.startChange(*task, view_, kChangeDone, [this, ids, picked](bool succeeded) {
+            if (succeeded) {
+                memberIds_ = ids;
+                members_ = picked;
+            } else {
+                strip_.setMembers(members_);
+            }
+        });
+    } else {
+        change_.complete(cmdId, param1);
     }
     return 0;
 }

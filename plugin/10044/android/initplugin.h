@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/android/FormSend.h"
 #include "common/android/MilestoneRow.h"
 #include "common/projects/AndroidMemberStrip.h"
 #include "common/projects/Members.h"
@@ -11,7 +12,9 @@
 namespace plugin_10044 {
 
 // One task plan on Android: its rows and members. The person in charge of an open project
-// changes the status and the members here, each sent at once, and opens the editor with "编辑".
+// changes the status and the members here, each sent at once and shown as chosen, one change at
+// a time: after a failed transfer or a refusal the stored value shows again. "编辑" opens the
+// editor.
 class InitPlugin : public vm::android::Module {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
@@ -34,10 +37,16 @@ private:
     long long itemId_ = 0;
     // The add control opened the member picker: only then is its result taken.
     bool pickingMembers_ = false;
+    // The values the server holds, as the last record or the last change that went through
+    // gave them: the status value's text and tag, the member tiles, and the member ids, the
+    // whole membership, which the member picker starts with ticked (also members the name list
+    // gives no tile).
+    std::string storedStatus_;
+    vm::Json storedStatusTag_;
     std::vector<vm::common::projects::Member> members_;
-    // The member ids of the last record, or of the last pick: the whole membership, which the
-    // member picker starts with ticked (also members the name list gives no tile).
     std::string memberIds_;
+    // The status or member change under way.
+    vm::common::FormSend change_;
     vm::android::TextViewPtr name_, start_, end_, status_, mainUser_, remarks_;
     vm::android::ImageViewPtr arrow_;
     vm::common::AndroidMilestoneRow milestone_;

@@ -104,6 +104,8 @@ int AndroidEventForm::preCommand(int cmdId, const CommandParam& param1, const In
         }
     } else if (cmdId == common::cmd::kLocationResult) {
         if (auto shown = locate_.take(param1)) place->setText(*shown);
+    } else {
+        send_.complete(cmdId, param1);
     }
     return 0;
 }
@@ -142,17 +144,14 @@ events::EventValues AndroidEventForm::values() const {
 }
 
 void AndroidEventForm::publish() {
+    if (send_.underWay()) return;
     if (const char* failure = refusal()) {
         common::toast(failure);
         return;
     }
-    auto task = common::newItemTask(common::server::kProgressEvent, look_.newForm ? common::action::kAdd : common::action::kEdit);
     auto fields = look_.newForm ? events::androidNewEventFields(values(), projectId) : events::androidEditFields(values(), itemId);
-    for (const auto& f : fields) task->addPostParam(f.key, f.value);
-    // The editor names its view; neither names a completion command, as the screen closes now.
-    if (!look_.newForm) task->setColumnView(view_);
-    task->executeTask();
-    view_->getContext()->finish();
+    send_.post(common::server::kProgressEvent, look_.newForm ? common::action::kAdd : common::action::kEdit, fields, view_,
+               common::cmd::kPublishDone);
 }
 
 }  // namespace plugin_10048

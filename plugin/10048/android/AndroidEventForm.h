@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/android/Dialogs.h"
+#include "common/android/FormSend.h"
 #include "common/android/MilestoneRow.h"
 #include "common/attendance/AndroidSignIn.h"
 #include "common/progressevents/EventRecord.h"
@@ -19,9 +20,9 @@ namespace plugin_10048 {
 // What differs between the Android progress event forms: the new event (10048) and the event
 // editor (10050, which compiles this class in).
 struct AndroidEventFormLook {
-    // The new form: an "item_add" for the project, sent without a column view, refused for an
-    // empty subject or person in charge, the picker for one member; else an "item_edit" of the
-    // event, refused for an empty time or person in charge, the picker for several.
+    // The new form: an "item_add" for the project, refused for an empty subject or person in
+    // charge, the picker for one member; else an "item_edit" of the event, refused for an empty
+    // time or person in charge, the picker for several.
     bool newForm = false;
     const char* title = "";
     const char* contentHint = "";
@@ -32,14 +33,15 @@ struct AndroidEventFormLook {
 // dialog, which starts at the screen's build time and later at the last saved choice), place (a
 // text field and the locate control), milestone (a tap turns the flag over), person in charge
 // (the names, the ids in the tag; a tap opens the member picker) and the content (a field of
-// at least three lines). The title bar's "发布" checks the form, sends the request and closes
-// the screen at once: the form reads no reply.
+// at least three lines). The title bar's "发布" checks the form and sends the request with the
+// completion command 10025: after a success the screen closes; after a failed transfer or a
+// refusal it stays as it was. While the request is under way "发布" sends nothing.
 class AndroidEventForm {
 public:
     void build(vm::android::Activity* act, vm::android::FunctionEmptyView& view, const AndroidEventFormLook& look);
-    // Installs the command filter (member picker 690, location result 740; every other command
-    // is ignored) and asks for a location fix, which fills nothing until the locate control is
-    // tapped.
+    // Installs the command filter (member picker 690, location result 740, the completion of
+    // the form's request; every other command is ignored) and asks for a location fix, which
+    // fills nothing until the locate control is tapped.
     void createFilter();
 
     void showMoment(long long seconds);
@@ -68,6 +70,7 @@ private:
     int isMilestone_ = 0;
     vm::common::attendance::TapLocate locate_;
     std::unique_ptr<vm::common::DateTimeDialog> dateTime_;
+    vm::common::FormSend send_;
 };
 
 }  // namespace plugin_10048

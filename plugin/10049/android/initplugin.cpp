@@ -132,10 +132,12 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 
 void InitPlugin::createFilter(FunctionEmptyView* cv) {
     cv->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [this, cv](int cmdId, const CommandParam&, const Intent*) {
+        [this, cv](int cmdId, const CommandParam& param1, const Intent*) {
             if (cmdId == common::cmd::kMessageDone) {
-                // The comment progress closes when the request has ended, whatever its end.
+                // The comment progress closes when the request has ended, whatever its end; the
+                // typed text stays unless it went through.
                 comments_->dismissProgress();
+                comments_->postEnded(param1);
                 cv->reloadData(true);
             } else if (cmdId == common::cmd::kRefresh) {
                 cv->reloadData(true);

@@ -6,7 +6,7 @@
 namespace plugin_10050 {
 
 // The progress event editor on Android: the new event's form filled from the loaded record;
-// "发布" sends every field as an edit of the event and closes.
+// "发布" sends every field as an edit of the event, and the editor closes once it went through.
 class InitPlugin : public vm::android::Module {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;

@@ -161,7 +161,7 @@ void InitPlugin::createFilter(ColumnView* cv) {
 }
 
 int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
-    if (trace::AndroidTraceForm::formCommand(act_, imageTable_.get(), cmdId, param1)) return 0;
+    if (form_.formCommand(act_, imageTable_.get(), cmdId, param1)) return 0;
     switch (cmdId) {
         case common::cmd::kMemberPickerResult:
             if (purpose_ == Purpose::Handler) handlerPicked(param1, param2);
@@ -169,6 +169,7 @@ int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* 
             break;
         case common::cmd::kMessageDone:
             act_->getActivity()->hideProgress();
+            comments_->postEnded(param1);
             view_->reloadData(true);
             break;
         default:
@@ -493,6 +494,7 @@ void InitPlugin::onDoEditNewTimeClick(long long seconds) {
 void InitPlugin::getDateAndTime() { dateTime_->open(form_.deadline); }
 
 void InitPlugin::onSendClick() {
+    if (form_.uploading()) return;
     if (auto problem = form_.firstProblem()) {
         common::toast(*problem);
         return;
@@ -507,7 +509,7 @@ void InitPlugin::onSendClick() {
         upload.endTime = vm::android::jsonInteger(form_.deadline->getTag());
         upload.resubmit = true;
         upload.stored = stored_;
-        if (imageTable_) trace::startAndroidTraceUpload(act_, *imageTable_, upload);
+        if (imageTable_) form_.upload(act_, *imageTable_, upload);
     });
 }
 

@@ -47,19 +47,16 @@ void InitPlugin::createFilter(ColumnView* cv) {
 }
 
 int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
-    if (trace::AndroidTraceForm::formCommand(act_, theImgTable.get(), cmdId, param1)) return 0;
+    if (form_.formCommand(act_, theImgTable.get(), cmdId, param1)) return 0;
     switch (cmdId) {
         case common::cmd::kMemberPickerResult:
             form_.people.onPickerResult(param1, param2);
             break;
         case common::cmd::kUploadDone:
         case common::cmd::kDraftDone:
-            // Only an upload that went through has a status to tell; any other ends as a close
-            // request does.
-            if (param1.isNil() || param1.toInt() != 1) {
-                act_->finish();
-                break;
-            }
+            // Only an upload that went through has a status to tell; one that did not leaves
+            // the form as it was.
+            if (!form_.uploadEnded(act_, param1)) break;
             act_->getActivity()->hideProgress();
             showStatusDialog(cmdId == common::cmd::kUploadDone ? "审批已提交，请继续其他操作。" : "草稿已保存，请继续其他操作。");
             break;
@@ -72,6 +69,7 @@ int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* 
 void InitPlugin::getDateAndTime() { dateTime_->open(form_.deadline); }
 
 void InitPlugin::onSendClick() {
+    if (form_.uploading()) return;
     if (auto problem = form_.firstProblem()) {
         common::toast(*problem);
         return;
@@ -80,6 +78,7 @@ void InitPlugin::onSendClick() {
 }
 
 void InitPlugin::onSaveDraftsClick() {
+    if (form_.uploading()) return;
     common::showConfirmDialog("确定保存吗？", [this] { upload(true); });
 }
 
@@ -91,7 +90,7 @@ void InitPlugin::upload(bool draft) {
     u.cc = form_.people.coHandlerIds();
     u.endTime = jsonInteger(form_.deadline->getTag());
     u.draft = draft;
-    trace::startAndroidTraceUpload(act_, *theImgTable, u);
+    form_.upload(act_, *theImgTable, u);
 }
 
 void InitPlugin::showStatusDialog(const std::string& text) {

@@ -117,7 +117,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
             if (cmd == command::kImageChosen) images_->addImageFile(p1.text());
             if (cmd == command::kUploadDone || cmd == command::kDraftDone || cmd == command::kCloseRequest) {
                 raw->getContext()->hideProgress();
-                address_->setText("upload ended " + std::to_string(cmd));
+                address_->setText("upload ended " + std::to_string(cmd) + " " + p1.text());
             }
             if (cmd == command::kMemberPickerResult) {
                 auto r = common::readMemberPickerResult(p1, p2);
