@@ -47,9 +47,9 @@ struct AndroidTabbedListTexts {
 //     view->setCommandFilter(tabs.commandFilter());
 class AndroidTabbedList {
 public:
-    // The selected tab, which chooses the row layout (0 at every opening).
+    // The selected tab, which chooses the row layout (0 until a caption is tapped).
     int img_true = 0;
-    // The last known counts of tabs 0, 1 and 2 (0 at every opening).
+    // The last known counts of tabs 0, 1 and 2 (0 until the first category record).
     long long total1 = 0, total2 = 0, total3 = 0;
 
     // Builds the list view: the function name, category 0 and list mode 0; drops the cached

@@ -22,8 +22,8 @@ enum class DetailControl;
 
 // The Android leave request detail: the read-only view of a request in approval, with its
 // approval trail, comment area and the steps of the viewer's role, or the draft form of the
-// viewer's own draft or recalled request. The fields are the screen state of one opening;
-// doColumnView starts them afresh.
+// viewer's own draft or recalled request. The fields are the state of one opening, and start
+// from their declared values.
 class InitPlugin : public vm::android::Module {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;

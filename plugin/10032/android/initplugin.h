@@ -23,8 +23,8 @@ enum class DetailControl;
 // The Android business trip request detail: the detail panel (the request read-only, with its
 // approval trail, comment area and the steps of the viewer's role) or the draft form of a
 // draft or recalled request of the sent tab, which is also the re-apply form of the user's
-// rejected request. The fields are the screen state of one opening; doColumnView starts them
-// afresh.
+// rejected request. The fields are the state of one opening, and start from their declared
+// values.
 class InitPlugin : public vm::android::Module {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;

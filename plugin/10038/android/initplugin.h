@@ -21,8 +21,8 @@ enum class DetailControl;
 // The Android project application detail: the read-only page of an application with its
 // approval trail, comment area and the steps of the viewer's tab, role and status, or the
 // draft page of the viewer's own draft or recalled application opened from the sent tab, which
-// also serves as the re-apply form of a refused one. The fields are the screen state of one
-// opening; doColumnView starts them afresh.
+// also serves as the re-apply form of a refused one. The fields are the state of one opening,
+// and start from their declared values.
 class InitPlugin : public vm::android::Module {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;

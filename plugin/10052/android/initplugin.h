@@ -21,8 +21,8 @@ enum class DetailControl;
 
 // The Android service trace detail: the trace read-only, with its process list, its comments
 // and the steps of the viewer's tab, role, status and result; or, for a draft of the sent
-// tab, the draft form. The fields are the screen state of one opening; doColumnView starts
-// them afresh.
+// tab, the draft form. The fields are the state of one opening, and start from their declared
+// values.
 class InitPlugin : public vm::android::Module {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;

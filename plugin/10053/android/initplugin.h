@@ -12,8 +12,8 @@ namespace plugin_10053 {
 
 // The new service trace form on Android: the name, the description, the deadline, one person
 // in charge, the co-handlers and the pictures, then "提交申请" or "保存草稿", each a trace upload
-// whose end closes the screen or shows its status dialog. The fields are the screen state of
-// one opening; doColumnView starts them afresh.
+// whose end closes the screen or shows its status dialog. The fields are the state of one
+// opening, and start from their declared values.
 class InitPlugin : public vm::android::Module {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
