@@ -38,7 +38,8 @@ struct AndroidTabbedListTexts {
 // and the list loading row (a spinner and the loading text over the list) that shows while a
 // tab with a non-zero count reloads.
 //
-// A sibling list keeps one as a module value and builds its view with it in doColumnView:
+// A sibling list keeps one as a field of its screen and builds its view with it, once, in
+// doColumnView:
 //     auto view = tabs.build(act, server::kLeave, kTabs, [act] { act->startFunctionActivity(...); });
 // then gives it its row handlers (bindItemView reads img_true for the row layout) and installs
 // its command filter from it:

@@ -11,7 +11,7 @@
 #include "common/approval/AndroidWorkflowSteps.h"
 #include "common/approval/DetailControls.h"
 #include "host/android/ColumnView.h"
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 #include "host/android/TextView.h"
 #include "plugin/10033/android/AndroidTripForm.h"
 
@@ -25,7 +25,7 @@ enum class DetailControl;
 // draft or recalled request of the sent tab, which is also the re-apply form of the user's
 // rejected request. The fields are the state of one opening, and start from their declared
 // values.
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
 

@@ -9,7 +9,7 @@
 #include "common/approval/AndroidCommentArea.h"
 #include "common/approval/AndroidWorkflowSteps.h"
 #include "common/approval/DetailControls.h"
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 #include "host/android/TextView.h"
 #include "plugin/10039/android/AndroidProjectForm.h"
 
@@ -23,7 +23,7 @@ enum class DetailControl;
 // draft page of the viewer's own draft or recalled application opened from the sent tab, which
 // also serves as the re-apply form of a refused one. The fields are the state of one opening,
 // and start from their declared values.
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
 

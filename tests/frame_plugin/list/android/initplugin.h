@@ -1,12 +1,12 @@
 #pragma once
 
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 
 namespace frame_list {
 
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
-    // A module-level value: it lives as long as the host keeps the module.
+    // Kept by the module: it lives as long as the host keeps the module.
     struct ModuleValues {
         int openings = 0;
     };
