@@ -5,8 +5,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 FUZZ_SECONDS ?= 30
 TEST_FUZZ_SECONDS ?= 15
 export FUZZ_SECONDS
-# The sanitizer build's tests may take 10 minutes; a fuzz target its seconds and two minutes more.
-SANITIZE_TIMEOUT = $$(( $(TEST_FUZZ_SECONDS) + 120 > 600 ? $(TEST_FUZZ_SECONDS) + 120 : 600 ))
+# The time each test may take is the build's (CMakeLists.txt), not the Makefile's.
 
 .PHONY: deps deps-sanitize build build-demo build-sanitize build-fuzz demo test test-default test-sanitize fuzz bench clean
 
@@ -61,10 +60,10 @@ test-default: build
 	ctest --preset default -j $(JOBS)
 
 test-sanitize: build-sanitize
-	FUZZ_SECONDS=$(TEST_FUZZ_SECONDS) ctest --preset sanitize -j $(JOBS) --timeout $(SANITIZE_TIMEOUT)
+	FUZZ_SECONDS=$(TEST_FUZZ_SECONDS) ctest --preset sanitize -j $(JOBS)
 
 fuzz: build-fuzz
-	ctest --preset fuzz --timeout $$(( $(FUZZ_SECONDS) + 120 ))
+	ctest --preset fuzz
 
 bench: deps
 	cmake --preset default

@@ -54,11 +54,13 @@ void writeInput(const std::string& path, const std::uint8_t* data, std::size_t s
     ::close(fd);
 }
 
-std::size_t entriesIn(const std::string& folder) {
+// The files this process has open: a module's file of memory stays open only once the module
+// is loaded.
+std::size_t openFiles() {
     std::error_code ec;
     std::size_t n = 0;
-    std::filesystem::recursive_directory_iterator end;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec); !ec && it != end; it.increment(ec)) ++n;
+    std::filesystem::directory_iterator end;
+    for (auto it = std::filesystem::directory_iterator("/proc/self/fd", ec); !ec && it != end; it.increment(ec)) ++n;
     return n;
 }
 
@@ -68,25 +70,24 @@ int packageInput(const std::uint8_t* data, std::size_t size) {
     static InputFile file;
     static long long serial = 0;
     writeInput(file.path, data, size, ++serial);
-    const std::string cache = sim::Package::cacheFolder();
-    std::size_t cached = entriesIn(cache);
+    std::size_t opened = openFiles();
     try {
         auto package = sim::Package::load(file.path);
-        // No fuzzed module can load, so a package that loads has no plugins, and leaves
-        // nothing in the cache folder.
+        // No fuzzed module can load, so a package that loads has no plugins, and keeps no file
+        // open.
         if (!package->pluginIds().empty()) {
             std::fprintf(stderr, "a package with a fuzzed module loaded\n");
             std::abort();
         }
-        if (entriesIn(cache) != cached) {
-            std::fprintf(stderr, "a package without plugins left files in the cache folder\n");
+        if (openFiles() != opened) {
+            std::fprintf(stderr, "a package without plugins left a file open\n");
             std::abort();
         }
     } catch (const sim::PackageError& e) {
         // A package the host refuses, with a message naming the entry: what it should do, and
-        // nothing of it stays behind in the cache folder.
-        if (entriesIn(cache) != cached) {
-            std::fprintf(stderr, "a refused package left files in the cache folder (%s)\n", e.what());
+        // nothing of it stays open.
+        if (openFiles() != opened) {
+            std::fprintf(stderr, "a refused package left a file open (%s)\n", e.what());
             std::abort();
         }
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #!/bin/sh
-# run.sh <fuzz program> <name> <dictionary> <seed folder>: runs one fuzz target for
-# $FUZZ_SECONDS seconds (30 by default), starting from the seeds. New inputs go to a working
+# run.sh <fuzz program> <name> <dictionary> <seed folder> <grace>: runs one fuzz target for
+# $FUZZ_SECONDS seconds (30 by default), starting from the seeds, and stops it as failed if it
+# still runs <grace> seconds after those (the build's test time limits, CMakeLists.txt). New inputs go to a working
 # corpus beside the program, emptied first (the fuzzer runs every input it finds there before it
 # starts, which would make each run longer than the last); a fault stops the run, fails it and
 # leaves its input in findings/ there.
@@ -20,8 +21,10 @@ program=$1
 name=$2
 dict=$3
 seeds=$4
+grace=$5
+seconds=${FUZZ_SECONDS:-30}
 here=$(dirname "$program")
 rm -rf "$here/corpus/$name"
 mkdir -p "$here/corpus/$name" "$here/findings"
-exec "$program" -max_total_time="${FUZZ_SECONDS:-30}" -timeout=25 -print_final_stats=1 -print_funcs=0 -entropic=0 \
+exec timeout $((seconds + grace)) "$program" -max_total_time="$seconds" -timeout=25 -print_final_stats=1 -print_funcs=0 -entropic=0 \
   -dict="$dict" -artifact_prefix="$here/findings/$name-" "$here/corpus/$name" "$seeds" </dev/null

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the build needs, from Debian's packages, when it is missing: with --sanitize
-# also clang with its sanitizer and libFuzzer runtimes, for the sanitizer build.
+# also clang with its sanitizer and libFuzzer runtimes and the symbolizer that names the frames of
+# a sanitizer report (llvm), for the sanitizer build.
 set -euo pipefail
 packages=(g++ cmake ninja-build make pkg-config nlohmann-json3-dev libzip-dev libgtest-dev libgmock-dev libbenchmark-dev)
 if [ "${1:-}" = "--sanitize" ]; then
-  packages+=(clang libclang-rt-dev)
+  packages+=(clang libclang-rt-dev llvm)
 fi
 need=()
 for pkg in "${packages[@]}"; do

@@ -6,6 +6,7 @@
 #include "host/android/ImageTable.h"
 #include "host/android/Platform.h"
 #include "host/sim/Services.h"
+#include "host/ui/PrintedText.h"
 
 namespace vm::android {
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "host/sim/Services.h"
+#include "host/ui/PrintedText.h"
 
 namespace vm::android {
 

@@ -1,5 +1,7 @@
 #include "host/android/TextView.h"
 
+#include "host/ui/PrintedText.h"
+
 namespace vm::android {
 
 void TextView::setCompoundDrawables(DrawablePtr left, DrawablePtr top, DrawablePtr right, DrawablePtr bottom) {

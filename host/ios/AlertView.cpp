@@ -3,6 +3,7 @@
 #include "host/ios/Button.h"
 #include "host/ios/Label.h"
 #include "host/sim/Services.h"
+#include "host/ui/PrintedText.h"
 
 namespace vm::ios {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/sim/Services.h"
+#include "host/ui/PrintedText.h"
 
 namespace vm::ios {
 
@@ -24,7 +25,8 @@ void NotificationCenter::removeObserver(const void* observer, const std::string&
 }
 
 void NotificationCenter::postNotificationName(const std::string& name) {
-    if (auto* host = sim::Services::currentOrNull()) host->events().add(sim::Event::Kind::Notify, "notify " + name);
+    if (auto* host = sim::Services::currentOrNull())
+        host->events().add(sim::Event::Kind::Notify, "notify " + ui::escapeControls(name));
     std::vector<unsigned long long> ids;
     for (auto& e : observers_)
         if (e.name == name) ids.push_back(e.id);

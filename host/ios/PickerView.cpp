@@ -1,5 +1,7 @@
 #include "host/ios/PickerView.h"
 
+#include "host/ui/PrintedText.h"
+
 namespace vm::ios {
 
 void PickerView::selectRow_inComponent_animated(int row, int component, bool) {

@@ -1,5 +1,7 @@
 #include "host/ios/TextInput.h"
 
+#include "host/ui/PrintedText.h"
+
 namespace vm::ios {
 
 bool TextInput::becomeFirstResponder() {

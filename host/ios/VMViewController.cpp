@@ -6,6 +6,7 @@
 #include "host/ios/Platform.h"
 #include "host/ios/VMControllerFinishDelegate.h"
 #include "host/sim/Services.h"
+#include "host/ui/PrintedText.h"
 
 namespace vm::ios {
 
@@ -94,7 +95,8 @@ void VMViewController::setFinishDelegate(VMControllerFinishDelegate* delegate, s
 void VMViewController::finishController(const Json& record) {
     sim::Services::current().events().add(
         sim::Event::Kind::Finish,
-        "finish " + std::to_string(pluginId_) + " " + record.dump(-1, ' ', false, Json::error_handler_t::replace));
+        "finish " + std::to_string(pluginId_) + " " +
+            ui::escapeControls(record.dump(-1, ' ', false, Json::error_handler_t::replace)));
     if (finishDelegate_ && !finishDelegateLife_.expired()) finishDelegate_->controllerFinished_record(*this, record);
 }
 

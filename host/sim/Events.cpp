@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "host/ui/Widget.h"
+#include "host/ui/PrintedText.h"
 
 namespace vm::sim {
 
@@ -42,30 +42,30 @@ std::vector<std::string> RequestRecord::keys() const {
 
 std::string encodeRequestText(const std::string& text) {
     std::string out;
-    auto encode = [&out](unsigned char c) {
+    auto encode = [&out](char c) {
         char buf[4];
-        std::snprintf(buf, sizeof buf, "%%%02X", c);
+        std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
         out += buf;
     };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        unsigned char next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-        if (c == '%' || c == '&' || c == '=' || c == '+' || c == ' ' || c < 0x20 || c == 0x7f) {
+    for (std::size_t i = 0; i < text.size();) {
+        ui::TextUnit unit = ui::textUnitAt(text, i);
+        char c = text[i];
+        if (unit.kind != ui::TextUnit::Kind::Plain) {
+            // A control character in UTF-8 (all of its bytes), or a byte that is not UTF-8.
+            for (std::size_t k = 0; k < unit.length; ++k) encode(text[i + k]);
+        } else if (c == '%' || c == '&' || c == '=' || c == '+' || c == ' ') {
             encode(c);
-        } else if (c == 0xc2 && next >= 0x80 && next <= 0x9f) {
-            // A C1 control character (U+0080 to U+009F) in UTF-8: both of its bytes.
-            encode(c);
-            encode(next);
-            ++i;
         } else {
-            out += static_cast<char>(c);
+            out.append(text, i, unit.length);
         }
+        i += unit.length;
     }
     return out;
 }
 
 std::string requestLine(const RequestRecord& r) {
-    std::string line = std::string(r.upload ? "upload " : "request ") + r.action + " " + r.query;
+    std::string line =
+        std::string(r.upload ? "upload " : "request ") + ui::escapeControls(r.action) + " " + ui::escapeControls(r.query);
     std::string body;
     for (auto& [k, v] : r.fields) {
         if (!body.empty()) body += '&';
@@ -76,9 +76,7 @@ std::string requestLine(const RequestRecord& r) {
 }
 
 void EventLog::add(Event::Kind kind, std::string line) {
-    // The values in a line are escaped where it is built; this keeps any value that was not
-    // (an action, a query, a name) from printing a line of its own.
-    events_.push_back(Event{kind, ui::escapeControls(line)});
+    events_.push_back(Event{kind, std::move(line)});
     if (listener) listener(events_.back());
 }
 

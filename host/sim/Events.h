@@ -39,22 +39,24 @@ struct RequestRecord {
     std::vector<std::string> keys() const;
 };
 
-// What the host did, in order: the lines the command-line host prints, each one line with its
-// control characters escaped (ui::escapeControls).
+// What the host did, in order: the lines the command-line host prints. Whoever builds a line
+// escapes each value in it once, as it is put in (host/ui/PrintedText.h), so that a line is one
+// line and shows no control.
 struct Event {
     enum class Kind { Request, Alert, Toast, Open, Close, Notify, LoadList, LoadDetail, Info, Finish };
     Kind kind;
     std::string line;
 };
 
-// Percent-encodes %, &, =, +, white space and control characters (C0, DEL and C1); all else
-// (UTF-8 too) stays.
+// Percent-encodes %, &, =, +, white space, control characters and bytes that are not UTF-8
+// (ui::textUnitAt: %0A, %C2%85, %E2%80%A8, %9B); all else (UTF-8 too) stays.
 std::string encodeRequestText(const std::string& text);
 // request <action> <query> k=v&k=v (the ticket as ***)
 std::string requestLine(const RequestRecord& r);
 
 class EventLog {
 public:
+    // A line whose values are escaped already.
     void add(Event::Kind kind, std::string line);
     const std::vector<Event>& events() const { return events_; }
     std::vector<std::string> lines(Event::Kind kind) const;

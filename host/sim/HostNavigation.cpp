@@ -13,13 +13,15 @@
 #include "host/ios/Record.h"
 #include "host/ios/TextInput.h"
 #include "host/ios/VMViewController.h"
+#include "host/ui/PrintedText.h"
 
 namespace vm::sim {
 
 // ---- opening
 
 void Host::logOpen(int pluginId, const std::string& title, const Json& column) {
-    events_.add(Event::Kind::Open, "open " + std::to_string(pluginId) + " " + ui::quoteText(title) + " " + column.dump());
+    events_.add(Event::Kind::Open,
+                "open " + std::to_string(pluginId) + " " + ui::quoteText(title) + " " + ui::escapeControls(column.dump()));
 }
 
 bool Host::open(int pluginId, const Json& column, const std::string& title) {

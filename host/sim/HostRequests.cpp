@@ -3,6 +3,7 @@
 #include "host/android/Activity.h"
 #include "host/android/ColumnView.h"
 #include "host/android/ColumnViewMethodFilter.h"
+#include "host/ui/PrintedText.h"
 
 namespace vm::sim {
 
@@ -49,7 +50,8 @@ void Host::sendAndroidTask(const RequestRecord& request, std::function<void(cons
 
 LoadedList Host::loadList(const ListQuery& query) {
     events_.add(Event::Kind::LoadList,
-                "load list " + query.function + " " + std::to_string(query.category) + " " + query.moreParams);
+                "load list " + ui::escapeControls(query.function) + " " + std::to_string(query.category) + " " +
+                    ui::escapeControls(query.moreParams));
     ListReply reply = server_->loadList(query);
     LoadedList loaded;
     loaded.ok = reply.ok;
@@ -66,7 +68,8 @@ std::optional<Json> Host::loadDetail(const DetailQuery& query, bool useCache) {
     if (useCache) {
         if (auto cached = cache_.record(query.function, query.itemId)) return cached;
     }
-    events_.add(Event::Kind::LoadDetail, "load detail " + query.function + " " + std::to_string(query.itemId));
+    events_.add(Event::Kind::LoadDetail,
+                "load detail " + ui::escapeControls(query.function) + " " + std::to_string(query.itemId));
     auto record = server_->loadDetail(query);
     if (!record || !record->is_object()) return std::nullopt;
     cache_.putRecord(query.function, query.itemId, *record);

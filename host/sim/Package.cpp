@@ -1,51 +1,21 @@
 #include "host/sim/Package.h"
 
 #include <dlfcn.h>
-#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <mutex>
 #include <set>
 
 namespace vm::sim {
 
-namespace fs = std::filesystem;
-
 bool isPluginId(int id) { return (id >= 10002 && id <= 10010) || (id >= 10024 && id <= 10053); }
 
 namespace {
-
-struct CacheFolder {
-    std::string path;
-    ~CacheFolder() {
-        if (!path.empty()) {
-            std::error_code ec;
-            fs::remove_all(path, ec);
-        }
-    }
-};
-
-CacheFolder& cacheState() {
-    static CacheFolder folder;
-    return folder;
-}
-
-CacheFolder& cache() {
-    CacheFolder& folder = cacheState();
-    if (folder.path.empty()) {
-        std::string base = fs::temp_directory_path().string() + "/vmhost-XXXXXX";
-        std::vector<char> buf(base.begin(), base.end());
-        buf.push_back('\0');
-        if (!mkdtemp(buf.data())) throw PackageError("cannot create the host's cache folder");
-        folder.path = buf.data();
-    }
-    return folder;
-}
 
 bool isPlainName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
@@ -103,27 +73,45 @@ std::string readEntry(zip_t* z, const Entry& e) {
     return data;
 }
 
-// Writes a new file below the cache folder; refuses to follow or replace anything there.
-void writeNewFile(const std::string& path, const std::string& data, const std::string& entry) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) throw PackageError(entry + ": cannot be extracted");
-    std::size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n <= 0) {
-            ::close(fd);
-            throw PackageError(entry + ": cannot be extracted");
+// A module's bytes in an anonymous file of memory (memfd): the module is loaded from there, so
+// the host writes no file, and no way of ending the process (a signal, SIGKILL, a crash) leaves
+// one behind. The loader opens it, and the sanitizers' symbolizer reads it, by the path
+// /proc/<pid>/fd/<n>: the symbolizer is a process of its own, in which /proc/self would name
+// itself. Once its module is loaded, the file stays open for the life of the process: a report
+// at its very end (a leak) still names the module's frames, and the path never comes to name
+// another file while the loader knows a module by it (it would hand out the module loaded
+// first). A loaded module that is then refused keeps its file too, since it stays loaded.
+class ModuleFile {
+public:
+    ModuleFile(const std::string& data, const std::string& entry) {
+        fd_ = ::memfd_create("module.so", MFD_CLOEXEC);
+        if (fd_ < 0) throw PackageError(entry + ": cannot be loaded into memory");
+        for (std::size_t done = 0; done < data.size();) {
+            ssize_t n = ::write(fd_, data.data() + done, data.size() - done);
+            if (n <= 0) throw PackageError(entry + ": cannot be loaded into memory");
+            done += static_cast<std::size_t>(n);
         }
-        done += static_cast<std::size_t>(n);
+        path_ = "/proc/" + std::to_string(::getpid()) + "/fd/" + std::to_string(fd_);
     }
-    ::close(fd);
-}
+    // Closed unless kept: a module that did not load.
+    ~ModuleFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    ModuleFile(const ModuleFile&) = delete;
+    ModuleFile& operator=(const ModuleFile&) = delete;
+
+    const std::string& path() const { return path_; }
+    // The module is loaded: its file stays open.
+    void keep() { fd_ = -1; }
+
+private:
+    int fd_ = -1;
+    std::string path_;
+};
 
 std::mutex g_loadMutex;
 // Packages stay loaded for the life of the process, like the modules they hold.
 std::map<std::string, std::pair<std::string, std::shared_ptr<Package>>> g_loaded;  // path -> (stamp, package)
-int g_generation = 0;
-bool g_ended = false;  // the process is ending: no more loads
 
 std::string fileStamp(const std::string& path) {
     struct stat st;
@@ -134,21 +122,8 @@ std::string fileStamp(const std::string& path) {
 
 }  // namespace
 
-std::string Package::cacheFolder() { return cache().path; }
-
-void Package::endAndRemoveCacheFolder() {
-    std::lock_guard<std::mutex> lock(g_loadMutex);
-    g_ended = true;
-    CacheFolder& folder = cacheState();
-    if (folder.path.empty()) return;
-    std::error_code ec;
-    fs::remove_all(folder.path, ec);
-    folder.path.clear();
-}
-
 std::shared_ptr<Package> Package::load(const std::string& path) {
     std::lock_guard<std::mutex> lock(g_loadMutex);
-    if (g_ended) throw PackageError(path + ": the host is ending");
     std::string stamp = fileStamp(path);
     if (stamp.empty()) throw PackageError(path + ": no such package");
     auto known = g_loaded.find(path);
@@ -161,14 +136,17 @@ std::shared_ptr<Package> Package::load(const std::string& path) {
     zip.z = zip_open(path.c_str(), ZIP_RDONLY, &err);
     if (!zip.z) throw PackageError(path + ": not a zip archive");
 
-    // 1. Check every entry before anything is written.
+    // 1. Check every entry before anything is loaded.
     std::map<int, std::vector<Entry>> byPlugin;
+    std::set<std::string> names;
     zip_int64_t count = zip_get_num_entries(zip.z, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* raw = zip_get_name(zip.z, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
         std::string name = raw ? raw : "";
         auto refuse = [&](const std::string& why) { throw PackageError(name + ": " + why); };
         if (name.empty()) refuse("entry without a name");
+        // Two entries of one name would leave it to the order of the archive which one counts.
+        if (!names.insert(name).second) refuse("the entry is doubled (two entries of this name)");
         zip_uint8_t opsys = 0;
         zip_uint32_t attributes = 0;
         if (zip_file_get_external_attributes(zip.z, static_cast<zip_uint64_t>(i), 0, &opsys, &attributes) == 0 &&
@@ -216,34 +194,20 @@ std::shared_ptr<Package> Package::load(const std::string& path) {
         if (!module) throw PackageError("plugin/" + std::to_string(id) + "/: the plugin has no module");
     }
 
-    // 2. Extract the modules into a folder of their own and load them; read the images.
+    // 2. Load the modules from memory; read the images.
     auto pkg = std::shared_ptr<Package>(new Package());
     pkg->path_ = path;
-    // A package without plugins has nothing to extract and leaves no folder.
-    std::string root = byPlugin.empty() ? std::string() : cache().path + "/" + std::to_string(++g_generation);
-    if (!root.empty() && ::mkdir(root.c_str(), 0700) != 0)
-        throw PackageError(path + ": cannot use the host's cache folder");
-    // A package refused from here on leaves nothing of it in the cache folder.
-    struct Unfinished {
-        std::string folder;
-        ~Unfinished() {
-            std::error_code ec;
-            if (!folder.empty()) fs::remove_all(folder, ec);
-        }
-    } unfinished{root};
     for (auto& [id, entries] : byPlugin) {
         LoadedPlugin plugin;
         plugin.id = id;
-        std::string folder = root + "/" + std::to_string(id);
-        if (::mkdir(folder.c_str(), 0700) != 0) throw PackageError(path + ": cannot use the host's cache folder");
         for (auto& e : entries) {
             if (e.directory) continue;
             std::string data = readEntry(zip.z, e);
             if (e.name.size() > 9 && e.name.compare(e.name.size() - 9, 9, "module.so") == 0) {
-                std::string file = folder + "/module.so";
-                writeNewFile(file, data, e.name);
-                void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+                ModuleFile file(data, e.name);
+                void* handle = dlopen(file.path().c_str(), RTLD_NOW | RTLD_LOCAL);
                 if (!handle) throw PackageError(e.name + ": broken module (" + std::string(dlerror()) + ")");
+                file.keep();
                 auto describe = reinterpret_cast<vm_plugin_describe_fn>(dlsym(handle, VM_PLUGIN_ENTRY_SYMBOL));
                 const PluginDescriptor* d = describe ? describe() : nullptr;
                 if (!d) throw PackageError(e.name + ": broken module (no plugin entry)");
@@ -266,7 +230,6 @@ std::shared_ptr<Package> Package::load(const std::string& path) {
         }
         pkg->plugins_[id] = std::move(plugin);
     }
-    unfinished.folder.clear();
     g_loaded[path] = {stamp, pkg};
     return pkg;
 }

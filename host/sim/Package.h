@@ -24,9 +24,9 @@ struct LoadedPlugin {
 };
 
 // pluginpackage.zip, read with libzip: one folder plugin/<id>/ per plugin holding module.so
-// and images/. Every entry's name, kind and size are checked before anything is written, and
-// its data (checksum included) as it is read; modules are extracted into the host's own cache
-// folder only, then loaded.
+// and images/. Every entry's name, kind and size are checked before anything is loaded, and
+// its data (checksum included) as it is read; modules are loaded from memory, never written to
+// a file.
 class Package {
 public:
     // Loads a package; a package already loaded by this process from the same unchanged file
@@ -39,13 +39,6 @@ public:
     // The image of the plugin's own folder; null when the folder has no such file or the name
     // is not a plain file name.
     ui::ImagePtr image(int pluginId, const std::string& name) const;
-
-    // The folder this process extracts modules into (created on first use, mode 0700; removed
-    // when the process exits).
-    static std::string cacheFolder();
-    // For a process that ends other than by exiting (on a signal): waits for a load under
-    // way, removes the folder, and refuses every later load.
-    static void endAndRemoveCacheFolder();
 
 private:
     std::string path_;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "host/ui/PrintedText.h"
+
 namespace vm::ui {
 
 namespace {
@@ -104,56 +106,6 @@ void Widget::describe(std::vector<std::string>& props) const {
 void Widget::clearHandlersInTree() {
     clearHandlers();
     for (auto& child : children_) child->clearHandlersInTree();
-}
-
-namespace {
-// Appends the text with its control characters written out (\n, \t, \r, else \u followed by
-// four hex digits; C1 characters too, as UTF-8 gives them); `quoted` also writes " and \ as
-// \" and \\.
-void appendEscaped(std::string& out, const std::string& text, bool quoted) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        unsigned code = c;
-        bool control = c < 0x20 || c == 0x7f;
-        if (c == 0xc2 && i + 1 < text.size()) {
-            unsigned char next = static_cast<unsigned char>(text[i + 1]);
-            if (next >= 0x80 && next <= 0x9f) {
-                control = true;
-                code = next;
-                ++i;
-            }
-        }
-        if (quoted && (c == '"' || c == '\\')) {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (!control) {
-            out += static_cast<char>(c);
-        } else if (code == '\n') {
-            out += "\\n";
-        } else if (code == '\t') {
-            out += "\\t";
-        } else if (code == '\r') {
-            out += "\\r";
-        } else {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", code);
-            out += buf;
-        }
-    }
-}
-}  // namespace
-
-std::string escapeControls(const std::string& text) {
-    std::string out;
-    appendEscaped(out, text, false);
-    return out;
-}
-
-std::string quoteText(const std::string& text) {
-    std::string out = "\"";
-    appendEscaped(out, text, true);
-    out += '"';
-    return out;
 }
 
 std::string digitsOf(const std::string& text) {

@@ -119,12 +119,6 @@ Widget* findTopmostByImage(Widget& root, const std::string& fileName);
 // The widget or its nearest ancestor that reacts to taps.
 Widget* tapTarget(Widget* widget);
 
-// Every value the host prints goes through one of these two, so that no data can print a line
-// of its own or reach the terminal as a control: control characters (C0, DEL and C1) are
-// written \n, \t, \r or \u followed by four hex digits (\u0000, \u001b, \u0085).
-std::string escapeControls(const std::string& text);
-// The text in double quotes, escaped as above and with " and \ written \" and \\.
-std::string quoteText(const std::string& text);
 // Numbers without a needless fraction.
 std::string formatNumber(double value);
 // The characters 0 to 9 of a text, in order: what a digits-only keyboard lets through.

@@ -1,5 +1,6 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <filesystem>
@@ -8,6 +9,18 @@
 
 #include "host/sim/Host.h"
 #include "host/sim/Package.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VM_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VM_ADDRESS_SANITIZER 1
+#endif
+#ifdef VM_ADDRESS_SANITIZER
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 using namespace vm;
 namespace fs = std::filesystem;
@@ -22,11 +35,10 @@ std::string readFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Everything in the host's cache folder.
-std::set<fs::path> cacheContents() {
-    std::set<fs::path> all;
-    for (auto& e : fs::recursive_directory_iterator(sim::Package::cacheFolder())) all.insert(e.path());
-    return all;
+// The file a loaded module was mapped from, as the loader and the symbolizer name it.
+std::string moduleFileOf(const void* address) {
+    Dl_info info{};
+    return ::dladdr(address, &info) && info.dli_fname ? info.dli_fname : "";
 }
 
 struct Entry {
@@ -36,7 +48,9 @@ struct Entry {
     bool damaged = false;       // stored uncompressed, its last byte changed after the checksum
 };
 
-// Writes a zip of the entries into a fresh temporary folder and returns its path.
+// Writes a zip of the entries into a fresh temporary folder and returns its path. An entry whose
+// name an earlier one has is written under a stand-in name of the same length (libzip writes no
+// two of one name), which is then changed back in the archive's bytes.
 class ZipFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -51,7 +65,15 @@ protected:
         std::string path = (dir_ / ("p" + std::to_string(++n_) + ".zip")).string();
         int err = 0;
         zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-        for (auto& e : entries) {
+        std::set<std::string> written;
+        std::vector<std::pair<std::string, std::string>> standIns;   // (stand-in, name)
+        for (auto e : entries) {
+            if (!written.insert(e.name).second) {
+                std::string standIn = e.name;
+                standIn[0] = 'q';
+                standIns.emplace_back(standIn, e.name);
+                e.name = standIn;
+            }
             zip_int64_t index;
             if (!e.name.empty() && e.name.back() == '/') {
                 index = zip_dir_add(z, e.name.c_str(), 0);
@@ -65,6 +87,13 @@ protected:
             zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX, e.mode << 16);
         }
         zip_close(z);
+        if (!standIns.empty()) {
+            std::string bytes = readFile(path);
+            for (auto& [standIn, name] : standIns)
+                for (std::size_t at = bytes.find(standIn); at != std::string::npos; at = bytes.find(standIn, at))
+                    bytes.replace(at, name.size(), name);
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        }
         for (auto& e : entries) {
             if (!e.damaged) continue;
             std::string bytes = readFile(path);
@@ -96,10 +125,14 @@ TEST_F(ZipFixture, AGoodPackageLoadsItsModulesAndServesEachPluginItsOwnImages) {
     EXPECT_EQ(pkg->image(10010, "row.png"), nullptr);  // not its folder
     EXPECT_EQ(pkg->image(10008, "../10008/row.png"), nullptr);
     EXPECT_EQ(pkg->image(10008, ".."), nullptr);
-    // The modules were extracted into the host's own cache folder, private to the user.
-    struct stat st;
-    ASSERT_EQ(::stat(sim::Package::cacheFolder().c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    // Each module was loaded from a file of memory, named by this process's open file, and
+    // written nowhere.
+    for (int id : pkg->pluginIds()) {
+        std::string file = moduleFileOf(reinterpret_cast<const void*>(pkg->plugin(id)->descriptor->createIosEntry));
+        EXPECT_EQ(file.rfind("/proc/" + std::to_string(::getpid()) + "/fd/", 0), 0u) << file;
+        std::error_code ec;
+        EXPECT_EQ(fs::read_symlink(file, ec).string().rfind("/memfd:", 0), 0u) << file;
+    }
 }
 
 struct Refusal {
@@ -117,7 +150,6 @@ TEST_P(PackageRefusals, AreRefusedWithAnErrorNamingTheEntry) {
         else if (e.data == "DETAIL") e.data = readFile(kDetailModule);
         else if (e.data == "PNG") e.data = png();
     auto path = write(entries);
-    auto before = cacheContents();
     try {
         sim::Package::load(path);
         FAIL() << "loaded";
@@ -126,9 +158,6 @@ TEST_P(PackageRefusals, AreRefusedWithAnErrorNamingTheEntry) {
     }
     EXPECT_FALSE(fs::exists(dir_ / "evil.so"));
     EXPECT_FALSE(fs::exists(fs::temp_directory_path() / "evil.so"));
-    // Nothing of a refused package stays in the cache folder, even what was written before the
-    // fault showed.
-    EXPECT_EQ(cacheContents(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,18 +175,40 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"brokenModule", {{"plugin/10008/module.so", "not a shared object"}}, "plugin/10008/module.so"},
         Refusal{"damagedModule", {{"plugin/10008/module.so", "LIST", 0100644, true}}, "plugin/10008/module.so"},
         Refusal{"anotherPluginsModule", {{"plugin/10009/module.so", "DETAIL"}}, "plugin/10009/module.so"},
-        Refusal{"notAnImage", {{"plugin/10008/module.so", "LIST"}, {"plugin/10008/images/x.png", "text"}}, "plugin/10008/images/x.png"}),
+        Refusal{"notAnImage", {{"plugin/10008/module.so", "LIST"}, {"plugin/10008/images/x.png", "text"}}, "plugin/10008/images/x.png"},
+        Refusal{"doubledImage",
+                {{"plugin/10008/module.so", "LIST"}, {"plugin/10008/images/row.png", "PNG"}, {"plugin/10008/images/row.png", "PNG"}},
+                "plugin/10008/images/row.png: the entry is doubled"},
+        Refusal{"doubledModule", {{"plugin/10008/module.so", "LIST"}, {"plugin/10008/module.so", "LIST"}},
+                "plugin/10008/module.so: the entry is doubled"},
+        Refusal{"doubledFolder", {{"plugin/10008/", ""}, {"plugin/10008/", ""}, {"plugin/10008/module.so", "LIST"}},
+                "plugin/10008/: the entry is doubled"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ZipFixture, APackageWithoutPluginsLoadsAndLeavesNothingInTheCacheFolder) {
-    auto before = cacheContents();
+TEST_F(ZipFixture, APackageWithoutPluginsLoads) {
     auto pkg = sim::Package::load(write({{"plugin/", ""}}));
     EXPECT_TRUE(pkg->pluginIds().empty());
-    EXPECT_EQ(cacheContents(), before);
 }
 
 TEST(Package, AMissingFileIsRefused) {
     EXPECT_THROW(sim::Package::load("/nonexistent/pluginpackage.zip"), sim::PackageError);
+}
+
+// A sanitizer's report names a plugin's frames by function and file: its symbolizer (a process
+// of its own) reads the module from the file of memory it was loaded from.
+TEST(Package, TheSanitizersNameAPluginsFrames) {
+#ifndef VM_ADDRESS_SANITIZER
+    GTEST_SKIP() << "not a sanitizer build";
+#else
+    auto pkg = sim::Package::load(VM_TEST_PACKAGE);
+    // A frame's address is where its call returns to: the symbolizer looks one byte before it,
+    // so the frame of a function's first instruction is given as the byte after.
+    auto* code = reinterpret_cast<char*>(pkg->plugin(10010)->descriptor->createIosEntry);
+    char frame[1024] = "";
+    __sanitizer_symbolize_pc(code + 1, "%f %s", frame, sizeof frame);
+    EXPECT_NE(std::string(frame).find("vmCreateIosEntry"), std::string::npos) << frame;
+    EXPECT_NE(std::string(frame).find("tests/frame_plugin/detail/plugin.cpp"), std::string::npos) << frame;
+#endif
 }
 
 TEST(Package, TheHostServesImagesThroughThePackage) {

@@ -2,8 +2,10 @@
 // ended by a signal, its output and exit status read.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,25 +40,42 @@ struct TempFolder {
     }
 };
 
+// Where the program's standard output goes: a pipe the test reads (SIGPIPE at its default
+// action, or ignored), /dev/full, or nowhere (closed). Standard error goes to a pipe the test
+// reads after the end, unless the output is a pipe with SIGPIPE at its default action.
+enum class Output { Pipe, PipeIgnoringSigpipe, Full, Closed };
+
 // plugin-host started with the arguments and TMPDIR set to a folder of the test's, with its
-// standard input and output on pipes, SIGINT and SIGTERM at their default actions.
+// standard input and output on pipes, the signals that end it at their default actions.
 class Program {
 public:
-    Program(const std::vector<std::string>& args, const std::string& tmpdir) {
-        int in[2], out[2];
+    Program(const std::vector<std::string>& args, const std::string& tmpdir, Output output = Output::Pipe) {
+        int in[2], out[2], err[2] = {-1, -1};
         if (::pipe(in) != 0 || ::pipe(out) != 0) return;
+        if (output != Output::Pipe && ::pipe(err) != 0) return;
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
         posix_spawn_file_actions_adddup2(&files, in[0], 0);
-        posix_spawn_file_actions_adddup2(&files, out[1], 1);
-        for (int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&files, fd);
+        if (output == Output::Full) posix_spawn_file_actions_addopen(&files, 1, "/dev/full", O_WRONLY, 0);
+        else if (output == Output::Closed) posix_spawn_file_actions_addclose(&files, 1);
+        else posix_spawn_file_actions_adddup2(&files, out[1], 1);
+        if (err[1] >= 0) posix_spawn_file_actions_adddup2(&files, err[1], 2);
+        for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
+            if (fd >= 0) posix_spawn_file_actions_addclose(&files, fd);
         posix_spawnattr_t attr;
         posix_spawnattr_init(&attr);
         sigset_t none, defaults;
         sigemptyset(&none);
         sigemptyset(&defaults);
-        sigaddset(&defaults, SIGINT);
-        sigaddset(&defaults, SIGTERM);
+        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGABRT}) sigaddset(&defaults, s);
+        // An ignored signal stays ignored in the program: SIGPIPE is ignored here for the time
+        // of the start.
+        struct sigaction ignore {}, was {};
+        ignore.sa_handler = SIG_IGN;
+        if (output == Output::PipeIgnoringSigpipe) {
+            sigdelset(&defaults, SIGPIPE);
+            ::sigaction(SIGPIPE, &ignore, &was);
+        }
         posix_spawnattr_setsigmask(&attr, &none);
         posix_spawnattr_setsigdefault(&attr, &defaults);
         posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
@@ -72,16 +91,20 @@ public:
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
         if (posix_spawn(&pid_, argv[0].c_str(), &files, &attr, argp.data(), envp.data()) != 0) pid_ = -1;
+        if (output == Output::PipeIgnoringSigpipe) ::sigaction(SIGPIPE, &was, nullptr);
         posix_spawn_file_actions_destroy(&files);
         posix_spawnattr_destroy(&attr);
         ::close(in[0]);
         ::close(out[1]);
+        if (err[1] >= 0) ::close(err[1]);
         in_ = in[1];
         out_ = out[0];
+        err_ = err[0];
     }
     ~Program() {
         if (in_ >= 0) ::close(in_);
         if (out_ >= 0) ::close(out_);
+        if (err_ >= 0) ::close(err_);
         if (pid_ > 0 && status_ < 0) {
             ::kill(pid_, SIGKILL);
             wait();
@@ -93,6 +116,11 @@ public:
     void closeInput() {
         ::close(in_);
         in_ = -1;
+    }
+    // As a reader that goes away does (`plugin-host | head -1`).
+    void closeOutput() {
+        ::close(out_);
+        out_ = -1;
     }
     // Reads the output until it holds `wanted` (empty: until it ends), for at most 60 s.
     const std::string& readUntil(const std::string& wanted = "") {
@@ -108,6 +136,13 @@ public:
         return output_;
     }
     const std::string& output() const { return output_; }
+    // Standard error, read once the program has ended.
+    std::string errors() {
+        std::string text;
+        char buf[4096];
+        for (ssize_t n; err_ >= 0 && (n = ::read(err_, buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+        return text;
+    }
     void signal(int s) { ::kill(pid_, s); }
     // The exit status as waitpid gives it.
     int wait() {
@@ -117,28 +152,63 @@ public:
 
 private:
     pid_t pid_ = -1;
-    int in_ = -1, out_ = -1;
+    int in_ = -1, out_ = -1, err_ = -1;
     int status_ = -1;
     std::string output_;
 };
 
-TEST(PluginHostProgram, EndingOnASignalRemovesTheExtractionFolder) {
-    for (int sig : {SIGINT, SIGTERM}) {
+// However the host ends, it leaves nothing in the temporary folder: it writes nothing there,
+// even while it runs. SIGABRT stands for a crash, SIGPIPE for a reader that went away.
+TEST(PluginHostProgram, HoweverItEndsTheHostLeavesNothingBehind) {
+    // A crash writes no core file into the test's folder.
+    struct rlimit core {};
+    ::getrlimit(RLIMIT_CORE, &core);
+    core.rlim_cur = 0;
+    ::setrlimit(RLIMIT_CORE, &core);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGKILL, SIGABRT, SIGPIPE}) {
         SCOPED_TRACE(sig);
         TempFolder tmp;
         ASSERT_FALSE(tmp.path.empty());
         Program host({"--package", VM_TEST_PACKAGE, "-"}, tmp.path);
         ASSERT_TRUE(host.started());
-        host.write("os ios\nopen 10010\n");
-        ASSERT_NE(host.readUntil("open 10010").find("open 10010"), std::string::npos) << host.output();
-        // The package is loaded: its modules lie in the host's folder.
-        std::vector<std::string> folders = tmp.entries();
-        ASSERT_EQ(folders.size(), 1u);
-        EXPECT_EQ(folders[0].rfind("vmhost-", 0), 0u) << folders[0];
-        host.signal(sig);
+        host.write("os ios\n");
+        // The first line comes once the package is loaded.
+        ASSERT_EQ(host.readUntil("os ios\n"), "os ios\n");
+        EXPECT_TRUE(tmp.entries().empty());
+        if (sig == SIGPIPE) {
+            host.closeOutput();
+            host.write("open 10010\n");
+        } else {
+            host.signal(sig);
+        }
         int status = host.wait();
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
         EXPECT_TRUE(tmp.entries().empty());
+    }
+}
+
+// Output that cannot be written fails the run: one line on standard error, exit status 2.
+TEST(PluginHostProgram, OutputThatCannotBeWrittenIsAFailure) {
+    struct Case {
+        const char* name;
+        Output output;
+        const char* why;
+    } cases[] = {
+        {"on /dev/full", Output::Full, "(No space left on device)"},
+        {"closed", Output::Closed, "(standard output is closed)"},
+        {"to a reader that went away, SIGPIPE ignored", Output::PipeIgnoringSigpipe, "(Broken pipe)"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder tmp;
+        Program host({"--package", VM_TEST_PACKAGE, "-"}, tmp.path, c.output);
+        ASSERT_TRUE(host.started());
+        if (c.output == Output::PipeIgnoringSigpipe) host.closeOutput();
+        host.write("os ios\nopen 10010\nshow\n");
+        host.closeInput();
+        int status = host.wait();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+        EXPECT_EQ(host.errors(), std::string("plugin-host: cannot write the output ") + c.why + "\n");
     }
 }
 

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "host/sim/Events.h"
 #include "host/testing/Session.h"
+#include "host/ui/PrintedText.h"
 #include "tools/plugin-host/DemoData.h"
 #include "tools/plugin-host/ScenarioRunner.h"
 
@@ -31,13 +33,13 @@ ScenarioOutput run(const std::string& text, std::vector<std::string> serverFiles
 // The same on the real package.
 ScenarioOutput runReal(const std::string& text) { return run(text, {}, harness::defaultPackagePath()); }
 
-// The first control character (C0 other than the line end, DEL, or C1 in UTF-8) of a text, as
-// its position; npos when it holds none.
+// The first control character (other than the line end) or byte that is not UTF-8 of a text,
+// as its position; npos when it holds none.
 std::size_t firstControl(const std::string& text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        unsigned char next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-        if ((c < 0x20 && c != '\n') || c == 0x7f || (c == 0xc2 && next >= 0x80 && next <= 0x9f)) return i;
+    for (std::size_t i = 0; i < text.size();) {
+        ui::TextUnit unit = ui::textUnitAt(text, i);
+        if (unit.kind != ui::TextUnit::Kind::Plain && text[i] != '\n') return i;
+        i += unit.length;
     }
     return std::string::npos;
 }
@@ -121,6 +123,71 @@ TEST(Scenario, ErrorsNameTheLineAndStopTheRun) {
         EXPECT_NE(r.out.find(c.error), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("screen "), std::string::npos) << "ran past the error: " << r.out;
     }
+}
+
+// A line means exactly what it says: nothing of it is left out, and no value taken that no
+// place or parameter could have.
+TEST(Scenario, ExtraWordsAndValuesNoCommandTakesAreErrors) {
+    struct Case {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"os android please\n", R"(error 1: extra words after "os android": please)"},
+        {"os ios\nios-version 7 8\n", R"(error 2: extra words after "ios-version 7": 8)"},
+        {"os ios\ndensity 2 x\n", R"(error 2: extra words after "density 2": x)"},
+        {"os ios\nticket a b\n", R"(error 2: extra words after "ticket a": b)"},
+        {"os ios\ncompany 5 6 7\n", R"(error 2: extra words after "company 5": 6 7)"},
+        {"os ios\nopen 10010\nback 5 6\n", R"(error 3: extra words after "back": 5 6)"},
+        {"os ios\nopen 10010\nshow me\n", R"(error 3: extra words after "show": me)"},
+        {"os ios\nopen 10010\nrequests all\n", R"(error 3: extra words after "requests": all)"},
+        {"os ios\nopen 10010\nscreens all\n", R"(error 3: extra words after "screens": all)"},
+        {"os ios\nopen 10008\ntap-row 1 2\n", R"(error 3: extra words after "tap-row 1": 2)"},
+        {"os ios\nopen 10010\ntap-tag 1 2\n", R"(error 3: extra words after "tap-tag 1": 2)"},
+        {"os ios\nopen 10010\ntap-bar left now\n", R"(error 3: extra words after "tap-bar left": now)"},
+        {"os ios\nopen 10010\ntap 删除\nchoose 1 2\n", R"(error 4: extra words after "choose 1": 2)"},
+        {"os ios\nopen 10010\ntap 编辑\ndone now\n", R"(error 4: extra words after "done": now)"},
+        {"os ios\nopen 10010\ntap 编辑\ncancel now\n", R"(error 4: extra words after "cancel": now)"},
+        {"os android\nopen 10010\ncommand 690 1 [1]\n", "error 3: command: the second parameter is not a JSON object"},
+        {"os android\nopen 10010\ncommand 110 nil \"x\"\n", "error 3: command: the second parameter is not a JSON object"},
+        {"os android\nopen 10010\ntap 定位\nlocation 上海 nan 121.5\n", "error 4: location: a latitude lies within -90 and 90: nan"},
+        {"os android\nopen 10010\ntap 定位\nlocation 上海 -inf 121.5\n", "error 4: location: a latitude lies within -90 and 90: -inf"},
+        {"os android\nopen 10010\ntap 定位\nlocation 上海 90.5 121.5\n", "error 4: location: a latitude lies within -90 and 90: 90.5"},
+        {"os android\nopen 10010\ntap 定位\nlocation - 31.2 infinity\n",
+         "error 4: location: a longitude lies within -180 and 180: infinity"},
+        {"os android\nopen 10010\ntap 定位\nlocation 上海 31.2 -180.01\n",
+         "error 4: location: a longitude lies within -180 and 180: -180.01"},
+        {"os android\nopen 10010\ntap 定位\nlocation 上海 31.2 NAN\n", "error 4: location: a longitude lies within -180 and 180: NAN"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ScenarioOutput r = run(c.text + "show\n");
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.out.find(c.error + "\n"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("screen "), std::string::npos) << "ran past the error: " << r.out;
+    }
+    // The texts of several words, and the edges of the earth.
+    ScenarioOutput r = run("os android\nuser 7 张 三\nopen 10010\ntap 定位\nlocation 上海 市 -90 180\n"
+                           "tap 定位\nlocation - 90 -180\nshow\n");
+    EXPECT_TRUE(r.ok) << r.out;
+}
+
+// A carriage return alone ends a line as CR LF and LF do, on standard input too.
+TEST(Scenario, EveryLineEndRunsItsLine) {
+    for (std::string text :
+         {"os ios\ropen 10010\rshow\r", "os ios\r\nopen 10010\rshow", "os ios\n\ropen 10010\r\n\rshow\n"}) {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        ScenarioOutput r = run(text);
+        EXPECT_TRUE(r.ok) << r.out;
+        EXPECT_NE(r.out.find("screen 10010"), std::string::npos) << r.out;
+        std::ostringstream out;
+        tool::ScenarioRunner runner(VM_TEST_PACKAGE, {}, out);
+        std::istringstream in(text);
+        EXPECT_TRUE(runner.runInteractive(in)) << out.str();
+        EXPECT_NE(out.str().find("screen 10010"), std::string::npos) << out.str();
+    }
+    // Each line end counts one line.
+    ScenarioOutput r = run("os ios\r\nopen 10010\r\rfly\n");
+    EXPECT_NE(r.out.find("error 4: unknown command fly\n"), std::string::npos) << r.out;
 }
 
 TEST(Scenario, TypedTextsPicturesAndValuesReachWhatShowsNoTextOfItsOwn) {
@@ -256,6 +323,17 @@ TEST(Scenario, NoPrintedValuePrintsALineOfItsOwnOrAControl) {
         {"an open line", false, "os ios\n" R"(open 10010 {"note":"甲\u0085乙\u007f"})" "\n",
          {R"(open 10010 "" {"function":0,"functionExt":10010,"note":"甲\u0085乙\u007f"})"}},
         {"an error", false, "os ios\nopen 10010\ntap 没\x1b[2J有\n", {R"(error 3: no widget shows "没\u001b[2J有")"}},
+        {"line and paragraph separators", false,
+         "os ios\n" R"(record framelist 2 {"title":"甲\u2028request item_add func=x\u2029乙"})" "\n"
+         R"(open 10010 {"contentId":2})" "\nshow\ntap 保存\n",
+         {R"(Label "甲\u2028request item_add func=x\u2029乙")",
+          "request item_edit func=framelist itemid=2&title=甲%E2%80%A8request%20item_add%20func%3Dx%E2%80%A9乙&members="}},
+        {"bytes that are not UTF-8, typed on iOS", false,
+         "os ios\nopen 10010\ntap 编辑\ntype 甲\x9b乙\x85丙\xe2\x80\ntap-bar right\nshow\ntap 保存\n",
+         {R"(Label "甲\x9b乙\x85丙\xe2\x80")", "request item_edit func=framelist itemid=0&title=甲%9B乙%85丙%E2%80&members="}},
+        {"bytes that are not UTF-8, typed on Android", false,
+         "os android\nopen 10010\ntap 输入\ntype 甲\x9b乙\ntap 确定\nshow\ntap 保存\n",
+         {R"(TextView "甲\x9b乙")", "request item_edit - func=framelist&ticket=***&title=甲%9B乙"}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,6 +343,31 @@ TEST(Scenario, NoPrintedValuePrintsALineOfItsOwnOrAControl) {
         for (auto& p : c.printed) EXPECT_NE(r.out.find(p), std::string::npos) << p << "\n" << r.out;
         EXPECT_EQ(r.out.find("\nrequest item_add func=x"), std::string::npos) << r.out;
     }
+}
+
+// One reading of what prints as it stands, for texts and request fields alike.
+TEST(PrintedText, ControlsAndBytesThatAreNotUtf8StandOut) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* escaped;   // as texts print it
+        const char* encoded;   // as a request field prints it
+    } cases[] = {
+        {"UTF-8 as it stands", "甲 a😀", "甲 a😀", "甲%20a😀"},
+        {"C0, DEL and C1", "\n\t\r\x01\x7f\xc2\x85\xc2\x9f", R"(\n\t\r\u0001\u007f\u0085\u009f)", "%0A%09%0D%01%7F%C2%85%C2%9F"},
+        {"the line and paragraph separators", "\xe2\x80\xa8\xe2\x80\xa9", R"(\u2028\u2029)", "%E2%80%A8%E2%80%A9"},
+        {"lone bytes", "\x9b\x85\xff", R"(\x9b\x85\xff)", "%9B%85%FF"},
+        {"a character cut short", "\xe7\x94" "a\xe7", R"(\xe7\x94a\xe7)", "%E7%94a%E7"},
+        {"an overlong form", "\xc0\xaf\xe0\x80\xaf", R"(\xc0\xaf\xe0\x80\xaf)", "%C0%AF%E0%80%AF"},
+        {"a surrogate and a code past U+10FFFF", "\xed\xa0\x80\xf4\x90\x80\x80",
+         R"(\xed\xa0\x80\xf4\x90\x80\x80)", "%ED%A0%80%F4%90%80%80"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ui::escapeControls(c.text), c.escaped);
+        EXPECT_EQ(sim::encodeRequestText(c.text), c.encoded);
+    }
+    EXPECT_EQ(ui::quoteText("\"\\\x9b"), R"("\"\\\x9b")");
 }
 
 // ---- numbers, moments and files

@@ -79,6 +79,40 @@ INSTANTIATE_TEST_SUITE_P(
         Sight{"archivedOwn", 2, "", 4, 1001, "我的请假申请", "", false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Each load decides the controls afresh: a reload after a comment that finds the request moved
+// on (another approver decided, the proposer recalled it) takes away what it no longer offers.
+TEST(LeaveDetailAndroid, AReloadOffersWhatTheReloadedRequestAllows) {
+    Json own = leaveRecord({{"proposerID", 1001}, {"personType", ""}});
+    struct Case {
+        const char* name;
+        int tab;
+        Json first, second;
+        const char* step;
+        bool decide;
+        bool reapply;
+    } cases[] = {
+        {"recall after the first decision", 0, own, leaveRecord({{"proposerID", 1001}, {"personType", ""}, {"applystatus", 2}}),
+         "", false, false},
+        {"the approver's turn has passed", 1, leaveRecord(), leaveRecord({{"applystatus", 3}}), "归档", false, false},
+        {"re-apply after a new submission", 0, leaveRecord({{"proposerID", 1001}, {"personType", ""}, {"applystatus", 4}}), own,
+         "撤回", false, false},
+        {"the approver's turn comes", 1, leaveRecord({{"applystatus", 3}, {"personType", "2"}}), leaveRecord(), "", true, false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s = openAndroid(c.first, c.tab);
+        s.record("companyleaveapply", 88, c.second);
+        s.command(vm::android::command::kMessageDone);
+        EXPECT_EQ(titleBarStep(s), c.step);
+        EXPECT_EQ(s.shows("同意"), c.decide);
+        EXPECT_EQ(s.shows("审批人        "), c.decide);
+        EXPECT_EQ(s.shows("审批人：    "), !c.decide);
+        EXPECT_EQ(s.shows("重新申请"), c.reapply);
+        s.tap("钱七 ");
+        EXPECT_EQ(s.host().androidPicker().has_value(), c.decide);
+    }
+}
+
 TEST(AndroidDetail, ShowsTheRequestReadOnly) {
     Session s = openAndroid(leaveRecord({{"applystatus", 2}, {"begintime", kSunday}, {"CC", nullptr}, {"CCName", nullptr}}), 1);
     for (const char* text : {"李四", "审批中", "病假", "03月05日 09:00", "2", "2015-03-08 09:05 星期日",

@@ -29,11 +29,6 @@ android::Button& archiveButton(Session& s) {
 // The texts of the row of a caption; the detail's captions end in blanks.
 std::string row(Session& s, const std::string& caption) { return rowOf(s, caption + "    "); }
 
-void pickMembers(Session& s, const std::string& caption, const Json& members, bool byImage = false) {
-    s.tapValue(caption, byImage ? 1 : 0);
-    s.members(members);
-}
-
 TEST(MeetingDetailAndroid, TheTabAndTheStateComparedAsTextsChooseTheView) {
     struct Case {
         const char* name;
@@ -200,15 +195,15 @@ TEST(MeetingDetailAndroid, TheDraftsChecksRunInOrder) {
 
 TEST(MeetingDetailAndroid, PicksAndTheDateTimeDialogChangeWhatIsPublished) {
     Session s = openDetail(draft());
-    pickMembers(s, "发送到", Json::array({member("1001", "张三")}));
+    pickByValue(s, "发送到", Json::array({member("1001", "张三")}));
     EXPECT_EQ(s.toasts(), (std::vector<std::string>{R"(toast "发送到不能为本人！")"}));
     EXPECT_EQ(row(s, "发送到"), "发送到    |李四,王五,");
     s.tapValue("参与人员", 1);
     EXPECT_EQ(s.host().androidPicker()->ticked, "");
     s.membersNone();
-    pickMembers(s, "会议记录", Json::array({member("1001", "张三")}));
-    pickMembers(s, "参与人员", Json::array({member("1003", "王五")}), true);
-    pickMembers(s, "会议主持", Json::array({member("1002", "李四")}), true);
+    pickByValue(s, "会议记录", Json::array({member("1001", "张三")}));
+    pickByValue(s, "参与人员", Json::array({member("1003", "王五")}), 1);
+    pickByValue(s, "会议主持", Json::array({member("1002", "李四")}), 1);
     // The dialog first opens at the moment the screen was built, not at the minutes' time.
     s.tapValue("会议时间");
     s.done();

@@ -43,17 +43,6 @@ std::string barButton(Session& s) {
     return b ? b->title() : "";
 }
 
-void pickMembers(Session& s, const std::string& caption, const Json& members) {
-    s.tap(caption);
-    s.members(members);
-}
-
-void editText(Session& s, const std::string& caption, const std::string& text) {
-    s.tapValue(caption);
-    s.type(text);
-    s.tapBar(true);
-}
-
 TEST(MeetingDetailIos, TheTabAndThePublishedStateChooseTheViewAndItsButtons) {
     struct Case {
         const char* name;
@@ -260,7 +249,7 @@ TEST(MeetingDetailIos, PicksEditorsAndSheetsChangeWhatIsPublished) {
     s.tap("发布");
     EXPECT_EQ(s.alerts().back(), "alert \"提示\" \"发送到不能为空\"");
     s.choose(0);
-    pickMembers(s, "发送到", Json::array({member("1006", "孙八")}));
+    pickByCaption(s, "发送到", Json::array({member("1006", "孙八")}));
     s.tap("会议记录");
     EXPECT_EQ(s.host().iosPicker()->selectedUserList(), "1004,");
     s.members(Json::array({member("1001", "张三")}));

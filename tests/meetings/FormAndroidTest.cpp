@@ -22,13 +22,8 @@ Session openForm() {
 
 // Recipients, recorder and absentees are picked by a tap on their value; host and
 // participants by their add-person image.
-void pick(Session& s, const std::string& caption, const Json& members, bool byImage = false) {
-    s.tapValue(caption, byImage ? 1 : 0);
-    s.members(members);
-}
-
 void fillRequired(Session& s) {
-    pick(s, "发送到", Json::array({member("1002", "李四"), member("1003", "王五")}));
+    pickByValue(s, "发送到", Json::array({member("1002", "李四"), member("1003", "王五")}));
     s.fill("会议主题：", "周例会");
     s.fill("会议主持", "张三");
     s.fill("参与人员", "全体");
@@ -95,7 +90,7 @@ TEST(MeetingFormAndroid, PublishPostsItsFieldsInOrderBehindTheProgressAndClosesO
     fillRequired(s);
     s.fill("会议地点：", "三楼会议室");
     s.fill("会议提要：", "进度");
-    pick(s, "会议记录", Json::array({member("1004", "赵六")}));
+    pickByValue(s, "会议记录", Json::array({member("1004", "赵六")}));
     s.tap("发布");
     pressPositive(s);
     auto* act = s.host().topActivity();
@@ -142,25 +137,25 @@ TEST(MeetingFormAndroid, ARefusedRequestIsToastedByTheHostAndTheFormStaysOpen) {
 
 TEST(MeetingFormAndroid, PicksFollowTheirRowsRules) {
     Session s = openForm();
-    pick(s, "发送到", Json::array({member("1002", "李四"), member("1003", "王五")}));
+    pickByValue(s, "发送到", Json::array({member("1002", "李四"), member("1003", "王五")}));
     EXPECT_EQ(rowOf(s, "发送到"), "发送到|李四 王五");
     // The user among the recipients: refused, the row keeps its recipients.
-    pick(s, "发送到", Json::array({member("1004", "赵六"), member("1001", "张三")}));
+    pickByValue(s, "发送到", Json::array({member("1004", "赵六"), member("1001", "张三")}));
     EXPECT_EQ(s.toasts(), (std::vector<std::string>{R"(toast "发送到不能为本人！")"}));
     EXPECT_EQ(rowOf(s, "发送到"), "发送到|李四 王五");
     // Recorder and absentees may hold the user; a picker closed without confirming changes nothing.
     s.tapValue("参与人员", 1);
     s.membersNone();
-    pick(s, "会议记录", Json::array({member("1001", "张三")}));
-    pick(s, "缺席人员", Json::array({member("1001", "张三"), member("1005", "钱七")}));
+    pickByValue(s, "会议记录", Json::array({member("1001", "张三")}));
+    pickByValue(s, "缺席人员", Json::array({member("1001", "张三"), member("1005", "钱七")}));
     EXPECT_EQ(rowOf(s, "会议记录"), "会议记录|张三");
     EXPECT_EQ(rowOf(s, "缺席人员"), "缺席人员|张三 钱七");
     // Host: the picked name replaces what was typed. Participants: names follow the text.
     s.fill("会议主持", "王总");
-    pick(s, "会议主持", Json::array({member("1002", "李四")}), true);
+    pickByValue(s, "会议主持", Json::array({member("1002", "李四")}), 1);
     s.fill("参与人员", "客户");
-    pick(s, "参与人员", Json::array({member("1003", "王五")}), true);
-    pick(s, "参与人员", Json::array({member("1004", "赵六")}), true);
+    pickByValue(s, "参与人员", Json::array({member("1003", "王五")}), 1);
+    pickByValue(s, "参与人员", Json::array({member("1004", "赵六")}), 1);
     s.fill("会议主题：", "周例会");
     s.fill("会议决议：", "照办");
     s.tap("发布");
@@ -174,7 +169,7 @@ TEST(MeetingFormAndroid, PicksFollowTheirRowsRules) {
 
 TEST(MeetingFormAndroid, ThePickerOpensInItsModeWithNobodyTicked) {
     Session s = openForm();
-    pick(s, "发送到", Json::array({member("1002", "李四")}));
+    pickByValue(s, "发送到", Json::array({member("1002", "李四")}));
     struct Case {
         const char* caption;
         bool byImage;

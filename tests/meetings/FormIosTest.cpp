@@ -23,28 +23,12 @@ Session openForm(double iosVersion = 8.0, int screenHeight = 568) {
 
 // Recipients, recorder and absentees are picked by a tap on their row; host and participants
 // by their add-person image.
-void pick(Session& s, const std::string& caption, const Json& members) {
-    s.tap(caption);
-    s.members(members);
-}
-void pickByImage(Session& s, const std::string& caption, const Json& members) {
-    s.tapValue(caption, 1);
-    s.members(members);
-}
-
-// Writes a text with the summary or decision editor and confirms it.
-void edit(Session& s, const std::string& caption, const std::string& text) {
-    s.tapValue(caption);
-    s.type(text);
-    s.tapBar(true);
-}
-
 void fillRequired(Session& s) {
-    pick(s, "发送到", Json::array({member("1002", "李四"), member("1003", "王五")}));
+    pickByCaption(s, "发送到", Json::array({member("1002", "李四"), member("1003", "王五")}));
     s.fill("会议主题：", "周例会");
     s.fill("会议主持", "张三");
     s.fill("参会人员", "全体");
-    edit(s, "会议决议：", "照办");
+    editText(s, "会议决议：", "照办");
 }
 
 bool hintShown(Session& s, const std::string& caption, const std::string& hint) {
@@ -85,12 +69,12 @@ TEST(MeetingFormIos, TheChecksRunInOrderAndStopAtTheFirstFailure) {
         {"a topic of blanks", [](Session& s) { s.fill("会议主题：", "  "); }, nullptr},
         {"no host", [](Session& s) { s.fill("会议主持", ""); }, "会议主持不能为空"},
         {"no participants", [](Session& s) { s.fill("参会人员", ""); }, "参会人员不能为空"},
-        {"summary of 1500 bytes", [](Session& s) { edit(s, "会议提要：", textOfBytes(1500)); }, nullptr},
-        {"summary of 1501 bytes", [](Session& s) { edit(s, "会议提要：", textOfBytes(1501)); }, "会议提要字数不能超过500字"},
-        {"no decision", [](Session& s) { edit(s, "会议决议：", ""); }, "请填写会议决议！"},
-        {"decision of 6000 bytes", [](Session& s) { edit(s, "会议决议：", textOfBytes(6000)); }, nullptr},
-        {"decision of 6001 bytes", [](Session& s) { edit(s, "会议决议：", textOfBytes(6001)); }, "会议决议字数不能超过2000字"},
-        {"no topic and no decision", [](Session& s) { s.fill("会议主题：", ""); edit(s, "会议决议：", ""); }, "请填写会议主题！"},
+        {"summary of 1500 bytes", [](Session& s) { editText(s, "会议提要：", textOfBytes(1500)); }, nullptr},
+        {"summary of 1501 bytes", [](Session& s) { editText(s, "会议提要：", textOfBytes(1501)); }, "会议提要字数不能超过500字"},
+        {"no decision", [](Session& s) { editText(s, "会议决议：", ""); }, "请填写会议决议！"},
+        {"decision of 6000 bytes", [](Session& s) { editText(s, "会议决议：", textOfBytes(6000)); }, nullptr},
+        {"decision of 6001 bytes", [](Session& s) { editText(s, "会议决议：", textOfBytes(6001)); }, "会议决议字数不能超过2000字"},
+        {"no topic and no decision", [](Session& s) { s.fill("会议主题：", ""); editText(s, "会议决议：", ""); }, "请填写会议主题！"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,9 +94,9 @@ TEST(MeetingFormIos, PublishAndDraftPostTheirFieldsInOrderThenCloseAndNotify) {
     Session s = openForm();
     fillRequired(s);
     s.fill("会议地点：", "三楼会议室");
-    pick(s, "会议记录", Json::array({member("1004", "赵六")}));
-    pick(s, "缺席人员", Json::array({member("1005", "钱七"), member("1001", "张三")}));
-    edit(s, "会议提要：", "进度");
+    pickByCaption(s, "会议记录", Json::array({member("1004", "赵六")}));
+    pickByCaption(s, "缺席人员", Json::array({member("1005", "钱七"), member("1001", "张三")}));
+    editText(s, "会议提要：", "进度");
     s.clearEvents();
     s.tap("发布");
     s.done();
@@ -162,10 +146,10 @@ TEST(MeetingFormIos, ARefusedOrFailedRequestKeepsTheFormWithItsInput) {
 
 TEST(MeetingFormIos, ARecipientsPickWithTheUserIsRefusedAndEmptiesTheRow) {
     Session s = openForm();
-    pick(s, "发送到", Json::array({member("1002", "李四")}));
+    pickByCaption(s, "发送到", Json::array({member("1002", "李四")}));
     EXPECT_EQ(rowOf(s, "发送到"), "发送到|李四,");
     EXPECT_FALSE(hintShown(s, "发送到", "必填"));
-    pick(s, "发送到", Json::array({member("1003", "王五"), member("1001", "张三")}));
+    pickByCaption(s, "发送到", Json::array({member("1003", "王五"), member("1001", "张三")}));
     EXPECT_EQ(s.alerts().back(), "alert \"不可向自己发送\" \"\"");
     s.choose(0);
     EXPECT_EQ(rowOf(s, "发送到"), "发送到|必填");
@@ -174,8 +158,8 @@ TEST(MeetingFormIos, ARecipientsPickWithTheUserIsRefusedAndEmptiesTheRow) {
     s.members(Json::array({member("1004", "赵六")}));
     EXPECT_EQ(rowOf(s, "发送到"), "发送到|赵六,");
     // Recorder and absentees may hold the user; a nil result changes nothing.
-    pick(s, "会议记录", Json::array({member("1001", "张三")}));
-    pick(s, "缺席人员", Json::array({member("1001", "张三"), member("1006", "孙八")}));
+    pickByCaption(s, "会议记录", Json::array({member("1001", "张三")}));
+    pickByCaption(s, "缺席人员", Json::array({member("1001", "张三"), member("1006", "孙八")}));
     s.tap("缺席人员");
     s.membersNone();
     EXPECT_EQ(rowOf(s, "会议记录"), "会议记录|张三,");
@@ -184,10 +168,10 @@ TEST(MeetingFormIos, ARecipientsPickWithTheUserIsRefusedAndEmptiesTheRow) {
 
 TEST(MeetingFormIos, PickersReopenWithTheirMembersTickedButParticipantsAndHostWithNone) {
     Session s = openForm();
-    pick(s, "发送到", Json::array({member("1002", "李四"), member("1003", "王五")}));
-    pick(s, "会议记录", Json::array({member("1004", "赵六")}));
-    pick(s, "缺席人员", Json::array({member("1005", "钱七")}));
-    pickByImage(s, "参会人员", Json::array({member("1006", "孙八")}));
+    pickByCaption(s, "发送到", Json::array({member("1002", "李四"), member("1003", "王五")}));
+    pickByCaption(s, "会议记录", Json::array({member("1004", "赵六")}));
+    pickByCaption(s, "缺席人员", Json::array({member("1005", "钱七")}));
+    pickByValue(s, "参会人员", Json::array({member("1006", "孙八")}), 1);
     struct Case {
         const char* caption;
         bool byImage;
@@ -215,14 +199,14 @@ TEST(MeetingFormIos, PickersReopenWithTheirMembersTickedButParticipantsAndHostWi
 TEST(MeetingFormIos, HostAndParticipantsAreFreeTextThatPicksReplaceOrExtend) {
     Session s = openForm();
     s.fill("会议主持", "王总");
-    pickByImage(s, "会议主持", Json::array({member("1002", "李四")}));
+    pickByValue(s, "会议主持", Json::array({member("1002", "李四")}), 1);
     EXPECT_FALSE(hintShown(s, "会议主持", "可直接输入,也可勾选,必填"));
     s.fill("参会人员", "客户代表");
-    pickByImage(s, "参会人员", Json::array({member("1003", "王五")}));
-    pickByImage(s, "参会人员", Json::array({member("1004", "赵六"), member("1005", "钱七")}));
-    pick(s, "发送到", Json::array({member("1006", "孙八")}));
+    pickByValue(s, "参会人员", Json::array({member("1003", "王五")}), 1);
+    pickByValue(s, "参会人员", Json::array({member("1004", "赵六"), member("1005", "钱七")}), 1);
+    pickByCaption(s, "发送到", Json::array({member("1006", "孙八")}));
     s.fill("会议主题：", "周例会");
-    edit(s, "会议决议：", "照办");
+    editText(s, "会议决议：", "照办");
     s.tap("发布");
     s.done();
     EXPECT_EQ(s.lastRequest().field("compereId"), "李四");
@@ -244,15 +228,15 @@ TEST(MeetingFormIos, TheEditorsWriteTheirTextAndTheRowsGrow) {
     s.tapBar(false);
     EXPECT_EQ(rowOf(s, "会议提要："), "会议提要：");
     std::string longText(200, 'x');
-    edit(s, "会议提要：", longText);
+    editText(s, "会议提要：", longText);
     EXPECT_EQ(rowOf(s, "会议提要："), "会议提要：|" + longText);
     double growth = dynamic_cast<ios::View&>(*s.get("会议提要：").parent()).frame().height - 44;
     EXPECT_GT(growth, 0);
     EXPECT_DOUBLE_EQ(dynamic_cast<ios::View&>(*s.get("会议决议：").parent()).frame().y, 10 + 54 * 9 + growth);
     EXPECT_DOUBLE_EQ(form(s)->contentSize().height, 540 + growth);
-    edit(s, "会议决议：", "照办");
+    editText(s, "会议决议：", "照办");
     EXPECT_FALSE(hintShown(s, "会议决议：", "必填"));
-    edit(s, "会议决议：", "");
+    editText(s, "会议决议：", "");
     EXPECT_TRUE(hintShown(s, "会议决议：", "必填"));
 }
 

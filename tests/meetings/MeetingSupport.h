@@ -18,6 +18,26 @@ constexpr long long kMarch7At0905 = 1425690300;
 // The texts of the row whose caption is shown (the caption's parent).
 inline std::string rowOf(Session& s, const std::string& caption) { return shownTexts(*s.get(caption).parent()); }
 
+// The member picker opened by a tap on the caption (the iOS rows), or by the n-th value after it
+// that reacts to taps (the Android rows; n 1 the add picture after the names), confirmed with
+// the members.
+inline void pickByCaption(Session& s, const std::string& caption, const Json& members) {
+    s.tap(caption);
+    s.members(members);
+}
+inline void pickByValue(Session& s, const std::string& caption, const Json& members, int n = 0) {
+    s.tapValue(caption, n);
+    s.members(members);
+}
+
+// The iOS summary or decision editor opened by the value after the caption, the text typed and
+// confirmed.
+inline void editText(Session& s, const std::string& caption, const std::string& text) {
+    s.tapValue(caption);
+    s.type(text);
+    s.tapBar(true);
+}
+
 // The posted fields of a request as "key=value" in post order.
 inline std::vector<std::string> fieldsOf(const sim::RequestRecord& r) {
     std::vector<std::string> out;

@@ -34,7 +34,7 @@ Json draftRecord(const Json& changes = Json::object()) {
 
 // ---- iOS
 
-Session openIos(const Json& record) {
+Session openDraftIos(const Json& record) {
     Session s = standardSession(Os::Ios);
     Json r = record;
     r["pcatid"] = 0;
@@ -49,7 +49,7 @@ void addIosPicture(Session& s, const std::string& path) {
 }
 
 TEST(IosDraftForm, IsFilledFromTheDraft) {
-    Session s = openIos(draftRecord());
+    Session s = openDraftIos(draftRecord());
     for (const char* text : {"打印机维修", "三楼打印机卡纸", "2015-03-08", "18:00", "星期天", "王五", "赵六,钱七,"})
         EXPECT_TRUE(s.shows(text)) << text;
     EXPECT_TRUE(s.shows("必填"));   // the name's hint, beside the draft's name, until the name is tapped
@@ -60,7 +60,7 @@ TEST(IosDraftForm, IsFilledFromTheDraft) {
 }
 
 TEST(IosDraftForm, AnUntouchedDraftUploadsTheRecordsValuesAndTheStoredPicturesIds) {
-    Session s = openIos(draftRecord());
+    Session s = openDraftIos(draftRecord());
     s.tap("提交申请");
     EXPECT_EQ(s.alerts(), std::vector<std::string>{alert("你确定提交吗？")});
     s.choose(1);
@@ -80,7 +80,7 @@ TEST(IosDraftForm, APageThatRefusesOrFailsLeavesTheFormAsFilled) {
                  {R"({"status":0,"message":"草稿已被删除"})", "草稿已被删除"},
                  {"ok", "网络信号较差提交失败，请重新提交"}};
     for (auto& c : cases) {
-        Session s = openIos(draftRecord());
+        Session s = openDraftIos(draftRecord());
         if (c.reply.empty()) s.replyFail();
         else s.reply(c.reply);
         s.tap("提交申请");
@@ -108,7 +108,7 @@ TEST(IosDraftForm, SubmitChecksInOrder) {
         {{{"title", "  "}, {"explain", " "}}, false, "你确定提交吗？"},   // blanks count as text
     };
     for (auto& c : cases) {
-        Session s = openIos(draftRecord(c.changes));
+        Session s = openDraftIos(draftRecord(c.changes));
         if (c.deleteManager) {
             s.tapImage("delete.png");
             EXPECT_TRUE(s.shows("负责人"));
@@ -121,7 +121,7 @@ TEST(IosDraftForm, SubmitChecksInOrder) {
 }
 
 TEST(IosDraftForm, TheDescriptionEditorWritesTheDescription) {
-    Session s = openIos(draftRecord());
+    Session s = openDraftIos(draftRecord());
     s.tap("三楼打印机卡纸");
     EXPECT_TRUE(s.shows("服务说明"));
     s.type("");
@@ -132,7 +132,7 @@ TEST(IosDraftForm, TheDescriptionEditorWritesTheDescription) {
 }
 
 TEST(IosDraftForm, PersonInChargePicksAndCoHandlerChoices) {
-    Session s = openIos(draftRecord({{"mainUser", nullptr}, {"mainUserName", nullptr}}));
+    Session s = openDraftIos(draftRecord({{"mainUser", nullptr}, {"mainUserName", nullptr}}));
     s.tap("负责人");
     s.members(Json::array({member("1001", "张三")}));
     EXPECT_EQ(s.alerts().back(), alert("不可向自己发送！"));
@@ -170,7 +170,7 @@ TEST(IosDraftForm, PersonInChargePicksAndCoHandlerChoices) {
 }
 
 TEST(IosDraftForm, StoredAndNewPicturesAreAtMostFive) {
-    Session s = openIos(draftRecord());
+    Session s = openDraftIos(draftRecord());
     addIosPicture(s, "/tmp/a.jpg");
     addIosPicture(s, "/tmp/b.jpg");
     EXPECT_TRUE(s.alerts().empty());
@@ -191,7 +191,7 @@ TEST(IosDraftForm, StoredAndNewPicturesAreAtMostFive) {
 }
 
 TEST(IosDraftForm, FiveStoredPicturesLeaveNoRoom) {
-    Session s = openIos(draftRecord({{"image", picture(1) + "," + picture(2) + "," + picture(3) + "," + picture(4) + "," +
+    Session s = openDraftIos(draftRecord({{"image", picture(1) + "," + picture(2) + "," + picture(3) + "," + picture(4) + "," +
                                                    picture(5)},
                                      {"imageID", "1,2,3,4,5"}}));
     addIosPicture(s, "/tmp/a.jpg");
@@ -213,7 +213,7 @@ TEST(IosDraftForm, ADraftWithMoreStoredPicturesThanTheLimitDeletesOneAtATime) {
     }
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Session s = openIos(draftRecord({{"image", image}, {"imageID", ids}}));
+        Session s = openDraftIos(draftRecord({{"image", image}, {"imageID", ids}}));
         EXPECT_EQ(iosMarks(s).size(), 7u);
         for (int i = 0; i < c.chosenFirst; ++i) {
             addIosPicture(s, "/tmp/new" + std::to_string(i) + ".jpg");
@@ -237,7 +237,7 @@ TEST(IosDraftForm, ADraftWithMoreStoredPicturesThanTheLimitDeletesOneAtATime) {
 }
 
 TEST(IosDraftForm, DeletingTheDraft) {
-    Session s = openIos(draftRecord());
+    Session s = openDraftIos(draftRecord());
     s.reply(R"({"status":0,"message":"不能删除"})");
     s.tap("删除草稿");
     s.choose(1);
@@ -252,7 +252,7 @@ TEST(IosDraftForm, DeletingTheDraft) {
 }
 
 TEST(IosDraftForm, TheDeadlineChoosersWriteOneMoment) {
-    Session s = openIos(draftRecord());
+    Session s = openDraftIos(draftRecord());
     s.tap("2015-03-08");
     s.date("2015-03-15 18:00");
     s.done();
@@ -267,7 +267,7 @@ TEST(IosDraftForm, TheDeadlineChoosersWriteOneMoment) {
 
 // ---- Android
 
-Session openAndroid(const Json& record) {
+Session openDraftAndroid(const Json& record) {
     Session s = standardSession(Os::Android);
     s.record(kTrace, 9601, record);
     s.open(10052, Json{{"contentId", 9601}, {"category", 0}});
@@ -277,7 +277,7 @@ Session openAndroid(const Json& record) {
 vm::android::ImageTable& table(Session& s) { return *s.first<vm::android::ImageTable>(); }
 
 TEST(AndroidDraftForm, IsFilledFromTheDraft) {
-    Session s = openAndroid(draftRecord());
+    Session s = openDraftAndroid(draftRecord());
     for (const char* text : {"我的服务跟踪", "服务名称：", "打印机维修", "三楼打印机卡纸", "2015-03-08 18:00\u3000星期天",
                              "负责人       ", "王五", "赵六 钱七 ", "删除草稿"})
         EXPECT_TRUE(s.shows(text)) << text;
@@ -288,7 +288,7 @@ TEST(AndroidDraftForm, IsFilledFromTheDraft) {
 }
 
 TEST(AndroidDraftForm, AnUntouchedDraftUploadsTheStoredPicturesByTheirIds) {
-    Session s = openAndroid(draftRecord());
+    Session s = openDraftAndroid(draftRecord());
     s.tap("提交申请");
     EXPECT_TRUE(s.shows("确定提交吗？"));
     s.done();
@@ -307,7 +307,7 @@ TEST(AndroidDraftForm, AnUntouchedDraftUploadsTheStoredPicturesByTheirIds) {
 }
 
 TEST(AndroidDraftForm, ThePicturesTheDeadlineAndThePeopleAsChanged) {
-    Session s = openAndroid(draftRecord());
+    Session s = openDraftAndroid(draftRecord());
     s.command(630, std::string("/tmp/new.jpg"));
     // The first stored picture's delete mark.
     for (auto* img : s.findAll<vm::android::ImageView>())
@@ -335,7 +335,7 @@ TEST(AndroidDraftForm, ThePicturesTheDeadlineAndThePeopleAsChanged) {
 }
 
 TEST(AndroidDraftForm, PicksAreRefusedForTheUserAndBetweenThePeople) {
-    Session s = openAndroid(draftRecord());
+    Session s = openDraftAndroid(draftRecord());
     s.tapImage("delete.png");
     s.tap("负责人       必填");
     s.members(Json::array({member("1001", "张三")}));
@@ -362,7 +362,7 @@ TEST(AndroidDraftForm, SubmitChecksInOrder) {
         {{{"mainUserName", "null"}}, "负责人不能为空！"},
     };
     for (auto& c : cases) {
-        Session s = openAndroid(draftRecord(c.changes));
+        Session s = openDraftAndroid(draftRecord(c.changes));
         s.tap("提交申请");
         EXPECT_EQ(s.toasts(), std::vector<std::string>{toast(c.toast)});
         EXPECT_TRUE(s.requestLines().empty());
@@ -370,7 +370,7 @@ TEST(AndroidDraftForm, SubmitChecksInOrder) {
 }
 
 TEST(AndroidDraftForm, DeletingClosesAtOnce) {
-    Session s = openAndroid(draftRecord());
+    Session s = openDraftAndroid(draftRecord());
     s.tap("删除草稿");
     EXPECT_TRUE(s.shows("确定删除吗？"));
     s.cancel();
@@ -400,7 +400,7 @@ TEST(DraftForm, ADraftWhoseManagerIdIsEmptyHasNoManager) {
         for (Os os : {Os::Ios, Os::Android}) {
             SCOPED_TRACE(std::string(c.name) + " " + vm::sim::osName(os));
             Json record = draftRecord({{"mainUser", c.mainUser}, {"mainUserName", c.mainUserName}});
-            Session s = os == Os::Ios ? openIos(record) : openAndroid(record);
+            Session s = os == Os::Ios ? openDraftIos(record) : openDraftAndroid(record);
             bool memberRow = false;
             for (auto* w : s.findAll<vm::ui::Widget>())
                 if (w->isShown() && w->showsImage("delete.png")) memberRow = true;

@@ -19,7 +19,7 @@ namespace {
 
 // ---- iOS
 
-Session openIos(double iosVersion = 8.0) {
+Session openNewFormIos(double iosVersion = 8.0) {
     Session s = standardSession(Os::Ios);
     s.iosVersion(iosVersion);
     s.open(10053, Json{{"functionExt", 10053}, {"function", 0}}, "发起服务跟踪");
@@ -40,7 +40,7 @@ void fillIos(Session& s, const std::string& name, const std::string& explain) {
 }
 
 TEST(IosNewTrace, StartsAtThePresentWithEveryFieldEmpty) {
-    Session s = openIos();
+    Session s = openNewFormIos();
     for (const char* text : {"发起服务跟踪", "2015-03-05", "09:00", "星期四", "发起服务", "保存草稿"})
         EXPECT_TRUE(s.shows(text)) << text;
     EXPECT_EQ(hints(s), 3);
@@ -51,7 +51,7 @@ TEST(IosNewTrace, StartsAtThePresentWithEveryFieldEmpty) {
 }
 
 TEST(IosNewTrace, AnUntouchedDraftUploadsEmptyValuesAtTheOpeningMoment) {
-    Session s = openIos();
+    Session s = openNewFormIos();
     s.tap("保存草稿");
     EXPECT_EQ(s.alerts(), std::vector<std::string>{alert("你确定保存草稿吗？")});
     s.choose(1);
@@ -73,7 +73,7 @@ TEST(IosNewTrace, SubmitChecksInOrder) {
                  {"修打印机", "卡纸", false, "负责人不能为空"},
                  {" ", " ", true, "你确定提交吗？"}};
     for (auto& c : cases) {
-        Session s = openIos();
+        Session s = openNewFormIos();
         s.fill("服务名称：", c.name);
         if (*c.explain) {
             s.tapValue("服务说明：");
@@ -91,7 +91,7 @@ TEST(IosNewTrace, SubmitChecksInOrder) {
 }
 
 TEST(IosNewTrace, ASubmittedTraceWithPeopleAndPictures) {
-    Session s = openIos();
+    Session s = openNewFormIos();
     fillIos(s, "修打印机", "三楼卡纸");
     s.tap("负责人");
     s.members(Json::array({member("3003", "王五")}));
@@ -114,7 +114,7 @@ TEST(IosNewTrace, ASubmittedTraceWithPeopleAndPictures) {
 }
 
 TEST(IosNewTrace, ASixthPictureIsRefused) {
-    Session s = openIos();
+    Session s = openNewFormIos();
     for (int i = 1; i <= 6; ++i) {
         s.tapImage("addImage.png");
         s.picture("/tmp/" + std::to_string(i) + ".jpg");
@@ -124,7 +124,7 @@ TEST(IosNewTrace, ASixthPictureIsRefused) {
 }
 
 TEST(IosNewTrace, PicksAreRefusedForTheUserAndBetweenThePeople) {
-    Session s = openIos();
+    Session s = openNewFormIos();
     s.tap("负责人");
     s.members(Json::array({member("1001", "张三")}));
     EXPECT_EQ(s.alerts().back(), alert("不可向自己发送！"));
@@ -159,7 +159,7 @@ TEST(IosNewTrace, PicksAreRefusedForTheUserAndBetweenThePeople) {
 
 TEST(IosNewTrace, AFailedOrRefusedUploadKeepsTheFormForAnotherTry) {
     for (std::string reply : {"", R"({"status":0,"message":"负责人已离职"})"}) {
-        Session s = openIos();
+        Session s = openNewFormIos();
         fillIos(s, "修打印机", "三楼卡纸");
         s.tap("负责人");
         s.members(Json::array({member("3003", "王五")}));
@@ -180,7 +180,7 @@ TEST(IosNewTrace, AFailedOrRefusedUploadKeepsTheFormForAnotherTry) {
 }
 
 TEST(IosNewTrace, BelowIos8TheFormsOwnPickerChoosesTheDeadline) {
-    Session s = openIos(7.1);
+    Session s = openNewFormIos(7.1);
     s.tap("09:00");
     EXPECT_TRUE(s.shows("选择日期"));
     s.date("2015-03-05 17:30");
@@ -190,7 +190,7 @@ TEST(IosNewTrace, BelowIos8TheFormsOwnPickerChoosesTheDeadline) {
 
 // ---- Android
 
-Session openAndroid() {
+Session openNewFormAndroid() {
     Session s = standardSession(Os::Android);
     s.open(10053);
     return s;
@@ -204,7 +204,7 @@ void fillAndroid(Session& s) {
 }
 
 TEST(AndroidNewTrace, StartsAtThePresent) {
-    Session s = openAndroid();
+    Session s = openNewFormAndroid();
     for (const char* text : {"新建服务跟踪", "服务名称：", "服务说明：", "截止时间    ", "2015-03-05 09:00", "负责人       必填",
                              "协办人       ", "提交申请", "保存草稿"})
         EXPECT_TRUE(s.shows(text)) << text;
@@ -212,7 +212,7 @@ TEST(AndroidNewTrace, StartsAtThePresent) {
 }
 
 TEST(AndroidNewTrace, ADraftUploadAndItsStatusDialog) {
-    Session s = openAndroid();
+    Session s = openNewFormAndroid();
     s.tap("保存草稿");
     EXPECT_TRUE(s.shows("确定保存吗？"));
     s.done();
@@ -227,7 +227,7 @@ TEST(AndroidNewTrace, ADraftUploadAndItsStatusDialog) {
 }
 
 TEST(AndroidNewTrace, ASubmittedTraceWithAPictureAndADeadline) {
-    Session s = openAndroid();
+    Session s = openNewFormAndroid();
     fillAndroid(s);
     s.tap("2015-03-05 09:00");
     s.date("2015-03-06 07:05");
@@ -245,7 +245,7 @@ TEST(AndroidNewTrace, ASubmittedTraceWithAPictureAndADeadline) {
 }
 
 TEST(AndroidNewTrace, ThePagesSchemeIsAHostSetting) {
-    Session s = openAndroid();
+    Session s = openNewFormAndroid();
     s.host().settings().servicePageScheme = "http";
     s.tap("保存草稿");
     s.done();
@@ -254,7 +254,7 @@ TEST(AndroidNewTrace, ThePagesSchemeIsAHostSetting) {
 
 TEST(AndroidNewTrace, AnUploadThatDidNotGoThroughKeepsTheForm) {
     {
-        Session s = openAndroid();
+        Session s = openNewFormAndroid();
         fillAndroid(s);
         s.clearEvents();
         s.replyFail();
@@ -267,7 +267,7 @@ TEST(AndroidNewTrace, AnUploadThatDidNotGoThroughKeepsTheForm) {
     }
     // The status dialogs show only after a success.
     for (int cmd : {command::kUploadDone, command::kDraftDone}) {
-        Session s = openAndroid();
+        Session s = openNewFormAndroid();
         s.command(cmd, std::string("0"));
         EXPECT_TRUE(s.host().overlays().empty());
         EXPECT_TRUE(s.closes().empty());
@@ -275,7 +275,7 @@ TEST(AndroidNewTrace, AnUploadThatDidNotGoThroughKeepsTheForm) {
 }
 
 TEST(AndroidNewTrace, SubmitChecksAndPicks) {
-    Session s = openAndroid();
+    Session s = openNewFormAndroid();
     s.tap("提交申请");
     s.fill("服务名称：", " ");
     s.tap("提交申请");

@@ -18,12 +18,6 @@ Session openEditor(const Json& changes = Json::object()) {
     return s;
 }
 
-void confirmPublish(Session& s) {
-    s.tapBar(true);
-    EXPECT_TRUE(s.shows("确定发布吗？"));
-    s.done();
-}
-
 TEST(TaskPlanEditorAndroid, PreFillsItsRowsInTheirOrder) {
     Session s = openEditor();
     EXPECT_EQ(s.screenTitle(), "编辑任务信息");

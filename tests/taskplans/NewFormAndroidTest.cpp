@@ -21,12 +21,6 @@ Session openForm() {
 }
 
 
-void publish(Session& s) {
-    s.tapBar(true);
-    EXPECT_TRUE(s.shows("确定发布吗？"));
-    s.done();
-}
-
 TEST(NewTaskPlanAndroid, StartsWithItsRowsInTheirOrderAndTheSignedInUserInCharge) {
     Session s = openForm();
     EXPECT_EQ(s.screenTitle(), "新建任务");
@@ -42,7 +36,7 @@ TEST(NewTaskPlanAndroid, StartsWithItsRowsInTheirOrderAndTheSignedInUserInCharge
 TEST(NewTaskPlanAndroid, OnlyANameSendsTheDefaultsInOrderAndClosesOnTheSubmittedCommand) {
     Session s = openForm();
     s.fill("任务名称：  ", " ");   // blanks count as a name
-    publish(s);
+    confirmPublish(s);
     EXPECT_EQ(s.lastRequest().action, "item_add");
     EXPECT_EQ(s.requestLines(), std::vector<std::string>{"request item_add - func=companyproject&ticket=***&pcatid=9001"
                                                          "&projectName=%20&projectStart=1425517200&projectEnd=1425517200"
@@ -62,7 +56,7 @@ TEST(NewTaskPlanAndroid, ARefusedOrFailedTaskPlanKeepsTheFormOpenWithoutTheToast
         s.fill("任务名称：  ", "拆除旧隔断");
         if (c.reply) s.reply(c.reply);
         else s.replyFail();
-        publish(s);
+        confirmPublish(s);
         for (auto& t : s.toasts()) EXPECT_NE(t, "toast \"发布成功！\"");
         EXPECT_EQ(closings(s, 10043), 0);
     }
@@ -84,7 +78,7 @@ TEST(NewTaskPlanAndroid, TheChecksToastAndSendNothing) {
     s.tapBar(true);
     s.cancel();
     EXPECT_TRUE(s.requestLines().empty());
-    publish(s);
+    confirmPublish(s);
     EXPECT_EQ(postedFields(s)[8], "mainUser=2002");
 }
 
@@ -113,7 +107,7 @@ TEST(NewTaskPlanAndroid, TheChoosersSetTheirValueAndItsTag) {
     EXPECT_TRUE(shownImage(s, "checked.png"));
     s.fill("任务名称：  ", "拆除旧隔断");
     s.fill("任务描述：  ", "三层东侧");
-    publish(s);
+    confirmPublish(s);
     std::vector<std::string> f = postedFields(s);
     EXPECT_EQ(std::vector<std::string>(f.begin() + 4, f.end()),
               (std::vector<std::string>{"projectStart=1425517200", "projectEnd=1425205800", "status=3", "isMilestone=1",
@@ -138,7 +132,7 @@ TEST(NewTaskPlanAndroid, APickOfSeveralMembersShowsOneCellEachAndAPickOfOneSetsT
     EXPECT_EQ(rowOf(s, "负责人    "), "负责人    |赵六");
     EXPECT_EQ(shownTexts(*s.get("添加干系人").parent()->parent()), "李四|王五|添加干系人");
     s.fill("任务名称：  ", "拆除旧隔断");
-    publish(s);
+    confirmPublish(s);
     std::vector<std::string> f = postedFields(s);
     EXPECT_EQ(f[8], "mainUser=4004");
     EXPECT_EQ(f[9], "member=2002,3003,");
@@ -156,7 +150,7 @@ TEST(NewTaskPlanAndroid, ASecondFormStartsWithoutTheFirstOnesMembers) {
     EXPECT_EQ(rowOf(s, "负责人    "), "负责人    |钱七");
     EXPECT_EQ(shownTexts(*s.get("添加干系人").parent()->parent()), "添加干系人");
     s.fill("任务名称：  ", "拆除旧隔断");
-    publish(s);
+    confirmPublish(s);
     std::vector<std::string> f = postedFields(s);
     EXPECT_EQ(f[8], "mainUser=5005");
     EXPECT_EQ(f[9], "member=");

@@ -16,6 +16,13 @@ using vm::harness::Session;
 using vm::harness::shownTexts;
 
 constexpr const char* kTaskPlan = "companyproject";
+
+// The Android forms' "发布": its question, confirmed.
+inline void confirmPublish(Session& s) {
+    s.tapBar(true);
+    EXPECT_TRUE(s.shows("确定发布吗？"));
+    s.done();
+}
 constexpr long long kProjectId = 9001;
 constexpr long long kTaskId = 9011;
 

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -11,29 +13,29 @@
 #include <limits>
 #include <sstream>
 
-#include "host/ui/Widget.h"
+#include "host/ui/PrintedText.h"
+#include "tools/plugin-host/ScenarioText.h"
 
 namespace vm::tool {
 
 namespace {
 
-std::string trim(const std::string& s) {
-    std::size_t a = s.find_first_not_of(" \t\r");
-    if (a == std::string::npos) return {};
-    std::size_t b = s.find_last_not_of(" \t\r");
-    return s.substr(a, b - a + 1);
-}
-
-// A UTF-8 byte-order mark that starts a scenario is no part of its first line.
-void skipByteOrderMark(std::string& line) {
-    if (line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
-}
-
-std::vector<std::string> words(const std::string& s) {
-    std::istringstream in(s);
-    std::vector<std::string> out;
-    std::string w;
-    while (in >> w) out.push_back(w);
+// The words of a text, as blanks (any white space) part them, each with where it ends.
+struct Word {
+    std::string text;
+    std::size_t end;
+};
+std::vector<Word> wordsOf(const std::string& s) {
+    std::vector<Word> out;
+    for (std::size_t i = 0; i < s.size();) {
+        if (std::isspace(static_cast<unsigned char>(s[i]))) {
+            ++i;
+            continue;
+        }
+        std::size_t start = i;
+        while (i < s.size() && !std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+        out.push_back(Word{s.substr(start, i - start), i});
+    }
     return out;
 }
 
@@ -203,176 +205,224 @@ harness::Session& ScenarioRunner::session() {
     return *session_;
 }
 
-void ScenarioRunner::dispatch(const std::string& command, const std::string& rest) {
-    auto args = words(rest);
-    auto need = [&](std::size_t n, const char* usage) {
-        if (args.size() < n) fail(std::string("usage: ") + usage);
-    };
-    if (command == "os") {
-        need(1, "os ios|android");
-        if (args[0] == "ios") newSession(sim::Os::Ios);
-        else if (args[0] == "android") newSession(sim::Os::Android);
-        else fail("os ios|android");
-        out_ << "os " << args[0] << "\n";
-    } else if (command == "ios-version") {
-        need(1, "ios-version <number>");
-        double version = real(args[0], "ios-version");
-        if (!(std::isfinite(version) && version >= 0)) fail("ios-version: a number of 0 or more");
-        session().iosVersion(version);
-    } else if (command == "density") {
-        need(1, "density <number>");
-        double density = real(args[0], "density");
-        if (!(density > 0 && density <= kMaxDensity)) fail("density: a number above 0 and at most 10");
-        session().density(density);
-    } else if (command == "user") {
-        need(2, "user <userid> <nickname>");
-        session().user(args[0], trim(rest.substr(rest.find(args[0]) + args[0].size())));
-    } else if (command == "ticket") {
-        need(1, "ticket <text>");
-        session().ticket(args[0]);
-    } else if (command == "company") {
-        need(1, "company <id>");
-        session().company(args[0]);
-    } else if (command == "now") {
-        session().now(trim(rest));
-    } else if (command == "rows" || command == "counts" || command == "record") {
+// Every command of the scenario language, one entry each, in the order of the command list of
+// tools/plugin-host/README.md, which writes each one's arguments as `arguments` does here. The
+// words after a command's name are read alike for all: at least `required` of them, then
+// `words` words at most where nothing may follow (Rest::None; a word more is an error), or the
+// rest of the line after the first `words` words taken as one text, blanks inside kept
+// (Rest::Text; Rest::NonEmptyText also refuses one of blanks only). A command short of what it
+// needs fails with its usage, "usage: <name> <arguments>".
+const std::vector<ScenarioRunner::Command>& ScenarioRunner::commands() {
+    using Rest = Command::Rest;
+    // rows, counts, record: "<function> <number> <JSON>", filed on this host's server.
+    static const auto serverData = [](ScenarioRunner& r, const std::string& command, const Line& line) {
         std::string function;
         long long key = 0;
         Json value;
-        splitTarget(rest, function, key, value, command.c_str());
+        splitTarget(line.text, function, key, value, command.c_str());
         if (command == "rows") {
             if (!value.is_array()) fail("rows: not a JSON array");
-            session().rows(function, key, value);
+            r.session().rows(function, key, value);
         } else if (command == "counts") {
             if (!value.is_object()) fail("counts: not a JSON object");
-            session().counts(function, key, value);
+            r.session().counts(function, key, value);
         } else {
             if (!value.is_object()) fail("record: not a JSON object");
-            session().record(function, key, value);
+            r.session().record(function, key, value);
         }
-    } else if (command == "reply") {
-        std::string body = trim(rest);
-        if (body == "fail") session().replyFail();
-        else if (!body.empty()) session().reply(body);
-        else fail("usage: reply <JSON text> | reply fail");
-    } else if (command == "open") {
-        need(1, "open <plugin id> [<column record JSON>]");
-        int id = integer<int>(args[0], "open");
-        std::string body = trim(rest.substr(rest.find(args[0]) + args[0].size()));
-        Json column = body.empty() ? Json::object() : json(body, "open");
-        if (!column.is_object()) fail("open: the column record is not a JSON object");
-        session().open(id, column);
-    } else if (command == "tap") {
-        std::string text = trim(rest);
-        if (text.empty()) fail("usage: tap <text>");
-        session().tap(textArgument(text));
-    } else if (command == "tap-value") {
-        std::string caption = trim(rest);
-        if (caption.empty()) fail("usage: tap-value <caption>");
-        session().tapValue(textArgument(caption));
-    } else if (command == "tap-image") {
-        std::string name = trim(rest);
-        if (name.empty()) fail("usage: tap-image <file name>");
-        session().tapImage(name);
-    } else if (command == "tap-row") {
-        need(1, "tap-row <n>");
-        session().tapRow(integer<int>(args[0], "tap-row"));
-    } else if (command == "tap-tag") {
-        need(1, "tap-tag <n>");
-        session().tapTag(integer<int>(args[0], "tap-tag"));
-    } else if (command == "tap-bar") {
-        need(1, "tap-bar left|right");
-        if (args[0] != "left" && args[0] != "right") fail("usage: tap-bar left|right");
-        session().tapBar(args[0] == "right");
-    } else if (command == "type" || command == "paste") {
-        std::size_t at = rest.find_first_not_of(' ');
-        std::string text = textArgument(at == std::string::npos ? std::string() : rest.substr(at));
-        if (command == "type") session().type(text);
-        else session().paste(text);
-    } else if (command == "fill") {
-        std::size_t bar = fillBar(rest);
-        if (bar == std::string::npos) fail("usage: fill <caption> | <text>");
-        std::string caption = trim(rest.substr(0, bar));
-        if (caption.empty()) fail("usage: fill <caption> | <text>");
-        std::string text = rest.substr(bar + 1);
-        if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-        // Blanks before a quoted text go; an unquoted one keeps all but the first.
-        std::string trimmed = trim(text);
-        session().fill(textArgument(caption), isQuoted(trimmed) ? textArgument(trimmed) : text);
-    } else if (command == "back") {
-        session().back();
-    } else if (command == "choose") {
-        need(1, "choose <n>");
-        session().choose(integer<int>(args[0], "choose"));
-    } else if (command == "done") {
-        session().done();
-    } else if (command == "cancel") {
-        session().cancel();
-    } else if (command == "date") {
-        session().date(trim(rest));
-    } else if (command == "members") {
-        std::string body = trim(rest);
-        if (body == "none") session().membersNone();
-        else session().members(json(body, "members"));
-    } else if (command == "location") {
-        need(1, "location <address> <latitude> <longitude> | location - <lat> <lon> | location none");
-        if (args.size() == 1 && args[0] == "none") {
-            session().locationNone();
-        } else {
-            need(3, "location <address> <latitude> <longitude>");
-            double lat = real(args[args.size() - 2], "latitude");
-            double lon = real(args.back(), "longitude");
-            std::string address;
-            for (std::size_t i = 0; i + 2 < args.size(); ++i) address += (i ? " " : "") + args[i];
-            if (address == "-") session().locationWithoutAddress(lat, lon);
-            else session().location(address, lat, lon);
+    };
+    // type, paste: a text as it stands, or quoted, after the blanks that start it.
+    static const auto typed = [](const Line& line) {
+        std::size_t at = line.text.find_first_not_of(' ');
+        return textArgument(at == std::string::npos ? std::string() : line.text.substr(at));
+    };
+    static const std::vector<Command> table{
+        {"os", "ios|android", 1, 1, Rest::None,
+         [](ScenarioRunner& r, const Line& line) {
+             const std::string& os = line.words[0];
+             if (os == "ios") r.newSession(sim::Os::Ios);
+             else if (os == "android") r.newSession(sim::Os::Android);
+             else fail("os ios|android");
+             r.out_ << "os " << os << "\n";
+         }},
+        {"ios-version", "<number>", 1, 1, Rest::None,
+         [](ScenarioRunner& r, const Line& line) {
+             double version = real(line.words[0], "ios-version");
+             if (!(std::isfinite(version) && version >= 0)) fail("ios-version: a number of 0 or more");
+             r.session().iosVersion(version);
+         }},
+        {"density", "<number>", 1, 1, Rest::None,
+         [](ScenarioRunner& r, const Line& line) {
+             double density = real(line.words[0], "density");
+             if (!(density > 0 && density <= kMaxDensity)) fail("density: a number above 0 and at most 10");
+             r.session().density(density);
+         }},
+        {"user", "<userid> <nickname>", 2, 1, Rest::Text,
+         [](ScenarioRunner& r, const Line& line) { r.session().user(line.words[0], trim(line.text)); }},
+        {"ticket", "<text>", 1, 1, Rest::None,
+         [](ScenarioRunner& r, const Line& line) { r.session().ticket(line.words[0]); }},
+        {"company", "<id>", 1, 1, Rest::None,
+         [](ScenarioRunner& r, const Line& line) { r.session().company(line.words[0]); }},
+        {"now", "<yyyy-MM-dd HH:mm>", 0, 0, Rest::Text,
+         [](ScenarioRunner& r, const Line& line) { r.session().now(trim(line.text)); }},
+        {"rows", "<function> <category> <JSON array>", 0, 0, Rest::Text,
+         [](ScenarioRunner& r, const Line& line) { serverData(r, "rows", line); }},
+        {"counts", "<function> <category> <JSON object>", 0, 0, Rest::Text,
+         [](ScenarioRunner& r, const Line& line) { serverData(r, "counts", line); }},
+        {"record", "<function> <itemid> <JSON object>", 0, 0, Rest::Text,
+         [](ScenarioRunner& r, const Line& line) { serverData(r, "record", line); }},
+        {"reply", "<JSON text> | reply fail", 0, 0, Rest::NonEmptyText,
+         [](ScenarioRunner& r, const Line& line) {
+             std::string body = trim(line.text);
+             if (body == "fail") r.session().replyFail();
+             else r.session().reply(body);
+         }},
+        {"open", "<plugin id> [<column record JSON>]", 1, 1, Rest::Text,
+         [](ScenarioRunner& r, const Line& line) {
+             int id = integer<int>(line.words[0], "open");
+             std::string body = trim(line.text);
+             Json column = body.empty() ? Json::object() : json(body, "open");
+             if (!column.is_object()) fail("open: the column record is not a JSON object");
+             r.session().open(id, column);
+         }},
+        {"tap", "<text>", 0, 0, Rest::NonEmptyText,
+         [](ScenarioRunner& r, const Line& line) { r.session().tap(textArgument(trim(line.text))); }},
+        {"tap-value", "<caption>", 0, 0, Rest::NonEmptyText,
+         [](ScenarioRunner& r, const Line& line) { r.session().tapValue(textArgument(trim(line.text))); }},
+        {"tap-image", "<file name>", 0, 0, Rest::NonEmptyText,
+         [](ScenarioRunner& r, const Line& line) { r.session().tapImage(trim(line.text)); }},
+        {"tap-row", "<n>", 1, 1, Rest::None,
+         [](ScenarioRunner& r, const Line& line) { r.session().tapRow(integer<int>(line.words[0], "tap-row")); }},
+        {"tap-tag", "<n>", 1, 1, Rest::None,
+         [](ScenarioRunner& r, const Line& line) { r.session().tapTag(integer<int>(line.words[0], "tap-tag")); }},
+        {"tap-bar", "left|right", 1, 1, Rest::None,
+         [](ScenarioRunner& r, const Line& line) {
+             const std::string& side = line.words[0];
+             if (side != "left" && side != "right") fail("usage: tap-bar left|right");
+             r.session().tapBar(side == "right");
+         }},
+        {"type", "<text>", 0, 0, Rest::Text,
+         [](ScenarioRunner& r, const Line& line) { r.session().type(typed(line)); }},
+        {"paste", "<text>", 0, 0, Rest::Text,
+         [](ScenarioRunner& r, const Line& line) { r.session().paste(typed(line)); }},
+        {"fill", "<caption> | <text>", 0, 0, Rest::NonEmptyText,
+         [](ScenarioRunner& r, const Line& line) {
+             const std::string& rest = line.text;
+             std::size_t bar = fillBar(rest);
+             if (bar == std::string::npos) fail("usage: fill <caption> | <text>");
+             std::string caption = trim(rest.substr(0, bar));
+             if (caption.empty()) fail("usage: fill <caption> | <text>");
+             std::string text = rest.substr(bar + 1);
+             if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+             // Blanks before a quoted text go; an unquoted one keeps all but the first.
+             std::string trimmed = trim(text);
+             r.session().fill(textArgument(caption), isQuoted(trimmed) ? textArgument(trimmed) : text);
+         }},
+        {"back", "", 0, 0, Rest::None, [](ScenarioRunner& r, const Line&) { r.session().back(); }},
+        {"choose", "<n>", 1, 1, Rest::None,
+         [](ScenarioRunner& r, const Line& line) { r.session().choose(integer<int>(line.words[0], "choose")); }},
+        {"done", "", 0, 0, Rest::None, [](ScenarioRunner& r, const Line&) { r.session().done(); }},
+        {"cancel", "", 0, 0, Rest::None, [](ScenarioRunner& r, const Line&) { r.session().cancel(); }},
+        {"date", "<yyyy-MM-dd HH:mm>", 0, 0, Rest::Text,
+         [](ScenarioRunner& r, const Line& line) { r.session().date(trim(line.text)); }},
+        {"members", "<JSON array of {\"userid\",\"nickname\"}> | members [] | members none", 0, 0, Rest::Text,
+         [](ScenarioRunner& r, const Line& line) {
+             std::string body = trim(line.text);
+             if (body == "none") r.session().membersNone();
+             else r.session().members(json(body, "members"));
+         }},
+        {"location", "<address> <latitude> <longitude> | location - <lat> <lon> | location none", 1, 0, Rest::Text,
+         [](ScenarioRunner& r, const Line& line) {
+             const std::vector<std::string>& args = line.words;
+             if (args.size() == 1 && args[0] == "none") {
+                 r.session().locationNone();
+                 return;
+             }
+             if (args.size() < 3) fail("usage: location <address> <latitude> <longitude>");
+             double lat = real(args[args.size() - 2], "latitude");
+             double lon = real(args.back(), "longitude");
+             // A place on the earth: no NaN, no infinity, nothing past the poles or the date line.
+             if (!(lat >= -90 && lat <= 90)) fail("location: a latitude lies within -90 and 90: " + args[args.size() - 2]);
+             if (!(lon >= -180 && lon <= 180)) fail("location: a longitude lies within -180 and 180: " + args.back());
+             std::string address;
+             for (std::size_t i = 0; i + 2 < args.size(); ++i) address += (i ? " " : "") + args[i];
+             if (address == "-") r.session().locationWithoutAddress(lat, lon);
+             else r.session().location(address, lat, lon);
+         }},
+        {"picture", "<file> | picture none", 0, 0, Rest::NonEmptyText,
+         [](ScenarioRunner& r, const Line& line) {
+             std::string path = trim(line.text);
+             if (path == "none") {
+                 r.session().pictureNone();
+                 return;
+             }
+             std::optional<std::string> head = pictureHead(path);
+             if (!head && path.front() != '/' && !r.pictureFolder_.empty()) {
+                 std::string inFolder = r.pictureFolder_ + "/" + path;
+                 head = pictureHead(inFolder);
+                 if (head) path = inFolder;
+             }
+             if (!head) fail("picture: cannot read " + path);
+             if (!isPngOrJpeg(*head)) fail("picture: " + path + " is not a PNG or JPEG picture");
+             r.session().picture(path);
+         }},
+        {"command", "<id> [<param1> [<param2 JSON>]]", 1, 2, Rest::Text,
+         [](ScenarioRunner& r, const Line& line) {
+             const std::vector<std::string>& args = line.words;
+             int id = integer<int>(args[0], "command");
+             std::optional<std::string> p1;
+             Json p2 = nullptr;
+             if (args.size() >= 2 && args[1] != "nil") p1 = args[1];
+             // A number given as the first parameter is read by the screen as an int.
+             if (p1 && isWholeNumber(*p1)) (void)integer<int>(*p1, "command");
+             if (args.size() >= 3) {
+                 p2 = json(trim(line.text), "command");
+                 if (!p2.is_object()) fail("command: the second parameter is not a JSON object");
+             }
+             r.session().command(id, p1, p2);
+         }},
+        {"show", "", 0, 0, Rest::None, [](ScenarioRunner& r, const Line&) { r.out_ << r.session().dump(); }},
+        {"requests", "", 0, 0, Rest::None,
+         [](ScenarioRunner& r, const Line&) {
+             for (auto& l : r.session().requestLines()) r.out_ << l << "\n";
+         }},
+        {"screens", "", 0, 0, Rest::None,
+         [](ScenarioRunner& r, const Line&) { r.out_ << r.session().host().describeScreens(); }},
+    };
+    return table;
+}
+
+void ScenarioRunner::dispatch(const std::string& name, const std::string& rest) {
+    const std::vector<Command>& all = commands();
+    auto command = std::find_if(all.begin(), all.end(), [&](const Command& c) { return name == c.name; });
+    if (command == all.end()) fail("unknown command " + name);
+    std::vector<Word> words = wordsOf(rest);
+    auto usage = [&] { fail(std::string("usage: ") + command->name + " " + command->arguments); };
+    if (words.size() < command->required) usage();
+    Line line;
+    for (const Word& w : words) line.words.push_back(w.text);
+    if (command->rest == Command::Rest::None) {
+        if (words.size() > command->words) {
+            std::string taken = name, extra = words[command->words].text;
+            for (std::size_t i = 0; i < command->words; ++i) taken += " " + words[i].text;
+            for (std::size_t i = command->words + 1; i < words.size(); ++i) extra += " " + words[i].text;
+            fail("extra words after \"" + taken + "\": " + extra);
         }
-    } else if (command == "picture") {
-        std::string path = trim(rest);
-        if (path.empty()) fail("usage: picture <file> | picture none");
-        if (path == "none") {
-            session().pictureNone();
-        } else {
-            std::optional<std::string> head = pictureHead(path);
-            if (!head && path.front() != '/' && !pictureFolder_.empty()) {
-                std::string inFolder = pictureFolder_ + "/" + path;
-                head = pictureHead(inFolder);
-                if (head) path = inFolder;
-            }
-            if (!head) fail("picture: cannot read " + path);
-            if (!isPngOrJpeg(*head)) fail("picture: " + path + " is not a PNG or JPEG picture");
-            session().picture(path);
-        }
-    } else if (command == "command") {
-        need(1, "command <id> [<param1> [<param2 JSON>]]");
-        int id = integer<int>(args[0], "command");
-        std::optional<std::string> p1;
-        Json p2 = nullptr;
-        if (args.size() >= 2 && args[1] != "nil") p1 = args[1];
-        // A number given as the first parameter is read by the screen as an int.
-        if (p1 && isWholeNumber(*p1)) (void)integer<int>(*p1, "command");
-        if (args.size() >= 3) {
-            std::size_t at = rest.find(args[2], rest.find(args[1]) + args[1].size());
-            p2 = json(trim(rest.substr(at)), "command");
-        }
-        session().command(id, p1, p2);
-    } else if (command == "show") {
-        out_ << session().dump();
-    } else if (command == "requests") {
-        for (auto& l : session().requestLines()) out_ << l << "\n";
-    } else if (command == "screens") {
-        out_ << session().host().describeScreens();
     } else {
-        fail("unknown command " + command);
+        // The rest of the line as it stands, after the words the command reads first.
+        line.text = command->words == 0 ? rest
+                    : words.size() > command->words ? rest.substr(words[command->words - 1].end)
+                                                    : std::string();
+        if (command->rest == Command::Rest::NonEmptyText && trim(line.text).empty()) usage();
     }
+    command->run(*this, line);
 }
 
 void ScenarioRunner::runLine(const std::string& raw, int number) {
+    std::string command = commandOf(raw);
+    if (command.empty()) return;
     std::string line = trim(raw);
-    if (line.empty() || line[0] == '#') return;
-    std::size_t space = line.find(' ');
-    std::string command = line.substr(0, space);
-    std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+    std::string rest = line.size() > command.size() ? line.substr(command.size() + 1) : std::string();
     try {
         dispatch(command, rest);
     } catch (const harness::HarnessError& e) {
@@ -392,7 +442,8 @@ bool ScenarioRunner::runStream(std::istream& in, bool stopAtError) {
     std::string line;
     int number = 0;
     bool ok = true;
-    while (std::getline(in, line)) {
+    LineReader lines(in);
+    while (lines.next(line)) {
         ++number;
         if (number == 1) skipByteOrderMark(line);
         try {
@@ -402,7 +453,8 @@ bool ScenarioRunner::runStream(std::istream& in, bool stopAtError) {
             ok = false;
             if (stopAtError) return false;
         }
-        out_.flush();
+        // Output that cannot be written ends the run: nothing after it would be seen.
+        if (!out_.flush()) return false;
     }
     return ok;
 }
@@ -415,14 +467,15 @@ bool ScenarioRunner::runText(const std::string& text) {
 bool ScenarioRunner::runDemo(const std::vector<std::string>& scenarios) {
     for (const std::string& text : scenarios) {
         std::istringstream in(text);
+        LineReader lines(in);
         std::string line;
-        for (bool first = true; std::getline(in, line); first = false) {
+        for (bool first = true; lines.next(line); first = false) {
             if (first) skipByteOrderMark(line);
             line = trim(line);
             if (line.empty() || line[0] != '#') break;
             out_ << ui::escapeControls(line) << "\n";
         }
-        if (!runText(text)) return false;
+        if (!out_ || !runText(text)) return false;
     }
     return true;
 }

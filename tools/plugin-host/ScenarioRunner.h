@@ -32,7 +32,8 @@ public:
     // Runs one line; throws ScenarioError.
     void runLine(const std::string& line, int number);
     // Runs a whole text (a UTF-8 byte-order mark before it skipped); returns false after
-    // printing "error <line>: <reason>".
+    // printing "error <line>: <reason>". Every run stops, and returns false, once its output
+    // cannot be written (the stream fails).
     bool runText(const std::string& text);
     // Runs the built-in demo's scenarios in turn, each after its opening comment (its first
     // lines that start with "#", printed as they stand) so that its output reads as a section;
@@ -52,7 +53,23 @@ private:
     harness::Session& session();
     void newSession(sim::Os os);
     void loadServerFiles(harness::Session& s);
-    void dispatch(const std::string& command, const std::string& rest);
+    // The words after a command's name on its line, and the text its last argument takes.
+    struct Line {
+        std::vector<std::string> words;   // every word after the name
+        std::string text;                 // the rest of the line after the words read first
+    };
+    // One command of the scenario language (the table, commands(), says how each is read).
+    struct Command {
+        enum class Rest { None, Text, NonEmptyText };
+        const char* name;
+        const char* arguments;   // as its usage and the README write them
+        std::size_t required;    // words the line must have
+        std::size_t words;       // words read before the rest of the line
+        Rest rest;               // what may follow those words
+        void (*run)(ScenarioRunner& runner, const Line& line);
+    };
+    static const std::vector<Command>& commands();
+    void dispatch(const std::string& name, const std::string& rest);
 
     std::string packagePath_;
     // An entry of the server files: rows or counts of a category, or an item's record.

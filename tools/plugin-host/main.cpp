@@ -2,19 +2,19 @@
 //
 // Runs a scenario file (no argument: the built-in demo; "-": commands typed on standard input)
 // and prints, for each step, what the screen shows and every request sent.
-#include <pthread.h>
-#include <signal.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <thread>
 
-#include "host/sim/Package.h"
-#include "host/ui/Widget.h"
+#include "host/ui/PrintedText.h"
 #include "tools/plugin-host/DemoData.h"
 #include "tools/plugin-host/ScenarioRunner.h"
 
@@ -27,36 +27,7 @@
 
 namespace {
 
-// SIGINT and SIGTERM end the host as they would, but not before the folder the package's
-// modules were extracted into is gone. The two signals are blocked in every thread and taken
-// by one thread of their own with sigwait, so the clean-up runs as ordinary code, not in a
-// signal handler; the signal is then raised again with its default action. A signal that the
-// host was started with ignored (a background job's SIGINT) stays ignored.
-void endOnSignalsAfterCleanUp() {
-    sigset_t signals;
-    sigemptyset(&signals);
-    for (int s : {SIGINT, SIGTERM}) {
-        struct sigaction action {};
-        if (sigaction(s, nullptr, &action) == 0 && action.sa_handler != SIG_IGN) sigaddset(&signals, s);
-    }
-    if (!sigismember(&signals, SIGINT) && !sigismember(&signals, SIGTERM)) return;
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-    std::thread([signals] {
-        int received = 0;
-        if (sigwait(&signals, &received) != 0) return;
-        vm::sim::Package::endAndRemoveCacheFolder();
-        signal(received, SIG_DFL);
-        sigset_t one;
-        sigemptyset(&one);
-        sigaddset(&one, received);
-        pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
-        raise(received);
-    }).detach();
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     std::string package = VM_DEFAULT_PACKAGE;
     std::string scenario;
     for (int i = 1; i < argc; ++i) {
@@ -73,7 +44,6 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    endOnSignalsAfterCleanUp();
     vm::tool::ScenarioRunner runner(package, vm::tool::demoServerFiles(), std::cout);
     runner.setPictureFolder(VM_DEMO_DIR);
     if (scenario == "-") return runner.runInteractive(std::cin) ? 0 : 1;
@@ -91,4 +61,25 @@ int main(int argc, char** argv) {
     std::ostringstream text;
     text << in.rdbuf();
     return runner.runText(text.str()) ? 0 : 1;
+}
+
+// Output that cannot be written is a failure of the run, told on standard error in one line.
+int cannotWrite(const std::string& why) {
+    std::cerr << "plugin-host: cannot write the output (" << why << ")\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Checked first: a file the host opens would otherwise take the closed descriptor's number
+    // and receive the output.
+    if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) return cannotWrite("standard output is closed");
+    int status = run(argc, argv);
+    // The runner stops at the first write that fails, so what it failed with is still in errno
+    // (a failed stream writes no more), or is put there by this last flush.
+    std::cout.flush();
+    int error = errno;
+    if (!std::cout) return cannotWrite(error ? std::strerror(error) : "a write failed");
+    return status;
 }

@@ -195,8 +195,8 @@ void InitPlugin::showResult(JSONObject& r) {
     } else if (controls.page == DetailPage::Record) {
         container_->addView(readOnly_);
         approval::showStatus(*status_, statusText);
-        showButtons(controls);
     }
+    showButtons(controls);
 
     type_->setText(leave::leaveTypeLabel(r.getString("type"), vm::sim::Os::Android));
     submitTime_->setText(common::formatTime(r.getLong("submittime"), "MM月dd日 HH:mm"));
@@ -221,24 +221,28 @@ void InitPlugin::showResult(JSONObject& r) {
                       r.getLong("proposerID"), loginUserId_);
 }
 
+// Each load decides the controls afresh: a reload that finds the request moved on (decided by
+// another approver, recalled) takes away what it no longer offers.
 void InitPlugin::showButtons(const approval::Controls<DetailControl>& controls) {
+    view_->getTitleBar()->right()->setVisibility(GONE);
     if (controls.has(Control::Recall))
         common::showTitleBarStep(*view_, "撤回", [this] { common::showConfirmDialog("确定撤回吗？", [this] { recall(); }); });
     if (controls.has(Control::Archive))
         common::showTitleBarStep(*view_, "归档", [this] { common::showConfirmDialog("确定归档吗？", [this] { archive(); }); });
-    if (controls.has(Control::Decide)) {
-        agreeRow_->setVisibility(VISIBLE);
-        additions_->setAllowed(true);
-        auto chevron = VMPlugin::pluginImage("rightImg3.png");
+    bool approver = controls.has(Control::Decide);
+    agreeRow_->setVisibility(approver ? VISIBLE : GONE);
+    additions_->setAllowed(approver);
+    DrawablePtr chevron;
+    if (approver) {
+        chevron = VMPlugin::pluginImage("rightImg3.png");
         if (chevron) chevron->setBounds(0, 0, common::getDpValue(act_, 8), common::getDpValue(act_, 14));
-        approverValue_->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
-        copyToValue_->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
     }
-    if (controls.has(Control::WideAdditionCaptions)) {
-        approverCaption_->setText("审批人        ");
-        copyToCaption_->setText("抄送人       ");
-    }
-    if (controls.has(Control::ReapplyAndDelete)) reapplyDeleteRow_->setVisibility(VISIBLE);
+    approverValue_->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
+    copyToValue_->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
+    bool wide = controls.has(Control::WideAdditionCaptions);
+    approverCaption_->setText(wide ? "审批人        " : "审批人：    ");
+    copyToCaption_->setText(wide ? "抄送人       " : "抄送人：    ");
+    reapplyDeleteRow_->setVisibility(controls.has(Control::ReapplyAndDelete) ? VISIBLE : GONE);
 }
 
 void InitPlugin::recall() { steps_->edit(common::opinion::kRecall, {{"replyBody", ""}, {"category", "0"}}, itemId_); }

@@ -1,0 +1,60 @@
+#include "tools/plugin-host/ScenarioText.h"
+
+#include <sstream>
+
+namespace vm::tool {
+
+bool LineReader::next(std::string& line) {
+    line.clear();
+    bool read = false;
+    char c = 0;
+    while (in_.get(c)) {
+        if (afterReturn_) {
+            afterReturn_ = false;
+            if (c == '\n') continue;
+        }
+        read = true;
+        if (c == '\n') return true;
+        if (c == '\r') {
+            afterReturn_ = true;
+            return true;
+        }
+        line += c;
+    }
+    return read;
+}
+
+std::vector<std::string> scenarioLines(const std::string& text) {
+    std::istringstream in(text);
+    LineReader reader(in);
+    std::vector<std::string> lines;
+    for (std::string line; reader.next(line);) {
+        if (lines.empty()) skipByteOrderMark(line);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void skipByteOrderMark(std::string& line) {
+    if (line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+}
+
+std::string trim(const std::string& text) {
+    std::size_t a = text.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return {};
+    std::size_t b = text.find_last_not_of(" \t\r");
+    return text.substr(a, b - a + 1);
+}
+
+bool isCommentOrBlank(const std::string& line) {
+    std::string trimmed = trim(line);
+    return trimmed.empty() || trimmed[0] == '#';
+}
+
+std::string commandOf(const std::string& line) {
+    if (isCommentOrBlank(line)) return {};
+    std::string trimmed = trim(line);
+    return trimmed.substr(0, trimmed.find(' '));
+}
+
+}  // namespace vm::tool
