@@ -9,16 +9,17 @@
 #endif
 
 // The one exported entry of a plugin module: its id (the folder's), its iOS entry class and
-// its Android module. Used once, in the plugin's plugin.cpp, inside the plugin's namespace:
-// VM_PLUGIN_ENTRY for a plugin that other screens open, VM_MENU_PLUGIN_ENTRY with the menu's
-// title for one of the host menu ("请假"). The Android module serves each opening on a new
-// AndroidModuleClass object (ScreenModule).
-#define VM_PLUGIN_ENTRY(IosEntryClass, AndroidModuleClass) VM_MENU_PLUGIN_ENTRY(IosEntryClass, AndroidModuleClass, "")
+// its Android screen class (a PluginScreen). Used once, in the plugin's plugin.cpp, inside the
+// plugin's namespace: VM_PLUGIN_ENTRY for a plugin that other screens open,
+// VM_MENU_PLUGIN_ENTRY with the menu's title for one of the host menu ("请假"). The host keeps
+// the plugin's Android module (a ScreenModule) for the session, and the module builds each
+// opening on a new AndroidScreenClass object.
+#define VM_PLUGIN_ENTRY(IosEntryClass, AndroidScreenClass) VM_MENU_PLUGIN_ENTRY(IosEntryClass, AndroidScreenClass, "")
 
-#define VM_MENU_PLUGIN_ENTRY(IosEntryClass, AndroidModuleClass, menuTitle)                             \
+#define VM_MENU_PLUGIN_ENTRY(IosEntryClass, AndroidScreenClass, menuTitle)                             \
     static ::vm::ios::VMViewController* vmCreateIosEntry() { return new IosEntryClass(); }            \
     static ::vm::android::Module* vmCreateAndroidModule() {                                            \
-        return new ::vm::common::ScreenModule<AndroidModuleClass>();                                   \
+        return new ::vm::common::ScreenModule<AndroidScreenClass>();                                   \
     }                                                                                                  \
     static const ::vm::sim::PluginDescriptor vmDescriptor{::vm::sim::kPluginAbi, VM_PLUGIN_ID,         \
                                                           #IosEntryClass, &vmCreateIosEntry,           \

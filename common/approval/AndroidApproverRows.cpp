@@ -12,9 +12,6 @@ using namespace vm::android;
 
 void AndroidApproverRows::attach(const LinearLayoutPtr& container) {
     container_ = container.get();
-    rows_.clear();
-    arr.clear();
-    index = 1;
 }
 
 void AndroidApproverRows::add(const std::string& idWithComma, const std::string& name) {

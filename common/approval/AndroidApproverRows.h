@@ -36,8 +36,7 @@ public:
     int index = 1;
 
     void setLook(AndroidApproverRowLook look) { look_ = std::move(look); }
-    // The container the member rows are appended to, in a newly built screen: no slot yet,
-    // the next slot is 1 (nothing of an earlier container is touched).
+    // The container the member rows are appended to, given once, before the first slot.
     void attach(const android::LinearLayoutPtr& container);
 
     // Stores the id (followed by its comma) in slot `index`, appends its member row with a

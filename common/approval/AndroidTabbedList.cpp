@@ -12,9 +12,6 @@ using namespace vm::android;
 
 FunctionListViewPtr AndroidTabbedList::build(Activity* act, const std::string& function,
                                              const AndroidTabbedListTexts& texts, std::function<void()> onAdd) {
-    img_true = 0;
-    total1 = total2 = total3 = 0;
-    loadingShown_ = false;
     function_ = function;
     texts_ = texts;
     auto view = VMPlugin::createFunctionList();

@@ -38,7 +38,8 @@ struct AndroidTabbedListTexts {
 // and the list loading row (a spinner and the loading text over the list) that shows while a
 // tab with a non-zero count reloads.
 //
-// A sibling list keeps one as a module value and builds its view with it in doColumnView:
+// A sibling list keeps one as a field of its screen and builds its view with it, once, in
+// doColumnView:
 //     auto view = tabs.build(act, server::kLeave, kTabs, [act] { act->startFunctionActivity(...); });
 // then gives it its row handlers (bindItemView reads img_true for the row layout) and installs
 // its command filter from it:
@@ -47,9 +48,9 @@ struct AndroidTabbedListTexts {
 //     view->setCommandFilter(tabs.commandFilter());
 class AndroidTabbedList {
 public:
-    // The selected tab, which chooses the row layout (0 at every opening).
+    // The selected tab, which chooses the row layout (0 until a caption is tapped).
     int img_true = 0;
-    // The last known counts of tabs 0, 1 and 2 (0 at every opening).
+    // The last known counts of tabs 0, 1 and 2 (0 until the first category record).
     long long total1 = 0, total2 = 0, total3 = 0;
 
     // Builds the list view: the function name, category 0 and list mode 0; drops the cached

@@ -36,8 +36,6 @@ ScrollViewPtr AndroidMinutesForm::build(Activity* act, const AndroidMinutesFormL
     act_ = act;
     look_ = look;
     images_ = images;
-    pending_ = Pick::None;
-    participantsBefore_.clear();
     ownUserId_ = std::to_string(VMPlugin::createDBUtil()->getLoginInfo().getLong("userid"));
     dateTime_ = std::make_unique<DateTimeDialog>(DateTimeDialog::Seeding::LastChoice, builtAt);
 

@@ -30,7 +30,6 @@ LinearLayoutPtr tile(Activity* act, const ImageViewPtr& picture, const std::stri
 HorizontalScrollViewPtr AndroidMemberStrip::build(Activity* act, AndroidMemberStripLook look, std::function<void()> onAdd) {
     act_ = act;
     look_ = std::move(look);
-    tiles_.clear();
     auto scroll = VMPlugin::createHorizontalScrollView();
     scroll->setHorizontalScrollBarEnabled(false);
     row_ = linearLayout(LinearLayout::HORIZONTAL);

@@ -57,9 +57,6 @@ LinearLayoutPtr AndroidProjectForm::row(LinearLayout& into, const std::string& c
 void AndroidProjectForm::build(Activity* act, LinearLayout& into, const AndroidProjectFormLook& look) {
     act_ = act;
     membersRow_ = look.membersRow;
-    target_.reset();
-    pickUnderWay = 0;
-    memberIds = nullptr;
     dateTime_ = std::make_unique<DateTimeDialog>(DateTimeDialog::Seeding::Field, now());
 
     auto nameRow = row(into, "项目名称：  ");

@@ -25,10 +25,8 @@ void AndroidTracePeople::attach(Activity* act, Widgets widgets, AndroidPeopleTex
     act_ = act;
     w_ = std::move(widgets);
     texts_ = std::move(texts);
-    oneOrTwo = 2;
     userId_ = VMPlugin::createDBUtil()->getLoginInfo().getString("userid");
     w_.coHandlers->setTag(Json(""));
-    arr = approval::AndroidApproverRows{};
     arr.setLook({texts_.caption, w_.deleteImage, act});
     arr.attach(w_.memberRows);
     arr.onDeleted = [this](int) {

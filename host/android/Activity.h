@@ -9,6 +9,7 @@ namespace vm::android {
 
 class ColumnView;
 class ImageTable;
+class PluginScreen;
 class DataUploader;
 class Intent;
 
@@ -76,15 +77,15 @@ public:
     void setColumnView(const std::shared_ptr<ColumnView>& view);
     std::shared_ptr<ColumnView> columnView() const { return view_; }
     std::weak_ptr<void> token() const { return alive_; }
-    // The object of the plugin's screen that this activity shows: it lives as long as the activity.
-    void keepScreen(std::shared_ptr<void> screen) { screen_ = std::move(screen); }
+    // The plugin's screen that this activity shows: it lives as long as the activity.
+    void keepScreen(std::shared_ptr<PluginScreen> screen) { screen_ = std::move(screen); }
     void endLife();
     void describe(std::vector<std::string>& props) const override;
 
 private:
     int pluginId_;
     std::shared_ptr<ColumnView> view_;
-    std::shared_ptr<void> screen_;
+    std::shared_ptr<PluginScreen> screen_;
     bool progress_ = false;
     std::string progressText_;
     bool finishing_ = false;

@@ -8,10 +8,12 @@
 
 namespace vm::android {
 
-// A plugin's Android front-end (its initplugin module): doColumnView builds the screen of one
-// opening. The host keeps one object per plugin for as long as the host lives, and calls
-// doColumnView once per opening; what the object keeps between openings are the module-level
-// values.
+// What the host keeps of a plugin's Android front-end (its initplugin module) for the session:
+// one object per plugin, made by the plugin's entry at its first opening and kept as long as
+// the host lives, with the values the platform keeps at the module's top level between
+// openings. The host calls doColumnView once per opening; the module builds that opening on a
+// new PluginScreen, which the opening's activity keeps, and returns the screen's column view
+// (common::ScreenModule).
 class Module {
 public:
     virtual ~Module() = default;

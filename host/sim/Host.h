@@ -216,6 +216,8 @@ private:
     std::shared_ptr<Server> server_;
     ScriptedServer* scripted_ = nullptr;
     std::shared_ptr<Package> package_;
+    // The Android module of each plugin opened so far, kept for the session (its screens are not:
+    // each belongs to its activity).
     std::map<int, std::unique_ptr<android::Module>> modules_;
     std::vector<Screen> screens_;
     std::vector<Overlay> overlays_;

@@ -90,6 +90,9 @@ bool Host::openIos(int pluginId, const Json& column, const std::string& title, s
     return true;
 }
 
+// The plugin's module, kept for the session, builds the opening on a new screen object and hands
+// it to the activity: the screen, its widgets and its record go with the activity once it has
+// finished (finishActivity); only the module's own values carry over to the next opening.
 bool Host::openAndroid(int pluginId, const Json& column) {
     android::Module* m = module(pluginId);
     if (!m) return false;
@@ -200,7 +203,8 @@ void Host::finishActivity(android::Activity* activity) {
             loop_.post([this, beneath] { deliverCommand(beneath, android::command::kRefresh, android::CommandParam::number(0), nullptr); },
                        beneath->token());
         }
-        // Defer the last reference: the caller may be running inside the finished screen.
+        // Defer the last reference, and with it the screen object: the caller may be running
+        // inside the finished screen.
         loop_.post([keep = std::move(s.activity)] {});
         return;
     }

@@ -389,12 +389,21 @@ TEST(AndroidModules, AFinishedScreenIsGoneAndWhatComesForItLaterDoesNothing) {
 }
 
 TEST(AndroidModules, ModuleValuesLiveAsLongAsTheHost) {
-    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
-    s.open(10008);
-    s.back();
-    s.open(10008);
-    EXPECT_EQ(s.host().screens().size(), 1u);
-    EXPECT_EQ(s.host().screens().back().activity->pluginId(), 10008);
+    // The list's title carries its module's count of openings in its tag.
+    auto openings = [](Session& s) { return listView(s)->getTitleBar()->title()->getTag(); };
+    {
+        Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
+        s.open(10008);
+        EXPECT_EQ(openings(s), Json(1));
+        s.back();
+        s.open(10008);
+        EXPECT_EQ(s.host().screens().size(), 1u);
+        EXPECT_EQ(s.host().screens().back().activity->pluginId(), 10008);
+        EXPECT_EQ(openings(s), Json(2));  // a new screen, the same module
+    }
+    Session next = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
+    next.open(10008);
+    EXPECT_EQ(openings(next), Json(1));  // a new host, a new module
 }
 
 }  // namespace

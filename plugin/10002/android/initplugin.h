@@ -1,14 +1,14 @@
 #pragma once
 
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 
 namespace plugin_10002 {
 
 // The day schedule on Android: a function list view of one day's items with a header that
 // steps a day back or forward.
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
-    // Module-level: the days between today and the day shown, kept from one opening to the next.
+    // Kept by the module from one opening to the next: the days between today and the day shown.
     struct ModuleValues {
         int dayOffset = 0;
     };

@@ -38,15 +38,8 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
         day = openedId_;
         json.remove("contentId");
     }
-    itemId = "0";
     setDate(common::formatTime(day, "yyyy-MM-dd"));
     time = common::formatNow("HH:mm");
-    content.clear();
-    contentIsNull_ = false;
-    for (auto& code : codes) code = "0";
-    sharedUsers.clear();
-    sharedUserId.clear();
-    valueRows_.clear();
 
     auto view = VMPlugin::createFunctionEmpty();
     view_ = view.get();

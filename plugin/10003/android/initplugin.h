@@ -5,7 +5,7 @@
 
 #include "ScheduleItem.h"
 #include "common/android/FormSend.h"
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 #include "host/android/TextView.h"
 
 namespace plugin_10003 {
@@ -14,7 +14,7 @@ namespace plugin_10003 {
 // save and a delete button; an item that another user created opens read-only. A save or a
 // delete closes the editor once it went through; one that failed or was refused leaves it as
 // it was.
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
     void createFilter(vm::android::FunctionEmptyView* view);

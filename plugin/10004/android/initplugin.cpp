@@ -71,15 +71,6 @@ int InitPlugin::dp(double value) const { return common::getDpValue(act_, value);
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     act_ = act;
-    // Every opening starts on the personal tab with the chooser closed.
-    boo = 1;
-    layout0_VISIBLE = 0;
-    total1 = total2 = total3 = 0;
-    latitude.clear();
-    longitude.clear();
-    clock_initdateNum.clear();
-    sentAddress_.clear();
-    loadingRow_.reset();
 
     auto view = VMPlugin::createFunctionList();
     view->setFunctionName(common::server::kAttendance);

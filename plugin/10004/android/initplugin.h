@@ -6,15 +6,15 @@
 #include "common/approval/AndroidTabRow.h"
 #include "host/android/ColumnView.h"
 #include "host/android/Layouts.h"
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 #include "host/android/TextView.h"
 
 namespace plugin_10004 {
 
 // The attendance screen on Android: the list with its three tabs, the sign button, the sign
 // overlay with the sign-type chooser and the one sign form, and the command filter. The
-// screen's state lives here, at the module's level, where the handlers share it.
-class InitPlugin : public vm::android::Module {
+// screen's state lives in its fields, where the handlers share it.
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
 

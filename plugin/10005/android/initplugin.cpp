@@ -33,8 +33,6 @@ TextViewPtr addText(const LinearLayoutPtr& into, const std::string& text, const 
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     act_ = act;
-    editing_ = false;
-    itemid_.clear();
     userid_ = VMPlugin::createDBUtil()->getLoginInfo().getLong("userid");
     auto view = VMPlugin::createFunctionEmpty();
     view->setFunctionName(common::server::kAttendance);

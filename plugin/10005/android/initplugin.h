@@ -5,13 +5,13 @@
 #include "common/android/FormSend.h"
 #include "host/android/ColumnView.h"
 #include "host/android/Layouts.h"
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 #include "host/android/TextView.h"
 
 namespace plugin_10005 {
 
 // One attendance record on Android, with its comments and the comment bar.
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
 

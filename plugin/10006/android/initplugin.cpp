@@ -70,9 +70,6 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
         caption->setText(std::string(" ") + attendance::kSignTypeLooks[type_ - 1].text);
         view->getTitleBar()->title()->setText(kTitles[type_ - 1]);
     }
-    latitude_.clear();
-    longitude_.clear();
-    sentAddress_.clear();
 
     createFilter(view_);
     attendance::requestLocation(view_);

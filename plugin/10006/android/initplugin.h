@@ -5,7 +5,7 @@
 #include "common/android/FormSend.h"
 #include "host/android/ColumnView.h"
 #include "host/android/Layouts.h"
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 #include "host/android/TextView.h"
 
 namespace plugin_10006 {
@@ -14,7 +14,7 @@ namespace plugin_10006 {
 // 4); the screen shows the time of opening and the address of the location result, takes a
 // remark and sends the sign-in, then closes once it went through (after a failure or a refusal
 // it stays as it was).
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
 

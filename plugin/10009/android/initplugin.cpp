@@ -32,7 +32,6 @@ LayoutParamsPtr spaced(Activity* act, int width, int height) {
 }  // namespace
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
-    boo = 0;
     auto view = VMPlugin::createFunctionEmpty();
     view_ = view.get();
     view->setFunctionName(common::server::kApplication);
@@ -90,7 +89,6 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 
     auto members = common::linearLayout(LinearLayout::VERTICAL);
     form->addView(members, spaced(act, MATCH_PARENT, WRAP_CONTENT));
-    approvers = approval::AndroidApproverRows{};
     approvers.setLook({"审批人:", nullptr, act, "删除", VMPlugin::pluginImage("rightImg.png")});
     approvers.attach(members);
 

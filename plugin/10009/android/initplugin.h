@@ -6,7 +6,7 @@
 #include "common/android/FormSend.h"
 #include "common/approval/AndroidApproverRows.h"
 #include "common/approval/PickRules.h"
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 #include "host/android/TextView.h"
 
 namespace plugin_10009 {
@@ -14,7 +14,7 @@ namespace plugin_10009 {
 // The new general application on Android ("新建流程审批"): title, body, the add-photo
 // picture, the priority switch, the approver slots with their rows, and "发布"; the form
 // closes once the application went through.
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
     void createFilter(vm::android::FunctionEmptyView& view);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 #include "host/android/TextView.h"
 
 namespace plugin_10010 {
@@ -8,7 +8,7 @@ namespace plugin_10010 {
 // One general application on Android ("流程审批详情"): header, body, priority line, a box per
 // decision, and the decision panel for the approver whose turn it is; a decision reloads the
 // record on its completion command 10004.
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
     void showResult(vm::android::JSONObject& record);

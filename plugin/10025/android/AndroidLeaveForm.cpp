@@ -27,12 +27,10 @@ void AndroidLeaveForm::attach(Activity* act, Widgets widgets, const Texts& texts
     act_ = act;
     w_ = std::move(widgets);
     texts_ = texts;
-    oneOrTwo = 2;
     userId_ = VMPlugin::createDBUtil()->getLoginInfo().getString("userid");
     dateTime_ = std::make_unique<common::DateTimeDialog>(common::DateTimeDialog::Seeding::Field, builtAt);
     w_.type->setTag(vm::Json("0"));
     w_.copyTo->setTag(vm::Json(""));
-    approvers = approval::AndroidApproverRows{};
     approvers.setLook({texts_.approverCaption, VMPlugin::pluginImage("img_delete.png"), act});
     approvers.attach(w_.memberRows);
     approvers.onDeleted = [this](int) {

@@ -30,7 +30,6 @@ EditTextPtr input(LinearLayout& row, const std::string& hint) { return common::a
 }  // namespace
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
-    beginORend = 0;
     auto view = VMPlugin::createFunctionEmpty();
     view_ = view.get();
     view->setFunctionName(common::server::kLeave);

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "common/android/FormSend.h"
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 #include "plugin/10025/android/AndroidLeaveForm.h"
 
 namespace plugin_10025 {
 
 // The new leave request form on Android: type, days, start, end, handover and reason, the
 // approver slots with their member rows, the copy-to people, "提交申请" and "保存草稿".
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
     void createFilter(vm::android::FunctionEmptyView& view);

@@ -61,10 +61,6 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     auto view = VMPlugin::createFunctionEmpty();
     view_ = view.get();
     view->setFunctionName(common::server::kLeave);
-    itemId_.clear();
-    viewerTab_ = 0;
-    additionFilter_ = false;
-    reapplyRow_.reset();
     additions_ = std::make_unique<approval::AndroidApprovalAdditions>(
         act, approval::AdditionTexts{leave::kAndroidChainRules, leave::kAndroidCopyToRules});
     steps_ = std::make_unique<approval::AndroidWorkflowSteps>(view_, common::server::kLeave);

@@ -11,7 +11,7 @@
 #include "common/approval/AndroidWorkflowSteps.h"
 #include "common/approval/DetailControls.h"
 #include "host/android/APITask.h"
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 #include "host/android/TextView.h"
 #include "plugin/10025/android/AndroidLeaveForm.h"
 
@@ -22,9 +22,9 @@ enum class DetailControl;
 
 // The Android leave request detail: the read-only view of a request in approval, with its
 // approval trail, comment area and the steps of the viewer's role, or the draft form of the
-// viewer's own draft or recalled request. The fields are the screen state of one opening;
-// doColumnView starts them afresh.
-class InitPlugin : public vm::android::Module {
+// viewer's own draft or recalled request. The fields are the state of one opening, and start
+// from their declared values.
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "common/approval/AndroidTabbedList.h"
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 
 namespace plugin_10028 {
 
 // The meeting minutes lists on Android: the three tabs with their counts, the rows of the
 // selected tab, the add button and a row tap opening the detail.
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     InitPlugin() = default;
     InitPlugin(const InitPlugin&) = delete;
@@ -18,7 +18,7 @@ public:
 
     // The tabs with their counts.
     vm::common::approval::AndroidTabbedList tabs;
-    // The module values, kept by the tab piece: the selected tab, which chooses the row layout
+    // The screen's values, kept by the tab piece: the selected tab, which chooses the row layout
     // (0 the sent layout, 1 or 2 the received one), and the last known counts of tabs 0 to 2.
     int& boo = tabs.img_true;
     long long& total1 = tabs.total1;

@@ -52,8 +52,6 @@ bool succeeded(const CommandParam& outcome) { return !outcome.isNil() && outcome
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     act_ = act;
-    itemId_.clear();
-    tab_.clear();
     auto view = VMPlugin::createFunctionEmpty();
     view_ = view.get();
     view->setFunctionName(common::server::kMeeting);
@@ -84,8 +82,6 @@ void InitPlugin::buildReadingPanel() {
     reading_->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
     auto rows = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
     reading_->addView(rows);
-    readingRows_.clear();
-    readingValues_.clear();
     int pad = common::getDpValue(act_, 10);
     for (auto& spec : kReadingRows) {
         auto row = common::linearLayout(LinearLayout::HORIZONTAL, MATCH_PARENT, WRAP_CONTENT);

@@ -5,15 +5,15 @@
 
 #include "common/android/FormSend.h"
 #include "common/meeting/AndroidMinutesForm.h"
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 
 namespace plugin_10030 {
 
 // The minutes detail on Android: the loading text until the record is shown, then the reading
 // panel (with "归档" in the title bar on published minutes of tab "0" and on minutes of tab
 // "1") or the user's own draft of tab "0" in the draft form with "删除" and "发布". The
-// fields are the state of one opening; doColumnView starts them afresh.
-class InitPlugin : public vm::android::Module {
+// fields are the state of one opening, and start from their declared values.
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
     void showResult(vm::android::JSONObject& r);

@@ -106,9 +106,6 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     auto view = VMPlugin::createFunctionEmpty();
     view_ = view.get();
     view->setFunctionName(kTrip);
-    itemId_.clear();
-    viewerTab_ = 0;
-    additionFilter_ = false;
     loginUserId_ = VMPlugin::createDBUtil()->getLoginInfo().getLong("userid");
     additions_ = std::make_unique<approval::AndroidApprovalAdditions>(act, kAdditionTexts);
     steps_ = std::make_unique<approval::AndroidWorkflowSteps>(view_, kTrip);
@@ -116,7 +113,6 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
         act, view_, kTrip, kCommentTexts,
         approval::CommentAreaImages{VMPlugin::pluginImage("manHeadImg.png"), VMPlugin::pluginImage("commentImage1.png")});
 
-    reapplyButtons_.reset();
     buildDetailPanel();
     buildDraftForm();
     auto content = view->getContentView();

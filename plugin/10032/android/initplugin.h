@@ -11,7 +11,7 @@
 #include "common/approval/AndroidWorkflowSteps.h"
 #include "common/approval/DetailControls.h"
 #include "host/android/ColumnView.h"
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 #include "host/android/TextView.h"
 #include "plugin/10033/android/AndroidTripForm.h"
 
@@ -23,9 +23,9 @@ enum class DetailControl;
 // The Android business trip request detail: the detail panel (the request read-only, with its
 // approval trail, comment area and the steps of the viewer's role) or the draft form of a
 // draft or recalled request of the sent tab, which is also the re-apply form of the user's
-// rejected request. The fields are the screen state of one opening; doColumnView starts them
-// afresh.
-class InitPlugin : public vm::android::Module {
+// rejected request. The fields are the state of one opening, and start from their declared
+// values.
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
 

@@ -65,10 +65,6 @@ std::string withoutCommas(std::string text) {
 
 void AndroidTripForm::build(Activity* act, LinearLayout& into, const AndroidTripFormTexts& texts, long long builtAt) {
     texts_ = texts;
-    beginORend = 0;
-    oneOrTwo = 2;
-    pickingCopyTo = false;
-    target_ = nullptr;
     userId_ = VMPlugin::createDBUtil()->getLoginInfo().getString("userid");
     dateTime_ = std::make_unique<common::DateTimeDialog>(common::DateTimeDialog::Seeding::Field, builtAt);
     std::string required = texts_.hints ? "必填" : "";
@@ -136,7 +132,6 @@ void AndroidTripForm::build(Activity* act, LinearLayout& into, const AndroidTrip
     auto chain = section(act, into);
     auto members = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
     chain->addView(members);
-    approvers = approval::AndroidApproverRows{};
     approvers.setLook({texts_.memberCaption, VMPlugin::pluginImage("img_delete.png"), act});
     approvers.attach(members);
     approvers.onDeleted = [this](int) {

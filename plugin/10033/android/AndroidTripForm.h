@@ -46,7 +46,7 @@ struct AndroidTripFormTexts {
 // the slots. The form takes the member picker's results, checks a submission and adds the
 // posted fields to an item task.
 //
-// A screen keeps one as a module value, builds it in doColumnView, hands it command 690 from
+// A screen keeps one as a field, builds it once in doColumnView, hands it command 690 from
 // its filter and sends its fields:
 //     form.build(act, *page, AndroidTripFormTexts{}, common::now());
 //     common::installFormFilter(view, [this](auto& p1, auto* p2) { form.onPickerResult(p1, p2); },

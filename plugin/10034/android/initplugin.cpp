@@ -75,7 +75,6 @@ bool noValue(const std::string& text) { return text.empty() || text == "null"; }
 }  // namespace
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
-    boo = 0;
     category_ = json.getLong("category");
     auto view = VMPlugin::createFunctionList();
     view_ = view.get();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 
 namespace plugin_10034 {
 
 // The project list on Android: the tabs "我的项目" and "归档" with their counts, the rows of the
 // selected tab, the add button and a row tap opening the project's hub.
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
     void createFilter(vm::android::FunctionListView& view);

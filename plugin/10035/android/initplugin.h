@@ -4,12 +4,12 @@
 
 #include "common/android/FormSend.h"
 #include "common/projects/AndroidProjectForm.h"
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 
 namespace plugin_10035 {
 
 // The new project form on Android: the project rows, the member strip, "发布" and "保存草稿".
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
     void createFilter(vm::android::FunctionEmptyView& view);

@@ -50,13 +50,6 @@ std::string count(const JSONObject& r, const char* key) { return "( " + r.getStr
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     act_ = act;
-    isMain = isproposer = isEnd = 2;
-    hasRecord_ = false;
-    projectId_ = 0;
-    postedId_.clear();
-    memberIds_.clear();
-    memberPick_ = false;
-    doneToast_.clear();
     auto view = VMPlugin::createFunctionEmpty();
     view_ = view.get();
     view->setFunctionName(common::server::kProject);

@@ -5,7 +5,7 @@
 
 #include "common/android/FormSend.h"
 #include "common/projects/AndroidMemberStrip.h"
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 #include "host/android/TextView.h"
 
 namespace plugin_10036 {
@@ -13,7 +13,7 @@ namespace plugin_10036 {
 // The project hub on Android: one page for every viewer, the progress and the members
 // changeable in place by the person in charge and the proposer of an open project, "归档" at
 // progress 100 and "删除" for an archived project.
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
     void showResult(vm::android::JSONObject& r);

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "common/approval/AndroidTabbedList.h"
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 
 namespace plugin_10037 {
 
 // The project application lists on Android: the three tabs with their counts, the rows of the
 // selected tab, the add button and a row tap opening the detail.
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
     void createFilter(vm::android::FunctionListView& view);

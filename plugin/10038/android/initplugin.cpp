@@ -73,11 +73,6 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     auto view = VMPlugin::createFunctionEmpty();
     view_ = view.get();
     view->setFunctionName(kFunction);
-    itemId_.clear();
-    viewerTab_ = 0;
-    additionFilter_ = false;
-    reapplying_ = false;
-    reapplyButtons_.reset();
     loginUserId_ = VMPlugin::createDBUtil()->getLoginInfo().getLong("userid");
     additions_ = std::make_unique<approval::AndroidApprovalAdditions>(act, kAdditionTexts);
     steps_ = std::make_unique<approval::AndroidWorkflowSteps>(view_, kFunction);

@@ -9,7 +9,7 @@
 #include "common/approval/AndroidCommentArea.h"
 #include "common/approval/AndroidWorkflowSteps.h"
 #include "common/approval/DetailControls.h"
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 #include "host/android/TextView.h"
 #include "plugin/10039/android/AndroidProjectForm.h"
 
@@ -21,9 +21,9 @@ enum class DetailControl;
 // The Android project application detail: the read-only page of an application with its
 // approval trail, comment area and the steps of the viewer's tab, role and status, or the
 // draft page of the viewer's own draft or recalled application opened from the sent tab, which
-// also serves as the re-apply form of a refused one. The fields are the screen state of one
-// opening; doColumnView starts them afresh.
-class InitPlugin : public vm::android::Module {
+// also serves as the re-apply form of a refused one. The fields are the state of one opening,
+// and start from their declared values.
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
 

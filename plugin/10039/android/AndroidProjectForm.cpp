@@ -31,12 +31,9 @@ void AndroidProjectForm::attach(Activity* act, Widgets widgets, Look look, long 
     act_ = act;
     w_ = std::move(widgets);
     look_ = std::move(look);
-    pick = Pick::Approver;
-    target_ = nullptr;
     userId_ = VMPlugin::createDBUtil()->getLoginInfo().getString("userid");
     dateTime_ = std::make_unique<common::DateTimeDialog>(look_.seeding, builtAt);
     w_.copyTo->setTag(vm::Json(""));
-    approvers = approval::AndroidApproverRows{};
     approvers.setLook({look_.approverCaption, look_.deleteImage, act});
     approvers.attach(w_.memberRows);
     approvers.onDeleted = [this](int) {

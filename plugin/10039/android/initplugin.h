@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/android/FormSend.h"
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 #include "plugin/10039/android/AndroidProjectForm.h"
 
 namespace plugin_10039 {
@@ -9,7 +9,7 @@ namespace plugin_10039 {
 // The new project application form on Android: name, persons in charge, start, end, address,
 // budget, the approver slots with their member rows, the copy-to people, the description,
 // "提交申请" and "保存草稿". Always blank; it closes once its request went through.
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
     void createFilter(vm::android::FunctionEmptyView& view);

@@ -18,7 +18,6 @@ std::string moment(const JSONObject& r, const char* key) { return common::format
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     act_ = act;
-    itemId_ = 0;
     auto view = VMPlugin::createFunctionEmpty();
     view_ = view.get();
     view->setFunctionName(common::server::kProject);

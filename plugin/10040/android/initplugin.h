@@ -1,13 +1,13 @@
 #pragma once
 
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 #include "host/android/TextView.h"
 
 namespace plugin_10040 {
 
 // A project's basic information on Android, read only, with the title bar's "编辑" for the
 // person in charge and the proposer of an open project.
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
     void showResult(vm::android::JSONObject& r);

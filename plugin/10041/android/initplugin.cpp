@@ -22,9 +22,6 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     auto view = VMPlugin::createFunctionEmpty();
     view_ = view.get();
     view->setFunctionName(common::server::kProject);
-    itemId_.clear();
-    pcatid_.clear();
-    loaded_ = false;
 
     auto scroll = VMPlugin::createScrollView();
     view->getContentView()->addView(scroll, VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));

@@ -4,13 +4,13 @@
 
 #include "common/android/FormSend.h"
 #include "common/projects/AndroidProjectForm.h"
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 
 namespace plugin_10041 {
 
 // The basic information editor on Android: the project rows filled from the loaded project,
 // saved with the title bar's "保存".
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
     void showResult(vm::android::JSONObject& r);

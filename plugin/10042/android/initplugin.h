@@ -1,12 +1,12 @@
 #pragma once
 
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 
 namespace plugin_10042 {
 
 // The task plans of one project on Android: the rows, the add button (hidden for good once a
 // load says the project is archived) and a row tap opening the task plan's detail.
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
     void createFilter(vm::android::FunctionListView& view);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 #include "plugin/10043/android/AndroidTaskPlanForm.h"
 
 namespace plugin_10043 {
 
 // The new task plan form on Android: the task plan rows with the member strip, and "发布".
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
     void createFilter(vm::android::FunctionEmptyView& view);

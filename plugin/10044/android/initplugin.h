@@ -7,7 +7,7 @@
 #include "common/android/MilestoneRow.h"
 #include "common/projects/AndroidMemberStrip.h"
 #include "common/projects/Members.h"
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 
 namespace plugin_10044 {
 
@@ -15,7 +15,7 @@ namespace plugin_10044 {
 // changes the status and the members here, each sent at once and shown as chosen, one change at
 // a time: after a failed transfer or a refusal the stored value shows again. "编辑" opens the
 // editor.
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
     void createFilter(vm::android::FunctionEmptyView& view);

@@ -40,10 +40,6 @@ TextViewPtr text(LinearLayout& into, const std::string& value, const LayoutParam
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     act_ = act;
-    openRow = -1;
-    oldAmount.clear();
-    rows_.clear();
-    nextId_ = 0;
     auto view = VMPlugin::createFunctionEmpty();
     view->setFunctionName(common::server::kProjectApplication);
     view->getTitleBar()->title()->setText("项目预算");

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/android/Layouts.h"
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 #include "host/android/TextView.h"
 
 namespace plugin_10045 {
@@ -12,7 +12,7 @@ namespace plugin_10045 {
 // The project budget itemiser on Android: the running total, one row per budget item, the add
 // row, and the panel at the bottom that adds, changes and deletes an item. It starts empty
 // every time and hands nothing back.
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 #include "plugin/10043/android/AndroidTaskPlanForm.h"
 
 namespace plugin_10046 {
 
 // The task plan editor on Android: the task plan rows pre-filled from its record, and "发布".
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
     void createFilter(vm::android::FunctionEmptyView& view);

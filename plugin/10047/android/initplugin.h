@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 
 namespace plugin_10047 {
 
@@ -8,7 +8,7 @@ namespace plugin_10047 {
 // date, person in charge, praise control and message count; a tap on the praise text praises
 // or withdraws, a tap elsewhere opens the event, the add button opens the new event form until
 // a load reports the project closed.
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
     void createFilter(vm::android::FunctionListView* view);

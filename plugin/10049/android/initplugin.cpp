@@ -70,7 +70,6 @@ void addSeparator(LinearLayout& block) {
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     act_ = act;
-    itemId_.clear();
     auto view = VMPlugin::createFunctionEmpty();
     view_ = view.get();
     view->setFunctionName(common::server::kProgressEvent);

@@ -6,7 +6,7 @@
 #include "common/approval/AndroidCommentArea.h"
 #include "host/android/ColumnView.h"
 #include "host/android/Layouts.h"
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 #include "host/android/TextView.h"
 
 namespace plugin_10049 {
@@ -14,7 +14,7 @@ namespace plugin_10049 {
 // One progress event on Android: its rows, the message area with the names of those who
 // praised it, and the title bar's "编辑" for the event's person in charge while the project is
 // open.
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
     void createFilter(vm::android::FunctionEmptyView* cv);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 #include "plugin/10048/android/AndroidEventForm.h"
 
 namespace plugin_10050 {
 
 // The progress event editor on Android: the new event's form filled from the loaded record;
 // "发布" sends every field as an edit of the event, and the editor closes once it went through.
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
 

@@ -98,15 +98,8 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     auto view = VMPlugin::createFunctionEmpty();
     view_ = view.get();
     view->setFunctionName(kTrace);
-    itemId_.clear();
-    pcatid_ = 0;
-    purpose_ = Purpose::Handler;
-    stored_.clear();
-    imageTable_.reset();
-    mainUser_.clear();
     loginUserId_ = VMPlugin::createDBUtil()->getLoginInfo().getLong("userid");
     userId_ = std::to_string(loginUserId_);
-    deadlineChange_ = false;
     steps_ = std::make_unique<approval::AndroidWorkflowSteps>(view_, kTrace);
     dateTime_ = std::make_unique<common::DateTimeDialog>(common::DateTimeDialog::Seeding::Field, common::now());
     comments_ = std::make_unique<approval::AndroidCommentArea>(

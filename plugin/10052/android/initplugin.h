@@ -11,7 +11,7 @@
 #include "common/approval/DetailControls.h"
 #include "common/servicetrace/AndroidTraceForm.h"
 #include "host/android/ImageTable.h"
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 #include "host/android/TextView.h"
 
 namespace plugin_10052 {
@@ -21,9 +21,9 @@ enum class DetailControl;
 
 // The Android service trace detail: the trace read-only, with its process list, its comments
 // and the steps of the viewer's tab, role, status and result; or, for a draft of the sent
-// tab, the draft form. The fields are the screen state of one opening; doColumnView starts
-// them afresh.
-class InitPlugin : public vm::android::Module {
+// tab, the draft form. The fields are the state of one opening, and start from their declared
+// values.
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
 

@@ -23,7 +23,6 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 
     auto scroll = VMPlugin::createScrollView();
     view->getContentView()->addView(scroll, VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
-    form_ = trace::AndroidTraceForm{};
     form_.build(act, "提交申请", "保存草稿",
                 {[this] { getDateAndTime(); }, [this] { form_.people.pickManager(); },
                  [this] { form_.people.pickCoHandlers(); }, [this] { onSendClick(); }, [this] { onSaveDraftsClick(); }},

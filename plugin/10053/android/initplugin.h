@@ -6,15 +6,15 @@
 #include "common/android/Dialogs.h"
 #include "common/servicetrace/AndroidTraceForm.h"
 #include "host/android/ImageTable.h"
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 
 namespace plugin_10053 {
 
 // The new service trace form on Android: the name, the description, the deadline, one person
 // in charge, the co-handlers and the pictures, then "提交申请" or "保存草稿", each a trace upload
-// whose end closes the screen or shows its status dialog. The fields are the screen state of
-// one opening; doColumnView starts them afresh.
-class InitPlugin : public vm::android::Module {
+// whose end closes the screen or shows its status dialog. The fields are the state of one
+// opening, and start from their declared values.
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
 

@@ -2,12 +2,12 @@
 
 #include "common/android/Dialogs.h"
 #include "host/android/ImageTable.h"
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 #include "host/android/TextView.h"
 
 namespace frame_detail {
 
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
 

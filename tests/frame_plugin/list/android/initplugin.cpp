@@ -14,18 +14,18 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     view->setCategoryId(0);
     view->getListView()->setListMode(0);
     view->getTitleBar()->title()->setText("框架列表");
+    view->getTitleBar()->title()->setTag(vm::Json(module_.openings));
     view->getTitleBar()->right()->setVisibility(VISIBLE);
     view->getTitleBar()->setRightAsAdd();
     view->getTitleBar()->right()->setOnClickListener(
         delegateUtil::createOnClick({[act] { act->startFunctionActivity(0, 10010, 1, 0); }}));
     FunctionListView* raw = view.get();
     view->getListView()->setDelegate(delegateUtil::createFunctionListDelegate({
-        [this](JSONObject& js, RowHolder& holder) {
+        [](JSONObject& js, RowHolder& holder) {
             if (holder.getObjects().isEmpty()) {
                 auto text = VMPlugin::createTextView();
                 holder.getLayout()->addView(text);
                 holder.getObjects().add(text);
-                ++holdersBuilt;
             }
             holder.getObjects().getAs<TextView>(0)->setText(js.getString("title"));
             holder.setItemData(js);

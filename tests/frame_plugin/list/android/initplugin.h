@@ -1,19 +1,19 @@
 #pragma once
 
-#include "host/android/Module.h"
+#include "host/android/PluginScreen.h"
 
 namespace frame_list {
 
-class InitPlugin : public vm::android::Module {
+class InitPlugin : public vm::android::PluginScreen {
 public:
-    // A module-level value: it lives as long as the host keeps the module.
+    // Kept by the module: it lives as long as the host keeps the module. The title's tag shows
+    // it, counting this opening.
     struct ModuleValues {
         int openings = 0;
     };
 
     explicit InitPlugin(ModuleValues& module) : module_(module) {}
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
-    int holdersBuilt = 0;
 
 private:
     ModuleValues& module_;
