@@ -6,13 +6,15 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <istream>
 #include <limits>
+#include <optional>
 #include <sstream>
 
+#include "common/Text.h"
+#include "common/WholeNumber.h"
 #include "host/ui/PrintedText.h"
 #include "tools/plugin-host/ScenarioText.h"
 
@@ -55,19 +57,11 @@ Json json(const std::string& text, const char* what) {
 // categories and item ids); a number beyond it is refused, not wrapped or pinned.
 template <class T = long long>
 T integer(const std::string& text, const char* what) {
-    char* end = nullptr;
-    errno = 0;
-    long long v = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || !end || *end != '\0') fail(std::string("not a number for ") + what + ": " + text);
-    if (errno == ERANGE || v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max())
+    if (!common::isInteger(text)) fail(std::string("not a number for ") + what + ": " + text);
+    std::optional<long long> v = common::digitsValue(text);
+    if (!v || *v < std::numeric_limits<T>::min() || *v > std::numeric_limits<T>::max())
         fail(std::string("number out of range for ") + what + ": " + text);
-    return static_cast<T>(v);
-}
-
-// Whether a word is written as a whole number (a sign, then digits).
-bool isWholeNumber(const std::string& text) {
-    std::size_t digits = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    return text.size() > digits && text.find_first_not_of("0123456789", digits) == std::string::npos;
+    return static_cast<T>(*v);
 }
 
 double real(const std::string& text, const char* what) {
@@ -157,18 +151,15 @@ ScenarioRunner::ScenarioRunner(std::string packagePath, const std::vector<std::s
         if (!data.is_object()) continue;
         // An entry without a function name, or whose category or item id is not a whole
         // number of the range of long long, is left out.
-        auto wholeNumber = [](const Json& v) {
-            return v.is_number_integer() &&
-                   !(v.is_number_unsigned() && v.get<unsigned long long>() > std::numeric_limits<long long>::max());
-        };
+        auto wholeNumber = [](const Json& v) { return v.is_number_integer() ? common::wholeJsonNumber(v) : std::nullopt; };
         auto each = [&](const char* key, const char* numberKey, ServerEntry::Kind kind, const char* valueKey,
                         const Json& none) {
             if (!data.contains(key) || !data[key].is_array()) return;
             for (auto& e : data[key]) {
                 if (!e.is_object() || !e.contains("function") || !e["function"].is_string()) continue;
-                if (e.contains(numberKey) && !wholeNumber(e[numberKey])) continue;
-                serverData_.push_back(ServerEntry{kind, e["function"].get<std::string>(),
-                                                  e.contains(numberKey) ? e[numberKey].get<long long>() : 0LL,
+                std::optional<long long> number = e.contains(numberKey) ? wholeNumber(e[numberKey]) : 0LL;
+                if (!number) continue;
+                serverData_.push_back(ServerEntry{kind, e["function"].get<std::string>(), *number,
                                                   std::make_shared<const Json>(e.value(valueKey, none))});
             }
         };
@@ -374,7 +365,7 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::commands() {
              Json p2 = nullptr;
              if (args.size() >= 2 && args[1] != "nil") p1 = args[1];
              // A number given as the first parameter is read by the screen as an int.
-             if (p1 && isWholeNumber(*p1)) (void)integer<int>(*p1, "command");
+             if (p1 && common::isInteger(*p1)) (void)integer<int>(*p1, "command");
              if (args.size() >= 3) {
                  p2 = json(trim(line.text), "command");
                  if (!p2.is_object()) fail("command: the second parameter is not a JSON object");
