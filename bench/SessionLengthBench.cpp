@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "host/testing/Session.h"
@@ -21,8 +22,10 @@ using namespace vm::harness;
 
 namespace {
 
-// The resident memory of the process, in kilobytes.
+// The resident memory of the process, in kilobytes, once the allocator has given back what is
+// free (so that what an earlier session freed does not hide what a later one keeps).
 long residentKb() {
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     statm >> pages >> resident;
