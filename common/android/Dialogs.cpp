@@ -186,14 +186,7 @@ bool closeAfterTask(android::ColumnView* view, const android::CommandParam& para
 void installFormFilter(android::ColumnView& view,
                        std::function<void(const android::CommandParam&, const android::Intent*)> onPickerResult,
                        FormLocationFix fix, FormSend* send) {
-    view.setCommandFilter(std::make_shared<android::ColumnViewMethodFilter>(android::FilterHandlers{
-        [onPicked = std::move(onPickerResult), send](int cmd, const android::CommandParam& p1, const android::Intent* p2) {
-            if (cmd == android::command::kMemberPickerResult && onPicked) onPicked(p1, p2);
-            else if (send) send->complete(cmd, p1);
-            return 0;
-        },
-        nullptr,
-    }));
+    setPickerFilter(view, std::move(onPickerResult), nullptr, send);
     if (fix == FormLocationFix::None) return;
     auto location = android::VMPlugin::createLocationTask();
     location->setColumnView(&view);
