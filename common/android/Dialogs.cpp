@@ -161,17 +161,23 @@ PickerResult readMemberPickerResult(const android::CommandParam& param1, const a
 
 void setPickerFilter(android::ColumnView& view,
                      std::function<void(const android::CommandParam&, const android::Intent*)> onPicked,
-                     std::function<void(const android::CommandParam&)> onMessageDone, FormSend* send) {
+                     std::function<void(const android::CommandParam&)> onMessageDone, std::vector<FormSend*> sends,
+                     FormLocationFix fix) {
     view.setCommandFilter(std::make_shared<android::ColumnViewMethodFilter>(android::FilterHandlers{
-        [onPicked = std::move(onPicked), onMessageDone = std::move(onMessageDone), send](
+        [onPicked = std::move(onPicked), onMessageDone = std::move(onMessageDone), sends = std::move(sends)](
             int cmd, const android::CommandParam& p1, const android::Intent* p2) {
-            if (send && send->complete(cmd, p1)) return 0;
+            for (FormSend* send : sends)
+                if (send) send->complete(cmd, p1);
             if (cmd == android::command::kMemberPickerResult && onPicked) onPicked(p1, p2);
             if (cmd == android::command::kMessageDone && onMessageDone) onMessageDone(p1);
             return 0;
         },
         nullptr,
     }));
+    if (fix == FormLocationFix::None) return;
+    auto location = android::VMPlugin::createLocationTask();
+    location->setColumnView(&view);
+    location->executeTask();
 }
 
 bool taskSucceeded(const android::CommandParam& param1) { return !param1.isNil() && param1.toInt() == 1; }
@@ -186,11 +192,7 @@ bool closeAfterTask(android::ColumnView* view, const android::CommandParam& para
 void installFormFilter(android::ColumnView& view,
                        std::function<void(const android::CommandParam&, const android::Intent*)> onPickerResult,
                        FormLocationFix fix, FormSend* send) {
-    setPickerFilter(view, std::move(onPickerResult), nullptr, send);
-    if (fix == FormLocationFix::None) return;
-    auto location = android::VMPlugin::createLocationTask();
-    location->setColumnView(&view);
-    location->executeTask();
+    setPickerFilter(view, std::move(onPickerResult), nullptr, {send}, fix);
 }
 
 }  // namespace vm::common

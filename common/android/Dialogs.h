@@ -76,24 +76,27 @@ bool taskSucceeded(const android::CommandParam& param1);
 // Gives whether it succeeded.
 bool closeAfterTask(android::ColumnView* view, const android::CommandParam& param1, const std::string& toast);
 
-// The command filter of an Android request form: the member picker's result (command 690)
-// goes to onPickerResult, the completion command of the form's send to `send` (where given),
-// every other command is ignored (0 returned). The leave's and the trip's forms then ask for a
-// location fix on their view, whose result (command 740) they do not use; the project
-// application's asks for none.
+// Whether a screen asks for a location fix on its view when its filter is installed; the leave's
+// and the trip's forms and the trip's detail do, and do not use its result (command 740).
 enum class FormLocationFix { Asked, None };
 class FormSend;
-void installFormFilter(android::ColumnView& view,
-                       std::function<void(const android::CommandParam&, const android::Intent*)> onPickerResult,
-                       FormLocationFix fix = FormLocationFix::Asked, FormSend* send = nullptr);
 
-// Installs the screen's command filter (in place of the one before) for the member picker's
-// result command, handed to onPicked, where onMessageDone is given the completion command
-// kMessageDone of a comment or reply (handed its param1, the outcome), and where `send` is
-// given the completion command of the screen's form send; every other command passes.
+// Installs the screen's command filter (in place of the one before). Every command goes first
+// to each of the screen's sends (`sends`: the form's, the comment area's, ...), each of which
+// takes the end of its own send; then the member picker's result command goes to onPicked, and
+// where onMessageDone is given, the completion command kMessageDone of a comment or reply (its
+// param1, the outcome), whichever send it ends or none; every other command is ignored (0
+// returned). With the fix asked, a location fix is asked for on the view.
 void setPickerFilter(android::ColumnView& view,
                      std::function<void(const android::CommandParam&, const android::Intent*)> onPicked,
                      std::function<void(const android::CommandParam&)> onMessageDone = nullptr,
-                     FormSend* send = nullptr);
+                     std::vector<FormSend*> sends = {}, FormLocationFix fix = FormLocationFix::None);
+
+// The command filter of an Android request form: the member picker's result (command 690) goes
+// to onPickerResult, the completion command of the form's send to `send` (where given); the
+// fix, as setPickerFilter's (the project application's form asks for none).
+void installFormFilter(android::ColumnView& view,
+                       std::function<void(const android::CommandParam&, const android::Intent*)> onPickerResult,
+                       FormLocationFix fix = FormLocationFix::Asked, FormSend* send = nullptr);
 
 }  // namespace vm::common

@@ -6,45 +6,64 @@
 
 namespace vm::common {
 
-bool FormSend::start(android::APITask& task, android::ColumnView* view, int command, SendLook look) {
-    return launch(task, view, command, std::move(look), nullptr);
-}
+namespace {
+// How a completion command tells the end of its send: 1 it went through, 0 it did not.
+bool tells(const android::CommandParam& param1, int outcome) { return !param1.isNil() && param1.toInt() == outcome; }
+}  // namespace
 
-bool FormSend::startChange(android::APITask& task, android::ColumnView* view, int command, std::function<void(bool)> ended) {
-    return launch(task, view, command, {}, std::move(ended));
-}
-
-bool FormSend::launch(android::APITask& task, android::ColumnView* view, int command, SendLook look,
-                      std::function<void(bool)> ended) {
+bool FormSend::begin(android::ColumnView* view, SendEnd end, SendLook& look, Ended ended) {
     if (underWay_) return false;
     underWay_ = true;
     view_ = view;
-    command_ = command;
+    end_ = end;
     successToast_ = std::move(look.successToast);
     ended_ = std::move(ended);
+    hidesProgress_ = false;
+    return true;
+}
+
+bool FormSend::start(android::APITask& task, android::ColumnView* view, int command, SendLook look, Ended ended) {
+    if (!begin(view, {command, command}, look, std::move(ended))) return false;
     task.setCommand(command, 1, 1);
     task.setColumnView(view);
-    task.showProgress(look.progressTitle, look.progressText);
+    // The host takes the task's progress away at its end.
+    if (look.busy) task.showProgress(look.progressTitle, look.progressText);
     task.executeTask();
     return true;
 }
 
+bool FormSend::startChange(android::APITask& task, android::ColumnView* view, int command, Ended ended) {
+    return start(task, view, command, {}, std::move(ended));
+}
+
 bool FormSend::post(const std::string& function, const std::string& action, const std::vector<PostField>& fields,
-                    android::ColumnView* view, int command, SendLook look) {
+                    android::ColumnView* view, int command, SendLook look, Ended ended) {
     if (underWay_) return false;
     auto task = newItemTask(function, action);
     for (auto& f : fields) task->addPostParam(f.key, f.value);
-    return start(*task, view, command, std::move(look));
+    return start(*task, view, command, std::move(look), std::move(ended));
 }
 
-bool FormSend::end(const android::CommandParam& param1) {
-    underWay_ = false;
-    return taskSucceeded(param1);
+bool FormSend::run(android::ColumnView* view, SendEnd end, const std::function<void()>& starter, SendLook look,
+                   Ended ended) {
+    if (!begin(view, end, look, std::move(ended))) return false;
+    starter();
+    android::Activity* screen = view ? view->getContext() : nullptr;
+    if (look.busy && screen) {
+        screen->showProgress(look.progressTitle, look.progressText);
+        hidesProgress_ = true;
+    }
+    return true;
 }
 
 bool FormSend::complete(int cmdId, const android::CommandParam& param1) {
-    if (!underWay_ || cmdId != command_) return false;
-    bool succeeded = end(param1);
+    if (!underWay_) return false;
+    bool succeeded = cmdId == end_.done && tells(param1, 1);
+    if (!succeeded && !(cmdId == end_.failed && tells(param1, 0))) return false;
+    underWay_ = false;
+    android::Activity* screen = view_ ? view_->getContext() : nullptr;
+    if (hidesProgress_ && screen) screen->hideProgress();
+    hidesProgress_ = false;
     if (ended_) {
         auto ended = std::move(ended_);
         ended_ = nullptr;
@@ -53,7 +72,7 @@ bool FormSend::complete(int cmdId, const android::CommandParam& param1) {
     }
     if (!succeeded) return true;
     if (!successToast_.empty()) toast(successToast_);
-    if (view_ && view_->getContext()) view_->getContext()->finish();
+    if (screen) screen->finish();
     return true;
 }
 

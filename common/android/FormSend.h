@@ -11,52 +11,69 @@
 
 namespace vm::common {
 
-// The send of an Android form or editor: one request at a time, and the form closes only once
-// it went through. While a send is under way the screen shows the task's progress and a second
-// send does nothing, so nothing is posted twice. The task names the form's completion command;
-// at its end, after a success the form closes (with its toast, where it has one); after a failed
-// transfer or a refusal it stays open with what the user entered (the host's toast says why),
-// and sending again posts the same fields.
+// The send of an Android screen: a form's, an editor's, a comment's, an in-place change's or an
+// upload's. One at a time: while a send is under way the screen shows its progress and a second
+// send does nothing, so nothing is posted twice. The send names the command that ends it; at
+// its end, with no `ended` given, a success closes the screen (with its toast, where it has
+// one) and a failed transfer or a refusal leaves it open with what the user entered (the host's
+// toast says why), so that sending again posts the same fields; where the screen gives `ended`,
+// it stays open and hears whether the send went through.
 //
-// A form keeps one for its screen and hands it the commands of its filter:
+// A screen keeps one per kind of send, each with a completion command of its own, and hands it
+// every command of its filter:
 //     send_.start(*task, view_, cmd::kPublishDone, {"发布成功！"});   // in the send handler
 //     if (send_.complete(cmdId, param1)) return 0;                    // in preCommand
 struct SendLook {
     std::string successToast = {};   // shown after a success, before the screen closes; none where empty
-    std::string progressTitle = {};  // the task's progress while it runs (the screen's own texts, where it has them)
+    std::string progressTitle = {};  // the busy indicator while it runs (the screen's own texts, where it has them)
     std::string progressText = {};
+    // Whether the busy indicator shows: not where the screen shows a progress of its own.
+    bool busy = true;
+};
+
+// The commands that end a send: `done` comes after it went through (param1 1), `failed` after it
+// did not (param1 0). An API task names one command for both.
+struct SendEnd {
+    int done = 0;
+    int failed = 0;
 };
 
 class FormSend {
 public:
+    using Ended = std::function<void(bool succeeded)>;
+
     // Names the view and the completion command, shows the progress and starts the task. False,
     // with nothing sent, while an earlier send is under way.
-    bool start(android::APITask& task, android::ColumnView* view, int command, SendLook look = {});
+    bool start(android::APITask& task, android::ColumnView* view, int command, SendLook look = {},
+               Ended ended = nullptr);
     // An item request of the function ("func", "ticket", then the fields in their order), started so.
     bool post(const std::string& function, const std::string& action, const std::vector<PostField>& fields,
-              android::ColumnView* view, int command, SendLook look = {});
+              android::ColumnView* view, int command, SendLook look = {}, Ended ended = nullptr);
     // An in-place change: a send after which the screen stays open, also after a success (the
-    // screen shows the chosen value before the server answers). Started as start() does, with
-    // the progress's empty texts; at its end `ended` hears whether it went through, so that the
-    // screen keeps the chosen value or shows the stored one again.
-    bool startChange(android::APITask& task, android::ColumnView* view, int command, std::function<void(bool)> ended);
+    // screen shows the chosen value before the server answers), with the progress's empty
+    // texts; `ended` hears whether it went through, so that the screen keeps the chosen value
+    // or shows the stored one again.
+    bool startChange(android::APITask& task, android::ColumnView* view, int command, Ended ended);
+    // A send that is not an API task (the host's data uploader): `begin` starts it, then the
+    // busy indicator shows on the view's screen until one of the commands of `end` ends it.
+    bool run(android::ColumnView* view, SendEnd end, const std::function<void()>& begin, SendLook look = {},
+             Ended ended = nullptr);
+
     bool underWay() const { return underWay_; }
-    // A command of the screen's filter: the completion command of the send under way ends it, and
-    // after a success the toast shows and the screen closes (an in-place change hears its end
-    // instead). True when it was that command.
+    // A command of the screen's filter. The end of the send under way (its command with param1
+    // 1, or its failure's with param1 0) ends it as above; any other command, and any command
+    // while no send is under way, changes nothing. True when it was that end.
     bool complete(int cmdId, const android::CommandParam& param1);
-    // The send ends without closing the screen (a screen that stays open after a success too):
-    // whether it succeeded.
-    bool end(const android::CommandParam& param1);
 
 private:
-    bool launch(android::APITask& task, android::ColumnView* view, int command, SendLook look,
-                std::function<void(bool)> ended);
+    bool begin(android::ColumnView* view, SendEnd end, SendLook& look, Ended ended);
 
     android::ColumnView* view_ = nullptr;
-    int command_ = 0;
+    SendEnd end_;
     std::string successToast_;
-    std::function<void(bool)> ended_;
+    Ended ended_;
+    // The busy indicator of a send that is not an API task, which the host does not take away.
+    bool hidesProgress_ = false;
     bool underWay_ = false;
 };
 

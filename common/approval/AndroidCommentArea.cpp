@@ -167,40 +167,47 @@ LinearLayoutPtr AndroidCommentArea::messageRow(const std::string& userId, const 
 }
 
 void AndroidCommentArea::onSendClicked() {
-    if (underWay_) return;
+    if (posts_.underWay()) return;
     std::string text = input_->getText();
     if (text.empty()) {
         toast(texts_.emptyMessage);
         return;
     }
-    if (act_) act_->getSystemService().hideSoftInputFromWindow();
-    auto task = send(opinion::kReply, text, itemId_, {});
-    underWay_ = Post{false, text, "", ""};
-    if (texts_.progressOnTask) task->showProgress(texts_.progressTitle);
-    else getProgressBar();
+    post({false, text, "", ""});
 }
 
 void AndroidCommentArea::openReplyDialog(const std::string& messageId, const std::string& toName,
                                          const std::string& typed) {
     auto hint = texts_.replyHintPrefix + toName + texts_.nameEnd;
     showTextEntryDialog(texts_.replyTitle, hint, [this, messageId, toName](const std::string& text) {
-        if (underWay_) return;
+        if (posts_.underWay()) return;
         if (text.empty()) {
             toast(texts_.emptyReply);
             return;
         }
-        if (act_) act_->getSystemService().hideSoftInputFromWindow();
-        send(opinion::kComment, text, messageId, texts_.replyFields);
-        underWay_ = Post{true, text, messageId, toName};
-        getProgressBar();
+        post({true, text, messageId, toName});
     }, typed);
 }
 
-void AndroidCommentArea::postEnded(const CommandParam& param1) {
-    if (!underWay_) return;
-    Post post = std::move(*underWay_);
-    underWay_.reset();
-    if (!taskSucceeded(param1)) {
+void AndroidCommentArea::post(const Post& post) {
+    if (act_) act_->getSystemService().hideSoftInputFromWindow();
+    auto task = newItemTask(function_, action::kEdit);
+    task->addPostParam("opinion", post.reply ? opinion::kComment : opinion::kReply);
+    task->addPostParam("replyBody", post.text);
+    for (auto& [key, value] : texts_.extraFields) task->addPostParam(key, value);
+    if (post.reply)
+        for (auto& [key, value] : texts_.replyFields) task->addPostParam(key, value);
+    task->addPostParam("itemid", post.reply ? post.messageId : itemId_);
+    bool onTask = texts_.progressOnTask && !post.reply;
+    SendLook look{.progressText = onTask ? texts_.progressTitle : std::string(), .busy = onTask};
+    if (!posts_.start(*task, view_, cmd::kMessageDone, look, [this, post](bool ok) { postEnded(post, ok); })) return;
+    if (!onTask) getProgressBar();
+}
+
+void AndroidCommentArea::postEnded(const Post& post, bool succeeded) {
+    if (progress_) progress_->dismiss();
+    progress_ = nullptr;
+    if (!succeeded) {
         if (post.reply) openReplyDialog(post.messageId, post.toName, post.text);
         return;
     }
@@ -210,20 +217,6 @@ void AndroidCommentArea::postEnded(const CommandParam& param1) {
     count_->setVisibility(VISIBLE);
 }
 
-APITaskPtr AndroidCommentArea::send(const std::string& opinion, const std::string& text, const std::string& itemId,
-                                    const std::vector<std::pair<std::string, std::string>>& ownFields) {
-    auto task = newItemTask(function_, action::kEdit);
-    task->addPostParam("opinion", opinion);
-    task->addPostParam("replyBody", text);
-    for (auto& [key, value] : texts_.extraFields) task->addPostParam(key, value);
-    for (auto& [key, value] : ownFields) task->addPostParam(key, value);
-    task->addPostParam("itemid", itemId);
-    task->setCommand(cmd::kMessageDone, 1, 1);
-    task->setColumnView(view_);
-    task->executeTask();
-    return task;
-}
-
 void AndroidCommentArea::getProgressBar() {
     auto b = VMPlugin::createAlertDialogBuilder();
     b->setTitle(texts_.progressTitle);
@@ -231,18 +224,7 @@ void AndroidCommentArea::getProgressBar() {
     auto dialog = b->create();
     dialog->setCanceledOnTouchOutside(false);
     dialog->show();
-    progress_.push_back(dialog);
-}
-
-void AndroidCommentArea::dismissProgress() {
-    if (!progress_.empty()) progress_.back()->dismiss();
-    progress_.clear();
-}
-
-void AndroidCommentArea::postDone() {
-    if (progress_.empty()) return;
-    progress_.front()->dismiss();
-    progress_.pop_front();
+    progress_ = dialog;
 }
 
 }  // namespace vm::common::approval

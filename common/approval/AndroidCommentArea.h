@@ -1,11 +1,11 @@
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/android/FormSend.h"
 #include "host/android/APITask.h"
 #include "host/android/Activity.h"
 #include "host/android/AlertDialog.h"
@@ -39,9 +39,9 @@ struct CommentAreaTexts {
     std::vector<std::pair<std::string, std::string>> extraFields;
     // The fields a reply alone posts after the extra fields, in order.
     std::vector<std::pair<std::string, std::string>> replyFields = {};
-    // Where the sent message waits for its end: false, a progress dialog titled
-    // progressTitle; true, the API task's busy indicator with progressTitle as its one text
-    // (the screen hides it with the activity's hideProgress).
+    // Where a post waits for its end: false, the comment progress dialog titled progressTitle;
+    // true, a message under the busy indicator with progressTitle as its one text (a reply, under
+    // the dialog all the same).
     bool progressOnTask = false;
 };
 
@@ -94,20 +94,16 @@ struct CommentAreaImages {
 // row per message entry of "messagelist" followed by the rows of its "commentlist"; a row's
 // tap opens the reply dialog. A message goes out as opinion "reply" on the item, a reply as
 // opinion "comment" on the message ("itemid" its "messageid"), each posting "func", "ticket",
-// "opinion", "replyBody", the feature's extra fields and "itemid"; both name the completion
-// command kMessageDone, on which the screen hands the outcome to postEnded, reloads and fills
-// the area again. One post is under way at a time: a message or reply sent meanwhile is not
-// posted. What the user typed is emptied only once its post went through.
+// "opinion", "replyBody", the feature's extra fields and "itemid" through the area's send
+// (posts()), which names the completion command kMessageDone: one post at a time, a message or
+// reply sent meanwhile is not posted. Each post shows its progress (the comment progress
+// dialog, getProgressBar; the busy indicator for a message of a feature with progressOnTask)
+// until its end, which closes it. What the user typed is emptied only once its post went
+// through.
 //
-// Each post opens the comment progress dialog (getProgressBar; a message of a feature with
-// progressOnTask shows the task's busy indicator instead). A sibling detail makes one in
-// doColumnView with its server function, texts and pictures, adds view() to its page, calls
-// fill(record, itemId) on every load and reloads on kMessageDone; it closes the progress
-// dialogs one of two ways: the leave detail calls dismissProgress() when the record comes back
-// (only the dialog of the last post is held); the business trip and project application
-// details call postDone() at each kMessageDone, which closes the dialogs one at a time, the
-// oldest first, so that none
-// stays open when several posts overlap or a post fails and brings no record. What a detail
+// A sibling detail makes one in doColumnView with its server function, texts and pictures,
+// adds view() to its page, calls fill(record, itemId) on every load, hands every command of
+// its filter to posts() (setPickerFilter's sends) and reloads on kMessageDone. What a detail
 // shows between the input row and the messages (the progress events' praise line) goes into
 // slot().
 class AndroidCommentArea {
@@ -120,23 +116,18 @@ public:
     android::LinearLayoutPtr slot() const { return slot_; }
     // Draws the count and the rows of the record; the item id is the one messages go to.
     void fill(const android::JSONObject& record, const std::string& itemId);
-    // Dismisses the progress dialog of the last post, where one is shown, and forgets the
-    // others.
-    void dismissProgress();
-    // The end of a post (its completion command): the oldest progress dialog still open closes.
-    void postDone();
-    // The end of the post under way, param1 its outcome (the completion command's). After a
-    // success a message's input is emptied, the count label back in the send button's place;
-    // after a failed transfer or a refusal the typed text stays: a message in the input with
-    // the send button, a reply in the reply dialog, opened again with it, so that sending
-    // again posts the same fields. Nothing while no post is under way.
-    void postEnded(const android::CommandParam& param1);
+    // The send of the area's posts: the screen's filter hands it every command. At the end of a
+    // post its progress closes; after a success a message's input is emptied, the count label
+    // back in the send button's place; after a failed transfer or a refusal the typed text
+    // stays: a message in the input with the send button, a reply in the reply dialog, opened
+    // again with it, so that sending again posts the same fields.
+    FormSend& posts() { return posts_; }
     // Opens the comment progress dialog: the progress title over a spinner, not closed by a
-    // touch outside it.
+    // touch outside it; the end of the post closes it.
     void getProgressBar();
 
 private:
-    // A message or a reply under way, with what it posts.
+    // A message or a reply, with what it posts.
     struct Post {
         bool reply = false;
         std::string text;
@@ -145,8 +136,8 @@ private:
     };
     void onSendClicked();
     void openReplyDialog(const std::string& messageId, const std::string& toName, const std::string& typed = "");
-    android::APITaskPtr send(const std::string& opinion, const std::string& text, const std::string& itemId,
-                             const std::vector<std::pair<std::string, std::string>>& ownFields);
+    void post(const Post& post);
+    void postEnded(const Post& post, bool succeeded);
     android::LinearLayoutPtr messageRow(const std::string& userId, const std::string& name, long long time,
                                         const std::string& text);
 
@@ -162,9 +153,9 @@ private:
     android::EditTextPtr input_;
     android::TextViewPtr count_;
     android::ButtonPtr send_;
-    // The progress dialogs open, in the order of their posts.
-    std::deque<android::AlertDialogPtr> progress_;
-    std::optional<Post> underWay_;
+    FormSend posts_;
+    // The comment progress dialog of the post under way, where it shows one.
+    android::AlertDialogPtr progress_;
 };
 
 }  // namespace vm::common::approval

@@ -44,7 +44,8 @@ std::string TapLocate::placeToSend(const std::string& shown) const {
     return lastHadNoAddress_ && shown == kNoAddress ? std::string() : shown;
 }
 
-bool sendSignIn(FormSend& send, android::ColumnView* view, const SignIn& signIn, int completionCommand) {
+bool sendSignIn(FormSend& send, android::ColumnView* view, const SignIn& signIn, int completionCommand,
+                FormSend::Ended ended) {
     if (send.underWay()) return false;
     auto task = newItemTask(server::kAttendance, action::kAdd, TaskLead::TicketFirst);
     task->addPostParam("type", signIn.type);
@@ -53,7 +54,8 @@ bool sendSignIn(FormSend& send, android::ColumnView* view, const SignIn& signIn,
     task->addPostParam("latitude", signIn.latitude);
     task->addPostParam("longitude", signIn.longitude);
     if (signIn.submitTime) task->addPostParam("submitTime", *signIn.submitTime);
-    return send.start(*task, view, completionCommand, {.progressTitle = "提示", .progressText = "提交打卡信息"});
+    return send.start(*task, view, completionCommand, {.progressTitle = "提示", .progressText = "提交打卡信息"},
+                      std::move(ended));
 }
 
 }  // namespace vm::common::attendance

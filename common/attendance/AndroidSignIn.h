@@ -47,8 +47,9 @@ private:
 // The sign-in of an Android sign screen: "item_add" with "ticket", "func", "type", "address",
 // "remark", "latitude", "longitude" and, where given, "submitTime", in this order; the company
 // id, the completion command and the progress "提示" / "提交打卡信息". It goes out through the
-// screen's send, so that a sign form stays as it was until its sign-in went through; false,
-// with nothing sent, while an earlier sign-in is under way.
+// screen's send, so that a sign form stays as it was until its sign-in went through (then the
+// screen closes, or `ended` hears of its end, where given); false, with nothing sent, while an
+// earlier sign-in is under way.
 struct SignIn {
     int type = 1;
     std::string address;
@@ -57,6 +58,7 @@ struct SignIn {
     std::string longitude;
     std::optional<std::string> submitTime;
 };
-bool sendSignIn(FormSend& send, android::ColumnView* view, const SignIn& signIn, int completionCommand);
+bool sendSignIn(FormSend& send, android::ColumnView* view, const SignIn& signIn, int completionCommand,
+                FormSend::Ended ended = nullptr);
 
 }  // namespace vm::common::attendance

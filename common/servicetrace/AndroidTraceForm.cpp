@@ -61,21 +61,17 @@ std::optional<std::string> AndroidTraceForm::firstProblem() const {
     return std::nullopt;
 }
 
-bool AndroidTraceForm::upload(Activity* act, const ImageTable& table, const AndroidTraceUpload& u) {
-    if (uploading_ || !act) return false;
-    uploading_ = true;
-    startAndroidTraceUpload(act, table, u);
-    return true;
-}
-
-bool AndroidTraceForm::uploadEnded(Activity* act, const CommandParam& param1) {
-    uploading_ = false;
-    bool failed = !param1.isNil() && param1.toInt() == 0;
-    if (failed && act) act->getActivity()->hideProgress();
-    return !failed;
+bool AndroidTraceForm::upload(ColumnView* view, const ImageTable& table, const AndroidTraceUpload& u,
+                              FormSend::Ended ended) {
+    Activity* act = view ? view->getContext() : nullptr;
+    if (send_.underWay() || !act) return false;
+    auto uploader = androidTraceUploader(act, table, u);
+    return send_.run(view, {uploader->endCommand(true), uploader->endCommand(false)}, [&] { uploader->startUpload(); },
+                     {.progressTitle = "提示", .progressText = "提交申请"}, std::move(ended));
 }
 
 bool AndroidTraceForm::formCommand(Activity* act, ImageTable* table, int cmdId, const CommandParam& param1) {
+    if (send_.complete(cmdId, param1)) return true;
     switch (cmdId) {
         case cmd::kImageRequest:
             act->doSelectImage();
@@ -84,7 +80,7 @@ bool AndroidTraceForm::formCommand(Activity* act, ImageTable* table, int cmdId, 
             if (table && !param1.isNil()) table->addImageFile(param1.text());
             return true;
         case cmd::kCloseRequest:
-            if (uploadEnded(act, param1)) act->finish();
+            act->finish();
             return true;
         default:
             return false;

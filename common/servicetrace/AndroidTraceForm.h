@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/android/FormSend.h"
 #include "common/servicetrace/AndroidTracePeople.h"
 #include "common/servicetrace/AndroidTraceUpload.h"
 #include "host/android/Activity.h"
@@ -46,24 +47,25 @@ struct AndroidTraceForm {
     // The checks of a submission, in order: the toast of the first that fails.
     std::optional<std::string> firstProblem() const;
 
-    // The trace upload of the form (AndroidTraceUpload.h), one at a time: none starts while
-    // one is under way, until the host tells how it ended. Whether it started.
-    bool upload(android::Activity* act, const android::ImageTable& table, const AndroidTraceUpload& u);
-    bool uploading() const { return uploading_; }
-    // The end of the upload under way, as the host's command tells it in param1: 0 when it did
-    // not go through (a failed transfer or a refusal, which the host has toasted), and the
-    // busy indicator goes so that the form stays as it was, values and pictures. Whether it
-    // went through.
-    bool uploadEnded(android::Activity* act, const android::CommandParam& param1);
+    // The trace upload of the form (AndroidTraceUpload.h) through the form's send, one at a time:
+    // none starts while one is under way, until the host tells how it ended; the busy
+    // indicator "提示" / "提交申请" stands until then. After a success `ended` hears of it, or,
+    // where none is given, the screen closes; an upload that did not go through (a failed
+    // transfer or a refusal, which the host has toasted) leaves the form as it was, values and
+    // pictures. Whether it started.
+    bool upload(android::ColumnView* view, const android::ImageTable& table, const AndroidTraceUpload& u,
+                FormSend::Ended ended = nullptr);
+    bool uploading() const { return send_.underWay(); }
 
-    // The commands both forms answer alike: the image request (the picture chooser opens),
-    // the image chosen (param1, a local file, joins the table) and the close request (the
-    // screen closes, unless it tells of an upload that did not go through). Whether the
-    // command was one of them.
+    // The commands both forms answer alike: the end of the form's upload (above), the image
+    // request (the picture chooser opens), the image chosen (param1, a local file, joins the
+    // table) and the close request (the screen closes; as the end of an upload that did not go
+    // through, the form stays). A completion command that ends no upload of the form changes
+    // nothing. Whether the command was one of them.
     bool formCommand(android::Activity* act, android::ImageTable* table, int cmdId, const android::CommandParam& param1);
 
 private:
-    bool uploading_ = false;
+    FormSend send_;
 };
 
 }  // namespace vm::common::servicetrace

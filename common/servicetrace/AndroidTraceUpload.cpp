@@ -18,8 +18,7 @@ std::shared_ptr<ImageTable> makeImageTable(Activity* act) {
     return table;
 }
 
-void startAndroidTraceUpload(Activity* act, const ImageTable& table, const AndroidTraceUpload& upload) {
-    if (!act) return;
+std::shared_ptr<DataUploader> androidTraceUploader(Activity* act, const ImageTable& table, const AndroidTraceUpload& upload) {
     auto db = VMPlugin::createDBUtil();
     auto uploader = act->createDataUploader();
     UploadItem& item = uploader->getItemData();
@@ -61,8 +60,7 @@ void startAndroidTraceUpload(Activity* act, const ImageTable& table, const Andro
     uploader->setPostValue("endTime", std::to_string(upload.endTime));
     if (upload.draft) uploader->setPostValue("status", "0");
     if (upload.resubmit) uploader->setPostValue("nowImage", nowImage);
-    uploader->startUpload();
-    act->showProgress("提示", "提交申请");
+    return uploader;
 }
 
 }  // namespace vm::common::servicetrace

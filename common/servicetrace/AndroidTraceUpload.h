@@ -27,11 +27,12 @@ struct AndroidTraceUpload {
     std::vector<std::pair<std::string, std::string>> stored;
 };
 
-// Sends it through the activity's data uploader: the upload item (board id, company, created
-// time, local pid 1, post id 0, the name, no content, the ticket, the signed-in user's id, no
-// user name), the table's local pictures as files, the service trace page and "servicetracker",
-// then "ticket", "explain", "mainUser", "CC" (without empty entries), "endTime" and "status" or
-// "nowImage"; the busy indicator "提示" / "提交申请" stands until the screen hears how it ended.
-void startAndroidTraceUpload(android::Activity* act, const android::ImageTable& table, const AndroidTraceUpload& upload);
+// The activity's data uploader, filled for it and not yet started: the upload item (board id,
+// company, created time, local pid 1, post id 0, the name, no content, the ticket, the
+// signed-in user's id, no user name), the table's local pictures as files, the service trace
+// page and "servicetracker", then "ticket", "explain", "mainUser", "CC" (without empty entries),
+// "endTime" and "status" or "nowImage". The form starts it through its send (AndroidTraceForm).
+std::shared_ptr<android::DataUploader> androidTraceUploader(android::Activity* act, const android::ImageTable& table,
+                                                            const AndroidTraceUpload& upload);
 
 }  // namespace vm::common::servicetrace

@@ -93,30 +93,32 @@ void UploadItem::set(const std::string& key, const std::string& v) {
     values_.emplace_back(key, v);
 }
 
+int DataUploader::endCommand(bool wentThrough) const {
+    bool draft = false;
+    for (auto& [k, v] : fields_)
+        if (k == "status" && v == "0") draft = true;
+    bool resubmit = item_.value("boardId") != "" && item_.value("boardId") != "0";
+    return !wentThrough || resubmit ? command::kCloseRequest : draft ? command::kDraftDone : command::kUploadDone;
+}
+
 void DataUploader::startUpload() {
     sim::Services& host = sim::Services::current();
     auto r = sim::RequestRecord::forUpload(sim::Os::Android, function_, server_, fields_, item_.images(), item_.value("text"));
     r.ticket = item_.value("ticket");
     r.companyId = item_.value("companyId");
     r.uploadItem = item_.values();
-    // The end reaches the uploading screen as a command, so that its busy indicator goes: a new
-    // trace hears that it was submitted (kUploadDone) or stored as a draft (kDraftDone); a resubmitted
-    // draft (its item id travels as the board id), a failed transfer and a refusal come as the
-    // close request (kCloseRequest), after the host's toast. param1 tells how it ended: 1 after a
-    // success, 0 after a failed transfer or a refusal, so that the screen keeps what the user
-    // entered when the upload did not go through.
-    bool draft = false;
-    for (auto& [k, v] : fields_)
-        if (k == "status" && v == "0") draft = true;
-    bool resubmit = item_.value("boardId") != "" && item_.value("boardId") != "0";
+    // The end reaches the uploading screen as a command (endCommand), so that its busy indicator
+    // goes; param1 tells how it ended, so that the screen keeps what the user entered when the
+    // upload did not go through.
+    int done = endCommand(true), failed = endCommand(false);
     Activity* activity = activity_;
     std::weak_ptr<void> owner = activity ? activity->token() : std::weak_ptr<void>();
-    host.sendAndroidTask(r, [activity, owner, draft, resubmit](const sim::ItemReply& reply) {
+    host.sendAndroidTask(r, [activity, owner, done, failed](const sim::ItemReply& reply) {
         if (owner.expired()) return;
         sim::Envelope envelope = sim::readEnvelope(reply.response);
-        bool done = reply.finished && envelope.valid && !envelope.refused;
-        int command = !done || resubmit ? command::kCloseRequest : draft ? command::kDraftDone : command::kUploadDone;
-        Platform::current().deliverCommand(activity, command, CommandParam::number(done ? 1 : 0), nullptr);
+        bool wentThrough = reply.finished && envelope.valid && !envelope.refused;
+        Platform::current().deliverCommand(activity, wentThrough ? done : failed, CommandParam::number(wentThrough ? 1 : 0),
+                                           nullptr);
     });
 }
 

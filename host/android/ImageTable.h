@@ -76,8 +76,8 @@ private:
 };
 
 // The host's data uploader: an upload item, post values and picture files to a page address.
-// Its end comes to the screen of its activity as a command (10053, 10023 or 670), param1 1
-// after a success and 0 after a failed transfer or a refusal.
+// Its end comes to the screen of its activity as a command (endCommand), param1 1 after a
+// success and 0 after a failed transfer or a refusal.
 class DataUploader : public std::enable_shared_from_this<DataUploader> {
 public:
     explicit DataUploader(Activity* activity) : activity_(activity) {}
@@ -86,6 +86,11 @@ public:
     void useFunctionName(const std::string& name) { function_ = name; }
     void setPostValue(const std::string& key, const std::string& value) { fields_.emplace_back(key, value); }
     void startUpload();
+    // The command that ends the upload as filled so far, after it went through or not: a new
+    // trace hears that it was submitted (10053) or stored as a draft (10023, "status" "0"); a
+    // resubmitted draft (its item id travels as the board id), a failed transfer and a refusal
+    // come as the close request (670), after the host's toast.
+    int endCommand(bool wentThrough) const;
 
 private:
     Activity* activity_;

@@ -216,6 +216,20 @@ TEST(ApplicationDetailAndroid, ADecisionSendsTheInputUnderItsProgressAndReloadsO
     }
 }
 
+TEST(ApplicationDetailAndroid, ASecondTapWhileADecisionIsUnderWayPostsNothing) {
+    Session s = openDetail(sim::Os::Android, with(applicationRecord(), "itemid", "5001"));
+    s.clearEvents();
+    ui::tapTarget(&s.get("同意"))->tap();
+    ui::tapTarget(&s.get("同意"))->tap();
+    ui::tapTarget(&s.get("不同意"))->tap();
+    s.idle();
+    EXPECT_EQ(s.requestLines(), std::vector<std::string>{"request item_edit - func=companyapply&ticket=***&itemid=5001"
+                                                        "&opinion=yes&replyBody="});
+    // Once it has ended, the next decision goes out.
+    s.tap("不同意");
+    EXPECT_EQ(s.requestLines().size(), 2u);
+}
+
 TEST(ApplicationDetailAndroid, OtherCommandsAreIgnoredAndADecisionCarriesTheLastRecordsId) {
     Session s = openDetail(sim::Os::Android, applicationRecord());
     s.clearEvents();

@@ -305,14 +305,21 @@ const std::vector<CommentCase> kComments = {
     {"attendanceComment", 10005, R"({"contentId": 11})", [](Session& s) { message(s, "辛苦"); }, {"发表"}, "辛苦"},
 };
 
-class KeptComment : public ::testing::TestWithParam<CommentCase> {};
+class KeptComment : public ::testing::TestWithParam<CommentCase> {
+protected:
+    // The case's screen on the demo's data, with its text written.
+    static Session written(const CommentCase& c) {
+        Session s = standardSession(sim::Os::Android);
+        serveDemoData(s);
+        s.open(c.plugin, parseJson(c.column));
+        c.write(s);
+        return s;
+    }
+};
 
 TEST_P(KeptComment, AFailedOrRefusedPostKeepsItsText) {
     const CommentCase& c = GetParam();
-    Session s = standardSession(sim::Os::Android);
-    serveDemoData(s);
-    s.open(c.plugin, parseJson(c.column));
-    c.write(s);
+    Session s = written(c);
     // What the screen shows, the keyboard's focus aside (sending closes the keyboard).
     auto shown = [&] {
         s.host().topActivity()->getSystemService().hideSoftInputFromWindow();
@@ -335,6 +342,16 @@ TEST_P(KeptComment, AFailedOrRefusedPostKeepsItsText) {
     EXPECT_EQ(s.screenCount(), screens);
     EXPECT_FALSE(s.shows(c.typed));
     EXPECT_TRUE(s.host().overlays().empty());
+}
+
+// The progress of a post closes at its end, also where the reload after it brings no record.
+TEST_P(KeptComment, APostsProgressClosesAtItsEnd) {
+    const CommentCase& c = GetParam();
+    Session s = written(c);
+    for (auto& [function, id, record] : demoData().records) s.record(function, id, Json());
+    sendOnce(s, c.send);
+    EXPECT_TRUE(s.host().overlays().empty());
+    EXPECT_FALSE(s.host().topActivity()->isProgressShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(AndroidComments, KeptComment, ::testing::ValuesIn(kComments),

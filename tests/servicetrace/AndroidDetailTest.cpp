@@ -178,7 +178,7 @@ TEST(AndroidTraceDeadline, SavingSendsTheMinuteAndTheEndOfTheRequestReloads) {
     s.done();
     // 2015-03-09 08:05 in China Standard Time, second 0.
     EXPECT_EQ(s.requestLines(), std::vector<std::string>{kTask + "newTime=1425859500&category=0&itemid=9601"});
-    EXPECT_EQ(s.lastRequest().command, command::kMessageDone);
+    EXPECT_EQ(s.lastRequest().command, command::kDeadlineDone);
     EXPECT_TRUE(s.closes().empty());
     EXPECT_EQ(s.detailLoads().size(), 2u);
 }
@@ -237,6 +237,23 @@ TEST(AndroidTraceComments, PostingEmptiesTheInputAndTheEndReloads) {
     EXPECT_EQ(s.detailLoads().size(), 2u);
     EXPECT_TRUE(s.shows(" 评论(2)"));
     EXPECT_FALSE(s.shows("发表"));
+}
+
+// A deadline change and a comment under way together: each hears its own end, so the comment
+// that did not go through keeps its text although the change before it went through.
+TEST(AndroidTraceCommands, ACommentAndADeadlineChangeEachHearTheirOwnEnd) {
+    Session s = openAndroid(traceRecord());
+    s.fill("我来说两句：", "收到");
+    s.tap("2015-03-08 18:00\u3000星期天");
+    s.date("2015-03-09 08:05");
+    s.clearEvents();
+    s.reply(R"({"status":1,"message":""})").replyFail();
+    vm::ui::tapTarget(&s.get("保存"))->tap();
+    vm::ui::tapTarget(&s.get("发表"))->tap();
+    s.idle();
+    EXPECT_EQ(s.requestLines().size(), 2u);
+    EXPECT_TRUE(s.shows("收到"));
+    EXPECT_TRUE(s.shows("发表"));
 }
 
 TEST(AndroidTraceCommands, CloseAndPictureRequests) {

@@ -274,6 +274,31 @@ TEST(AndroidNewTrace, AnUploadThatDidNotGoThroughKeepsTheForm) {
     }
 }
 
+TEST(AndroidNewTrace, ACompletionThatEndsNoUploadOfTheFormChangesNothing) {
+    for (int cmd : {command::kUploadDone, command::kDraftDone}) {
+        Session s = openNewFormAndroid();
+        fillAndroid(s);
+        s.clearEvents();
+        const std::string typed = s.dump();
+        s.command(cmd, std::string("1"));
+        EXPECT_TRUE(s.host().overlays().empty()) << cmd;
+        EXPECT_TRUE(s.closes().empty()) << cmd;
+        EXPECT_EQ(s.dump(), typed) << cmd;
+    }
+}
+
+// The close request closes the form, also with param1 0 where it ends no upload of the form.
+TEST(AndroidNewTrace, TheCloseRequestClosesTheFormWhileNoUploadIsUnderWay) {
+    for (std::optional<std::string> param1 : {std::optional<std::string>(), std::optional<std::string>("1"),
+                                              std::optional<std::string>("0")}) {
+        Session s = openNewFormAndroid();
+        fillAndroid(s);
+        s.clearEvents();
+        s.command(command::kCloseRequest, param1);
+        EXPECT_EQ(s.closes(), std::vector<std::string>{"close 10053"}) << param1.value_or("nil");
+    }
+}
+
 TEST(AndroidNewTrace, SubmitChecksAndPicks) {
     Session s = openNewFormAndroid();
     s.tap("提交申请");

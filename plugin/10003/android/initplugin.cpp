@@ -260,19 +260,16 @@ void InitPlugin::onDeleteClick() {
 }
 
 void InitPlugin::createFilter(FunctionEmptyView* view) {
-    view->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [this](int cmdId, const CommandParam& param1, const Intent* param2) {
-            if (send_.complete(cmdId, param1)) return 0;
-            if (cmdId != common::cmd::kMemberPickerResult) return 0;
+    common::installFormFilter(
+        *view,
+        [this](const CommandParam& param1, const Intent* param2) {
             common::PickerResult result = common::readMemberPickerResult(param1, param2);
-            if (!result.confirmed) return 0;
+            if (!result.confirmed) return;
             sharedUserId = result.ids;
             sharedUsers = result.names;
             VMPlugin::setViewText(sharedRow_, "共享人员  :  " + sharedUsers);
-            return 0;
         },
-        nullptr,
-    }));
+        common::FormLocationFix::None, &send_);
 }
 
 }  // namespace plugin_10003

@@ -197,8 +197,8 @@ void InitPlugin::createFilter(FunctionListView* cv) {
                 cvvv->reloadData(true);
             } else if (cmdId == common::cmd::kLocationResult) {
                 onLocationResult(param1);
-            } else if (cmdId == common::cmd::kSignInDone && signIn_.underWay()) {
-                onSignInDone(param1);
+            } else {
+                signIn_.complete(cmdId, param1);
             }
             return 0;
         },
@@ -393,16 +393,14 @@ void InitPlugin::onLocationResult(const CommandParam& address) {
     sentAddress_ = fix.sentAddress;
 }
 
-// The end of the sign-in: once it went through the form hides, the list returns to "我的考勤"
-// and the screen closes; after a failure or a refusal the form stays with its remark and place,
-// and "确定" sends the same sign-in again.
-void InitPlugin::onSignInDone(const CommandParam& outcome) {
-    Activity* screen = cvvv->getContext();
-    screen->getActivity()->hideProgress();
-    if (!signIn_.end(outcome)) return;
+// The end of the sign-in (its task has taken the progress away): once it went through the form
+// hides, the list returns to "我的考勤" and the screen closes; after a failure or a refusal the
+// form stays with its remark and place, and "确定" sends the same sign-in again.
+void InitPlugin::onSignInDone(bool succeeded) {
+    if (!succeeded) return;
     closeOverlay();
     selectTab(1, true);
-    screen->finish();
+    cvvv->getContext()->finish();
 }
 
 void InitPlugin::btnOnClick() {
@@ -413,7 +411,8 @@ void InitPlugin::btnOnClick() {
     signIn.latitude = latitude;
     signIn.longitude = longitude;
     signIn.submitTime = clock_initdateNum;
-    attendance::sendSignIn(signIn_, cvvv, signIn, common::cmd::kSignInDone);
+    attendance::sendSignIn(signIn_, cvvv, signIn, common::cmd::kSignInDone,
+                           [this](bool succeeded) { onSignInDone(succeeded); });
 }
 
 }  // namespace plugin_10004

@@ -44,7 +44,7 @@ private:
     void btnOnClick();
     void btnOnClick1() { closeOverlay(); }
     void closeOverlay();
-    void onSignInDone(const vm::android::CommandParam& outcome);
+    void onSignInDone(bool succeeded);
     void onLocationResult(const vm::android::CommandParam& address);
     int dp(double value) const;
 

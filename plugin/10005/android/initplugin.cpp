@@ -110,11 +110,10 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 void InitPlugin::createFilter(FunctionEmptyView* cv) {
     cv->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
         [this](int cmdId, const CommandParam& param1, const Intent*) {
-            if (cmdId != common::cmd::kReplyDone) return 0;
-            // The typed comment is emptied once it went through; the record loads again whatever
-            // the outcome.
-            if (comment_.underWay() && comment_.end(param1)) input_->setText("");
-            if (theColumnView) theColumnView->reloadData(true);
+            // The typed comment is emptied once it went through (the comment's end); the record
+            // loads again whatever the outcome.
+            comment_.complete(cmdId, param1);
+            if (cmdId == common::cmd::kReplyDone && theColumnView) theColumnView->reloadData(true);
             return 0;
         },
         nullptr,
@@ -175,7 +174,10 @@ void InitPlugin::onPublishClick() {
     task->addPostParam("descr", text);
     task->addPostParam("itemid", itemid_);
     // The input keeps the text, and its place in the bar, until the comment went through.
-    comment_.start(*task, theColumnView, common::cmd::kReplyDone, {.progressTitle = "提示", .progressText = "提交评论"});
+    comment_.start(*task, theColumnView, common::cmd::kReplyDone, {.progressTitle = "提示", .progressText = "提交评论"},
+                   [this](bool succeeded) {
+                       if (succeeded) input_->setText("");
+                   });
 }
 
 }  // namespace plugin_10005

@@ -79,14 +79,10 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
 void InitPlugin::createFilter(FunctionEmptyView* cv) {
     cv->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
         [this](int cmdId, const CommandParam& param1, const Intent*) {
-            if (cmdId == common::cmd::kLocationResult) {
-                onLocationResult(param1);
-            } else if (cmdId == common::cmd::kMessageDone) {
-                // The screen closes once the sign-in went through; after a failure or a refusal
-                // it stays with its remark and place.
-                act_->getActivity()->hideProgress();
-                send_.complete(cmdId, param1);
-            }
+            // The screen closes once the sign-in went through; after a failure or a refusal it
+            // stays with its remark and place.
+            if (cmdId == common::cmd::kLocationResult) onLocationResult(param1);
+            else send_.complete(cmdId, param1);
             return 0;
         },
         nullptr,

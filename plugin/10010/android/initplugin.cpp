@@ -98,7 +98,10 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 void InitPlugin::createFilter(FunctionEmptyView& view) {
     FunctionEmptyView* target = &view;
     view.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [target](int cmdId, const CommandParam&, const Intent*) {
+        [this, target](int cmdId, const CommandParam& param1, const Intent*) {
+            // The record loads again at the end of a decision, whatever the outcome, and at the
+            // command also where it ends no decision of this screen.
+            decision_.complete(cmdId, param1);
             if (cmdId == kDecided) target->reloadData(true);
             return 0;
         },
@@ -144,15 +147,12 @@ void InitPlugin::showResult(JSONObject& record) {
     agree_->setOnClickListener(delegateUtil::createOnClick({[this, itemId] { decide(itemId, common::opinion::kYes); }}));
 }
 
+// One decision at a time: a tap while one is under way sends nothing. The screen stays open
+// after it, whatever its outcome.
 void InitPlugin::decide(long long itemId, const char* opinion) {
-    auto task = common::newItemTask(common::server::kApplication, common::action::kEdit);
-    task->addPostParam("itemid", itemId);
-    task->addPostParam("opinion", opinion);
-    task->addPostParam("replyBody", opinion_->getText());
-    task->setCommand(kDecided, 1, 1);
-    task->setColumnView(view_);
-    task->showProgress("提示", "提交批复意见");
-    task->executeTask();
+    decision_.post(common::server::kApplication, common::action::kEdit,
+                   {{"itemid", std::to_string(itemId)}, {"opinion", opinion}, {"replyBody", opinion_->getText()}}, view_,
+                   kDecided, {.progressTitle = "提示", .progressText = "提交批复意见"}, [](bool) {});
 }
 
 }  // namespace plugin_10010

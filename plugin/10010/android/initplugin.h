@@ -1,13 +1,14 @@
 #pragma once
 
+#include "common/android/FormSend.h"
 #include "host/android/PluginScreen.h"
 #include "host/android/TextView.h"
 
 namespace plugin_10010 {
 
 // One general application on Android ("流程审批详情"): header, body, priority line, a box per
-// decision, and the decision panel for the approver whose turn it is; a decision reloads the
-// record on its completion command 10004.
+// decision, and the decision panel for the approver whose turn it is; a decision, one at a
+// time, reloads the record on its completion command 10004.
 class InitPlugin : public vm::android::PluginScreen {
 public:
     vm::android::ColumnViewPtr doColumnView(vm::android::Activity* act, vm::android::JSONObject& json) override;
@@ -24,6 +25,7 @@ private:
     vm::android::LinearLayoutPtr boxes_, panel_;
     vm::android::EditTextPtr opinion_;
     vm::android::ButtonPtr disagree_, agree_;
+    vm::common::FormSend decision_;
 };
 
 }  // namespace plugin_10010

@@ -28,14 +28,9 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 }
 
 void InitPlugin::createFilter(FunctionEmptyView& cv) {
-    cv.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [this](int cmdId, const CommandParam& p1, const Intent* p2) {
-            if (cmdId == common::cmd::kMemberPickerResult) form_.onPickerResult(p1, p2);
-            else send_.complete(cmdId, p1);
-            return 0;
-        },
-        nullptr,
-    }));
+    common::installFormFilter(
+        cv, [this](const CommandParam& p1, const Intent* p2) { form_.onPickerResult(p1, p2); },
+        common::FormLocationFix::None, &send_);
 }
 
 void InitPlugin::getDateAndTime() { form_.openDateTime(); }

@@ -132,20 +132,11 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     return view;
 }
 
+// A location fix is asked for on opening; its result (command 740) is not used.
 void InitPlugin::createFilter(ColumnView* cv) {
-    cv->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [this](int cmd, const CommandParam& p1, const Intent* p2) {
-            if (send_.complete(cmd, p1)) return 0;
-            if (cmd == common::cmd::kMemberPickerResult) form_.onPickerResult(p1, p2);
-            if (cmd == common::cmd::kMessageDone) onPostDone(p1);
-            return 0;
-        },
-        nullptr,
-    }));
-    // A location fix is asked for on opening; its result (command 740) is not used.
-    auto location = VMPlugin::createLocationTask();
-    location->setColumnView(cv);
-    location->executeTask();
+    common::setPickerFilter(
+        *cv, [this](const CommandParam& p1, const Intent* p2) { form_.onPickerResult(p1, p2); },
+        [this](const CommandParam& p1) { onPostDone(p1); }, {&send_, &comments_->posts()}, common::FormLocationFix::Asked);
 }
 
 // Installs the addition filter: from the first addition on, the picker results are the
@@ -153,22 +144,14 @@ void InitPlugin::createFilter(ColumnView* cv) {
 void InitPlugin::addApproval() {
     if (additionFilter_) return;
     additionFilter_ = true;
-    view_->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [this](int cmd, const CommandParam& p1, const Intent* p2) {
-            if (send_.complete(cmd, p1)) return 0;
-            if (cmd == common::cmd::kMemberPickerResult) additions_->onPickerResult(p1, p2);
-            if (cmd == common::cmd::kMessageDone) onPostDone(p1);
-            return 0;
-        },
-        nullptr,
-    }));
+    common::setPickerFilter(
+        *view_, [this](const CommandParam& p1, const Intent* p2) { additions_->onPickerResult(p1, p2); },
+        [this](const CommandParam& p1) { onPostDone(p1); }, {&send_, &comments_->posts()});
 }
 
-void InitPlugin::onPostDone(const CommandParam& outcome) {
-    comments_->postDone();
-    comments_->postEnded(outcome);
-    view_->reloadData(true);
-}
+// A message or a reply has ended (the comment area has closed its progress and heard its
+// outcome): the record is loaded again whatever it was.
+void InitPlugin::onPostDone(const CommandParam&) { view_->reloadData(true); }
 
 LinearLayoutPtr InitPlugin::captionRow(const std::string& caption, TextViewPtr& value, TextViewPtr* captionView) {
     auto row = common::linearLayout(LinearLayout::HORIZONTAL);

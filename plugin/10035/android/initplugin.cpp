@@ -62,16 +62,9 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
 }
 
 void InitPlugin::createFilter(FunctionEmptyView& view) {
-    view.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [this](int cmdId, const CommandParam& p1, const Intent* p2) { return preCommand(cmdId, p1, p2); },
-        nullptr,
-    }));
-}
-
-int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
-    if (cmdId == common::cmd::kMemberPickerResult) form.onPickerResult(param1, param2);
-    else send_.complete(cmdId, param1);
-    return 0;
+    common::installFormFilter(
+        view, [this](const CommandParam& p1, const Intent* p2) { form.onPickerResult(p1, p2); },
+        common::FormLocationFix::None, &send_);
 }
 
 void InitPlugin::onSendClick() {

@@ -19,7 +19,6 @@ public:
     vm::common::projects::AndroidProjectForm form;
 
 private:
-    int preCommand(int cmdId, const vm::android::CommandParam& param1, const vm::android::Intent* param2);
     void onSendClick();
     void onSaveDraftsClick();
     void send(bool draft);

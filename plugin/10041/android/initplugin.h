@@ -20,7 +20,6 @@ public:
     vm::common::projects::AndroidProjectForm form;
 
 private:
-    int preCommand(int cmdId, const vm::android::CommandParam& param1, const vm::android::Intent* param2);
     void onSaveClick();
     void send();
 

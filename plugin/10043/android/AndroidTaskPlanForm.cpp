@@ -165,10 +165,10 @@ void AndroidTaskPlanForm::send() {
     send_.start(*task, view_, common::cmd::kPublishDone, {.successToast = "发布成功！"});
 }
 
-int AndroidTaskPlanForm::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
-    if (cmdId == common::cmd::kMemberPickerResult) onPickerResult(param1, param2);
-    else send_.complete(cmdId, param1);
-    return 0;
+void AndroidTaskPlanForm::installFilter(ColumnView& view) {
+    common::installFormFilter(
+        view, [this](const CommandParam& p1, const Intent* p2) { onPickerResult(p1, p2); },
+        common::FormLocationFix::None, &send_);
 }
 
 void AndroidTaskPlanForm::addTaskFields(APITask& task) const {

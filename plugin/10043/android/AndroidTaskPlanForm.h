@@ -50,10 +50,11 @@ public:
     void showStatus(long long code);
     void showMilestone(int flag);
 
-    // The commands the forms take: the member-picker result (for the pick under way, when
-    // confirmed) and the completion command (after a success the toast "发布成功！" and the
-    // screen closes; after a failed transfer or a refusal the form stays as it was). Returns 0.
-    int preCommand(int cmdId, const vm::android::CommandParam& param1, const vm::android::Intent* param2);
+    // Installs the command filter of the forms on the view: the member-picker result (for the
+    // pick under way, when confirmed) and the completion command (after a success the toast
+    // "发布成功！" and the screen closes; after a failed transfer or a refusal the form stays as
+    // it was).
+    void installFilter(vm::android::ColumnView& view);
     void onPickerResult(const vm::android::CommandParam& param1, const vm::android::Intent* param2);
     // The refusal of a publish: an empty name, then an empty person in charge; null when neither.
     const char* refusal() const;

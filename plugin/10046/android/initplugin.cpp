@@ -22,12 +22,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     return view;
 }
 
-void InitPlugin::createFilter(FunctionEmptyView& view) {
-    view.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [this](int cmdId, const CommandParam& p1, const Intent* p2) { return form.preCommand(cmdId, p1, p2); },
-        nullptr,
-    }));
-}
+void InitPlugin::createFilter(FunctionEmptyView& view) { form.installFilter(view); }
 
 void InitPlugin::showResult(JSONObject& r) {
     itemid_ = common::textOrEmpty(r, "itemid");

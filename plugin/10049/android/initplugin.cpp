@@ -132,15 +132,10 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 void InitPlugin::createFilter(FunctionEmptyView* cv) {
     cv->setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
         [this, cv](int cmdId, const CommandParam& param1, const Intent*) {
-            if (cmdId == common::cmd::kMessageDone) {
-                // The comment progress closes when the request has ended, whatever its end; the
-                // typed text stays unless it went through.
-                comments_->dismissProgress();
-                comments_->postEnded(param1);
-                cv->reloadData(true);
-            } else if (cmdId == common::cmd::kRefresh) {
-                cv->reloadData(true);
-            }
+            // The end of a message or a reply closes its progress and keeps the typed text unless
+            // it went through; the record loads again whatever the end.
+            comments_->posts().complete(cmdId, param1);
+            if (cmdId == common::cmd::kMessageDone || cmdId == common::cmd::kRefresh) cv->reloadData(true);
             return 0;
         },
         nullptr,
@@ -149,7 +144,6 @@ void InitPlugin::createFilter(FunctionEmptyView* cv) {
 
 void InitPlugin::showResult(JSONObject& r) {
     itemId_ = common::textOrEmpty(r, "itemid");
-    comments_->dismissProgress();
     subject_->setText(r.getString("evolveName"));
     time_->setText(common::formatTime(r.getLong("evolveTime"), "yyyy-MM-dd HH:mm"));
     place_->setText(r.getString("address"));

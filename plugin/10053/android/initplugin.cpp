@@ -47,21 +47,7 @@ void InitPlugin::createFilter(ColumnView* cv) {
 
 int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
     if (form_.formCommand(act_, theImgTable.get(), cmdId, param1)) return 0;
-    switch (cmdId) {
-        case common::cmd::kMemberPickerResult:
-            form_.people.onPickerResult(param1, param2);
-            break;
-        case common::cmd::kUploadDone:
-        case common::cmd::kDraftDone:
-            // Only an upload that went through has a status to tell; one that did not leaves
-            // the form as it was.
-            if (!form_.uploadEnded(act_, param1)) break;
-            act_->getActivity()->hideProgress();
-            showStatusDialog(cmdId == common::cmd::kUploadDone ? "审批已提交，请继续其他操作。" : "草稿已保存，请继续其他操作。");
-            break;
-        default:
-            break;
-    }
+    if (cmdId == common::cmd::kMemberPickerResult) form_.people.onPickerResult(param1, param2);
     return 0;
 }
 
@@ -89,7 +75,11 @@ void InitPlugin::upload(bool draft) {
     u.cc = form_.people.coHandlerIds();
     u.endTime = jsonInteger(form_.deadline->getTag());
     u.draft = draft;
-    form_.upload(act_, *theImgTable, u);
+    // Only an upload that went through has a status to tell (its end, 10053 or 10023); one that
+    // did not leaves the form as it was.
+    form_.upload(view_, *theImgTable, u, [this, draft](bool succeeded) {
+        if (succeeded) showStatusDialog(draft ? "草稿已保存，请继续其他操作。" : "审批已提交，请继续其他操作。");
+    });
 }
 
 void InitPlugin::showStatusDialog(const std::string& text) {
