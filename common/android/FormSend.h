@@ -19,8 +19,9 @@ namespace vm::common {
 // toast says why), so that sending again posts the same fields; where the screen gives `ended`,
 // it stays open and hears whether the send went through.
 //
-// A screen keeps one per kind of send, each with a completion command of its own, and hands it
-// every command of its filter:
+// A screen keeps one for each of its sends that may be under way together (a detail's draft
+// form and its comment area), their completion commands all different, and hands each every
+// command of its filter:
 //     send_.start(*task, view_, cmd::kPublishDone, {"发布成功！"});   // in the send handler
 //     if (send_.complete(cmdId, param1)) return 0;                    // in preCommand
 struct SendLook {
