@@ -10,9 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -232,6 +235,44 @@ TEST(PluginHostProgram, AFolderGivenAsTheScenarioIsAnErrorOfItsOwnLine) {
     EXPECT_EQ(host.readUntil(), "error 0: " + scenario.path + " is a folder, not a scenario file\n");
     int status = host.wait();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+}
+
+// The host needs its own /proc: a module is loaded by its file of memory's path there
+// (/proc/<pid>/fd/<n>). Without it the host says so in one line on standard error, before any
+// line of the scenario runs, and exits with status 2. The process's open files are hidden from
+// /proc in a mount namespace of the test's own, where the machine lets the test make one (the
+// rest of /proc stays: the sanitizers need it); the shell's pid is the host's once it execs.
+TEST(PluginHostProgram, WithoutProcTheHostSaysWhatItNeedsAndExitsWithStatus2) {
+    const std::string hideProc = "mount -t tmpfs none /proc/$$/fd";
+    std::string unshare;
+    for (const char* options : {"--mount", "--user --map-root-user --mount"}) {
+        std::string tried = std::string("unshare ") + options;
+        if (std::system((tried + " sh -c '" + hideProc + "' >/dev/null 2>&1").c_str()) == 0) {
+            unshare = tried;
+            break;
+        }
+    }
+    if (unshare.empty())
+        GTEST_SKIP() << "no mount namespace can be made here (unshare --mount, as root or in a user namespace of its "
+                        "own), so the host's files cannot be hidden from /proc";
+    TempFolder tmp;
+    const std::string errors = tmp.path + "/errors";
+    const std::string command = "printf 'os android\\nshow\\n' | " + unshare + " sh -c '" + hideProc +
+                                " && exec \"$0\" \"$@\"' '" VM_PLUGIN_HOST "' --package '" VM_TEST_PACKAGE "' - 2>'" +
+                                errors + "'";
+    FILE* program = ::popen(command.c_str(), "r");
+    ASSERT_NE(program, nullptr);
+    std::string output;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, program)) > 0;) output.append(buf, n);
+    int status = ::pclose(program);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+    EXPECT_EQ(output, "");
+    std::ifstream in(errors);
+    std::string said(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(said.rfind("plugin-host: modules load from memory files, which need this process's /proc and memory "
+                         "files that may be executed (/proc/", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 }  // namespace

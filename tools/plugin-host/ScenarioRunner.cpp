@@ -418,6 +418,8 @@ void ScenarioRunner::runLine(const std::string& raw, int number) {
         dispatch(command, rest);
     } catch (const harness::HarnessError& e) {
         throw ScenarioError{number, e.what()};
+    } catch (const sim::UnsupportedSystem&) {
+        throw;   // no scenario can run here: the run ends
     } catch (const sim::PackageError& e) {
         throw ScenarioError{number, std::string("package: ") + e.what()};
     } catch (const std::exception& e) {

@@ -75,7 +75,15 @@ int main(int argc, char** argv) {
     // Checked first: a file the host opens would otherwise take the closed descriptor's number
     // and receive the output.
     if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) return cannotWrite("standard output is closed");
-    int status = run(argc, argv);
+    int status = 0;
+    try {
+        status = run(argc, argv);
+    } catch (const vm::sim::UnsupportedSystem& e) {
+        // What the host needs of the system is missing: no scenario can run.
+        std::cout.flush();
+        std::cerr << "plugin-host: " << vm::ui::escapeControls(e.what()) << "\n";
+        return 2;
+    }
     // The runner stops at the first write that fails, so what it failed with is still in errno
     // (a failed stream writes no more), or is put there by this last flush.
     std::cout.flush();
