@@ -146,6 +146,7 @@ void Host::endScreen(Screen& s) {
     }
     if (s.activity) {
         dropOverlaysOf(s.activity->token());
+        endLocationRequestOf(s.activity->token());
         if (androidPicker_ && androidPicker_->caller == s.activity.get()) androidPicker_.reset();
         s.activity->endLife();
     }

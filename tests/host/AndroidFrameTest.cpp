@@ -368,6 +368,28 @@ TEST(AndroidLocation, Command740WithAndWithoutAnAddress) {
     EXPECT_FALSE(s.shows("迟到的结果 1.000000"));
 }
 
+// A screen has one location request at a time, and the request ends with its screen: asked
+// again, it replaces the one before, so that one fix reaches the screen once; a screen left
+// before its fix leaves no request behind.
+TEST(AndroidLocation, ARequestEndsWhenItsScreenAsksAgainOrEnds) {
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
+    const auto& pending = s.host().location().androidPending;
+    s.open(10010);
+    for (int i = 0; i < 3; ++i) s.tap("定位");
+    EXPECT_EQ(pending.size(), 1u);
+    s.open(10010);
+    s.tap("定位");
+    EXPECT_EQ(pending.size(), 2u);
+    s.back();
+    EXPECT_EQ(pending.size(), 1u);
+    s.location("上海市浦东新区", 31.2, 121.5);
+    EXPECT_TRUE(s.shows("上海市浦东新区 31.200000"));
+    EXPECT_TRUE(pending.empty());
+    s.tap("定位");
+    s.back();
+    EXPECT_TRUE(pending.empty());
+}
+
 TEST(AndroidModules, AFinishedScreenIsGoneAndWhatComesForItLaterDoesNothing) {
     Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.idle();
