@@ -390,6 +390,23 @@ TEST(AndroidLocation, ARequestEndsWhenItsScreenAsksAgainOrEnds) {
     EXPECT_TRUE(pending.empty());
 }
 
+// Every open line has its close: a member picker that goes with the screen that opened it
+// (closed by a command or a completion while the picker is up) is told closed, before the
+// screen, on both front-ends.
+TEST(MemberPickerLines, APickerThatGoesWithItsScreenIsToldClosedBeforeIt) {
+    for (sim::Os os : {sim::Os::Ios, sim::Os::Android}) {
+        SCOPED_TRACE(sim::osName(os));
+        Session s = standardSession(os, VM_TEST_PACKAGE);
+        s.open(10010);
+        s.tap("成员");
+        EXPECT_EQ(s.opens().back().rfind("open 105 ", 0), 0u) << s.opens().back();
+        if (os == sim::Os::Ios) s.host().closeIos(s.host().topIosController());
+        else s.host().topActivity()->finish();
+        s.idle();
+        EXPECT_EQ(s.closes(), (std::vector<std::string>{"close 105", "close 10010"}));
+    }
+}
+
 TEST(AndroidModules, AFinishedScreenIsGoneAndWhatComesForItLaterDoesNothing) {
     Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.idle();
