@@ -254,6 +254,7 @@ std::shared_ptr<Package> Package::load(const std::string& path) {
     auto pkg = std::shared_ptr<Package>(new Package());
     pkg->path_ = path;
     std::vector<LoadingModule> loading;
+    loading.reserve(byPlugin.size());   // a module loaded is always noted
     try {
         for (auto& [id, entries] : byPlugin) {
             LoadedPlugin plugin;
