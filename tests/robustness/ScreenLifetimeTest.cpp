@@ -1,6 +1,8 @@
 // A screen left is gone: once every screen of a session has closed, the widgets it built are gone
 // with it, whatever the user tried on it (dialogs, pickers, screens it opened, commands), on both
-// front-ends; and what arrives for a screen after it has gone does nothing.
+// front-ends. That what arrives for a screen after it has gone does nothing is checked in
+// tests/host/AndroidFrameTest.cpp:
+// AndroidModules.AFinishedScreenIsGoneAndWhatComesForItLaterDoesNothing.
 #include <gtest/gtest.h>
 
 #include <string>
