@@ -239,7 +239,8 @@ TEST(IosTraceAssign, HandlerPicksAreTestedAgainstTheUserTheProposerAndThePersonI
 // A load decides the steps afresh also while one of their choosers is open (the load stands
 // in for one that arrives then): once the trace has moved on, the deadline chooser's moment,
 // the handler pick and the result panel change and send nothing; the panel closes. A load that
-// still offers the step leaves the panel open with its text.
+// still offers the step leaves the panel open with its text, and a moment chosen after it shows
+// with "确定", which sends it.
 TEST(IosTraceDetail, AnAnswerAfterALoadThatTookTheStepAwayChangesNothing) {
     const Json completed = traceRecord({{"pcatid", 1}, {"serviceTrackerstatus", 4}, {"result", "好了"}});
     auto reload = [](Session& s, const Json& record) {
@@ -282,6 +283,14 @@ TEST(IosTraceDetail, AnAnswerAfterALoadThatTookTheStepAwayChangesNothing) {
         EXPECT_FALSE(s.shows("修好了"));
         EXPECT_TRUE(s.requestLines().empty());
     }
+    Session s = openIos(traceRecord());
+    s.tap("2015-03-08");
+    reload(s, traceRecord({{"pcatid", 1}, {"serviceTrackerstatus", 2}}));
+    s.date("2015-03-12 18:00");
+    s.done();
+    EXPECT_TRUE(s.shows("2015-03-12"));
+    s.tap("确定");
+    EXPECT_EQ(s.requestLines(), std::vector<std::string>{kEdit + "itemid=9601&newTime=1426154400"});
 }
 
 TEST(IosTraceDeadline, DateThenTimeSendOneMomentAndASuccessReloads) {

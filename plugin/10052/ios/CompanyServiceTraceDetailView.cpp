@@ -574,6 +574,8 @@ void CompanyServiceTraceDetailView::didNewOverDateSelected(long long seconds) {
     if (!controls_.has(Control::Deadline)) return;
     detailData["endTime"] = seconds;
     applyData5();
+    // A chosen moment shows with "确定" and "取消", also where a load came between.
+    showDeadlineButtons(true);
 }
 
 void CompanyServiceTraceDetailView::applyData5() {
