@@ -328,6 +328,7 @@ void InitPlugin::showResult(JSONObject& r) {
 }
 
 void InitPlugin::showControls(const approval::Controls<DetailControl>& controls) {
+    controls_ = controls;
     acceptRow_->setVisibility(controls.has(Control::AcceptPair) ? VISIBLE : GONE);
     completeRow_->setVisibility(controls.has(Control::CompleteAssign) ? VISIBLE : GONE);
     concludeRow_->setVisibility(controls.has(Control::ConcludeTransfer) ? VISIBLE : GONE);
@@ -439,15 +440,17 @@ void InitPlugin::completeOrConclude(bool complete) {
 }
 
 void InitPlugin::assignOrTransfer(bool assign) {
-    common::showConfirmDialog(assign ? "确定分派吗？" : "确定转派吗？", [this] {
+    common::showConfirmDialog(assign ? "确定分派吗？" : "确定转派吗？", [this, assign] {
         purpose_ = Purpose::Handler;
+        handlerStep_ = assign ? Control::CompleteAssign : Control::ConcludeTransfer;
         common::openMemberPicker(act_, false);
     });
 }
 
 void InitPlugin::handlerPicked(const CommandParam& param1, const Intent* param2) {
     common::PickerResult result = common::readMemberPickerResult(param1, param2);
-    if (!result.confirmed) return;
+    // The step is the trace's as it stands now, not as it stood when the picker opened.
+    if (!result.confirmed || !controls_.has(handlerStep_)) return;
     auto ids = common::split(result.ids, ",");
     std::string picked = ids.empty() ? std::string() : ids.front();
     const std::string& manager = mainUser_;
