@@ -3,6 +3,7 @@
 #include "common/android/Dialogs.h"
 #include "common/android/FormRows.h"
 #include "common/approval/AndroidRecordTexts.h"
+#include "common/approval/AndroidTextEntryDialog.h"
 
 namespace vm::common::approval {
 
@@ -32,8 +33,8 @@ void AndroidApplicationControls::build(Activity* act, ColumnView* view, AndroidA
     onClick(*approverValue_, [this, installAdditionFilter] { additions_->pickApprover(installAdditionFilter); });
     onClick(*copyToValue_, [this, installAdditionFilter] { additions_->pickCopyTo(installAdditionFilter); });
 
-    agreeRow_ = buttonRow(weightedButton(texts_.agree, [this] { steps_.decide(true); }),
-                          weightedButton(texts_.disagree, [this] { steps_.decide(false); }));
+    agreeRow_ = buttonRow(weightedButton(texts_.agree, [this] { askDecision(true); }),
+                          weightedButton(texts_.disagree, [this] { askDecision(false); }));
     agreeRow_->setVisibility(GONE);
     reapplyDeleteRow_ = buttonRow(weightedButton(texts_.reapply, [this] { steps_.reapply(); }),
                                   weightedButton(texts_.remove, [this] { steps_.remove(); }));
@@ -57,6 +58,11 @@ void AndroidApplicationControls::show(const Controls<ApplicationControl>& contro
     approverCaption_->setText(wide ? texts_.wideApproverCaption : texts_.approverCaption);
     copyToCaption_->setText(wide ? texts_.wideCopyToCaption : texts_.copyToCaption);
     reapplyDeleteRow_->setVisibility(controls.has(Control::ReapplyAndDelete) ? VISIBLE : GONE);
+}
+
+void AndroidApplicationControls::askDecision(bool agree) {
+    showTextEntryDialog(agree ? texts_.agreeQuestion : texts_.disagreeQuestion, texts_.opinionHint,
+                        [this, agree](const std::string& opinion) { steps_.decide(agree, opinion); });
 }
 
 void AndroidApplicationControls::fill(const JSONObject& r, AndroidApproverRows* slots, const std::string& copyToIds,

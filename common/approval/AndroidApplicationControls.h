@@ -40,22 +40,27 @@ struct ApplicationControlTexts {
     std::string archiveQuestion = "确定归档吗？";
     std::string agree = "同意";
     std::string disagree = "不同意";
+    std::string agreeQuestion = "确定同意吗？";
+    std::string disagreeQuestion = "确定不同意吗？";
+    std::string opinionHint = "输入批复意见";
     std::string reapply = "重新申请";
     std::string remove = "删除";
 };
 
-// What the feature does at each step: recall and archive once the user confirmed them; decide,
-// reapply and remove at the buttons' taps (they ask themselves).
+// What the feature does at each step: recall and archive once the user confirmed them, decide
+// once the user confirmed the decision with the opinion typed (empty included); reapply and
+// remove at the buttons' taps (they ask themselves).
 struct ApplicationSteps {
     std::function<void()> recall;
     std::function<void()> archive;
-    std::function<void(bool agree)> decide;
+    std::function<void(bool agree, const std::string& opinion)> decide;
     std::function<void()> reapply;
     std::function<void()> remove;
 };
 
 // The controls of an Android application detail: the approver and copy-to rows, whose values
-// open the approver's additions; the "同意" / "不同意" row and the "重新申请" / "删除" row;
+// open the approver's additions; the "同意" / "不同意" row, each asking for the opinion first,
+// and the "重新申请" / "删除" row;
 // and the title bar's step ("撤回" or "归档", each confirmed first). Each load shows what the
 // feature's table gives the viewer, so that a reload that finds the request moved on (decided
 // by another approver, recalled) takes away what it no longer offers.
@@ -87,6 +92,8 @@ public:
               long long proposerId, long long loginUserId);
 
 private:
+    void askDecision(bool agree);
+
     android::Activity* act_ = nullptr;
     android::ColumnView* view_ = nullptr;
     AndroidApprovalAdditions* additions_ = nullptr;

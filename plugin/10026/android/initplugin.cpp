@@ -9,9 +9,9 @@
 #include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
 #include "common/approval/AndroidApprovalTrail.h"
+#include "common/approval/AndroidDetailHeader.h"
 #include "common/approval/AndroidListRows.h"
 #include "common/approval/AndroidRecordTexts.h"
-#include "common/approval/AndroidTextEntryDialog.h"
 #include "common/approval/AndroidWorkflowSteps.h"
 #include "common/approval/ApprovalRecord.h"
 #include "common/approval/DetailControls.h"
@@ -113,30 +113,9 @@ void InitPlugin::buildReadOnlyView() {
     readOnly_->setOrientation(LinearLayout::VERTICAL);
     readOnly_->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
 
-    auto header = VMPlugin::createLinearLayout();
-    header->setOrientation(LinearLayout::HORIZONTAL);
-    header->setPadding(common::getDpValue(act_, 10), common::getDpValue(act_, 10), common::getDpValue(act_, 10),
-                       common::getDpValue(act_, 10));
-    portrait_ = VMPlugin::createImageView();
-    portrait_->setLayoutParams(VMPlugin::createLinearLP(common::getDpValue(act_, 50), common::getDpValue(act_, 50)));
-    portrait_->setImageDrawable(VMPlugin::pluginImage("manHeadImg.png"));
-    header->addView(portrait_);
-    auto lines = VMPlugin::createLinearLayout();
-    lines->setOrientation(LinearLayout::VERTICAL);
-    auto linesLp = common::weighted();
-    lines->setLayoutParams(linesLp);
-    // Two lines, each a text at the left and one at the right.
-    for (auto [left, right] : {std::pair{&name_, &status_}, std::pair{&type_, &submitTime_}}) {
-        auto line = VMPlugin::createLinearLayout();
-        *left = VMPlugin::createTextView();
-        *right = VMPlugin::createTextView();
-        (*right)->setGravity(gravity::RIGHT);
-        line->addView(*left);
-        line->addView(*right);
-        lines->addView(line);
-    }
-    header->addView(lines);
-    readOnly_->addView(header);
+    readOnly_->addView(approval::buildDetailHeader(act_, VMPlugin::pluginImage("manHeadImg.png"), portrait_,
+                                                   {{{&name_, &status_}, {&type_, &submitTime_}}},
+                                                   approval::HeaderLeft::AsWide));
 
     readOnly_->addView(common::captionRow(act_, "请假时长：", days_));
     readOnly_->addView(common::captionRow(act_, "开始时间    ", begin_));
@@ -146,7 +125,7 @@ void InitPlugin::buildReadOnlyView() {
     controls_.build(act_, view_, additions_.get(), kControlTexts, VMPlugin::pluginImage("rightImg3.png"),
                     {.recall = [this] { recall(); },
                      .archive = [this] { archive(); },
-                     .decide = [this](bool agree) { decide(agree); },
+                     .decide = [this](bool agree, const std::string& opinion) { decide(agree, opinion); },
                      .reapply = [this] { reapply(); },
                      .remove = [this] { deleteRequest(); }},
                     [this] { addApproval(); });
@@ -173,9 +152,7 @@ void InitPlugin::showResult(JSONObject& r) {
     name_->setText(r.getString("proposerName"));
     container_->removeAllViews();
 
-    const vm::Json& json = r.json();
-    bool own = approval::isOwnRequest(json.contains("proposerID") ? json["proposerID"] : vm::Json(), vm::Json(loginUserId_),
-                                      vm::sim::Os::Android);
+    bool own = approval::isOwnAndroidRequest(r, "proposerID", loginUserId_);
     auto title = view_->getTitleBar()->title();
     title->setText(own ? "我的请假申请" : r.getString("proposerName") + "的请假申请");
 
@@ -221,13 +198,9 @@ void InitPlugin::deleteRequest() {
     common::showConfirmDialog("确定删除吗？", [this] { steps_->remove(itemId_); });
 }
 
-void InitPlugin::decide(bool agree) {
-    approval::showTextEntryDialog(agree ? "确定同意吗？" : "确定不同意吗？", "输入批复意见", [this, agree](const std::string& text) {
-        std::vector<common::PostField> after;
-        if (agree) after = {{"approverID", form_.approvers.joined()}, {"CC", additions_->copyToIds()}};
-        steps_->edit(agree ? common::opinion::kYes : common::opinion::kNo, {{"replyBody", text}, {"category", "0"}},
-                     itemId_, after);
-    });
+void InitPlugin::decide(bool agree, const std::string& opinion) {
+    steps_->edit(agree ? common::opinion::kYes : common::opinion::kNo, {{"replyBody", opinion}, {"category", "0"}},
+                 itemId_, agree ? additions_->agreementFields() : std::vector<common::PostField>{});
 }
 
 void InitPlugin::reapply() {

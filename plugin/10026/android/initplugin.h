@@ -44,7 +44,7 @@ private:
     void archive();
     void deleteRequest();
     void reapply();
-    void decide(bool agree);
+    void decide(bool agree, const std::string& opinion);
 
     // The draft form (draftform.cpp): the new request form's values (plugin 10025's AndroidLeaveForm).
     void buildDraftForm();

@@ -10,8 +10,8 @@
 #include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
 #include "common/approval/AndroidApprovalTrail.h"
+#include "common/approval/AndroidDetailHeader.h"
 #include "common/approval/AndroidRecordTexts.h"
-#include "common/approval/AndroidTextEntryDialog.h"
 #include "common/approval/ApprovalRecord.h"
 #include "host/android/VMPlugin.h"
 
@@ -150,28 +150,8 @@ void InitPlugin::onPostDone(const CommandParam& outcome) {
 void InitPlugin::buildDetailPanel() {
     detailPanel_ = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
 
-    auto header = common::linearLayout(LinearLayout::HORIZONTAL);
-    int pad = common::getDpValue(act_, 10);
-    header->setPadding(pad, pad, pad, pad);
-    portrait_ = VMPlugin::createImageView();
-    portrait_->setLayoutParams(VMPlugin::createLinearLP(common::getDpValue(act_, 50), common::getDpValue(act_, 50)));
-    portrait_->setImageDrawable(VMPlugin::pluginImage("manHeadImg.png"));
-    header->addView(portrait_);
-    auto lines = common::linearLayout(LinearLayout::VERTICAL);
-    lines->setLayoutParams(common::weighted());
-    // Two lines, each a text at the left and one at the right.
-    for (auto [left, right] : {std::pair{&name_, &status_}, std::pair{&route_, &submitTime_}}) {
-        auto line = VMPlugin::createLinearLayout();
-        *left = VMPlugin::createTextView();
-        (*left)->setLayoutParams(common::weighted());
-        *right = VMPlugin::createTextView();
-        (*right)->setGravity(gravity::RIGHT);
-        line->addView(*left);
-        line->addView(*right);
-        lines->addView(line);
-    }
-    header->addView(lines);
-    detailPanel_->addView(header);
+    detailPanel_->addView(approval::buildDetailHeader(act_, VMPlugin::pluginImage("manHeadImg.png"), portrait_,
+                                                      {{{&name_, &status_}, {&route_, &submitTime_}}}));
 
     detailPanel_->addView(common::captionRow(act_, "出差人员：", travellers_));
     detailPanel_->addView(common::captionRow(act_, "出差事由：", reason_));
@@ -183,7 +163,7 @@ void InitPlugin::buildDetailPanel() {
     controls_.build(act_, view_, additions_.get(), kControlTexts, VMPlugin::pluginImage("rightImg.png"),
                     {.recall = [this] { recall(); },
                      .archive = [this] { archive(); },
-                     .decide = [this](bool agree) { decide(agree); },
+                     .decide = [this](bool agree, const std::string& opinion) { decide(agree, opinion); },
                      .reapply = [this] { reapply(); },
                      .remove = [this] { deleteRequest(); }},
                     [this] { addApproval(); });
@@ -209,9 +189,7 @@ void InitPlugin::showResult(JSONObject& r) {
     name_->setText(r.getString("proposerName"));
     container_->removeAllViews();
 
-    const vm::Json& json = r.json();
-    bool own = approval::isOwnRequest(json.contains("proposerID") ? json["proposerID"] : vm::Json(),
-                                      vm::Json(loginUserId_), vm::sim::Os::Android);
+    bool own = approval::isOwnAndroidRequest(r, "proposerID", loginUserId_);
     auto title = view_->getTitleBar()->title();
     title->setText(own ? "我的出差申请" : r.getString("proposerName") + "的出差申请");
 
@@ -261,13 +239,9 @@ void InitPlugin::deleteRequest() {
     common::showConfirmDialog("确定删除吗？", [this] { steps_->remove(itemId_); });
 }
 
-void InitPlugin::decide(bool agree) {
-    approval::showTextEntryDialog(agree ? "确定同意吗？" : "确定不同意吗？", "输入批复意见", [this, agree](const std::string& text) {
-        std::vector<common::PostField> after;
-        if (agree) after = {{"approverID", form_.approvers.joined()}, {"CC", additions_->copyToIds()}};
-        steps_->edit(agree ? common::opinion::kYes : common::opinion::kNo, {{"replyBody", text}, {"category", "0"}},
-                     itemId_, after);
-    });
+void InitPlugin::decide(bool agree, const std::string& opinion) {
+    steps_->edit(agree ? common::opinion::kYes : common::opinion::kNo, {{"replyBody", opinion}, {"category", "0"}},
+                 itemId_, agree ? additions_->agreementFields() : std::vector<common::PostField>{});
 }
 
 // ---- the draft form

@@ -43,7 +43,7 @@ private:
     void recall();
     void archive();
     void deleteRequest();
-    void decide(bool agree);
+    void decide(bool agree, const std::string& opinion);
     void reapply();
 
     // The draft form (draftform.cpp): the new request form's rows and handlers (plugin 10033's

@@ -9,9 +9,9 @@
 #include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
 #include "common/approval/AndroidApprovalTrail.h"
+#include "common/approval/AndroidDetailHeader.h"
 #include "common/approval/AndroidListRows.h"
 #include "common/approval/AndroidRecordTexts.h"
-#include "common/approval/AndroidTextEntryDialog.h"
 #include "common/approval/ApprovalRecord.h"
 #include "host/android/VMPlugin.h"
 
@@ -118,28 +118,8 @@ void InitPlugin::onPostDone(const CommandParam& outcome) {
 void InitPlugin::buildReadOnlyPage() {
     readOnly_ = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
 
-    auto header = common::linearLayout(LinearLayout::HORIZONTAL);
-    int pad = common::getDpValue(act_, 10);
-    header->setPadding(pad, pad, pad, pad);
-    portrait_ = VMPlugin::createImageView();
-    portrait_->setLayoutParams(VMPlugin::createLinearLP(common::getDpValue(act_, 50), common::getDpValue(act_, 50)));
-    portrait_->setImageDrawable(VMPlugin::pluginImage("manHeadImg.png"));
-    header->addView(portrait_);
-    auto lines = common::linearLayout(LinearLayout::VERTICAL);
-    lines->setLayoutParams(common::weighted());
-    // Two lines, each a text at the left and one at the right.
-    for (auto [left, right] : {std::pair{&title_, &status_}, std::pair{&proposer_, &submitTime_}}) {
-        auto line = common::linearLayout(LinearLayout::HORIZONTAL);
-        *left = VMPlugin::createTextView();
-        (*left)->setLayoutParams(common::weighted());
-        *right = VMPlugin::createTextView();
-        (*right)->setGravity(gravity::RIGHT);
-        line->addView(*left);
-        line->addView(*right);
-        lines->addView(line);
-    }
-    header->addView(lines);
-    readOnly_->addView(header);
+    readOnly_->addView(approval::buildDetailHeader(act_, VMPlugin::pluginImage("manHeadImg.png"), portrait_,
+                                                   {{{&title_, &status_}, {&proposer_, &submitTime_}}}));
 
     // The start and the end as one block.
     auto period = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
@@ -153,7 +133,7 @@ void InitPlugin::buildReadOnlyPage() {
     controls_.build(act_, view_, additions_.get(), kControlTexts, VMPlugin::pluginImage("rightImg.png"),
                     {.recall = [this] { recall(); },
                      .archive = [this] { archive(); },
-                     .decide = [this](bool agree) { decide(agree); },
+                     .decide = [this](bool agree, const std::string& opinion) { decide(agree, opinion); },
                      .reapply = [this] { reapply(); },
                      .remove = [this] { deleteApplication(); }},
                     [this] { addApproval(); });
@@ -179,9 +159,7 @@ void InitPlugin::showResult(JSONObject& r) {
     title_->setText(r.getString("eventName"));
     container_->removeAllViews();
 
-    const vm::Json& json = r.json();
-    bool own = approval::isOwnRequest(json.contains("proposer") ? json["proposer"] : vm::Json(), vm::Json(loginUserId_),
-                                      vm::sim::Os::Android);
+    bool own = approval::isOwnAndroidRequest(r, "proposer", loginUserId_);
     std::string statusText = r.getString("eventStatus");
     approval::Viewer viewer{viewerTab_, approval::androidDecisionValue(statusText),
                             approval::androidDecisionValue(r.getString("personalType")), own};
@@ -226,15 +204,11 @@ void InitPlugin::deleteApplication() {
     common::showConfirmDialog("确定删除吗？", [this] { steps_->remove(itemId_); });
 }
 
-void InitPlugin::decide(bool agree) {
-    approval::showTextEntryDialog(agree ? "确定同意吗？" : "确定不同意吗？", "输入批复意见", [this, agree](const std::string& text) {
-        std::vector<common::PostField> after{{"replyBody", text}};
-        if (agree) {
-            after.push_back({"approverID", form_.approvers.joined()});
-            after.push_back({"CC", additions_->copyToIds()});
-        }
-        steps_->edit(agree ? common::opinion::kYes : common::opinion::kNo, {}, itemId_, after);
-    });
+void InitPlugin::decide(bool agree, const std::string& opinion) {
+    std::vector<common::PostField> after{{"replyBody", opinion}};
+    if (agree)
+        for (auto& field : additions_->agreementFields()) after.push_back(field);
+    steps_->edit(agree ? common::opinion::kYes : common::opinion::kNo, {}, itemId_, after);
 }
 
 // The refused application becomes the re-apply form in place: the draft page's rows with

@@ -47,7 +47,7 @@ private:
     void archive();
     void deleteApplication();
     void reapply();
-    void decide(bool agree);
+    void decide(bool agree, const std::string& opinion);
 
     // The draft page (draftform.cpp): the new application form's values (plugin 10039's
     // AndroidProjectForm) in the draft page's rows.

@@ -10,6 +10,7 @@
 #include "common/ServerFunctions.h"
 #include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
+#include "common/approval/AndroidRecordTexts.h"
 #include "common/approval/AndroidTextEntryDialog.h"
 #include "common/approval/ApprovalRecord.h"
 #include "common/approval/PickRules.h"
@@ -285,9 +286,7 @@ void InitPlugin::showResult(JSONObject& r) {
     submitTime_->setText(common::formatTime(r.getLong("submitTime"), "MM月dd日 HH:mm"));
 
     container_->removeAllViews();
-    const vm::Json& json = r.json();
-    bool own = approval::isOwnRequest(json.contains("proposer") ? json["proposer"] : vm::Json(), vm::Json(loginUserId_),
-                                      vm::sim::Os::Android);
+    bool own = approval::isOwnAndroidRequest(r, "proposer", loginUserId_);
     view_->getTitleBar()->title()->setText(own ? "我的服务跟踪" : r.getString("proposerName") + "的服务跟踪");
     std::string statusText = r.getString("serviceTrackerstatus");
     trace::StatusText status = trace::detailStatus(pcatid_ == 0, statusText, vm::sim::Os::Android);
