@@ -59,11 +59,11 @@ struct ApplicationSteps {
 };
 
 // The controls of an Android application detail: the approver and copy-to rows, whose values
-// open the approver's additions; the "同意" / "不同意" row, each asking for the opinion first,
-// and the "重新申请" / "删除" row;
-// and the title bar's step ("撤回" or "归档", each confirmed first). Each load shows what the
-// feature's table gives the viewer, so that a reload that finds the request moved on (decided
-// by another approver, recalled) takes away what it no longer offers.
+// open the approver's additions; the "同意" / "不同意" row, each asking for the opinion first;
+// the "重新申请" / "删除" row; and the title bar's step ("撤回" or "归档", each confirmed
+// first). Each load shows what the feature's table gives the viewer, so that a reload that
+// finds the request moved on (decided by another approver, recalled) takes away what it no
+// longer offers.
 //
 // A sibling detail makes one in doColumnView, adds its rows to its read-only page, and on every
 // load fills it from the record and shows the controls decide() gives:
