@@ -36,6 +36,10 @@ void AndroidApprovalAdditions::reset(AndroidApproverRows* slots, android::TextVi
     loginUserId_ = loginUserId;
 }
 
+std::vector<PostField> AndroidApprovalAdditions::agreementFields() const {
+    return {{"approverID", slots_ ? slots_->joined() : std::string()}, {"CC", copyToIds_}};
+}
+
 void AndroidApprovalAdditions::pickApprover(const std::function<void()>& installFilter) {
     if (!allowed_) return;
     openMemberPicker(act_, false);
@@ -52,7 +56,8 @@ void AndroidApprovalAdditions::pickCopyTo(const std::function<void()>& installFi
 
 void AndroidApprovalAdditions::onPickerResult(const android::CommandParam& param1, const android::Intent* param2) {
     PickerResult r = readMemberPickerResult(param1, param2);
-    if (!r.confirmed) return;
+    // The approver's turn is the record's as it stands now, not as it stood when the picker opened.
+    if (!r.confirmed || !allowed_) return;
     auto ids = split_strName_strChar(r.ids, ",");
     if (ids.empty()) return;
     if (mode_ == 2) addApprover(ids.front(), blanksForCommas(r.names));

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "common/ItemRequests.h"
 #include "common/approval/AndroidApproverRows.h"
 #include "common/approval/PickRules.h"
 #include "host/android/Activity.h"
@@ -35,8 +37,7 @@ struct AdditionTexts {
 //
 // A sibling detail makes one in doColumnView with its AdditionTexts, resets it on every load
 // with its approver slots, the two values shown and the record's copy-to list, allows it for
-// the viewers its DetailControls table names, and sends slots.joined() and copyToIds() with
-// its agreement.
+// the viewers its DetailControls table names, and sends agreementFields() with its agreement.
 class AndroidApprovalAdditions {
 public:
     AndroidApprovalAdditions(android::Activity* act, AdditionTexts texts) : act_(act), texts_(std::move(texts)) {}
@@ -52,10 +53,14 @@ public:
     // several) and have the screen install the addition filter (installFilter).
     void pickApprover(const std::function<void()>& installFilter);
     void pickCopyTo(const std::function<void()>& installFilter);
-    // The member-picker result command 690 while the addition filter stands.
+    // The member-picker result command 690 while the addition filter stands: taken while the
+    // last load allows the additions.
     void onPickerResult(const android::CommandParam& param1, const android::Intent* param2);
 
     const std::string& copyToIds() const { return copyToIds_; }
+    // What an agreement posts of the additions: "approverID", the whole chain of the slots, and
+    // "CC", the copy-to id list.
+    std::vector<PostField> agreementFields() const;
 
 private:
     PickTests tests() const;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/DateFormat.h"
+#include "common/approval/ApprovalRecord.h"
 
 namespace vm::common::approval {
 
@@ -26,6 +27,11 @@ std::string blanksForCommas(std::string text) {
     for (char& c : text)
         if (c == ',') c = ' ';
     return text;
+}
+
+bool isOwnAndroidRequest(const android::JSONObject& r, const std::string& proposerKey, long long loginUserId) {
+    const Json& json = r.json();
+    return isOwnRequest(json.contains(proposerKey) ? json[proposerKey] : Json(), Json(loginUserId), sim::Os::Android);
 }
 
 }  // namespace vm::common::approval

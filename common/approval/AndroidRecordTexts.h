@@ -19,4 +19,8 @@ void showMomentField(android::TextView& field, const android::JSONObject& r, con
 // A name list ("李四,王五,") with blanks in place of its commas ("李四 王五 ").
 std::string blanksForCommas(std::string text);
 
+// Whether the record's request is the signed-in user's: its proposer id under the key (none
+// where the key is missing) compared with the user's as Android compares ids.
+bool isOwnAndroidRequest(const android::JSONObject& r, const std::string& proposerKey, long long loginUserId);
+
 }  // namespace vm::common::approval

@@ -1,5 +1,7 @@
 #include "host/android/Layouts.h"
 
+#include "host/ui/PrintedText.h"
+
 namespace vm::android {
 
 bool ImageView::showsImage(const std::string& fileName) const {
@@ -8,8 +10,8 @@ bool ImageView::showsImage(const std::string& fileName) const {
 
 void ImageView::describe(std::vector<std::string>& props) const {
     View::describe(props);
-    if (image_) props.push_back("image=" + image_->name());
-    if (!url_.empty()) props.push_back("url=" + url_);
+    if (image_) props.push_back("image=" + ui::escapeControls(image_->name()));
+    if (!url_.empty()) props.push_back("url=" + ui::escapeControls(url_));
     if (circular_) props.emplace_back("circular");
 }
 

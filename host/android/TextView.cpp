@@ -31,7 +31,7 @@ void TextView::describe(std::vector<std::string>& props) const {
     if (ellipsize_ != TruncateAt::None) props.push_back(std::string("ellipsize=") + cuts[static_cast<int>(ellipsize_)]);
     static const char* sides[4] = {"left", "top", "right", "bottom"};
     for (int i = 0; i < 4; ++i)
-        if (drawables_[i]) props.push_back(std::string("icon-") + sides[i] + "=" + drawables_[i]->name());
+        if (drawables_[i]) props.push_back(std::string("icon-") + sides[i] + "=" + ui::escapeControls(drawables_[i]->name()));
 }
 
 bool EditText::requestFocus() {

@@ -1,5 +1,7 @@
 #include "host/android/View.h"
 
+#include "host/ui/PrintedText.h"
+
 namespace vm::android {
 
 std::string describeLayout(const LayoutParams& lp) {
@@ -14,7 +16,7 @@ std::string describeLayout(const LayoutParams& lp) {
 
 void Drawable::describeAsBackground(std::vector<std::string>& props) const {
     if (image || (!fill && strokeWidth == 0 && cornerRadius == 0)) {
-        props.push_back("bg=" + name());
+        props.push_back("bg=" + ui::escapeControls(name()));
         return;
     }
     if (fill) props.push_back("bg=" + fill->hex());
@@ -66,7 +68,7 @@ bool View::showsImage(const std::string& fileName) const {
 void View::describe(std::vector<std::string>& props) const {
     if (visibility_ == INVISIBLE) props.emplace_back("invisible");
     else if (visibility_ == GONE) props.emplace_back("gone");
-    if (!tagValue_.is_null()) props.push_back("tag=" + tagValue_.dump());
+    if (!tagValue_.is_null()) props.push_back("tag=" + ui::printedJson(tagValue_));
     if (isFocused()) props.emplace_back("focused");
     if (lp_) props.push_back(describeLayout(*lp_));
     if (bgColor_) props.push_back("bg=" + bgColor_->hex());

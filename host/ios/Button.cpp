@@ -1,5 +1,7 @@
 #include "host/ios/Button.h"
 
+#include "host/ui/PrintedText.h"
+
 namespace vm::ios {
 
 bool Button::reactsToTaps() const { return enabled_ && (!actions_.empty() || View::reactsToTaps()) && interactionReaches(); }
@@ -18,8 +20,8 @@ void Button::clearHandlers() {
 
 void Button::describe(std::vector<std::string>& props) const {
     View::describe(props);
-    if (image_) props.push_back("image=" + image_->name);
-    if (backgroundImage_) props.push_back("bgimage=" + backgroundImage_->name);
+    if (image_) props.push_back("image=" + ui::escapeControls(image_->name));
+    if (backgroundImage_) props.push_back("bgimage=" + ui::escapeControls(backgroundImage_->name));
     if (!enabled_) props.emplace_back("disabled");
     if (selected_) props.emplace_back("selected");
 }

@@ -95,8 +95,7 @@ void VMViewController::setFinishDelegate(VMControllerFinishDelegate* delegate, s
 void VMViewController::finishController(const Json& record) {
     sim::Services::current().events().add(
         sim::Event::Kind::Finish,
-        "finish " + std::to_string(pluginId_) + " " +
-            ui::escapeControls(record.dump(-1, ' ', false, Json::error_handler_t::replace)));
+        "finish " + std::to_string(pluginId_) + " " + ui::printedJson(record));
     if (finishDelegate_ && !finishDelegateLife_.expired()) finishDelegate_->controllerFinished_record(*this, record);
 }
 

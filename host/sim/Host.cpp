@@ -32,6 +32,8 @@ Host::Host(Os os) : os_(os) {
 }
 
 Host::~Host() {
+    // The session ends: its screens and pickers go untold.
+    events_.listener = nullptr;
     while (!screens_.empty()) {
         Screen s = std::move(screens_.back());
         screens_.pop_back();

@@ -43,7 +43,7 @@ struct Location {
         android::ColumnView* view;
         std::weak_ptr<void> owner;
     };
-    std::vector<AndroidRequest> androidPending;
+    std::vector<AndroidRequest> androidPending;   // one a screen, until its fix or its end
 };
 
 struct AndroidPicker {
@@ -199,6 +199,8 @@ private:
     android::Module* module(int pluginId);
     void endScreen(Screen& screen);
     void dropOverlaysOf(const std::weak_ptr<void>& owner);
+    // Drops the screen's location request, and any of a screen gone.
+    void endLocationRequestOf(const std::weak_ptr<void>& owner);
     std::weak_ptr<void> topToken() const;
     void logOpen(int pluginId, const std::string& title, const Json& column);
     void logPickerClosed();

@@ -11,8 +11,17 @@ namespace vm::sim {
 
 // ---- location
 
+// A screen has one request at a time: asking again replaces it, and it ends with the screen
+// (endScreen), so that one fix reaches a screen once and nothing waits for a screen gone.
 void Host::requestAndroidLocation(android::ColumnView* view, std::weak_ptr<void> owner) {
-    location_.androidPending.push_back(Location::AndroidRequest{view, std::move(owner)});
+    endLocationRequestOf(owner);
+    if (view && !owner.expired()) location_.androidPending.push_back(Location::AndroidRequest{view, std::move(owner)});
+}
+
+void Host::endLocationRequestOf(const std::weak_ptr<void>& owner) {
+    auto same = [&](const std::weak_ptr<void>& other) { return !owner.owner_before(other) && !other.owner_before(owner); };
+    std::erase_if(location_.androidPending,
+                  [&](const Location::AndroidRequest& r) { return r.owner.expired() || same(r.owner); });
 }
 
 void Host::deliverLocation(const std::optional<std::string>& address, double latitude, double longitude) {

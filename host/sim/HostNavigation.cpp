@@ -21,7 +21,7 @@ namespace vm::sim {
 
 void Host::logOpen(int pluginId, const std::string& title, const Json& column) {
     events_.add(Event::Kind::Open,
-                "open " + std::to_string(pluginId) + " " + ui::quoteText(title) + " " + ui::escapeControls(column.dump()));
+                "open " + std::to_string(pluginId) + " " + ui::quoteText(title) + " " + ui::printedJson(column));
 }
 
 bool Host::open(int pluginId, const Json& column, const std::string& title) {
@@ -137,8 +137,12 @@ void Host::startFunctionActivity(android::Activity*, int, int pluginId, long lon
 
 // ---- closing
 
+// A member picker open over the screen goes with it, and is told closed as when it is left.
 void Host::endScreen(Screen& s) {
-    for (auto it = s.modals.rbegin(); it != s.modals.rend(); ++it) (*it)->endLife();
+    for (auto it = s.modals.rbegin(); it != s.modals.rend(); ++it) {
+        (*it)->endLife();
+        if (dynamic_cast<ios::MemberPicker*>(it->get())) logPickerClosed();
+    }
     s.modals.clear();
     if (s.controller) {
         dropOverlaysOf(s.controller->token());
@@ -146,7 +150,11 @@ void Host::endScreen(Screen& s) {
     }
     if (s.activity) {
         dropOverlaysOf(s.activity->token());
-        if (androidPicker_ && androidPicker_->caller == s.activity.get()) androidPicker_.reset();
+        endLocationRequestOf(s.activity->token());
+        if (androidPicker_ && androidPicker_->caller == s.activity.get()) {
+            androidPicker_.reset();
+            logPickerClosed();
+        }
         s.activity->endLife();
     }
 }

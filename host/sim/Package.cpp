@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -73,45 +74,98 @@ std::string readEntry(zip_t* z, const Entry& e) {
     return data;
 }
 
+// A descriptor that is closed when it goes, unless released.
+struct OwnedFd {
+    int fd = -1;
+    OwnedFd() = default;
+    OwnedFd(const OwnedFd&) = delete;
+    OwnedFd& operator=(const OwnedFd&) = delete;
+    ~OwnedFd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+[[noreturn]] void unsupported(const std::string& what) {
+    throw UnsupportedSystem("modules load from memory files, which need this process's /proc and memory files that "
+                            "may be executed (" + what + ")");
+}
+
 // A module's bytes in an anonymous file of memory (memfd): the module is loaded from there, so
 // the host writes no file, and no way of ending the process (a signal, SIGKILL, a crash) leaves
 // one behind. The loader opens it, and the sanitizers' symbolizer reads it, by the path
 // /proc/<pid>/fd/<n>: the symbolizer is a process of its own, in which /proc/self would name
-// itself. Once its module is loaded, the file stays open for the life of the process: a report
-// at its very end (a leak) still names the module's frames, and the path never comes to name
-// another file while the loader knows a module by it (it would hand out the module loaded
-// first). A loaded module that is then refused keeps its file too, since it stays loaded.
+// itself. Once its module is loaded, the file stays open for as long as the module may be:
+// a report at the very end of the process (a leak) still names the module's frames, and the
+// path never comes to name another file while the loader knows a module by it (it would hand
+// out the module loaded first). Only the file of a module that never loaded, or that is
+// verifiably gone again, is closed.
 class ModuleFile {
 public:
     ModuleFile(const std::string& data, const std::string& entry) {
-        fd_ = ::memfd_create("module.so", MFD_CLOEXEC);
-        if (fd_ < 0) throw PackageError(entry + ": cannot be loaded into memory");
+        file_.fd = ::memfd_create("module.so", MFD_CLOEXEC);
+        if (file_.fd < 0) {
+            if (errno == ENOSYS || errno == EPERM || errno == EACCES)
+                unsupported(std::string("no memory file: ") + std::strerror(errno));
+            throw PackageError(entry + ": cannot be loaded into memory");
+        }
         for (std::size_t done = 0; done < data.size();) {
-            ssize_t n = ::write(fd_, data.data() + done, data.size() - done);
+            ssize_t n = ::write(file_.fd, data.data() + done, data.size() - done);
             if (n <= 0) throw PackageError(entry + ": cannot be loaded into memory");
             done += static_cast<std::size_t>(n);
         }
-        path_ = "/proc/" + std::to_string(::getpid()) + "/fd/" + std::to_string(fd_);
+        path_ = "/proc/" + std::to_string(::getpid()) + "/fd/" + std::to_string(file_.fd);
+        // The path must name this very file (without /proc, or with the /proc of another pid
+        // namespace, it names nothing or another process's file), and the file must be one
+        // that may be mapped as code.
+        struct stat mine {}, named {};
+        if (::fstat(file_.fd, &mine) != 0) unsupported(path_ + ": " + std::strerror(errno));
+        if (::stat(path_.c_str(), &named) != 0) unsupported(path_ + ": " + std::strerror(errno));
+        if (named.st_dev != mine.st_dev || named.st_ino != mine.st_ino) unsupported(path_ + ": names another file");
+        void* code = ::mmap(nullptr, 1, PROT_READ | PROT_EXEC, MAP_PRIVATE, file_.fd, 0);
+        if (code == MAP_FAILED && (errno == EPERM || errno == EACCES))
+            unsupported(path_ + " cannot be mapped as code: " + std::strerror(errno));
+        if (code != MAP_FAILED) ::munmap(code, 1);
     }
-    // Closed unless kept: a module that did not load.
-    ~ModuleFile() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    ModuleFile(const ModuleFile&) = delete;
-    ModuleFile& operator=(const ModuleFile&) = delete;
 
     const std::string& path() const { return path_; }
-    // The module is loaded: its file stays open.
-    void keep() { fd_ = -1; }
+    // Its module may still be loaded: the file stays open for the life of the process.
+    void keep() { file_.fd = -1; }
 
 private:
-    int fd_ = -1;
+    OwnedFd file_;
     std::string path_;
 };
+
+// A module of a load under way: its handle and its file.
+struct LoadingModule {
+    void* handle = nullptr;
+    std::unique_ptr<ModuleFile> file;
+};
+
+// Unloads the modules of a load that failed, the last first. A module the system keeps loaded
+// (one with symbols the dynamic loader makes unique, as GCC's C++ code has) keeps its file;
+// returns whether any did.
+bool unload(std::vector<LoadingModule>& modules) {
+    bool kept = false;
+    for (auto it = modules.rbegin(); it != modules.rend(); ++it) {
+        ::dlclose(it->handle);
+        if (void* still = ::dlopen(it->file->path().c_str(), RTLD_NOW | RTLD_NOLOAD)) {
+            ::dlclose(still);
+            it->file->keep();
+            kept = true;
+        }
+    }
+    ::dlerror();
+    modules.clear();
+    return kept;
+}
 
 std::mutex g_loadMutex;
 // Packages stay loaded for the life of the process, like the modules they hold.
 std::map<std::string, std::pair<std::string, std::shared_ptr<Package>>> g_loaded;  // path -> (stamp, package)
+// Refused packages that left a module loaded, by path: loading one again would load its
+// modules once more, so it is refused from here while its file is unchanged.
+std::map<std::string, std::pair<std::string, std::string>> g_refused;  // path -> (stamp, message)
 
 std::string fileStamp(const std::string& path) {
     struct stat st;
@@ -130,6 +184,8 @@ std::shared_ptr<Package> Package::load(const std::string& path) {
     if (known != g_loaded.end() && known->second.first == stamp) {
         return known->second.second;
     }
+    auto refused = g_refused.find(path);
+    if (refused != g_refused.end() && refused->second.first == stamp) throw PackageError(refused->second.second);
 
     int err = 0;
     Zip zip;
@@ -194,42 +250,54 @@ std::shared_ptr<Package> Package::load(const std::string& path) {
         if (!module) throw PackageError("plugin/" + std::to_string(id) + "/: the plugin has no module");
     }
 
-    // 2. Load the modules from memory; read the images.
+    // 2. Load the modules from memory; read the images. A failure unloads what was loaded.
     auto pkg = std::shared_ptr<Package>(new Package());
     pkg->path_ = path;
-    for (auto& [id, entries] : byPlugin) {
-        LoadedPlugin plugin;
-        plugin.id = id;
-        for (auto& e : entries) {
-            if (e.directory) continue;
-            std::string data = readEntry(zip.z, e);
-            if (e.name.size() > 9 && e.name.compare(e.name.size() - 9, 9, "module.so") == 0) {
-                ModuleFile file(data, e.name);
-                void* handle = dlopen(file.path().c_str(), RTLD_NOW | RTLD_LOCAL);
-                if (!handle) throw PackageError(e.name + ": broken module (" + std::string(dlerror()) + ")");
-                file.keep();
-                auto describe = reinterpret_cast<vm_plugin_describe_fn>(dlsym(handle, VM_PLUGIN_ENTRY_SYMBOL));
-                const PluginDescriptor* d = describe ? describe() : nullptr;
-                if (!d) throw PackageError(e.name + ": broken module (no plugin entry)");
-                if (d->abi != kPluginAbi) throw PackageError(e.name + ": broken module (built for another host)");
-                if (d->pluginId != id) throw PackageError(e.name + ": broken module (it describes plugin " +
-                                                          std::to_string(d->pluginId) + ")");
-                if (!d->createIosEntry || !d->createAndroidModule)
-                    throw PackageError(e.name + ": broken module (missing front-end)");
-                plugin.descriptor = d;
-                // Modules stay loaded for the life of the process: objects made by them may
-                // live until the last host is gone.
-            } else {
-                auto image = std::make_shared<ui::Image>();
-                image->name = e.name.substr(e.name.rfind('/') + 1);
-                image->pluginId = id;
-                if (!ui::readImageSize(data, image->width, image->height))
-                    throw PackageError(e.name + ": not a PNG or JPEG image");
-                plugin.images[image->name] = image;
+    std::vector<LoadingModule> loading;
+    loading.reserve(byPlugin.size());   // a module loaded is always noted
+    try {
+        for (auto& [id, entries] : byPlugin) {
+            LoadedPlugin plugin;
+            plugin.id = id;
+            for (auto& e : entries) {
+                if (e.directory) continue;
+                std::string data = readEntry(zip.z, e);
+                if (e.name.size() > 9 && e.name.compare(e.name.size() - 9, 9, "module.so") == 0) {
+                    auto file = std::make_unique<ModuleFile>(data, e.name);
+                    void* handle = dlopen(file->path().c_str(), RTLD_NOW | RTLD_LOCAL);
+                    if (!handle) throw PackageError(e.name + ": broken module (" + std::string(dlerror()) + ")");
+                    loading.push_back(LoadingModule{handle, std::move(file)});
+                    auto describe = reinterpret_cast<vm_plugin_describe_fn>(dlsym(handle, VM_PLUGIN_ENTRY_SYMBOL));
+                    const PluginDescriptor* d = describe ? describe() : nullptr;
+                    if (!d) throw PackageError(e.name + ": broken module (no plugin entry)");
+                    if (d->abi != kPluginAbi) throw PackageError(e.name + ": broken module (built for another host)");
+                    if (d->pluginId != id) throw PackageError(e.name + ": broken module (it describes plugin " +
+                                                              std::to_string(d->pluginId) + ")");
+                    if (!d->createIosEntry || !d->createAndroidModule)
+                        throw PackageError(e.name + ": broken module (missing front-end)");
+                    plugin.descriptor = d;
+                } else {
+                    auto image = std::make_shared<ui::Image>();
+                    image->name = e.name.substr(e.name.rfind('/') + 1);
+                    image->pluginId = id;
+                    if (!ui::readImageSize(data, image->width, image->height))
+                        throw PackageError(e.name + ": not a PNG or JPEG image");
+                    plugin.images[image->name] = image;
+                }
             }
+            pkg->plugins_[id] = std::move(plugin);
         }
-        pkg->plugins_[id] = std::move(plugin);
+    } catch (const PackageError& e) {
+        if (unload(loading)) g_refused[path] = {stamp, e.what()};
+        throw;
+    } catch (...) {
+        unload(loading);
+        throw;
     }
+    // Modules stay loaded for the life of the process: objects made by them may live until the
+    // last host is gone.
+    for (auto& m : loading) m.file->keep();
+    g_refused.erase(path);
     g_loaded[path] = {stamp, pkg};
     return pkg;
 }

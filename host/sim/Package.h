@@ -17,6 +17,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The system lacks what loading modules needs, whatever the package holds: the process's own
+// /proc (a module is opened by its memory file's path there) and memory files that may be
+// executed. The message says so in one sentence, with what failed.
+class UnsupportedSystem : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 struct LoadedPlugin {
     int id = 0;
     const PluginDescriptor* descriptor = nullptr;
@@ -30,7 +38,10 @@ struct LoadedPlugin {
 class Package {
 public:
     // Loads a package; a package already loaded by this process from the same unchanged file
-    // is shared.
+    // is shared. Throws PackageError for a package that cannot be used, and UnsupportedSystem
+    // where no module can be loaded. A load that fails keeps nothing of what it loaded, except
+    // a module the system cannot unload; a package refused after that is refused again from
+    // memory while its file is unchanged, with the same message.
     static std::shared_ptr<Package> load(const std::string& path);
 
     const std::string& path() const { return path_; }

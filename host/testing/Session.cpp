@@ -490,10 +490,17 @@ void Session::date(const std::string& localMoment) {
     idle();
 }
 
+Session::Picker Session::memberPicker() const {
+    if (host_->os() == sim::Os::Ios) {
+        const ios::MemberPicker* p = host_->iosPicker();
+        return !p ? Picker::None : p->isMultiple() ? Picker::Multiple : Picker::Single;
+    }
+    const auto& p = host_->androidPicker();
+    return !p ? Picker::None : p->mode == 2 ? Picker::Single : Picker::Multiple;
+}
+
 void Session::members(const Json& members) {
     if (!members.is_array()) throw HarnessError("members: not a JSON array");
-    if (members.empty() && host_->iosPicker() && !host_->iosPicker()->isMultiple())
-        throw HarnessError("a single-choice member picker is confirmed with one member");
     answerMembers(members);
 }
 

@@ -93,9 +93,10 @@ public:
     void done();
     void cancel();
     void date(const std::string& localMoment);
-    // The member picker confirmed with these members ({"userid", "nickname"}); an empty array
-    // confirms it with nobody ticked (iOS: the multiple-choice callback with an empty list;
-    // Android: command 690 with result code 1 and empty lists).
+    // The member picker confirmed with these members ({"userid", "nickname"}), handed over as
+    // the host's picker hands them: an empty array confirms it with nobody ticked (iOS: the
+    // multiple-choice callback with an empty list, a single-choice picker left; Android: command
+    // 690 with result code 1 and empty lists); a single-choice picker takes the first member.
     void members(const Json& members);
     // The member picker left with nobody ticked (iOS: the multiple-choice callback with nil,
     // nothing for single choice; Android: result code 0).
@@ -109,6 +110,10 @@ public:
     // The user leaves the picture chooser without a picture.
     void pictureNone();
     void scrollList(int rows);
+
+    // The member picker the user answers now, and how many members it takes.
+    enum class Picker { None, Multiple, Single };
+    Picker memberPicker() const;
 
     // Reading.
     // The topmost shown widget showing exactly the text, in any layer; null when none.

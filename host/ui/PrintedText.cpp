@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 namespace vm::ui {
 
 namespace {
@@ -84,6 +86,10 @@ std::string quoteText(const std::string& text) {
     appendEscaped(out, text, true);
     out += '"';
     return out;
+}
+
+std::string printedJson(const nlohmann::json& value) {
+    return escapeControls(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 }  // namespace vm::ui

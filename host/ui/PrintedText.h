@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace vm::ui {
 
 // How the host prints a value on a line of its output (show, the event lines, requests,
@@ -29,5 +31,9 @@ TextUnit textUnitAt(std::string_view text, std::size_t at);
 std::string escapeControls(const std::string& text);
 // The text in double quotes, escaped as above and with " and \ written \" and \\.
 std::string quoteText(const std::string& text);
+// A JSON value as it prints (a column record, a finished screen's record, a tag): its compact
+// JSON text, escaped as above, where a byte that is not UTF-8 stands as U+FFFD so that the text
+// stays JSON.
+std::string printedJson(const nlohmann::json& value);
 
 }  // namespace vm::ui

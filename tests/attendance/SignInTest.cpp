@@ -287,6 +287,22 @@ TEST(AndroidSignIn, EachOpeningStartsEmptyAndOnlyAResultWhileItIsOpenFillsIt) {
     }
 }
 
+// Each opening of the sign form asks for a fix; the screen, kept open, holds one request (the
+// latest), so that the fix that comes reaches it once.
+TEST(AndroidSignIn, AFormOpenedAgainAndAgainWaitsForOneFix) {
+    Session s = standardSession(sim::Os::Android);
+    s.open(10004);
+    for (int i = 0; i < 5; ++i) {
+        openAndroidForm(s, 1);
+        s.tap("取消");
+    }
+    openAndroidForm(s, 1);
+    EXPECT_EQ(s.host().location().androidPending.size(), 1u);
+    s.location("漕溪北路", 31.2304, 121.4737);
+    EXPECT_TRUE(s.shows("漕溪北路"));
+    EXPECT_TRUE(s.host().location().androidPending.empty());
+}
+
 TEST(AndroidSignIn, TheOverlayMovesBetweenClosedChoosingAndSigning) {
     Session s = standardSession(sim::Os::Android);
     s.open(10004);

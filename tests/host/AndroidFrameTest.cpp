@@ -368,6 +368,45 @@ TEST(AndroidLocation, Command740WithAndWithoutAnAddress) {
     EXPECT_FALSE(s.shows("迟到的结果 1.000000"));
 }
 
+// A screen has one location request at a time, and the request ends with its screen: asked
+// again, it replaces the one before, so that one fix reaches the screen once; a screen left
+// before its fix leaves no request behind.
+TEST(AndroidLocation, ARequestEndsWhenItsScreenAsksAgainOrEnds) {
+    Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
+    const auto& pending = s.host().location().androidPending;
+    s.open(10010);
+    for (int i = 0; i < 3; ++i) s.tap("定位");
+    EXPECT_EQ(pending.size(), 1u);
+    s.open(10010);
+    s.tap("定位");
+    EXPECT_EQ(pending.size(), 2u);
+    s.back();
+    EXPECT_EQ(pending.size(), 1u);
+    s.location("上海市浦东新区", 31.2, 121.5);
+    EXPECT_TRUE(s.shows("上海市浦东新区 31.200000"));
+    EXPECT_TRUE(pending.empty());
+    s.tap("定位");
+    s.back();
+    EXPECT_TRUE(pending.empty());
+}
+
+// Every open line has its close: a member picker that goes with the screen that opened it
+// (closed by a command or a completion while the picker is up) is told closed, before the
+// screen, on both front-ends.
+TEST(MemberPickerLines, APickerThatGoesWithItsScreenIsToldClosedBeforeIt) {
+    for (sim::Os os : {sim::Os::Ios, sim::Os::Android}) {
+        SCOPED_TRACE(sim::osName(os));
+        Session s = standardSession(os, VM_TEST_PACKAGE);
+        s.open(10010);
+        s.tap("成员");
+        EXPECT_EQ(s.opens().back().rfind("open 105 ", 0), 0u) << s.opens().back();
+        if (os == sim::Os::Ios) s.host().closeIos(s.host().topIosController());
+        else s.host().topActivity()->finish();
+        s.idle();
+        EXPECT_EQ(s.closes(), (std::vector<std::string>{"close 105", "close 10010"}));
+    }
+}
+
 TEST(AndroidModules, AFinishedScreenIsGoneAndWhatComesForItLaterDoesNothing) {
     Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
     s.idle();

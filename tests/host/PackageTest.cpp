@@ -1,5 +1,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -33,6 +35,13 @@ const std::string kDetailModule = std::string(VM_MODULE_DIR) + "/testpackage/100
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The files this process has open.
+std::size_t openFiles() {
+    std::size_t n = 0;
+    for (auto it = fs::directory_iterator("/proc/self/fd"); it != fs::directory_iterator(); ++it) ++n;
+    return n;
 }
 
 // The file a loaded module was mapped from, as the loader and the symbolizer name it.
@@ -184,6 +193,56 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"doubledFolder", {{"plugin/10008/", ""}, {"plugin/10008/", ""}, {"plugin/10008/module.so", "LIST"}},
                 "plugin/10008/: the entry is doubled"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A load that fails keeps nothing: session after session on a package whose later module is
+// broken, the host holds no more files open than after the first (at most the file of the sound
+// module before it, where the system cannot unload that one), and the error names the broken
+// entry every time.
+TEST_F(ZipFixture, APackageRefusedAfterItsFirstModuleKeepsNothingOfItsLoad) {
+    auto path = write({{"plugin/10008/module.so", readFile(kListModule)},
+                       {"plugin/10010/module.so", "not a shared object"}});
+    const std::size_t before = openFiles();
+    std::size_t afterFirst = 0;
+    for (int session = 0; session < 40; ++session) {
+        SCOPED_TRACE(session);
+        sim::Host host(sim::Os::Android);
+        try {
+            host.loadPackage(path);
+            ADD_FAILURE() << "loaded";
+        } catch (const sim::PackageError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("plugin/10010/module.so: broken module (", 0), 0u) << e.what();
+        }
+        EXPECT_FALSE(host.hasPlugin(10008));
+        if (session == 0) afterFirst = openFiles();
+        EXPECT_EQ(openFiles(), afterFirst);
+    }
+    EXPECT_LE(afterFirst, before + 1);
+}
+
+// A module whose file of memory cannot be written (here the limit of a file's size stops it) is
+// refused, and the file is closed.
+TEST_F(ZipFixture, AModuleThatCannotBeWrittenIntoMemoryLeavesNoFileOpen) {
+    auto path = write({{"plugin/10008/module.so", readFile(kListModule)}});
+    const std::size_t before = openFiles();
+    struct sigaction ignore {}, was {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &was);
+    struct rlimit limit {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    struct rlimit small = limit;
+    small.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    std::string error;
+    try {
+        sim::Package::load(path);
+    } catch (const sim::PackageError& e) {
+        error = e.what();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::sigaction(SIGXFSZ, &was, nullptr);
+    EXPECT_EQ(error, "plugin/10008/module.so: cannot be loaded into memory");
+    EXPECT_EQ(openFiles(), before);
+}
 
 TEST_F(ZipFixture, APackageWithoutPluginsLoads) {
     auto pkg = sim::Package::load(write({{"plugin/", ""}}));

@@ -8,11 +8,16 @@
 #include <sys/resource.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,20 +47,40 @@ struct TempFolder {
 
 // Where the program's standard output goes: a pipe the test reads (SIGPIPE at its default
 // action, or ignored), /dev/full, or nowhere (closed). Standard error goes to a pipe the test
-// reads after the end, unless the output is a pipe with SIGPIPE at its default action.
+// reads after the end, unless the output is a pipe with SIGPIPE at its default action and the
+// input a pipe.
 enum class Output { Pipe, PipeIgnoringSigpipe, Full, Closed };
 
+// Where the program's standard input comes from: a pipe the test writes, /dev/null, nowhere
+// (closed), a folder (the test's temporary folder), or the controlling side of a pseudo-terminal
+// whose other side the test writes: once the test closes that side, a read fails (EIO).
+enum class Input { Pipe, Null, Closed, Folder, Terminal };
+
 // plugin-host started with the arguments and TMPDIR set to a folder of the test's, with its
-// standard input and output on pipes, the signals that end it at their default actions.
+// standard input and output on pipes unless told otherwise, the signals that end it at their
+// default actions.
 class Program {
 public:
-    Program(const std::vector<std::string>& args, const std::string& tmpdir, Output output = Output::Pipe) {
+    Program(const std::vector<std::string>& args, const std::string& tmpdir, Output output = Output::Pipe,
+            Input input = Input::Pipe) {
         int in[2], out[2], err[2] = {-1, -1};
         if (::pipe(in) != 0 || ::pipe(out) != 0) return;
-        if (output != Output::Pipe && ::pipe(err) != 0) return;
+        if ((output != Output::Pipe || input != Input::Pipe) && ::pipe(err) != 0) return;
+        int terminal = -1;
+        if (input == Input::Terminal && !openTerminal(terminal)) return;
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_adddup2(&files, in[0], 0);
+        switch (input) {
+            case Input::Pipe: posix_spawn_file_actions_adddup2(&files, in[0], 0); break;
+            case Input::Null: posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0); break;
+            case Input::Closed: posix_spawn_file_actions_addclose(&files, 0); break;
+            case Input::Folder: posix_spawn_file_actions_addopen(&files, 0, tmpdir.c_str(), O_RDONLY, 0); break;
+            case Input::Terminal:
+                posix_spawn_file_actions_adddup2(&files, terminal, 0);
+                posix_spawn_file_actions_addclose(&files, terminal);
+                posix_spawn_file_actions_addclose(&files, terminalInput_);
+                break;
+        }
         if (output == Output::Full) posix_spawn_file_actions_addopen(&files, 1, "/dev/full", O_WRONLY, 0);
         else if (output == Output::Closed) posix_spawn_file_actions_addclose(&files, 1);
         else posix_spawn_file_actions_adddup2(&files, out[1], 1);
@@ -97,6 +122,11 @@ public:
         ::close(in[0]);
         ::close(out[1]);
         if (err[1] >= 0) ::close(err[1]);
+        if (terminal >= 0) {
+            ::close(terminal);
+            ::close(in[1]);
+            in[1] = terminalInput_;
+        }
         in_ = in[1];
         out_ = out[0];
         err_ = err[0];
@@ -151,7 +181,21 @@ public:
     }
 
 private:
+    // A pseudo-terminal: `controlling` its side for the program, terminalInput_ the side the
+    // test writes, raw so that the lines pass as written.
+    bool openTerminal(int& controlling) {
+        controlling = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (controlling < 0 || ::grantpt(controlling) != 0 || ::unlockpt(controlling) != 0) return false;
+        const char* name = ::ptsname(controlling);
+        terminalInput_ = name ? ::open(name, O_RDWR | O_NOCTTY) : -1;
+        termios raw {};
+        if (terminalInput_ < 0 || ::tcgetattr(terminalInput_, &raw) != 0) return false;
+        ::cfmakeraw(&raw);
+        return ::tcsetattr(terminalInput_, TCSANOW, &raw) == 0;
+    }
+
     pid_t pid_ = -1;
+    int terminalInput_ = -1;
     int in_ = -1, out_ = -1, err_ = -1;
     int status_ = -1;
     std::string output_;
@@ -212,7 +256,7 @@ TEST(PluginHostProgram, OutputThatCannotBeWrittenIsAFailure) {
     }
 }
 
-TEST(PluginHostProgram, EndingAtTheEndOfInputRemovesTheExtractionFolderToo) {
+TEST(PluginHostProgram, EndingAtTheEndOfInputSucceedsAndLeavesNothingBehind) {
     TempFolder tmp;
     Program host({"--package", VM_TEST_PACKAGE, "-"}, tmp.path);
     ASSERT_TRUE(host.started());
@@ -224,6 +268,55 @@ TEST(PluginHostProgram, EndingAtTheEndOfInputRemovesTheExtractionFolderToo) {
     EXPECT_TRUE(tmp.entries().empty());
 }
 
+// A command line that reads nothing fails, with one line on standard error and exit status 2:
+// an empty argument (as "$f" gives with f unset) is a wrong argument, and standard input that
+// cannot be read is a failure as an unreadable scenario file is. An empty standard input is read
+// to its end: an empty scenario, as an empty file is.
+TEST(PluginHostProgram, ACommandLineThatReadsNothingIsAFailure) {
+    const std::string package = VM_TEST_PACKAGE;
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        Input input;
+        int status;
+        const char* errors;
+    } cases[] = {
+        {"an empty scenario argument", {"--package", package, ""}, Input::Null, 2,
+         "plugin-host: an empty argument names no scenario file\n"},
+        {"an empty package argument", {"--package", "", "-"}, Input::Null, 2,
+         "plugin-host: an empty argument names no package file\n"},
+        {"standard input closed", {"--package", package, "-"}, Input::Closed, 2,
+         "plugin-host: cannot read standard input (it is closed)\n"},
+        {"standard input a folder", {"--package", package, "-"}, Input::Folder, 2,
+         "plugin-host: cannot read standard input (Is a directory)\n"},
+        {"standard input empty", {"--package", package, "-"}, Input::Null, 0, ""},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder tmp;
+        Program host(c.args, tmp.path, Output::Pipe, c.input);
+        ASSERT_TRUE(host.started());
+        EXPECT_EQ(host.readUntil(), "");
+        int status = host.wait();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << status;
+        EXPECT_EQ(host.errors(), c.errors);
+    }
+}
+
+// A read that fails after lines have been read is no end of the input either.
+TEST(PluginHostProgram, AReadErrorInTheMiddleOfStandardInputIsAFailure) {
+    TempFolder tmp;
+    Program host({"--package", VM_TEST_PACKAGE, "-"}, tmp.path, Output::Pipe, Input::Terminal);
+    if (!host.started()) GTEST_SKIP() << "no pseudo-terminal: " << std::strerror(errno);
+    host.write("os ios\n");
+    ASSERT_EQ(host.readUntil("os ios\n"), "os ios\n");
+    host.closeInput();
+    EXPECT_EQ(host.readUntil(), "os ios\n");
+    int status = host.wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+    EXPECT_EQ(host.errors(), "plugin-host: cannot read standard input (Input/output error)\n");
+}
+
 TEST(PluginHostProgram, AFolderGivenAsTheScenarioIsAnErrorOfItsOwnLine) {
     TempFolder tmp;
     TempFolder scenario;
@@ -232,6 +325,44 @@ TEST(PluginHostProgram, AFolderGivenAsTheScenarioIsAnErrorOfItsOwnLine) {
     EXPECT_EQ(host.readUntil(), "error 0: " + scenario.path + " is a folder, not a scenario file\n");
     int status = host.wait();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+}
+
+// The host needs its own /proc: a module is loaded by its file of memory's path there
+// (/proc/<pid>/fd/<n>). Without it the host says so in one line on standard error, before any
+// line of the scenario runs, and exits with status 2. The process's open files are hidden from
+// /proc in a mount namespace of the test's own, where the machine lets the test make one (the
+// rest of /proc stays: the sanitizers need it); the shell's pid is the host's once it execs.
+TEST(PluginHostProgram, WithoutProcTheHostSaysWhatItNeedsAndExitsWithStatus2) {
+    const std::string hideProc = "mount -t tmpfs none /proc/$$/fd";
+    std::string unshare;
+    for (const char* options : {"--mount", "--user --map-root-user --mount"}) {
+        std::string tried = std::string("unshare ") + options;
+        if (std::system((tried + " sh -c '" + hideProc + "' >/dev/null 2>&1").c_str()) == 0) {
+            unshare = tried;
+            break;
+        }
+    }
+    if (unshare.empty())
+        GTEST_SKIP() << "no mount namespace can be made here (unshare --mount, as root or in a user namespace of its "
+                        "own), so the host's files cannot be hidden from /proc";
+    TempFolder tmp;
+    const std::string errors = tmp.path + "/errors";
+    const std::string command = "printf 'os android\\nshow\\n' | " + unshare + " sh -c '" + hideProc +
+                                " && exec \"$0\" \"$@\"' '" VM_PLUGIN_HOST "' --package '" VM_TEST_PACKAGE "' - 2>'" +
+                                errors + "'";
+    FILE* program = ::popen(command.c_str(), "r");
+    ASSERT_NE(program, nullptr);
+    std::string output;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, program)) > 0;) output.append(buf, n);
+    int status = ::pclose(program);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+    EXPECT_EQ(output, "");
+    std::ifstream in(errors);
+    std::string said(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(said.rfind("plugin-host: modules load from memory files, which need this process's /proc and memory "
+                         "files that may be executed (/proc/", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "host/sim/Events.h"
@@ -32,6 +33,17 @@ ScenarioOutput run(const std::string& text, std::vector<std::string> serverFiles
 
 // The same on the real package.
 ScenarioOutput runReal(const std::string& text) { return run(text, {}, harness::defaultPackagePath()); }
+
+// The text run as standard input is, on the real package: a failed line is reported and the
+// next one runs.
+ScenarioOutput runTyped(const std::string& text) {
+    harness::setTimeZone("CST-8");
+    std::ostringstream out;
+    tool::ScenarioRunner runner(harness::defaultPackagePath(), {}, out);
+    std::istringstream in(text);
+    bool ok = runner.runInteractive(in);
+    return ScenarioOutput{ok, out.str()};
+}
 
 // The first control character (other than the line end) or byte that is not UTF-8 of a text,
 // as its position; npos when it holds none.
@@ -112,7 +124,7 @@ TEST(Scenario, ErrorsNameTheLineAndStopTheRun) {
         {"os ios\nmembers []\n", "error 2: no member picker is open"},
         {"os ios\nchoose 1\n", "error 2: no alert, sheet or dialog is shown"},
         {"os ios\nopen 10010\ncommand 110\n", "error 3: commands are Android's"},
-        {"os mac\n", "error 1: os ios|android"},
+        {"os mac\n", "error 1: usage: os ios|android"},
         {"os android\ndensity 1e308\n", "error 2: density: a number above 0 and at most 10"},
         {"os android\ndensity nan\n", "error 2: density: a number above 0 and at most 10"},
         {"os ios\nrecord framelist 1 " + deep + "\n", "error 2: bad JSON for record"},
@@ -169,6 +181,55 @@ TEST(Scenario, ExtraWordsAndValuesNoCommandTakesAreErrors) {
     ScenarioOutput r = run("os android\nuser 7 张 三\nopen 10010\ntap 定位\nlocation 上海 市 -90 180\n"
                            "tap 定位\nlocation - 90 -180\nshow\n");
     EXPECT_TRUE(r.ok) << r.out;
+}
+
+// The address of a fix is taken as typed between its first and last character; the blanks before
+// the latitude only part it from the numbers.
+TEST(Scenario, ALocationKeepsItsAddressAsTyped) {
+    struct Case {
+        const char* address;   // as the line gives it, blanks around it included
+        const char* sent;      // as the sign-in request posts it
+    } cases[] = {
+        {"漕溪北路  88号", "漕溪北路%20%2088号"},
+        {"漕溪北路\t88号", "漕溪北路%0988号"},
+        {"  \t漕溪北路 88号 \t ", "漕溪北路%2088号"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        ScenarioOutput r = runReal(std::string("os ios\nnow 2015-03-05 09:00\nuser 1001 张三\nopen 10004\n"
+                                               "tap 打卡\ntap 上班\nlocation ") +
+                                   c.address + " 31.2304 121.4737\ntap 确认打卡\n");
+        EXPECT_TRUE(r.ok) << r.out;
+        EXPECT_NE(r.out.find(std::string("&address=") + c.sent + "&latitude=31.2304&"), std::string::npos) << r.out;
+    }
+}
+
+// A tab parts a command's name from its arguments as it parts the words after it.
+TEST(Scenario, ATabAfterACommandsNameIsABlank) {
+    ScenarioOutput r = run("os\tios\nopen\t10010\t{\"contentId\":3}\nshow\t\n");
+    EXPECT_TRUE(r.ok) << r.out;
+    EXPECT_EQ(r.out.rfind("os ios\nopen 10010 \"\" {\"contentId\":3,", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("screen 10010"), std::string::npos) << r.out;
+}
+
+// The command list of the README is the runner's table: the same commands, in the same order,
+// with the same arguments.
+TEST(Scenario, TheReadmeListsTheCommandsOfTheRunnersTable) {
+    std::ifstream file(VM_SOURCE_DIR "/tools/plugin-host/README.md");
+    ASSERT_TRUE(file);
+    // The list is the block of indented lines before the paragraph that names the table; each
+    // line is a usage, then, after two blanks or more, what it does.
+    std::vector<std::string> listed;
+    for (std::string line; std::getline(file, line);) {
+        if (line.rfind("The runner holds these commands in one table", 0) == 0) break;
+        if (line.rfind("    ", 0) != 0) {
+            if (!line.empty()) listed.clear();
+            continue;
+        }
+        std::string usage = line.substr(4, line.find("  ", 4) - 4);
+        listed.push_back(usage.substr(0, usage.find_last_not_of(' ') + 1));
+    }
+    EXPECT_EQ(listed, tool::ScenarioRunner::commandUsages());
 }
 
 // A carriage return alone ends a line as CR LF and LF do, on standard input too.
@@ -395,7 +456,7 @@ TEST(Scenario, NumbersBeyondTheirRangeAndMomentsThatDoNotExistAreErrors) {
         {"os ios\nios-version nan\n", "error 2: ios-version: a number of 0 or more"},
         {"os ios\nios-version -1\n", "error 2: ios-version: a number of 0 or more"},
         {"os ios\nnow 2015-02-31 09:00\n", "error 2: not a moment: 2015-02-31 09:00"},
-        {"os ios\nnow 2015-02-29\n", "error 2: not a moment: 2015-02-29"},
+        {"os ios\nnow 2015-02-29 09:00\n", "error 2: not a moment: 2015-02-29 09:00"},
         {"os ios\nnow 2015-04-31 09:00\n", "error 2: not a moment: 2015-04-31 09:00"},
     };
     for (auto& c : cases) {
@@ -446,6 +507,21 @@ TEST(Scenario, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
     // Only before the first line.
     r = run("os ios\n\xEF\xBB\xBFopen 10010\n");
     EXPECT_NE(r.out.find("error 2: unknown command \xEF\xBB\xBFopen"), std::string::npos) << r.out;
+}
+
+// A moment is written yyyy-MM-dd HH:mm, every part in full: any other form is refused with the
+// command's usage, never read as some moment.
+TEST(Scenario, AMomentIsWrittenInFull) {
+    for (const char* step : {"now 2015-03-05", "now 2015-3-5 09:00", "now 2015-03-05 9:5", "now 2015-03-05  09:00",
+                             "now 2015-03-05\t09:00", "now 2015-03-05 -0:+5", "now +2015-03-05 09:00",
+                             "now 2015-03-05 09:00 x", "now", "date 2015-03-09", "date 2015-03-09 8:05"}) {
+        SCOPED_TRACE(step);
+        std::string command = std::string(step).substr(0, std::string(step).find(' '));
+        ScenarioOutput r = run(std::string("os ios\n") + step + "\n");
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.out.find("error 2: usage: " + command + " <yyyy-MM-dd HH:mm>\n"), std::string::npos) << r.out;
+    }
+    EXPECT_TRUE(run("os ios\nnow 2015-03-05 09:05\n").ok);
 }
 
 // ---- texts, pastes and picks
@@ -523,6 +599,58 @@ TEST(Scenario, AConfirmedPickWithNobodyTickedIsToldApartFromNone) {
     r = run("os ios\nopen 10010\ntap 审批人\nmembers []\n");
     EXPECT_NE(r.out.find("error 4: a single-choice member picker is confirmed with one member\n"), std::string::npos)
         << r.out;
+}
+
+// members takes members only: each an object whose "userid" is a non-empty text or a whole
+// number, and one of them for a single-choice picker. What it refuses leaves the picker open.
+TEST(Scenario, MembersTakesMembersOnly) {
+    // The new project form: its person in charge is a single choice, its members a multiple one.
+    struct Picker {
+        const char* name;
+        const char* opening;
+        bool single;
+    } pickers[] = {
+        {"iOS person in charge", "os ios\nopen 10035 {\"category\":0}\ntap 负责人\n", true},
+        {"iOS members", "os ios\nopen 10035 {\"category\":0}\ntap 添加干系人\n", false},
+        {"Android person in charge", "os android\nopen 10035 {\"category\":0}\ntap-value 负责人\n", true},
+        {"Android members", "os android\nopen 10035 {\"category\":0}\ntap 添加干系人\n", false},
+    };
+    const std::string notAMember = R"( is not an object whose "userid" is a non-empty text or a whole number)";
+    const std::string oneMember = "a single-choice member picker is confirmed with one member";
+    struct Case {
+        const char* members;
+        std::string error;   // empty: taken
+        bool singleOnly;
+    } cases[] = {
+        {R"(["2002"])", "members: item 1" + notAMember, false},
+        {"[{}]", "members: item 1" + notAMember, false},
+        {"[null]", "members: item 1" + notAMember, false},
+        {R"([{"nickname":"李四"}])", "members: item 1" + notAMember, false},
+        {R"([{"userid":"","nickname":"李四"}])", "members: item 1" + notAMember, false},
+        {R"([{"userid":null,"nickname":"李四"}])", "members: item 1" + notAMember, false},
+        {R"([{"userid":2002.5,"nickname":"李四"}])", "members: item 1" + notAMember, false},
+        {R"([{"userid":true,"nickname":"李四"}])", "members: item 1" + notAMember, false},
+        {R"([{"userid":["2002"],"nickname":"李四"}])", "members: item 1" + notAMember, false},
+        {R"([{"userid":"2002","nickname":"李四"},{"userid":{}}])", "members: item 2" + notAMember, false},
+        {"[]", oneMember, true},
+        {R"([{"userid":"2002","nickname":"李四"},{"userid":"3003","nickname":"王五"}])", oneMember, true},
+        {R"([{"userid":2002,"nickname":"李四"}])", "", false},
+    };
+    for (auto& p : pickers) {
+        for (auto& c : cases) {
+            if (c.singleOnly && !p.single) continue;
+            SCOPED_TRACE(std::string(p.name) + ": members " + c.members);
+            // The picker is still open after a refused answer: "members none" leaves it.
+            ScenarioOutput r = runTyped(p.opening + std::string("members ") + c.members + "\nmembers none\n");
+            if (c.error.empty()) {
+                EXPECT_NE(r.out.find("error 5: no member picker is open\n"), std::string::npos) << r.out;
+                EXPECT_EQ(errorLines(r.out), 1) << r.out;
+            } else {
+                EXPECT_NE(r.out.find("error 4: " + c.error + "\n"), std::string::npos) << r.out;
+                EXPECT_EQ(errorLines(r.out), 1) << r.out;
+            }
+        }
+    }
 }
 
 // ---- the demo

@@ -272,6 +272,31 @@ TEST(AndroidApproval, AdditionsAreOffOutsideTheApproversTurnAndACancelledPickCha
     EXPECT_TRUE(a.toasts().empty());
 }
 
+// An addition's picker opened before a reload answers after it: the approver's turn is the
+// record's as it now stands, so that a pick for a request decided meanwhile adds nothing; where
+// the reload kept the turn, the pick is added.
+TEST(AndroidApproval, APickThatArrivesAfterAReloadTookTheTurnAwayAddsNothing) {
+    struct Case {
+        const char* name;
+        Json reloaded;
+        const char* approvers;
+    } cases[] = {
+        {"decided", {{"applystatus", 3}}, "王五 赵六 "},
+        {"now a copy-to person", {{"personType", "2"}}, "王五 赵六 "},
+        {"still the approver's turn", {{"applystatus", 2}}, "王五 赵六  孙八"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s = openAndroid(leaveRecord(), 1);
+        s.tap("王五 赵六 ");
+        s.record("companyleaveapply", 88, leaveRecord(c.reloaded));
+        s.command(vm::android::command::kMessageDone);
+        s.members(Json::array({member("6006", "孙八")}));
+        EXPECT_TRUE(s.shows(c.approvers));
+        EXPECT_TRUE(s.toasts().empty());
+    }
+}
+
 const Json kMessages = Json::array({
     {{"messageid", 501}, {"messageUserID", 3003}, {"messageUserName", "王五"}, {"messagetime", kSunday},
      {"messageBody", "几天？"},

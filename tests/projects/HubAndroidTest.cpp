@@ -278,6 +278,32 @@ TEST(ProjectHubAndroid, TheMemberPickerTicksEveryMemberOfTheRecordWhateverTheTil
     EXPECT_EQ(s.host().androidPicker()->ticked, "34,56,78,90,");
 }
 
+// A member picker opened before a reload answers after it: the right to change is the record's
+// as it now stands, so that a pick for a project handed over or archived meanwhile sends nothing
+// and the tiles stay the stored ones; where the reload kept the right, the pick is sent.
+TEST(ProjectHubAndroid, APickThatArrivesAfterAReloadTookTheRightAwaySendsNothing) {
+    struct Case {
+        const char* name;
+        Json reloaded;
+        bool sent;
+    } cases[] = {
+        {"handed to someone else", {{"isMain", 0}}, false},
+        {"archived", {{"isEnd", 1}}, false},
+        {"proposer still", {{"isMain", 0}, {"isproposer", 1}}, true},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s = openHub();
+        s.tap("添加干系人");
+        s.record(kProject, 8801, projectRecord(c.reloaded));
+        s.command(command::kRefresh);
+        s.members(Json::array({member("4004", "赵六")}));
+        EXPECT_EQ(s.requestLines().size(), c.sent ? 1u : 0u);
+        EXPECT_EQ(s.shows("赵六"), c.sent);
+        EXPECT_EQ(s.shows("李四") && s.shows("王五"), !c.sent);
+    }
+}
+
 // A progress or member change shows the choice at once and names a completion command: once the
 // server has answered, the choice stays only where the change went through; after a failed
 // transfer or a refusal the stored value shows again, with the archive button as it goes with

@@ -260,6 +260,61 @@ TEST(ProjectHubIos, AFailedOrRefusedMemberChangeReloadsAndKeepsThePicker) {
     }
 }
 
+// The member picker, the progress editor and the delete question answer by the record as it
+// now stands: a failed member change reloads a project that was handed over or archived
+// meanwhile and leaves the picker open, and a change notification reloads such a record while
+// the editor or the question is open; the answer that comes after sends nothing, and the picker
+// or the editor closes.
+TEST(ProjectHubIos, AnAnswerAfterALoadThatTookTheChangeAwaySendsNothing) {
+    struct Case {
+        const char* name;
+        Json reloaded;
+        const char* view;   // the view of the reloaded record
+    } cases[] = {
+        {"handed over", {{"isMain", 0}}, "none"},
+        {"archived", {{"isEnd", 1}}, "read-only"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            Session s = openHub();
+            s.tap("添加干系人");
+            s.replyFail();
+            s.record(kProject, 8801, projectRecord(c.reloaded));
+            s.members(Json::array({member("3003", "王五")}));
+            s.choose(0);
+            ASSERT_NE(s.host().iosPicker(), nullptr);
+            EXPECT_EQ(shownView(s), c.view);
+            s.clearEvents();
+            s.members(Json::array({member("3003", "王五")}));
+            EXPECT_TRUE(s.requestLines().empty());
+            EXPECT_EQ(s.host().iosPicker(), nullptr);
+        }
+        {
+            Session s = openHub();
+            s.tap("60%");
+            s.type("80");
+            s.record(kProject, 8801, projectRecord(c.reloaded));
+            ios::NotificationCenter::defaultCenter().postNotificationName(kProject);
+            s.idle();
+            s.clearEvents();
+            s.tap("确定");
+            EXPECT_TRUE(s.requestLines().empty());
+            EXPECT_TRUE(s.host().topScreen()->modals.empty());
+        }
+    }
+    // The delete question of an archived project, answered once a load found it handed over.
+    Session s = openHub({{"isEnd", 1}});
+    s.tapBar(true);
+    s.record(kProject, 8801, projectRecord({{"isEnd", 1}, {"isMain", 0}}));
+    ios::NotificationCenter::defaultCenter().postNotificationName(kProject);
+    s.idle();
+    s.clearEvents();
+    s.done();
+    EXPECT_TRUE(s.requestLines().empty());
+    EXPECT_TRUE(s.closes().empty());
+}
+
 // ---- archive and delete
 
 TEST(ProjectHubIos, ArchiveAndDeleteCloseTheHubAndNotify) {

@@ -1,6 +1,8 @@
 // A screen left is gone: once every screen of a session has closed, the widgets it built are gone
 // with it, whatever the user tried on it (dialogs, pickers, screens it opened, commands), on both
-// front-ends; and what arrives for a screen after it has gone does nothing.
+// front-ends. That what arrives for a screen after it has gone does nothing is checked in
+// tests/host/AndroidFrameTest.cpp:
+// AndroidModules.AFinishedScreenIsGoneAndWhatComesForItLaterDoesNothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,6 +61,27 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenLifetime,
                              std::size_t index = std::get<1>(info.param);
                              return std::string(sim::osName(std::get<0>(info.param))) + "_" +
                                     std::to_string(kTargets[index].plugin) + "_" + std::to_string(index);
+                         });
+
+// A location request ends with the screen that made it: an Android screen that asks for a fix
+// as it opens (the attendance sign-in, the new leave form, the trip application detail and form,
+// the new and the edited progress event) and is left before the fix leaves no request waiting.
+class LocationRequests : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(LocationRequests, EndWithTheScreenThatMadeThem) {
+    const Target& t = kTargets[GetParam()];
+    SCOPED_TRACE(std::to_string(t.plugin) + " " + t.column.dump());
+    Session s = standardSession(sim::Os::Android);
+    serveDemoData(s);
+    s.open(t.plugin, t.column);
+    leaveEverything(s);
+    ASSERT_EQ(s.screenCount(), 0);
+    EXPECT_TRUE(s.host().location().androidPending.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LocationRequests, ::testing::Range<std::size_t>(0, kTargets.size()),
+                         [](const auto& info) {
+                             return std::to_string(kTargets[info.param].plugin) + "_" + std::to_string(info.param);
                          });
 
 }  // namespace

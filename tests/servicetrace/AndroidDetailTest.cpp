@@ -170,6 +170,34 @@ TEST(AndroidTraceAssign, APickerLeftWithoutAConfirmationChangesNothing) {
     EXPECT_TRUE(s.requestLines().empty());
 }
 
+// A handler picker opened before a reload answers after it: the step is the trace's as it now
+// stands, so that a pick for a trace that moved on meanwhile sends nothing; where the reload kept
+// the step, the pick is sent.
+TEST(AndroidTraceAssign, APickThatArrivesAfterAReloadTookTheStepAwaySendsNothing) {
+    struct Case {
+        const char* button;
+        Json first, reloaded;
+        bool sent;
+    } cases[] = {
+        {"分派", {}, {{"serviceTrackerstatus", 2}}, false},
+        {"分派", {}, {{"personalType", "2"}}, false},
+        {"分派", {}, {{"serviceTrackerstatus", 3}}, true},
+        {"转派", {{"personalType", "3"}, {"serviceTrackerstatus", 2}}, {{"personalType", "3"}, {"serviceTrackerstatus", 4}}, false},
+        {"转派", {{"personalType", "3"}, {"serviceTrackerstatus", 2}}, {{"personalType", "3"}, {"serviceTrackerstatus", 2}}, true},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.reloaded.dump());
+        Session s = openAndroid(traceRecord(c.first));
+        s.tap(c.button);
+        s.done();
+        s.record(kTrace, 9601, traceRecord(c.reloaded));
+        s.command(command::kMessageDone, std::string("1"));
+        s.members(Json::array({member("5005", "钱七")}));
+        EXPECT_EQ(s.requestLines().size(), c.sent ? 1u : 0u);
+        EXPECT_EQ(s.screenCount(), c.sent ? 0 : 1);
+    }
+}
+
 TEST(AndroidTraceDeadline, SavingSendsTheMinuteAndTheEndOfTheRequestReloads) {
     Session s = openAndroid(traceRecord());
     s.tap("2015-03-08 18:00\u3000星期天");

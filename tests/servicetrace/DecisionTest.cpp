@@ -9,6 +9,7 @@
 #include "host/ios/ImageView.h"
 #include "host/ios/NavigationBar.h"
 #include "host/ios/VMViewController.h"
+#include "host/ui/Widget.h"
 
 using namespace servicetrace;
 using vm::sim::Os;
@@ -116,6 +117,52 @@ TEST(IosOffers, AReloadOffersTheSameOnce) {
     EXPECT_EQ(iosTitleBar(s), "撤回");
     s.tapBar(true);
     EXPECT_EQ(s.alerts().back(), alert("你确定撤回吗？"));
+}
+
+// Each load decides every control afresh: the person in charge moves the deadline, and the
+// record loaded again after the change finds the trace moved on. What it no longer offers goes:
+// the pair, the title bar's step and the deadline row, which then neither shows its chevron nor
+// takes a tap, so that no second deadline change can be chosen or sent.
+TEST(IosOffers, AReloadThatNoLongerOffersAStepTakesItAway) {
+    struct Case {
+        const char* name;
+        Offer first, second;
+    } cases[] = {
+        {"deadline after the trace was completed", Offer{"", 1, "1", 2, kNone, false, "", "", true},
+         Offer{"", 1, "1", 4, "好了", false, "", "", false}},
+        {"deadline after the handler concluded", Offer{"", 1, "1", 2, kNone, false, "", "", true},
+         Offer{"", 1, "1", 3, "好了", false, "完成", "", false}},
+        {"complete and assign after the trace was assigned", Offer{"", 1, "1", 1, kNone, false, "完成", "", true},
+         Offer{"", 1, "1", 2, kNone, false, "", "", true}},
+        {"recall after the trace was taken on", Offer{"", 0, "1", 1, kNone, false, "", "撤回", true},
+         Offer{"", 0, "1", 2, kNone, false, "", "", true}},
+        {"archived trace confirmed", Offer{"", 2, "1", 1, kNone, false, "", "", true},
+         Offer{"", 2, "1", 5, "好了", false, "", "", false}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s = standardSession(Os::Ios);
+        s.record(kTrace, 9601, offerRecord(c.first));
+        s.open(10052, Json{{"contentId", 9601}}, "服务跟踪");
+        s.tap("2015-03-08");
+        s.cancel();
+        s.record(kTrace, 9601, offerRecord(c.second));
+        s.tap("确定");
+        ASSERT_EQ(s.detailLoads().size(), 2u);
+        for (const char* left : kPairs) EXPECT_EQ(s.shows(left), std::string(c.second.pair) == left) << left;
+        EXPECT_EQ(iosTitleBar(s), c.second.titleBar);
+        EXPECT_EQ(iosChevronShown(s), c.second.deadline);
+        EXPECT_FALSE(s.shows("取消"));
+        for (const char* value : {"2015-03-08", "18:00"})
+            EXPECT_EQ(vm::ui::tapTarget(&s.get(value)) != nullptr, c.second.deadline) << value;
+        // The person in charge moves it again where the row still takes the tap.
+        if (vm::ui::tapTarget(&s.get("2015-03-08"))) {
+            s.tap("2015-03-08");
+            s.cancel();
+            s.tap("确定");
+        }
+        EXPECT_EQ(s.requestLines().size(), c.second.deadline ? 2u : 1u);
+    }
 }
 
 // ---- Android

@@ -1,6 +1,7 @@
 // The iOS service trace detail (10052): the trace read-only, the steps with their requests and
 // completions, the result panel, the handler picks, the deadline change and the process list.
 #include "ServiceTraceSupport.h"
+#include "host/ios/FunctionDetailEmptyController.h"
 #include "host/ios/ImageView.h"
 #include "host/ios/Label.h"
 #include "host/ios/VMViewController.h"
@@ -233,6 +234,63 @@ TEST(IosTraceAssign, HandlerPicksAreTestedAgainstTheUserTheProposerAndThePersonI
             EXPECT_EQ(s.closes().back(), "close 10052");
         }
     }
+}
+
+// A load decides the steps afresh also while one of their choosers is open (the load stands
+// in for one that arrives then): once the trace has moved on, the deadline chooser's moment,
+// the handler pick and the result panel change and send nothing; the panel closes. A load that
+// still offers the step leaves the panel open with its text, and a moment chosen after it shows
+// with "确定", which sends it.
+TEST(IosTraceDetail, AnAnswerAfterALoadThatTookTheStepAwayChangesNothing) {
+    const Json completed = traceRecord({{"pcatid", 1}, {"serviceTrackerstatus", 4}, {"result", "好了"}});
+    auto reload = [](Session& s, const Json& record) {
+        s.record(kTrace, 9601, record);
+        dynamic_cast<vm::ios::FunctionDetailEmptyController*>(s.host().topIosController())->reloadData(true);
+        s.idle();
+    };
+    {
+        Session s = openIos(traceRecord({{"serviceTrackerstatus", 2}}));
+        s.tap("2015-03-08");
+        reload(s, completed);
+        s.date("2015-03-12 18:00");
+        s.done();
+        EXPECT_TRUE(s.shows("2015-03-08"));
+        EXPECT_FALSE(s.shows("确定"));
+    }
+    {
+        Session s = openIos(traceRecord(), 1, 7.1);
+        s.tap("2015-03-08");
+        reload(s, completed);
+        s.date("2015-03-12 18:00");
+        s.done();
+        EXPECT_TRUE(s.shows("2015-03-08"));
+    }
+    {
+        Session s = openIos(traceRecord());
+        s.tap("分派");
+        reload(s, completed);
+        s.members(Json::array({member("4004", "赵六")}));
+        EXPECT_TRUE(s.requestLines().empty());
+        EXPECT_TRUE(s.alerts().empty());
+    }
+    {
+        Session s = openIos(traceRecord());
+        s.tap("完成");
+        s.type("修好了");
+        reload(s, traceRecord({{"pcatid", 1}, {"serviceTrackerstatus", 3}, {"result", "好了"}}));
+        EXPECT_TRUE(s.shows("修好了"));
+        reload(s, completed);
+        EXPECT_FALSE(s.shows("修好了"));
+        EXPECT_TRUE(s.requestLines().empty());
+    }
+    Session s = openIos(traceRecord());
+    s.tap("2015-03-08");
+    reload(s, traceRecord({{"pcatid", 1}, {"serviceTrackerstatus", 2}}));
+    s.date("2015-03-12 18:00");
+    s.done();
+    EXPECT_TRUE(s.shows("2015-03-12"));
+    s.tap("确定");
+    EXPECT_EQ(s.requestLines(), std::vector<std::string>{kEdit + "itemid=9601&newTime=1426154400"});
 }
 
 TEST(IosTraceDeadline, DateThenTimeSendOneMomentAndASuccessReloads) {

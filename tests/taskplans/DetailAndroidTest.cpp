@@ -169,6 +169,31 @@ TEST(TaskPlanDetailAndroid, TheMemberPickerTicksEveryMemberOfTheRecordWhateverTh
     EXPECT_EQ(s.lastRequest().field("member"), "2002,3003,4004,5005,");
 }
 
+// A member picker opened before a reload answers after it: the right to change is the record's
+// as it now stands, so that a pick for a task handed over or a project archived meanwhile sends
+// nothing and the tiles stay the stored ones; where the reload kept the right, the pick is sent.
+TEST(TaskPlanDetailAndroid, APickThatArrivesAfterAReloadTookTheRightAwaySendsNothing) {
+    struct Case {
+        const char* name;
+        Json reloaded;
+        bool sent;
+    } cases[] = {
+        {"handed to someone else", {{"isMain", 0}}, false},
+        {"archived", {{"isEnd", 1}}, false},
+        {"still in charge", Json::object(), true},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s = openDetail();
+        s.tap("添加干系人");
+        s.record(kTaskPlan, kTaskId, taskRecord(c.reloaded));
+        s.command(110);
+        s.members(Json::array({member("4004", "赵六")}));
+        EXPECT_EQ(s.requestLines().size(), c.sent ? 1u : 0u);
+        EXPECT_EQ(strip(s), c.sent ? "赵六|添加干系人" : "李四|王五");
+    }
+}
+
 // A status or member change shows the choice at once and names a completion command: once the
 // server has answered, the choice stays only where the change went through; after a failed
 // transfer or a refusal the stored value shows again, and the picker starts from the stored

@@ -207,6 +207,40 @@ TEST(TaskPlanDetailIos, ARefusedChangeShowsTheServersMessageAndLeavesThePickerOp
     EXPECT_EQ(s.detailLoads().size(), 2u);
 }
 
+// The status chooser and the member picker answer by the record as it now stands: a refused
+// member change whose reload finds the task handed over leaves the picker open, and a change
+// notification reloads such a record while the status chooser is open; the answer that comes
+// after sends nothing, and the picker closes.
+TEST(TaskPlanDetailIos, AnAnswerAfterALoadThatTookTheChangesAwaySendsNothing) {
+    const Json handedOver = taskRecord({{"isMain", 0}});
+    {
+        Session s = openDetail();
+        s.tap("添加小组成员");
+        s.reply(R"({"status":0,"message":"无权修改"})");
+        s.record(kTaskPlan, kTaskId, handedOver);
+        s.members(Json::array({member("4004", "赵六")}));
+        s.choose(0);
+        ASSERT_NE(s.host().iosPicker(), nullptr);
+        EXPECT_EQ(strip(s), "李四|王五");
+        s.clearEvents();
+        s.members(Json::array({member("4004", "赵六")}));
+        EXPECT_TRUE(s.requestLines().empty());
+        EXPECT_EQ(s.host().iosPicker(), nullptr);
+    }
+    for (double version : {8.0, 7.1}) {
+        SCOPED_TRACE(version);
+        Session s = openDetail({}, 0, version);
+        s.tap("进行中");
+        s.record(kTaskPlan, kTaskId, handedOver);
+        ios::NotificationCenter::defaultCenter().postNotificationName(kTaskPlan);
+        s.idle();
+        s.choose(3);
+        if (version < 8) s.done();
+        EXPECT_TRUE(s.requestLines().empty());
+        EXPECT_EQ(rowOf(s, "任务状态"), "任务状态|进行中");
+    }
+}
+
 TEST(TaskPlanDetailIos, EditOpensTheEditorWithTheItemAloneAndItsSaveReloads) {
     Session s = openDetail();
     s.tapBar(true);

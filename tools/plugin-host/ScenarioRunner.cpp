@@ -22,21 +22,22 @@ namespace vm::tool {
 
 namespace {
 
-// The words of a text, as blanks (any white space) part them, each with where it ends.
+// The words of a text, as blanks part them, each with where it starts and ends.
 struct Word {
     std::string text;
+    std::size_t start;
     std::size_t end;
 };
 std::vector<Word> wordsOf(const std::string& s) {
     std::vector<Word> out;
     for (std::size_t i = 0; i < s.size();) {
-        if (std::isspace(static_cast<unsigned char>(s[i]))) {
+        if (isBlank(s[i])) {
             ++i;
             continue;
         }
         std::size_t start = i;
-        while (i < s.size() && !std::isspace(static_cast<unsigned char>(s[i]))) ++i;
-        out.push_back(Word{s.substr(start, i - start), i});
+        while (i < s.size() && !isBlank(s[i])) ++i;
+        out.push_back(Word{s.substr(start, i - start), start, i});
     }
     return out;
 }
@@ -130,15 +131,41 @@ std::size_t fillBar(const std::string& rest) {
     return rest.find('|', from);
 }
 
-// "<function> <category> <JSON>"
-void splitTarget(const std::string& rest, std::string& function, long long& key, Json& value, const char* what) {
-    std::istringstream in(rest);
-    std::string keyText;
-    if (!(in >> function >> keyText)) fail(std::string(what) + ": <function> <number> <JSON>");
-    key = integer(keyText, what);
-    std::string body;
-    std::getline(in, body);
-    value = json(trim(body), what);
+// Whether a text is written as a moment of the scenario language, yyyy-MM-dd HH:mm: every part
+// its full count of digits, one space between the day and the time.
+bool isWrittenMoment(const std::string& text) {
+    static const std::string kForm = "dddd-dd-dd dd:dd";
+    if (text.size() != kForm.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (kForm[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != kForm[i]) return false;
+    return true;
+}
+
+// Whether a value is a member as the member picker hands one over: an object whose "userid" is
+// a text that is not empty or a whole number.
+bool isMember(const Json& m) {
+    if (!m.is_object() || !m.contains("userid")) return false;
+    const Json& id = m["userid"];
+    return id.is_number_integer() || (id.is_string() && !id.get_ref<const std::string&>().empty());
+}
+
+// The members a user can confirm the open picker with: members only, and one of them where the
+// picker takes one.
+void checkMembers(const harness::Session& s, const Json& members) {
+    harness::Session::Picker picker = s.memberPicker();
+    if (!members.is_array() || picker == harness::Session::Picker::None) return;   // the session says why
+    for (std::size_t i = 0; i < members.size(); ++i)
+        if (!isMember(members[i]))
+            fail("members: item " + std::to_string(i + 1) +
+                 " is not an object whose \"userid\" is a non-empty text or a whole number");
+    if (picker == harness::Session::Picker::Single && members.size() != 1)
+        fail("a single-choice member picker is confirmed with one member");
+}
+
+// A category or item id of the server files: a JSON integer (written without a fraction, not a
+// text) of the range of long long.
+std::optional<long long> jsonInteger(const Json& value) {
+    return value.is_number_integer() ? common::wholeJsonNumber(value) : std::nullopt;
 }
 
 }  // namespace
@@ -149,15 +176,14 @@ ScenarioRunner::ScenarioRunner(std::string packagePath, const std::vector<std::s
     for (auto& text : serverFiles) {
         Json data = parseJson(text);
         if (!data.is_object()) continue;
-        // An entry without a function name, or whose category or item id is not a whole
-        // number of the range of long long, is left out.
-        auto wholeNumber = [](const Json& v) { return v.is_number_integer() ? common::wholeJsonNumber(v) : std::nullopt; };
+        // An entry without a function name, or whose category or item id is not a JSON
+        // integer of the range of long long, is left out.
         auto each = [&](const char* key, const char* numberKey, ServerEntry::Kind kind, const char* valueKey,
                         const Json& none) {
             if (!data.contains(key) || !data[key].is_array()) return;
             for (auto& e : data[key]) {
                 if (!e.is_object() || !e.contains("function") || !e["function"].is_string()) continue;
-                std::optional<long long> number = e.contains(numberKey) ? wholeNumber(e[numberKey]) : 0LL;
+                std::optional<long long> number = e.contains(numberKey) ? jsonInteger(e[numberKey]) : 0LL;
                 if (!number) continue;
                 serverData_.push_back(ServerEntry{kind, e["function"].get<std::string>(), *number,
                                                   std::make_shared<const Json>(e.value(valueKey, none))});
@@ -196,21 +222,35 @@ harness::Session& ScenarioRunner::session() {
     return *session_;
 }
 
+std::string ScenarioRunner::Command::usage() const {
+    return std::string(name) + (*arguments ? " " : "") + arguments;
+}
+
+void ScenarioRunner::Line::usage() const { fail("usage: " + command->usage()); }
+
+std::vector<std::string> ScenarioRunner::commandUsages() {
+    std::vector<std::string> out;
+    for (const Command& c : commands()) out.push_back(c.usage());
+    return out;
+}
+
 // Every command of the scenario language, one entry each, in the order of the command list of
 // tools/plugin-host/README.md, which writes each one's arguments as `arguments` does here. The
 // words after a command's name are read alike for all: at least `required` of them, then
 // `words` words at most where nothing may follow (Rest::None; a word more is an error), or the
 // rest of the line after the first `words` words taken as one text, blanks inside kept
-// (Rest::Text; Rest::NonEmptyText also refuses one of blanks only). A command short of what it
-// needs fails with its usage, "usage: <name> <arguments>".
+// (Rest::Text; Rest::NonEmptyText also refuses one of blanks only). Where `last` words end the
+// line after at least one word of text, they are read apart and the text stops at its own last
+// character. A command short of what it needs, or given a word it does not take, fails with its
+// usage, "usage: <name> <arguments>".
 const std::vector<ScenarioRunner::Command>& ScenarioRunner::commands() {
     using Rest = Command::Rest;
     // rows, counts, record: "<function> <number> <JSON>", filed on this host's server.
-    static const auto serverData = [](ScenarioRunner& r, const std::string& command, const Line& line) {
-        std::string function;
-        long long key = 0;
-        Json value;
-        splitTarget(line.text, function, key, value, command.c_str());
+    static const auto serverData = [](ScenarioRunner& r, const Line& line) {
+        const std::string command = line.command->name;
+        const std::string& function = line.words[0];
+        long long key = integer(line.words[1], command.c_str());
+        Json value = json(trim(line.text), command.c_str());
         if (command == "rows") {
             if (!value.is_array()) fail("rows: not a JSON array");
             r.session().rows(function, key, value);
@@ -221,6 +261,12 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::commands() {
             if (!value.is_object()) fail("record: not a JSON object");
             r.session().record(function, key, value);
         }
+    };
+    // now, date: a moment written yyyy-MM-dd HH:mm, which the harness checks against the calendar.
+    static const auto moment = [](const Line& line) {
+        std::string text = trim(line.text);
+        if (!isWrittenMoment(text)) line.usage();
+        return text;
     };
     // type, paste: a text as it stands, or quoted, after the blanks that start it.
     static const auto typed = [](const Line& line) {
@@ -233,7 +279,7 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::commands() {
              const std::string& os = line.words[0];
              if (os == "ios") r.newSession(sim::Os::Ios);
              else if (os == "android") r.newSession(sim::Os::Android);
-             else fail("os ios|android");
+             else line.usage();
              r.out_ << "os " << os << "\n";
          }},
         {"ios-version", "<number>", 1, 1, Rest::None,
@@ -255,13 +301,10 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::commands() {
         {"company", "<id>", 1, 1, Rest::None,
          [](ScenarioRunner& r, const Line& line) { r.session().company(line.words[0]); }},
         {"now", "<yyyy-MM-dd HH:mm>", 0, 0, Rest::Text,
-         [](ScenarioRunner& r, const Line& line) { r.session().now(trim(line.text)); }},
-        {"rows", "<function> <category> <JSON array>", 0, 0, Rest::Text,
-         [](ScenarioRunner& r, const Line& line) { serverData(r, "rows", line); }},
-        {"counts", "<function> <category> <JSON object>", 0, 0, Rest::Text,
-         [](ScenarioRunner& r, const Line& line) { serverData(r, "counts", line); }},
-        {"record", "<function> <itemid> <JSON object>", 0, 0, Rest::Text,
-         [](ScenarioRunner& r, const Line& line) { serverData(r, "record", line); }},
+         [](ScenarioRunner& r, const Line& line) { r.session().now(moment(line)); }},
+        {"rows", "<function> <category> <JSON array>", 2, 2, Rest::NonEmptyText, serverData},
+        {"counts", "<function> <category> <JSON object>", 2, 2, Rest::NonEmptyText, serverData},
+        {"record", "<function> <itemid> <JSON object>", 2, 2, Rest::NonEmptyText, serverData},
         {"reply", "<JSON text> | reply fail", 0, 0, Rest::NonEmptyText,
          [](ScenarioRunner& r, const Line& line) {
              std::string body = trim(line.text);
@@ -289,7 +332,7 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::commands() {
         {"tap-bar", "left|right", 1, 1, Rest::None,
          [](ScenarioRunner& r, const Line& line) {
              const std::string& side = line.words[0];
-             if (side != "left" && side != "right") fail("usage: tap-bar left|right");
+             if (side != "left" && side != "right") line.usage();
              r.session().tapBar(side == "right");
          }},
         {"type", "<text>", 0, 0, Rest::Text,
@@ -300,9 +343,9 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::commands() {
          [](ScenarioRunner& r, const Line& line) {
              const std::string& rest = line.text;
              std::size_t bar = fillBar(rest);
-             if (bar == std::string::npos) fail("usage: fill <caption> | <text>");
+             if (bar == std::string::npos) line.usage();
              std::string caption = trim(rest.substr(0, bar));
-             if (caption.empty()) fail("usage: fill <caption> | <text>");
+             if (caption.empty()) line.usage();
              std::string text = rest.substr(bar + 1);
              if (!text.empty() && text[0] == ' ') text.erase(0, 1);
              // Blanks before a quoted text go; an unquoted one keeps all but the first.
@@ -315,31 +358,35 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::commands() {
         {"done", "", 0, 0, Rest::None, [](ScenarioRunner& r, const Line&) { r.session().done(); }},
         {"cancel", "", 0, 0, Rest::None, [](ScenarioRunner& r, const Line&) { r.session().cancel(); }},
         {"date", "<yyyy-MM-dd HH:mm>", 0, 0, Rest::Text,
-         [](ScenarioRunner& r, const Line& line) { r.session().date(trim(line.text)); }},
+         [](ScenarioRunner& r, const Line& line) { r.session().date(moment(line)); }},
         {"members", "<JSON array of {\"userid\",\"nickname\"}> | members [] | members none", 0, 0, Rest::Text,
          [](ScenarioRunner& r, const Line& line) {
              std::string body = trim(line.text);
-             if (body == "none") r.session().membersNone();
-             else r.session().members(json(body, "members"));
+             if (body == "none") {
+                 r.session().membersNone();
+                 return;
+             }
+             Json members = json(body, "members");
+             checkMembers(r.session(), members);
+             r.session().members(members);
          }},
         {"location", "<address> <latitude> <longitude> | location - <lat> <lon> | location none", 1, 0, Rest::Text,
          [](ScenarioRunner& r, const Line& line) {
-             const std::vector<std::string>& args = line.words;
-             if (args.size() == 1 && args[0] == "none") {
+             if (line.last.empty()) {
+                 if (trim(line.text) != "none") line.usage();
                  r.session().locationNone();
                  return;
              }
-             if (args.size() < 3) fail("usage: location <address> <latitude> <longitude>");
-             double lat = real(args[args.size() - 2], "latitude");
-             double lon = real(args.back(), "longitude");
+             const std::string& address = line.text;
+             double lat = real(line.last[0], "latitude");
+             double lon = real(line.last[1], "longitude");
              // A place on the earth: no NaN, no infinity, nothing past the poles or the date line.
-             if (!(lat >= -90 && lat <= 90)) fail("location: a latitude lies within -90 and 90: " + args[args.size() - 2]);
-             if (!(lon >= -180 && lon <= 180)) fail("location: a longitude lies within -180 and 180: " + args.back());
-             std::string address;
-             for (std::size_t i = 0; i + 2 < args.size(); ++i) address += (i ? " " : "") + args[i];
+             if (!(lat >= -90 && lat <= 90)) fail("location: a latitude lies within -90 and 90: " + line.last[0]);
+             if (!(lon >= -180 && lon <= 180)) fail("location: a longitude lies within -180 and 180: " + line.last[1]);
              if (address == "-") r.session().locationWithoutAddress(lat, lon);
              else r.session().location(address, lat, lon);
-         }},
+         },
+         2},
         {"picture", "<file> | picture none", 0, 0, Rest::NonEmptyText,
          [](ScenarioRunner& r, const Line& line) {
              std::string path = trim(line.text);
@@ -366,8 +413,8 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::commands() {
              if (args.size() >= 2 && args[1] != "nil") p1 = args[1];
              // A number given as the first parameter is read by the screen as an int.
              if (p1 && common::isInteger(*p1)) (void)integer<int>(*p1, "command");
-             if (args.size() >= 3) {
-                 p2 = json(trim(line.text), "command");
+             if (std::string body = trim(line.text); !body.empty()) {
+                 p2 = json(body, "command");
                  if (!p2.is_object()) fail("command: the second parameter is not a JSON object");
              }
              r.session().command(id, p1, p2);
@@ -388,10 +435,10 @@ void ScenarioRunner::dispatch(const std::string& name, const std::string& rest) 
     auto command = std::find_if(all.begin(), all.end(), [&](const Command& c) { return name == c.name; });
     if (command == all.end()) fail("unknown command " + name);
     std::vector<Word> words = wordsOf(rest);
-    auto usage = [&] { fail(std::string("usage: ") + command->name + " " + command->arguments); };
-    if (words.size() < command->required) usage();
     Line line;
-    for (const Word& w : words) line.words.push_back(w.text);
+    line.command = &*command;
+    if (words.size() < command->required) line.usage();
+    for (std::size_t i = 0; i < words.size() && i < command->words; ++i) line.words.push_back(words[i].text);
     if (command->rest == Command::Rest::None) {
         if (words.size() > command->words) {
             std::string taken = name, extra = words[command->words].text;
@@ -401,10 +448,18 @@ void ScenarioRunner::dispatch(const std::string& name, const std::string& rest) 
         }
     } else {
         // The rest of the line as it stands, after the words the command reads first.
-        line.text = command->words == 0 ? rest
-                    : words.size() > command->words ? rest.substr(words[command->words - 1].end)
-                                                    : std::string();
-        if (command->rest == Command::Rest::NonEmptyText && trim(line.text).empty()) usage();
+        std::size_t from = command->words == 0             ? 0
+                           : words.size() > command->words ? words[command->words - 1].end
+                                                           : rest.size();
+        line.text = rest.substr(from);
+        // The last words, where a word of text comes before them: the text then runs from its
+        // first character to its last.
+        if (command->last > 0 && words.size() > command->words + command->last) {
+            std::size_t lastText = words.size() - command->last - 1;
+            line.text = rest.substr(words[command->words].start, words[lastText].end - words[command->words].start);
+            for (std::size_t i = lastText + 1; i < words.size(); ++i) line.last.push_back(words[i].text);
+        }
+        if (command->rest == Command::Rest::NonEmptyText && trim(line.text).empty()) line.usage();
     }
     command->run(*this, line);
 }
@@ -418,6 +473,8 @@ void ScenarioRunner::runLine(const std::string& raw, int number) {
         dispatch(command, rest);
     } catch (const harness::HarnessError& e) {
         throw ScenarioError{number, e.what()};
+    } catch (const sim::UnsupportedSystem&) {
+        throw;   // no scenario can run here: the run ends
     } catch (const sim::PackageError& e) {
         throw ScenarioError{number, std::string("package: ") + e.what()};
     } catch (const std::exception& e) {

@@ -47,16 +47,24 @@ public:
     // Ends the session: the next line starts on a fresh host, as the first line of a new
     // runner does.
     void endSession();
+    // Every command of the scenario language as its usage writes it (its name, then its
+    // arguments), in the order of the command list of tools/plugin-host/README.md.
+    static std::vector<std::string> commandUsages();
 
 private:
     bool runStream(std::istream& in, bool stopAtError);
     harness::Session& session();
     void newSession(sim::Os os);
     void loadServerFiles(harness::Session& s);
-    // The words after a command's name on its line, and the text its last argument takes.
+    struct Command;
+    // The arguments of a command's line, as its table entry reads them.
     struct Line {
-        std::vector<std::string> words;   // every word after the name
-        std::string text;                 // the rest of the line after the words read first
+        const Command* command = nullptr;
+        std::vector<std::string> words;   // the words read first (fewer where the line has fewer)
+        std::string text;                 // the rest of the line after them, up to the last words
+        std::vector<std::string> last;    // the words that end the line, after the text
+        // Fails with the command's usage, "usage: <name> <arguments>".
+        [[noreturn]] void usage() const;
     };
     // One command of the scenario language (the table, commands(), says how each is read).
     struct Command {
@@ -67,6 +75,8 @@ private:
         std::size_t words;       // words read before the rest of the line
         Rest rest;               // what may follow those words
         void (*run)(ScenarioRunner& runner, const Line& line);
+        std::size_t last = 0;    // words read at the end of the line, after the text
+        std::string usage() const;
     };
     static const std::vector<Command>& commands();
     void dispatch(const std::string& name, const std::string& rest);

@@ -1,5 +1,7 @@
 #include "tools/plugin-host/ScenarioText.h"
 
+#include <algorithm>
+#include <cctype>
 #include <sstream>
 
 namespace vm::tool {
@@ -46,6 +48,8 @@ std::string trim(const std::string& text) {
     return text.substr(a, b - a + 1);
 }
 
+bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
 bool isCommentOrBlank(const std::string& line) {
     std::string trimmed = trim(line);
     return trimmed.empty() || trimmed[0] == '#';
@@ -54,7 +58,7 @@ bool isCommentOrBlank(const std::string& line) {
 std::string commandOf(const std::string& line) {
     if (isCommentOrBlank(line)) return {};
     std::string trimmed = trim(line);
-    return trimmed.substr(0, trimmed.find(' '));
+    return std::string(trimmed.begin(), std::find_if(trimmed.begin(), trimmed.end(), isBlank));
 }
 
 }  // namespace vm::tool

@@ -34,12 +34,15 @@ void skipByteOrderMark(std::string& line);
 // The text without the spaces, tabs and carriage returns at both ends.
 std::string trim(const std::string& text);
 
+// Whether a character parts the words of a line: any white space (a space, a tab ...).
+bool isBlank(char c);
+
 // Whether a line carries no command: blank, or a comment (its first character after the
 // blanks is "#").
 bool isCommentOrBlank(const std::string& line);
 
-// The command a line gives: its first word (up to the first space, after the blanks); empty
-// for a comment or a blank line.
+// The command a line gives: its first word (up to the first blank after the blanks that start
+// the line); empty for a comment or a blank line.
 std::string commandOf(const std::string& line);
 
 }  // namespace vm::tool

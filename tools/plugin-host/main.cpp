@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 #include "host/ui/PrintedText.h"
@@ -27,26 +28,75 @@
 
 namespace {
 
-int run(int argc, char** argv) {
+// Standard input as the scenario's lines come, read as they arrive. A read that fails is kept,
+// so that it is not taken for the end of the input.
+class StandardInput : public std::streambuf {
+public:
+    int error() const { return error_; }
+
+protected:
+    int_type underflow() override {
+        ssize_t n = 0;
+        do {
+            n = ::read(STDIN_FILENO, buffer_, sizeof buffer_);
+        } while (n < 0 && errno == EINTR);
+        if (n <= 0) {
+            if (n < 0) error_ = errno;
+            return traits_type::eof();
+        }
+        setg(buffer_, buffer_, buffer_ + n);
+        return traits_type::to_int_type(buffer_[0]);
+    }
+
+private:
+    char buffer_[4096];
+    int error_ = 0;
+};
+
+int wrongArgument(const std::string& what) {
+    std::cerr << "plugin-host: " << what << "\n";
+    return 2;
+}
+
+int cannotReadInput(const std::string& why) {
+    std::cerr << "plugin-host: cannot read standard input (" << why << ")\n";
+    return 2;
+}
+
+// Runs the commands typed on standard input; `closed`: standard input was closed when the host
+// started.
+int runInput(vm::tool::ScenarioRunner& runner, bool closed) {
+    if (closed) return cannotReadInput("it is closed");
+    StandardInput buffer;
+    std::istream in(&buffer);
+    in.tie(&std::cout);
+    bool ok = runner.runInteractive(in);
+    if (buffer.error()) return cannotReadInput(std::strerror(buffer.error()));
+    return ok ? 0 : 1;
+}
+
+int run(int argc, char** argv, bool inputClosed) {
     std::string package = VM_DEFAULT_PACKAGE;
     std::string scenario;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--package" && i + 1 < argc) {
             package = argv[++i];
+            if (package.empty()) return wrongArgument("an empty argument names no package file");
         } else if (a == "--help" || a == "-h") {
             std::cout << "usage: plugin-host [--package FILE] [SCENARIO | -]\n";
             return 0;
+        } else if (a.empty()) {
+            return wrongArgument("an empty argument names no scenario file");
         } else if (scenario.empty()) {
             scenario = a;
         } else {
-            std::cerr << "plugin-host: unexpected argument " << vm::ui::escapeControls(a) << "\n";
-            return 2;
+            return wrongArgument("unexpected argument " + vm::ui::escapeControls(a));
         }
     }
     vm::tool::ScenarioRunner runner(package, vm::tool::demoServerFiles(), std::cout);
     runner.setPictureFolder(VM_DEMO_DIR);
-    if (scenario == "-") return runner.runInteractive(std::cin) ? 0 : 1;
+    if (scenario == "-") return runInput(runner, inputClosed);
     if (scenario.empty()) return runner.runDemo(vm::tool::demoScenarios()) ? 0 : 1;
     std::error_code ec;
     if (std::filesystem::is_directory(scenario, ec)) {
@@ -75,7 +125,17 @@ int main(int argc, char** argv) {
     // Checked first: a file the host opens would otherwise take the closed descriptor's number
     // and receive the output.
     if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) return cannotWrite("standard output is closed");
-    int status = run(argc, argv);
+    // Standard input too: that file would be read as the scenario typed on it.
+    bool inputClosed = ::fcntl(STDIN_FILENO, F_GETFD) == -1;
+    int status = 0;
+    try {
+        status = run(argc, argv, inputClosed);
+    } catch (const vm::sim::UnsupportedSystem& e) {
+        // What the host needs of the system is missing: no scenario can run.
+        std::cout.flush();
+        std::cerr << "plugin-host: " << vm::ui::escapeControls(e.what()) << "\n";
+        return 2;
+    }
     // The runner stops at the first write that fails, so what it failed with is still in errno
     // (a failed stream writes no more), or is put there by this last flush.
     std::cout.flush();

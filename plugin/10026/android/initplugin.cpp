@@ -9,9 +9,9 @@
 #include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
 #include "common/approval/AndroidApprovalTrail.h"
+#include "common/approval/AndroidDetailHeader.h"
 #include "common/approval/AndroidListRows.h"
 #include "common/approval/AndroidRecordTexts.h"
-#include "common/approval/AndroidTextEntryDialog.h"
 #include "common/approval/AndroidWorkflowSteps.h"
 #include "common/approval/ApprovalRecord.h"
 #include "common/approval/DetailControls.h"
@@ -25,18 +25,11 @@ namespace leave = vm::common::leave;
 
 namespace plugin_10026 {
 
-// Who sees which control: by the tab the detail was opened from, the status, the viewer's
-// role and whether the request is the viewer's own.
-enum class DetailControl {
-    Recall,                 // "撤回" in the title bar
-    Decide,                 // "同意" / "不同意" and the approver's additions
-    WideAdditionCaptions,   // the additions' captions of a request waiting for its first approver
-    Archive,                // "归档" in the title bar
-    ReapplyAndDelete,       // "重新申请" / "删除"
-};
-
 namespace {
-using Control = DetailControl;
+// Who sees which control: by the tab the detail was opened from, the status, the viewer's
+// role and whether the request is the viewer's own. The additions' captions are wide while the
+// request waits for its first approver.
+using Control = approval::ApplicationControl;
 
 const approval::CommentAreaTexts kCommentTexts = approval::approvalCommentTexts({{"category", "0"}});
 using approval::DetailPage;
@@ -53,6 +46,10 @@ const std::vector<approval::ControlRow<Control>> kControls = {
     {{.tabs = {{0, 1}}, .statuses = {{4}}, .roles = approval::except({2}), .own = Own::Yes}, std::nullopt,
      {Control::ReapplyAndDelete}},
 };
+const approval::ApplicationControlTexts kControlTexts{.approverCaption = "审批人：    ",
+                                                      .wideApproverCaption = "审批人        ",
+                                                      .copyToCaption = "抄送人：    ",
+                                                      .wideCopyToCaption = "抄送人       "};
 
 }  // namespace
 
@@ -113,56 +110,32 @@ void InitPlugin::buildReadOnlyView() {
     readOnly_->setOrientation(LinearLayout::VERTICAL);
     readOnly_->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
 
-    auto header = VMPlugin::createLinearLayout();
-    header->setOrientation(LinearLayout::HORIZONTAL);
-    header->setPadding(common::getDpValue(act_, 10), common::getDpValue(act_, 10), common::getDpValue(act_, 10),
-                       common::getDpValue(act_, 10));
-    portrait_ = VMPlugin::createImageView();
-    portrait_->setLayoutParams(VMPlugin::createLinearLP(common::getDpValue(act_, 50), common::getDpValue(act_, 50)));
-    portrait_->setImageDrawable(VMPlugin::pluginImage("manHeadImg.png"));
-    header->addView(portrait_);
-    auto lines = VMPlugin::createLinearLayout();
-    lines->setOrientation(LinearLayout::VERTICAL);
-    auto linesLp = common::weighted();
-    lines->setLayoutParams(linesLp);
-    // Two lines, each a text at the left and one at the right.
-    for (auto [left, right] : {std::pair{&name_, &status_}, std::pair{&type_, &submitTime_}}) {
-        auto line = VMPlugin::createLinearLayout();
-        *left = VMPlugin::createTextView();
-        *right = VMPlugin::createTextView();
-        (*right)->setGravity(gravity::RIGHT);
-        line->addView(*left);
-        line->addView(*right);
-        lines->addView(line);
-    }
-    header->addView(lines);
-    readOnly_->addView(header);
+    readOnly_->addView(approval::buildDetailHeader(act_, VMPlugin::pluginImage("manHeadImg.png"), portrait_,
+                                                   {{{&name_, &status_}, {&type_, &submitTime_}}},
+                                                   approval::HeaderLeft::AsWide));
 
     readOnly_->addView(common::captionRow(act_, "请假时长：", days_));
     readOnly_->addView(common::captionRow(act_, "开始时间    ", begin_));
     readOnly_->addView(common::captionRow(act_, "结束时间    ", end_));
     readOnly_->addView(common::captionRow(act_, "工作交接：", handover_));
     readOnly_->addView(common::captionRow(act_, "请假事由：", reason_));
-    readOnly_->addView(common::captionRow(act_, "审批人：    ", approverValue_, &approverCaption_));
-    readOnly_->addView(common::captionRow(act_, "抄送人：    ", copyToValue_, &copyToCaption_));
-    approverValue_->setOnClickListener(delegateUtil::createOnClick(
-        {[this] { additions_->pickApprover([this] { addApproval(); }); }}));
-    copyToValue_->setOnClickListener(delegateUtil::createOnClick(
-        {[this] { additions_->pickCopyTo([this] { addApproval(); }); }}));
+    controls_.build(act_, view_, additions_.get(), kControlTexts, VMPlugin::pluginImage("rightImg3.png"),
+                    {.recall = [this] { recall(); },
+                     .archive = [this] { archive(); },
+                     .decide = [this](bool agree, const std::string& opinion) { decide(agree, opinion); },
+                     .reapply = [this] { reapply(); },
+                     .remove = [this] { deleteRequest(); }},
+                    [this] { addApproval(); });
+    readOnly_->addView(controls_.approverRow());
+    readOnly_->addView(controls_.copyToRow());
 
     trail_ = VMPlugin::createLinearLayout();
     trail_->setOrientation(LinearLayout::VERTICAL);
     readOnly_->addView(trail_);
     readOnly_->addView(comments_->view());
 
-    agreeRow_ = common::buttonRow(common::weightedButton("同意", [this] { decide(true); }),
-                                  common::weightedButton("不同意", [this] { decide(false); }));
-    agreeRow_->setVisibility(GONE);
-    readOnly_->addView(agreeRow_);
-    reapplyDeleteRow_ = common::buttonRow(common::weightedButton("重新申请", [this] { reapply(); }),
-                                          common::weightedButton("删除", [this] { deleteRequest(); }));
-    reapplyDeleteRow_->setVisibility(GONE);
-    readOnly_->addView(reapplyDeleteRow_);
+    readOnly_->addView(controls_.agreeRow());
+    readOnly_->addView(controls_.reapplyDeleteRow());
 }
 
 void InitPlugin::showResult(JSONObject& r) {
@@ -175,9 +148,7 @@ void InitPlugin::showResult(JSONObject& r) {
     name_->setText(r.getString("proposerName"));
     container_->removeAllViews();
 
-    const vm::Json& json = r.json();
-    bool own = approval::isOwnRequest(json.contains("proposerID") ? json["proposerID"] : vm::Json(), vm::Json(loginUserId_),
-                                      vm::sim::Os::Android);
+    bool own = approval::isOwnAndroidRequest(r, "proposerID", loginUserId_);
     auto title = view_->getTitleBar()->title();
     title->setText(own ? "我的请假申请" : r.getString("proposerName") + "的请假申请");
 
@@ -192,7 +163,7 @@ void InitPlugin::showResult(JSONObject& r) {
         container_->addView(readOnly_);
         approval::showStatus(*status_, statusText);
     }
-    showButtons(controls);
+    controls_.show(controls);
 
     type_->setText(leave::leaveTypeLabel(r.getString("type"), vm::sim::Os::Android));
     submitTime_->setText(common::formatTime(r.getLong("submittime"), "MM月dd日 HH:mm"));
@@ -201,10 +172,6 @@ void InitPlugin::showResult(JSONObject& r) {
     begin_->setText(approval::momentText(r.getLong("begintime")));
     end_->setText(approval::momentText(r.getLong("endtime")));
     if (r.getString("days") != "null") days_->setText(r.getString("days"));
-    std::string names = r.getString("approverName");
-    approverValue_->setText(names == "null" ? std::string() : approval::blanksForCommas(names));
-    std::string ccNames = r.getString("CCName");
-    copyToValue_->setText(ccNames == "null" ? std::string() : approval::blanksForCommas(ccNames));
     std::string cc = r.getString("CC");
 
     comments_->fill(r, itemId_);
@@ -213,32 +180,7 @@ void InitPlugin::showResult(JSONObject& r) {
                                          VMPlugin::pluginImage("disagree.png"), "待审批"},
                                         act_);
     form_.fill(r);
-    additions_->reset(&form_.approvers, approverValue_.get(), copyToValue_.get(), cc == "null" ? std::string() : cc,
-                      r.getLong("proposerID"), loginUserId_);
-}
-
-// Each load decides the controls afresh: a reload that finds the request moved on (decided by
-// another approver, recalled) takes away what it no longer offers.
-void InitPlugin::showButtons(const approval::Controls<DetailControl>& controls) {
-    view_->getTitleBar()->right()->setVisibility(GONE);
-    if (controls.has(Control::Recall))
-        common::showTitleBarStep(*view_, "撤回", [this] { common::showConfirmDialog("确定撤回吗？", [this] { recall(); }); });
-    if (controls.has(Control::Archive))
-        common::showTitleBarStep(*view_, "归档", [this] { common::showConfirmDialog("确定归档吗？", [this] { archive(); }); });
-    bool approver = controls.has(Control::Decide);
-    agreeRow_->setVisibility(approver ? VISIBLE : GONE);
-    additions_->setAllowed(approver);
-    DrawablePtr chevron;
-    if (approver) {
-        chevron = VMPlugin::pluginImage("rightImg3.png");
-        if (chevron) chevron->setBounds(0, 0, common::getDpValue(act_, 8), common::getDpValue(act_, 14));
-    }
-    approverValue_->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
-    copyToValue_->setCompoundDrawables(nullptr, nullptr, chevron, nullptr);
-    bool wide = controls.has(Control::WideAdditionCaptions);
-    approverCaption_->setText(wide ? "审批人        " : "审批人：    ");
-    copyToCaption_->setText(wide ? "抄送人       " : "抄送人：    ");
-    reapplyDeleteRow_->setVisibility(controls.has(Control::ReapplyAndDelete) ? VISIBLE : GONE);
+    controls_.fill(r, &form_.approvers, cc == "null" ? std::string() : cc, r.getLong("proposerID"), loginUserId_);
 }
 
 void InitPlugin::recall() { steps_->edit(common::opinion::kRecall, {{"replyBody", ""}, {"category", "0"}}, itemId_); }
@@ -252,13 +194,9 @@ void InitPlugin::deleteRequest() {
     common::showConfirmDialog("确定删除吗？", [this] { steps_->remove(itemId_); });
 }
 
-void InitPlugin::decide(bool agree) {
-    approval::showTextEntryDialog(agree ? "确定同意吗？" : "确定不同意吗？", "输入批复意见", [this, agree](const std::string& text) {
-        std::vector<common::PostField> after;
-        if (agree) after = {{"approverID", form_.approvers.joined()}, {"CC", additions_->copyToIds()}};
-        steps_->edit(agree ? common::opinion::kYes : common::opinion::kNo, {{"replyBody", text}, {"category", "0"}},
-                     itemId_, after);
-    });
+void InitPlugin::decide(bool agree, const std::string& opinion) {
+    steps_->edit(agree ? common::opinion::kYes : common::opinion::kNo, {{"replyBody", opinion}, {"category", "0"}},
+                 itemId_, agree ? additions_->agreementFields() : std::vector<common::PostField>{});
 }
 
 void InitPlugin::reapply() {

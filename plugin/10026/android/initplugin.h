@@ -5,6 +5,7 @@
 
 #include "common/android/Dialogs.h"
 #include "common/android/FormSend.h"
+#include "common/approval/AndroidApplicationControls.h"
 #include "common/approval/AndroidApprovalAdditions.h"
 #include "common/approval/AndroidApproverRows.h"
 #include "common/approval/AndroidCommentArea.h"
@@ -16,9 +17,6 @@
 #include "plugin/10025/android/AndroidLeaveForm.h"
 
 namespace plugin_10026 {
-
-// The controls a viewer of the record gets (the table at the top of initplugin.cpp).
-enum class DetailControl;
 
 // The Android leave request detail: the read-only view of a request in approval, with its
 // approval trail, comment area and the steps of the viewer's role, or the draft form of the
@@ -40,14 +38,13 @@ private:
     void onPostDone(const vm::android::CommandParam& outcome);
     void showResult(vm::android::JSONObject& r);
     void buildReadOnlyView();
-    void showButtons(const vm::common::approval::Controls<DetailControl>& controls);
 
     // Workflow steps.
     void recall();
     void archive();
     void deleteRequest();
     void reapply();
-    void decide(bool agree);
+    void decide(bool agree, const std::string& opinion);
 
     // The draft form (draftform.cpp): the new request form's values (plugin 10025's AndroidLeaveForm).
     void buildDraftForm();
@@ -67,10 +64,11 @@ private:
     // Screen widgets.
     TextViewPtr loading_;
     vm::android::ScrollViewPtr scroll_;
-    LinearLayoutPtr container_, readOnly_, trail_, agreeRow_, reapplyDeleteRow_, reapplyRow_;
+    LinearLayoutPtr container_, readOnly_, trail_, reapplyRow_;
     vm::android::ImageViewPtr portrait_;
     TextViewPtr name_, status_, type_, submitTime_, days_, begin_, end_, handover_, reason_;
-    TextViewPtr approverCaption_, approverValue_, copyToCaption_, copyToValue_;
+    // The approver and copy-to rows, the step buttons and the title bar's step.
+    vm::common::approval::AndroidApplicationControls controls_;
 
     // Draft form widgets and values.
     LinearLayoutPtr draft_, draftButtons_;

@@ -46,8 +46,6 @@ Shown viewFor(const std::string& tab, const std::string& state) {
     if (tab == "2") return Shown::Reading;
     return Shown::None;
 }
-
-bool succeeded(const CommandParam& outcome) { return !outcome.isNil() && outcome.toInt() == 1; }
 }  // namespace
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
@@ -114,9 +112,8 @@ void InitPlugin::createFilter(FunctionEmptyView& cv) {
 // The end of a deletion or an archive closes the screen whatever the outcome; one that went
 // through says so first (a failure the host has toasted already). A published draft closes
 // the screen only once it went through (send_).
-void InitPlugin::finishWith(const CommandParam& outcome, const char* successToast) {
-    if (successToast && succeeded(outcome)) common::toast(successToast);
-    if (view_ && view_->getContext()) view_->getContext()->finish();
+void InitPlugin::finishWith(const CommandParam& outcome, const std::string& successToast) {
+    common::closeAfterTask(view_, outcome, successToast);
 }
 
 void InitPlugin::getDateAndTime() { form_.openDateTime(); }

@@ -28,7 +28,7 @@ private:
     void onSendClick();
     void onDeleteClick();
     void onArchiveClick();
-    void finishWith(const vm::android::CommandParam& outcome, const char* successToast);
+    void finishWith(const vm::android::CommandParam& outcome, const std::string& successToast);
 
     vm::android::Activity* act_ = nullptr;
     vm::android::FunctionEmptyView* view_ = nullptr;

@@ -10,8 +10,8 @@
 #include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
 #include "common/approval/AndroidApprovalTrail.h"
+#include "common/approval/AndroidDetailHeader.h"
 #include "common/approval/AndroidRecordTexts.h"
-#include "common/approval/AndroidTextEntryDialog.h"
 #include "common/approval/ApprovalRecord.h"
 #include "host/android/VMPlugin.h"
 
@@ -21,32 +21,30 @@ namespace approval = vm::common::approval;
 
 namespace plugin_10032 {
 
-// Who sees which control: by the tab the detail was opened from, the status, the viewer's
-// role and whether the request is the viewer's own.
-enum class DetailControl {
-    Recall,             // "撤回" in the title bar
-    Decide,             // "同意" / "不同意" and the approver's additions
-    Archive,            // "归档" in the title bar
-    ReapplyAndDelete,   // "重新申请" / "删除"
-};
-
 namespace {
-using Control = DetailControl;
+// Who sees which control: by the tab the detail was opened from, the status, the viewer's
+// role and whether the request is the viewer's own. An approver gets the additions' wide
+// captions.
+using Control = approval::ApplicationControl;
 using approval::DetailPage;
 using approval::Own;
 const std::vector<approval::ControlRow<Control>> kControls = {
     {{.statuses = {{0, 1, 2, 3, 4, 5}}}, DetailPage::Record, {}},
     {{.tabs = {{0}}, .statuses = {{0, 5}}}, DetailPage::Draft, {}},
     {{.tabs = {{0}}, .statuses = {{1}}}, std::nullopt, {Control::Recall}},
-    {{.tabs = {{1}}, .statuses = {{1, 2}}, .roles = {{1}}}, std::nullopt, {Control::Decide}},
+    {{.tabs = {{1}}, .statuses = {{1, 2}}, .roles = {{1}}}, std::nullopt,
+     {Control::Decide, Control::WideAdditionCaptions}},
     {{.tabs = {{1}}, .statuses = {{1, 2}}, .roles = {{2}}}, std::nullopt, {Control::Archive}},
     {{.tabs = {{0, 1}}, .statuses = {{3}}}, std::nullopt, {Control::Archive}},
     {{.tabs = {{0, 1}}, .statuses = {{4}}, .roles = {{2}}}, std::nullopt, {Control::Archive}},
     {{.tabs = {{0, 1}}, .statuses = {{4}}, .roles = approval::except({2}), .own = Own::Yes}, std::nullopt,
      {Control::ReapplyAndDelete}},
 };
+const approval::ApplicationControlTexts kControlTexts{.approverCaption = "审批人：     ",
+                                                      .wideApproverCaption = "审批人        ",
+                                                      .copyToCaption = "抄送人：     ",
+                                                      .wideCopyToCaption = "抄送人       "};
 
-const Color kCaption = Color::fromHex("888888");
 const char* const kTrip = common::server::kTrip;
 
 const approval::CommentAreaTexts kCommentTexts = approval::approvalCommentTexts({{"category", "0"}});
@@ -77,27 +75,6 @@ plugin_10033::AndroidTripFormTexts draftTexts() {
     t.checkDays = false;
     t.draftStatusLast = true;
     return t;
-}
-
-ButtonPtr makeButton(const std::string& text, std::function<void()> onClick) {
-    auto b = VMPlugin::createButton();
-    b->setText(text);
-    b->setLayoutParams(common::weighted());
-    b->setOnClickListener(delegateUtil::createOnClick({std::move(onClick)}));
-    return b;
-}
-
-LinearLayoutPtr buttonRow(ButtonPtr left, ButtonPtr right = nullptr) {
-    auto row = common::linearLayout(LinearLayout::HORIZONTAL, MATCH_PARENT, WRAP_CONTENT);
-    row->addView(left);
-    if (right) row->addView(right);
-    return row;
-}
-
-DrawablePtr chevron(const Activity* act) {
-    auto d = VMPlugin::pluginImage("rightImg.png");
-    if (d) d->setBounds(0, 0, common::getDpValue(act, 8), common::getDpValue(act, 14));
-    return d;
 }
 }  // namespace
 
@@ -153,78 +130,35 @@ void InitPlugin::addApproval() {
 // outcome): the record is loaded again whatever it was.
 void InitPlugin::onPostDone(const CommandParam&) { view_->reloadData(true); }
 
-LinearLayoutPtr InitPlugin::captionRow(const std::string& caption, TextViewPtr& value, TextViewPtr* captionView) {
-    auto row = common::linearLayout(LinearLayout::HORIZONTAL);
-    row->setPadding(common::getDpValue(act_, 10), common::getDpValue(act_, 8), common::getDpValue(act_, 10),
-                    common::getDpValue(act_, 8));
-    auto c = VMPlugin::createTextView();
-    c->setText(caption);
-    c->setTextColor(kCaption);
-    row->addView(c);
-    if (captionView) *captionView = c;
-    value = VMPlugin::createTextView();
-    value->setLayoutParams(common::weighted());
-    row->addView(value);
-    return row;
-}
-
 void InitPlugin::buildDetailPanel() {
     detailPanel_ = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
 
-    auto header = common::linearLayout(LinearLayout::HORIZONTAL);
-    int pad = common::getDpValue(act_, 10);
-    header->setPadding(pad, pad, pad, pad);
-    portrait_ = VMPlugin::createImageView();
-    portrait_->setLayoutParams(VMPlugin::createLinearLP(common::getDpValue(act_, 50), common::getDpValue(act_, 50)));
-    portrait_->setImageDrawable(VMPlugin::pluginImage("manHeadImg.png"));
-    header->addView(portrait_);
-    auto lines = common::linearLayout(LinearLayout::VERTICAL);
-    lines->setLayoutParams(common::weighted());
-    // Two lines, each a text at the left and one at the right.
-    for (auto [left, right] : {std::pair{&name_, &status_}, std::pair{&route_, &submitTime_}}) {
-        auto line = VMPlugin::createLinearLayout();
-        *left = VMPlugin::createTextView();
-        (*left)->setLayoutParams(common::weighted());
-        *right = VMPlugin::createTextView();
-        (*right)->setGravity(gravity::RIGHT);
-        line->addView(*left);
-        line->addView(*right);
-        lines->addView(line);
-    }
-    header->addView(lines);
-    detailPanel_->addView(header);
+    detailPanel_->addView(approval::buildDetailHeader(act_, VMPlugin::pluginImage("manHeadImg.png"), portrait_,
+                                                      {{{&name_, &status_}, {&route_, &submitTime_}}}));
 
-    detailPanel_->addView(captionRow("出差人员：", travellers_));
-    detailPanel_->addView(captionRow("出差事由：", reason_));
-    detailPanel_->addView(captionRow("出差时长：", days_));
-    detailPanel_->addView(captionRow("开始时间    ", start_));
-    detailPanel_->addView(captionRow("结束时间    ", back_));
-    detailPanel_->addView(captionRow("借款金额：", prices_));
-    detailPanel_->addView(captionRow("工作交接：", work_));
-    detailPanel_->addView(captionRow("审批人：     ", approverValue_, &approverCaption_));
-    detailPanel_->addView(captionRow("抄送人：     ", copyToValue_, &copyToCaption_));
-    approverValue_->setOnClickListener(
-        delegateUtil::createOnClick({[this] { additions_->pickApprover([this] { addApproval(); }); }}));
-    copyToValue_->setOnClickListener(
-        delegateUtil::createOnClick({[this] { additions_->pickCopyTo([this] { addApproval(); }); }}));
+    detailPanel_->addView(common::captionRow(act_, "出差人员：", travellers_));
+    detailPanel_->addView(common::captionRow(act_, "出差事由：", reason_));
+    detailPanel_->addView(common::captionRow(act_, "出差时长：", days_));
+    detailPanel_->addView(common::captionRow(act_, "开始时间    ", start_));
+    detailPanel_->addView(common::captionRow(act_, "结束时间    ", back_));
+    detailPanel_->addView(common::captionRow(act_, "借款金额：", prices_));
+    detailPanel_->addView(common::captionRow(act_, "工作交接：", work_));
+    controls_.build(act_, view_, additions_.get(), kControlTexts, VMPlugin::pluginImage("rightImg.png"),
+                    {.recall = [this] { recall(); },
+                     .archive = [this] { archive(); },
+                     .decide = [this](bool agree, const std::string& opinion) { decide(agree, opinion); },
+                     .reapply = [this] { reapply(); },
+                     .remove = [this] { deleteRequest(); }},
+                    [this] { addApproval(); });
+    detailPanel_->addView(controls_.approverRow());
+    detailPanel_->addView(controls_.copyToRow());
 
     trail_ = common::linearLayout(LinearLayout::VERTICAL);
     detailPanel_->addView(trail_);
     detailPanel_->addView(comments_->view());
 
-    agreeRow_ = buttonRow(makeButton("同意", [this] { decide(true); }), makeButton("不同意", [this] { decide(false); }));
-    agreeRow_->setVisibility(GONE);
-    detailPanel_->addView(agreeRow_);
-    reapplyDeleteRow_ = buttonRow(makeButton("重新申请", [this] { reapply(); }), makeButton("删除", [this] { deleteRequest(); }));
-    reapplyDeleteRow_->setVisibility(GONE);
-    detailPanel_->addView(reapplyDeleteRow_);
-}
-
-void InitPlugin::setTitleBarStep(const std::string& text, std::function<void()> step) {
-    auto right = view_->getTitleBar()->right();
-    right->setText(text);
-    right->setVisibility(VISIBLE);
-    right->setOnClickListener(delegateUtil::createOnClick({std::move(step)}));
+    detailPanel_->addView(controls_.agreeRow());
+    detailPanel_->addView(controls_.reapplyDeleteRow());
 }
 
 void InitPlugin::showResult(JSONObject& r) {
@@ -238,9 +172,7 @@ void InitPlugin::showResult(JSONObject& r) {
     name_->setText(r.getString("proposerName"));
     container_->removeAllViews();
 
-    const vm::Json& json = r.json();
-    bool own = approval::isOwnRequest(json.contains("proposerID") ? json["proposerID"] : vm::Json(),
-                                      vm::Json(loginUserId_), vm::sim::Os::Android);
+    bool own = approval::isOwnAndroidRequest(r, "proposerID", loginUserId_);
     auto title = view_->getTitleBar()->title();
     title->setText(own ? "我的出差申请" : r.getString("proposerName") + "的出差申请");
 
@@ -254,7 +186,7 @@ void InitPlugin::showResult(JSONObject& r) {
     } else if (controls.page == DetailPage::Record) {
         container_->addView(detailPanel_);
     }
-    showButtons(controls);
+    controls_.show(controls);
     status_->setText(approval::statusLabel(statusText));
     std::string colour = approval::statusColour(statusText, vm::sim::Os::Android);
     if (!colour.empty()) status_->setTextColor(Color::fromHex(colour));
@@ -268,10 +200,6 @@ void InitPlugin::showResult(JSONObject& r) {
     back_->setText(approval::momentText(r.getLong("backTime")));
     prices_->setText("￥" + common::textOrEmpty(r, "prices"));
     work_->setText(common::textOrEmpty(r, "workConnect"));
-    std::string names = r.getString("approverName");
-    approverValue_->setText(names == "null" ? std::string() : approval::blanksForCommas(names));
-    std::string ccNames = r.getString("CCName");
-    copyToValue_->setText(ccNames == "null" ? std::string() : approval::blanksForCommas(ccNames));
 
     comments_->fill(r, itemId_);
     approval::buildAndroidApprovalTrail(*trail_, r,
@@ -280,27 +208,7 @@ void InitPlugin::showResult(JSONObject& r) {
                                         act_);
     // The form, and with it the approver slots, starts afresh from the stored request.
     fillDraftForm(r);
-    additions_->reset(&form_.approvers, approverValue_.get(), copyToValue_.get(), common::textOrEmpty(r, "CC"),
-                      r.getLong("proposerID"), loginUserId_);
-}
-
-// Each load decides the controls afresh: a reload that finds the request moved on (decided by
-// another approver, recalled) takes away what it no longer offers.
-void InitPlugin::showButtons(const approval::Controls<DetailControl>& controls) {
-    view_->getTitleBar()->right()->setVisibility(GONE);
-    if (controls.has(Control::Recall))
-        setTitleBarStep("撤回", [this] { common::showConfirmDialog("确定撤回吗？", [this] { recall(); }); });
-    if (controls.has(Control::Archive))
-        setTitleBarStep("归档", [this] { common::showConfirmDialog("确定归档吗？", [this] { archive(); }); });
-    bool approver = controls.has(Control::Decide);
-    agreeRow_->setVisibility(approver ? VISIBLE : GONE);
-    additions_->setAllowed(approver);
-    approverCaption_->setText(approver ? "审批人        " : "审批人：     ");
-    copyToCaption_->setText(approver ? "抄送人       " : "抄送人：     ");
-    auto mark = approver ? chevron(act_) : nullptr;
-    approverValue_->setCompoundDrawables(nullptr, nullptr, mark, nullptr);
-    copyToValue_->setCompoundDrawables(nullptr, nullptr, mark, nullptr);
-    reapplyDeleteRow_->setVisibility(controls.has(Control::ReapplyAndDelete) ? VISIBLE : GONE);
+    controls_.fill(r, &form_.approvers, common::textOrEmpty(r, "CC"), r.getLong("proposerID"), loginUserId_);
 }
 
 void InitPlugin::recall() { steps_->edit(common::opinion::kRecall, {{"replyBody", ""}, {"category", "0"}}, itemId_); }
@@ -314,13 +222,9 @@ void InitPlugin::deleteRequest() {
     common::showConfirmDialog("确定删除吗？", [this] { steps_->remove(itemId_); });
 }
 
-void InitPlugin::decide(bool agree) {
-    approval::showTextEntryDialog(agree ? "确定同意吗？" : "确定不同意吗？", "输入批复意见", [this, agree](const std::string& text) {
-        std::vector<common::PostField> after;
-        if (agree) after = {{"approverID", form_.approvers.joined()}, {"CC", additions_->copyToIds()}};
-        steps_->edit(agree ? common::opinion::kYes : common::opinion::kNo, {{"replyBody", text}, {"category", "0"}},
-                     itemId_, after);
-    });
+void InitPlugin::decide(bool agree, const std::string& opinion) {
+    steps_->edit(agree ? common::opinion::kYes : common::opinion::kNo, {{"replyBody", opinion}, {"category", "0"}},
+                 itemId_, agree ? additions_->agreementFields() : std::vector<common::PostField>{});
 }
 
 // ---- the draft form
@@ -328,8 +232,8 @@ void InitPlugin::decide(bool agree) {
 void InitPlugin::buildDraftForm() {
     draft_ = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
     form_.build(act_, *draft_, draftTexts(), common::now());
-    draftButtons_ = buttonRow(makeButton("提交申请", [this] { submit(true); }),
-                              makeButton("删除", [this] { deleteRequest(); }));
+    draftButtons_ = common::buttonRow(common::weightedButton("提交申请", [this] { submit(true); }),
+                                      common::weightedButton("删除", [this] { deleteRequest(); }));
     draft_->addView(draftButtons_);
 }
 
@@ -381,13 +285,14 @@ void InitPlugin::submit(bool withItemId) {
 // The rejected request becomes the re-apply form for the rest of the screen's life.
 void InitPlugin::reapply() {
     if (!reapplyButtons_) {
-        reapplyButtons_ = buttonRow(makeButton("提交申请", [this] { submit(false); }), makeButton("保存草稿", [this] {
-                                        if (send_.underWay()) return;
-                                        common::showConfirmDialog("确定保存吗？", [this] {
-                                            send_.post(kTrip, common::action::kAdd, form_.fields(true), view_,
-                                                       common::cmd::kDraftDone);
-                                        });
-                                    }));
+        reapplyButtons_ = common::buttonRow(common::weightedButton("提交申请", [this] { submit(false); }),
+                                            common::weightedButton("保存草稿", [this] {
+                                                if (send_.underWay()) return;
+                                                common::showConfirmDialog("确定保存吗？", [this] {
+                                                    send_.post(kTrip, common::action::kAdd, form_.fields(true), view_,
+                                                               common::cmd::kDraftDone);
+                                                });
+                                            }));
         draft_->addView(reapplyButtons_);
     }
     detailPanel_->setVisibility(GONE);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/android/FormSend.h"
+#include "common/approval/AndroidApplicationControls.h"
 #include "common/approval/AndroidApprovalAdditions.h"
 #include "common/approval/AndroidApproverRows.h"
 #include "common/approval/AndroidCommentArea.h"
@@ -16,9 +17,6 @@
 #include "plugin/10033/android/AndroidTripForm.h"
 
 namespace plugin_10032 {
-
-// The controls a viewer of the record gets (the table at the top of initplugin.cpp).
-enum class DetailControl;
 
 // The Android business trip request detail: the detail panel (the request read-only, with its
 // approval trail, comment area and the steps of the viewer's role) or the draft form of a
@@ -40,16 +38,12 @@ private:
     void onPostDone(const vm::android::CommandParam& outcome);
     void showResult(vm::android::JSONObject& r);
     void buildDetailPanel();
-    void showButtons(const vm::common::approval::Controls<DetailControl>& controls);
-    void setTitleBarStep(const std::string& text, std::function<void()> step);
-    // A row of the caption and the value after it.
-    LinearLayoutPtr captionRow(const std::string& caption, TextViewPtr& value, TextViewPtr* captionView = nullptr);
 
     // Workflow steps.
     void recall();
     void archive();
     void deleteRequest();
-    void decide(bool agree);
+    void decide(bool agree, const std::string& opinion);
     void reapply();
 
     // The draft form (draftform.cpp): the new request form's rows and handlers (plugin 10033's
@@ -72,10 +66,11 @@ private:
     // Screen widgets.
     TextViewPtr loading_;
     vm::android::ScrollViewPtr scroll_;
-    LinearLayoutPtr container_, detailPanel_, trail_, agreeRow_, reapplyDeleteRow_;
+    LinearLayoutPtr container_, detailPanel_, trail_;
     vm::android::ImageViewPtr portrait_;
     TextViewPtr name_, status_, route_, submitTime_, travellers_, reason_, days_, start_, back_, prices_, work_;
-    TextViewPtr approverCaption_, approverValue_, copyToCaption_, copyToValue_;
+    // The approver and copy-to rows, the step buttons and the title bar's step.
+    vm::common::approval::AndroidApplicationControls controls_;
 
     // The draft form, its own buttons and, once "重新申请" was tapped, the re-apply buttons.
     LinearLayoutPtr draft_, draftButtons_, reapplyButtons_;

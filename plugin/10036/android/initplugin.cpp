@@ -2,7 +2,6 @@
 
 #include "common/DateFormat.h"
 #include "common/FunctionIds.h"
-#include "common/IdList.h"
 #include "common/ItemRequests.h"
 #include "common/Portrait.h"
 #include "common/ServerFunctions.h"
@@ -102,12 +101,9 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     int side = common::getDpValue(act, 18);
     memberRow->addView(dialogue, VMPlugin::createLinearLP(side, side));
     auto strip = members_.build(act, projects::AndroidMemberStripLook{true, VMPlugin::pluginImage("addMember.png"), "添加干系人"},
-                                [this] {
-                                    if (change_.underWay()) return;
-                                    memberPick_ = true;
-                                    common::openMemberPicker(act_, true, memberIds_);
+                                &change_, view_, kChangeDone, [this](const std::string& ids) {
+                                    return task(common::action::kEdit, {{"opinion", common::opinion::kEdit}, {"member", ids}});
                                 });
-    members_.setAddTileVisible(false);
     rows->addView(strip, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
 
     view->setDelegate(delegateUtil::createFunctionDetailDelegate({[this](JSONObject& r) { showResult(r); }}));
@@ -147,16 +143,11 @@ void InitPlugin::showResult(JSONObject& r) {
     for (int i = 0; i < tasks.length(); ++i) drawTask(tasks.getJSONObject(i));
     JSONArray events = r.getJSONArray("evolvelist");
     for (int i = 0; i < events.length(); ++i) drawEvent(events.getJSONObject(i));
-    storedMembers_ = projects::androidRecordMembers(r.getString("member"), r.getString("memberName"));
-    members_.setMembers(storedMembers_);
-    // The picker starts with every member of the record ticked, also those the name list
-    // gives no tile.
-    memberIds_ = common::postedIdList(common::textOrEmpty(r, "member"));
 
     // Each load decides afresh who may change the project: a viewer who no longer may (the
     // project handed over or archived) loses the chevron, the add tile and "归档".
+    members_.load(r, mayChange());
     schedule_->setCompoundDrawables(nullptr, nullptr, mayChange() ? VMPlugin::pluginImage("arrows.png") : nullptr, nullptr);
-    members_.setAddTileVisible(mayChange());
     auto right = view_->getTitleBar()->right();
     if (mayChange() && r.getString("schedule") == "100") {
         showArchive();
@@ -286,22 +277,8 @@ void InitPlugin::ask(const char* question, const char* action, const char* opini
 int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
     if (cmdId == common::cmd::kRefresh) {
         view_->reloadData(true);
-    } else if (cmdId == common::cmd::kMemberPickerResult && memberPick_) {
-        common::PickerResult picked = common::readMemberPickerResult(param1, param2);
-        if (!picked.confirmed || change_.underWay()) return 0;
-        std::string ids = common::postedIdList(picked.ids);
-        auto tiles = projects::androidPickedMembers(param2->getStringExtra("userlist"), picked.names);
-        // The picked members show already; they stay only once the change went through.
-        members_.setMembers(tiles);
-        auto t = task(common::action::kEdit, {{"opinion", common::opinion::kEdit}, {"member", ids}});
-        change_.startChange(*t, view_, kChangeDone, [this, ids, tiles](bool succeeded) {
-            if (succeeded) {
-                memberIds_ = ids;
-                storedMembers_ = tiles;
-            } else {
-                members_.setMembers(storedMembers_);
-            }
-        });
+    } else if (cmdId == common::cmd::kMemberPickerResult) {
+        members_.onPickerResult(param1, param2);
     } else if (cmdId == kDone) {
         common::closeAfterTask(view_, param1, doneToast_);
     } else {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/android/FormSend.h"
-#include "common/projects/AndroidMemberStrip.h"
+#include "common/projects/AndroidMemberChange.h"
 #include "host/android/PluginScreen.h"
 #include "host/android/TextView.h"
 
@@ -44,22 +44,17 @@ private:
     bool hasRecord_ = false;
     long long projectId_ = 0;
     std::string postedId_;
-    // The values the server holds, as the last record or the last change that went through
-    // gave them: the progress as posted, the member tiles, and the member ids, the whole
-    // membership, which the member picker starts with ticked.
+    // The progress the server holds, as posted, as the last record or the last change that went
+    // through gave it.
     std::string storedSchedule_;
-    std::vector<vm::common::projects::Member> storedMembers_;
-    std::string memberIds_;
     // The progress or member change under way: one at a time, shown as chosen, the stored
     // value shown again when it did not go through.
     vm::common::FormSend change_;
-    // Set by a tap on the add tile: the member-picker results are the hub's.
-    bool memberPick_ = false;
     // The toast of the archive or delete under way.
     std::string doneToast_;
     vm::android::TextViewPtr name_, mainUser_, schedule_, taskCount_, eventCount_, memberCount_;
     vm::android::LinearLayoutPtr tasks_, events_;
-    vm::common::projects::AndroidMemberStrip members_;
+    vm::common::projects::AndroidMemberChange members_;
 };
 
 }  // namespace plugin_10036

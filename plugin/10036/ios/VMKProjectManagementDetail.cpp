@@ -9,6 +9,7 @@
 #include "common/ios/FormRows.h"
 #include "common/ios/MemberPickers.h"
 #include "common/ios/RequestCompletion.h"
+#include "common/projects/IosMemberChange.h"
 #include "common/projects/TaskStatus.h"
 #include "host/ios/CompanyModel.h"
 #include "host/ios/FormRequest.h"
@@ -188,18 +189,21 @@ void VMKProjectManagementDetail::applyData() {
     std::string isMain = stringForKey(detailData, "isMain");
     std::string isProposer = stringForKey(detailData, "isproposer");
     bool open = isEnd == "0";
-    bool manages = open && (isMain == "1" || (isMain == "0" && isProposer == "1"));
+    // Each load decides who may change the project: the progress editor, the member picker and
+    // the delete question take an answer only while the record as it now stands allows it.
+    manages_ = open && (isMain == "1" || (isMain == "0" && isProposer == "1"));
+    // Only the person in charge and the proposer may delete an archived project.
+    deletes_ = !open && (isMain == "1" || isProposer == "1");
     bool reads = !open || (isMain == "0" && isProposer == "0" && decideMember == "1");
-    managing_.scroll->setHidden(!manages);
-    readOnly_.scroll->setHidden(manages || !reads);
+    managing_.scroll->setHidden(!manages_);
+    readOnly_.scroll->setHidden(manages_ || !reads);
 
     navigationBar().setRightButton(nullptr);
-    if (manages && stringForKey(detailData, "schedule") == "100") {
+    if (manages_ && stringForKey(detailData, "schedule") == "100") {
         auto archive = addRightBarButton(-1);
         archive->setTitle("归档");
         archive->addTarget([this] { onPigeonholeClick(); });
-    } else if (!open && (isMain == "1" || isProposer == "1")) {
-        // Only the person in charge and the proposer may delete an archived project.
+    } else if (deletes_) {
         auto remove = addRightBarButton(-1);
         remove->setTitle("删除");
         remove->addTarget([this] { onDeleteClick(); });
@@ -308,12 +312,11 @@ void VMKProjectManagementDetail::onAddMemberClicked() {
 }
 
 void VMKProjectManagementDetail::memberCheckedSelected(const Json& userIds) {
-    // With nobody ticked nothing is sent and the picker stays.
-    if (!userIds.is_array() || userIds.empty()) return;
+    auto list = projects::iosMemberChange(*this, userIds, manages_);
+    if (!list) return;
     checkNumber = 1;
-    std::string list = common::checkedIdList(userIds);
-    detailData["member"] = list;
-    send(common::action::kEdit, {{"opinion", common::opinion::kEdit}, {"member", list}});
+    detailData["member"] = *list;
+    send(common::action::kEdit, {{"opinion", common::opinion::kEdit}, {"member", *list}});
 }
 
 void VMKProjectManagementDetail::onPigeonholeClick() {
@@ -326,6 +329,7 @@ void VMKProjectManagementDetail::onDeleteClick() {
 }
 
 void VMKProjectManagementDetail::onDoDeleteClick() {
+    if (!deletes_) return;
     checkNumber = 2;
     send(common::action::kDelete, {});
 }

@@ -53,6 +53,8 @@ public:
     vm::Json detailData = vm::Json::object();
     // The project's id as posted: the record's itemid, else the opening's item id.
     std::string projectId() const;
+    // Whether the last load lets the viewer change the project (the managing view).
+    bool managesProject() const { return manages_; }
 
     // The opener's list tab.
     vm::Json pcatid;
@@ -75,6 +77,9 @@ private:
     void relayout(HubView& v);
     void send(const std::string& action, std::vector<std::pair<std::string, std::string>> fields);
 
+    // What the last load lets the viewer do: change the open project, delete the archived one.
+    bool manages_ = false;
+    bool deletes_ = false;
     HubView managing_, readOnly_;
     std::vector<vm::common::projects::Member> members_;
 };

@@ -24,6 +24,12 @@ void VMKScheduleEdit::store(const std::string& text) {
 void VMKScheduleEdit::doConfirmClick() {
     auto* hub = viewControllerAs<VMKProjectManagementDetail>();
     if (!hub) return;
+    if (!hub->managesProject()) {
+        // A load since the editor opened took the change away: nothing is sent, the editor goes.
+        auto keep = shared_from_this();
+        hub->dismissModalViewControllerAnimated(true);
+        return;
+    }
     std::string text = textView()->text();
     store(text);
     std::optional<double> value = common::decimalNumber(text);

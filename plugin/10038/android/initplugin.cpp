@@ -9,9 +9,9 @@
 #include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
 #include "common/approval/AndroidApprovalTrail.h"
+#include "common/approval/AndroidDetailHeader.h"
 #include "common/approval/AndroidListRows.h"
 #include "common/approval/AndroidRecordTexts.h"
-#include "common/approval/AndroidTextEntryDialog.h"
 #include "common/approval/ApprovalRecord.h"
 #include "host/android/VMPlugin.h"
 
@@ -21,21 +21,14 @@ namespace approval = vm::common::approval;
 
 namespace plugin_10038 {
 
-// Who sees which control: by the tab the detail was opened from, the status, the viewer's
-// role and whether the application is the viewer's own.
-enum class DetailControl {
-    Recall,             // "撤回" in the title bar
-    Archive,            // "归档" in the title bar
-    Decide,             // "同意" / "不同意" and the approver's additions
-    ReapplyAndDelete,   // "重新申请" / "删除"
-};
-
 namespace {
-using Control = DetailControl;
+// Who sees which control: by the tab the detail was opened from, the status, the viewer's
+// role and whether the application is the viewer's own. A status outside 0 to 5 gets no page at
+// all. Only an approver (role "1") decides, with the additions' wide captions; the draft page
+// and the refused application's steps are the proposer's own.
+using Control = approval::ApplicationControl;
 using approval::DetailPage;
 using approval::Own;
-// A status outside 0 to 5 gets no page at all. Only an approver (role "1") decides; the draft
-// page and the refused application's steps are the proposer's own.
 const std::vector<approval::ControlRow<Control>> kControls = {
     {{.statuses = {{0, 1, 2, 3, 4, 5}}}, DetailPage::Record, {}},
     {{.tabs = {{0}}, .statuses = {{0, 5}}, .own = Own::Yes}, DetailPage::Draft, {}},
@@ -45,8 +38,13 @@ const std::vector<approval::ControlRow<Control>> kControls = {
     {{.tabs = {{1}}, .statuses = {{1, 2}}, .roles = {{2}}}, std::nullopt, {Control::Archive}},
     {{.tabs = {{0}}, .statuses = {{4}}, .roles = approval::except({2}), .own = Own::Yes}, std::nullopt,
      {Control::ReapplyAndDelete}},
-    {{.tabs = {{1}}, .statuses = {{1, 2}}, .roles = {{1}}}, std::nullopt, {Control::Decide}},
+    {{.tabs = {{1}}, .statuses = {{1, 2}}, .roles = {{1}}}, std::nullopt,
+     {Control::Decide, Control::WideAdditionCaptions}},
 };
+const approval::ApplicationControlTexts kControlTexts{.approverCaption = "审批人：    ",
+                                                      .wideApproverCaption = "审批人      ",
+                                                      .copyToCaption = "抄送人：    ",
+                                                      .wideCopyToCaption = "抄送人      "};
 
 const char* const kFunction = common::server::kProjectApplication;
 
@@ -60,12 +58,6 @@ const approval::AdditionTexts kAdditionTexts{
      .copyTo = "该用户已是抄送人！"},
     {.inList = "抄送人已存在！", .self = "抄送人不能为本人！", .approver = "审批人已存在，不能添加为抄送人！"},
     approval::CopyToOrder::MembersFirst};
-
-DrawablePtr chevron(const Activity* act) {
-    auto d = VMPlugin::pluginImage("rightImg.png");
-    if (d) d->setBounds(0, 0, common::getDpValue(act, 8), common::getDpValue(act, 14));
-    return d;
-}
 }  // namespace
 
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
@@ -122,28 +114,8 @@ void InitPlugin::onPostDone(const CommandParam&) { view_->reloadData(true); }
 void InitPlugin::buildReadOnlyPage() {
     readOnly_ = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
 
-    auto header = common::linearLayout(LinearLayout::HORIZONTAL);
-    int pad = common::getDpValue(act_, 10);
-    header->setPadding(pad, pad, pad, pad);
-    portrait_ = VMPlugin::createImageView();
-    portrait_->setLayoutParams(VMPlugin::createLinearLP(common::getDpValue(act_, 50), common::getDpValue(act_, 50)));
-    portrait_->setImageDrawable(VMPlugin::pluginImage("manHeadImg.png"));
-    header->addView(portrait_);
-    auto lines = common::linearLayout(LinearLayout::VERTICAL);
-    lines->setLayoutParams(common::weighted());
-    // Two lines, each a text at the left and one at the right.
-    for (auto [left, right] : {std::pair{&title_, &status_}, std::pair{&proposer_, &submitTime_}}) {
-        auto line = common::linearLayout(LinearLayout::HORIZONTAL);
-        *left = VMPlugin::createTextView();
-        (*left)->setLayoutParams(common::weighted());
-        *right = VMPlugin::createTextView();
-        (*right)->setGravity(gravity::RIGHT);
-        line->addView(*left);
-        line->addView(*right);
-        lines->addView(line);
-    }
-    header->addView(lines);
-    readOnly_->addView(header);
+    readOnly_->addView(approval::buildDetailHeader(act_, VMPlugin::pluginImage("manHeadImg.png"), portrait_,
+                                                   {{{&title_, &status_}, {&proposer_, &submitTime_}}}));
 
     // The start and the end as one block.
     auto period = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
@@ -154,21 +126,22 @@ void InitPlugin::buildReadOnlyPage() {
     readOnly_->addView(common::captionRow(act_, "项目预算：", budget_));
     readOnly_->addView(common::captionRow(act_, "负责人员：", persons_));
     readOnly_->addView(common::captionRow(act_, "项目描述：", description_));
-    readOnly_->addView(common::captionRow(act_, "审批人：    ", approverValue_, &approverCaption_));
-    readOnly_->addView(common::captionRow(act_, "抄送人：    ", copyToValue_, &copyToCaption_));
-    common::onClick(*approverValue_, [this] { additions_->pickApprover([this] { addApproval(); }); });
-    common::onClick(*copyToValue_, [this] { additions_->pickCopyTo([this] { addApproval(); }); });
+    controls_.build(act_, view_, additions_.get(), kControlTexts, VMPlugin::pluginImage("rightImg.png"),
+                    {.recall = [this] { recall(); },
+                     .archive = [this] { archive(); },
+                     .decide = [this](bool agree, const std::string& opinion) { decide(agree, opinion); },
+                     .reapply = [this] { reapply(); },
+                     .remove = [this] { deleteApplication(); }},
+                    [this] { addApproval(); });
+    readOnly_->addView(controls_.approverRow());
+    readOnly_->addView(controls_.copyToRow());
 
     trail_ = common::linearLayout(LinearLayout::VERTICAL);
     readOnly_->addView(trail_);
     readOnly_->addView(comments_->view());
 
-    agreeRow_ = common::buttonRow(common::weightedButton("同意", [this] { decide(true); }),
-                                  common::weightedButton("不同意", [this] { decide(false); }));
-    readOnly_->addView(agreeRow_);
-    reapplyDeleteRow_ = common::buttonRow(common::weightedButton("重新申请", [this] { reapply(); }),
-                                          common::weightedButton("删除", [this] { deleteApplication(); }));
-    readOnly_->addView(reapplyDeleteRow_);
+    readOnly_->addView(controls_.agreeRow());
+    readOnly_->addView(controls_.reapplyDeleteRow());
 }
 
 void InitPlugin::showResult(JSONObject& r) {
@@ -182,9 +155,7 @@ void InitPlugin::showResult(JSONObject& r) {
     title_->setText(r.getString("eventName"));
     container_->removeAllViews();
 
-    const vm::Json& json = r.json();
-    bool own = approval::isOwnRequest(json.contains("proposer") ? json["proposer"] : vm::Json(), vm::Json(loginUserId_),
-                                      vm::sim::Os::Android);
+    bool own = approval::isOwnAndroidRequest(r, "proposer", loginUserId_);
     std::string statusText = r.getString("eventStatus");
     approval::Viewer viewer{viewerTab_, approval::androidDecisionValue(statusText),
                             approval::androidDecisionValue(r.getString("personalType")), own};
@@ -195,7 +166,7 @@ void InitPlugin::showResult(JSONObject& r) {
         container_->addView(readOnly_);
         approval::showStatus(*status_, statusText);
     }
-    showButtons(controls);
+    controls_.show(controls);
 
     proposer_->setText(r.getString("proposerName"));
     submitTime_->setText(common::formatTime(r.getLong("submitTime"), "MM月dd日 HH:mm"));
@@ -206,10 +177,6 @@ void InitPlugin::showResult(JSONObject& r) {
     std::string persons = r.getString("mainUserName");
     persons_->setText(persons == "null" ? std::string() : approval::blanksForCommas(persons));
     description_->setText(r.getString("remarks"));
-    std::string names = r.getString("approverName");
-    approverValue_->setText(names == "null" ? std::string() : approval::blanksForCommas(names));
-    std::string ccNames = r.getString("CCName");
-    copyToValue_->setText(ccNames == "null" ? std::string() : approval::blanksForCommas(ccNames));
 
     comments_->fill(r, itemId_);
     approval::buildAndroidApprovalTrail(*trail_, r,
@@ -217,25 +184,7 @@ void InitPlugin::showResult(JSONObject& r) {
                                          VMPlugin::pluginImage("disagree.png"), "待审批"},
                                         act_);
     form_.fill(r);
-    additions_->reset(&form_.approvers, approverValue_.get(), copyToValue_.get(), common::textOrEmpty(r, "CC"),
-                      r.getLong("proposer"), loginUserId_);
-}
-
-void InitPlugin::showButtons(const approval::Controls<DetailControl>& controls) {
-    view_->getTitleBar()->right()->setVisibility(GONE);
-    if (controls.has(Control::Recall))
-        common::showTitleBarStep(*view_, "撤回", [this] { common::showConfirmDialog("确定撤回吗？", [this] { recall(); }); });
-    if (controls.has(Control::Archive))
-        common::showTitleBarStep(*view_, "归档", [this] { common::showConfirmDialog("确定归档吗？", [this] { archive(); }); });
-    bool approver = controls.has(Control::Decide);
-    agreeRow_->setVisibility(approver ? VISIBLE : GONE);
-    additions_->setAllowed(approver);
-    auto mark = approver ? chevron(act_) : nullptr;
-    approverValue_->setCompoundDrawables(nullptr, nullptr, mark, nullptr);
-    copyToValue_->setCompoundDrawables(nullptr, nullptr, mark, nullptr);
-    approverCaption_->setText(approver ? "审批人      " : "审批人：    ");
-    copyToCaption_->setText(approver ? "抄送人      " : "抄送人：    ");
-    reapplyDeleteRow_->setVisibility(controls.has(Control::ReapplyAndDelete) ? VISIBLE : GONE);
+    controls_.fill(r, &form_.approvers, common::textOrEmpty(r, "CC"), r.getLong("proposer"), loginUserId_);
 }
 
 // ---- workflow steps
@@ -251,15 +200,11 @@ void InitPlugin::deleteApplication() {
     common::showConfirmDialog("确定删除吗？", [this] { steps_->remove(itemId_); });
 }
 
-void InitPlugin::decide(bool agree) {
-    approval::showTextEntryDialog(agree ? "确定同意吗？" : "确定不同意吗？", "输入批复意见", [this, agree](const std::string& text) {
-        std::vector<common::PostField> after{{"replyBody", text}};
-        if (agree) {
-            after.push_back({"approverID", form_.approvers.joined()});
-            after.push_back({"CC", additions_->copyToIds()});
-        }
-        steps_->edit(agree ? common::opinion::kYes : common::opinion::kNo, {}, itemId_, after);
-    });
+void InitPlugin::decide(bool agree, const std::string& opinion) {
+    std::vector<common::PostField> after{{"replyBody", opinion}};
+    if (agree)
+        for (auto& field : additions_->agreementFields()) after.push_back(field);
+    steps_->edit(agree ? common::opinion::kYes : common::opinion::kNo, {}, itemId_, after);
 }
 
 // The refused application becomes the re-apply form in place: the draft page's rows with

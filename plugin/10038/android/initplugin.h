@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/android/FormSend.h"
+#include "common/approval/AndroidApplicationControls.h"
 #include "common/approval/AndroidApprovalAdditions.h"
 #include "common/approval/AndroidCommentArea.h"
 #include "common/approval/AndroidWorkflowSteps.h"
@@ -14,9 +15,6 @@
 #include "plugin/10039/android/AndroidProjectForm.h"
 
 namespace plugin_10038 {
-
-// The controls a viewer of the record gets (the table at the top of initplugin.cpp).
-enum class DetailControl;
 
 // The Android project application detail: the read-only page of an application with its
 // approval trail, comment area and the steps of the viewer's tab, role and status, or the
@@ -43,14 +41,13 @@ private:
 
     void onPostDone(const vm::android::CommandParam& outcome);
     void buildReadOnlyPage();
-    void showButtons(const vm::common::approval::Controls<DetailControl>& controls);
 
     // Workflow steps.
     void recall();
     void archive();
     void deleteApplication();
     void reapply();
-    void decide(bool agree);
+    void decide(bool agree, const std::string& opinion);
 
     // The draft page (draftform.cpp): the new application form's values (plugin 10039's
     // AndroidProjectForm) in the draft page's rows.
@@ -72,10 +69,11 @@ private:
 
     // The screen and the read-only page.
     TextViewPtr loading_;
-    LinearLayoutPtr container_, readOnly_, trail_, agreeRow_, reapplyDeleteRow_;
+    LinearLayoutPtr container_, readOnly_, trail_;
     vm::android::ImageViewPtr portrait_;
     TextViewPtr title_, status_, proposer_, submitTime_, start_, end_, address_, budget_, persons_, description_;
-    TextViewPtr approverCaption_, approverValue_, copyToCaption_, copyToValue_;
+    // The approver and copy-to rows, the step buttons and the title bar's step.
+    vm::common::approval::AndroidApplicationControls controls_;
 
     // The draft page, its buttons and the re-apply form's.
     LinearLayoutPtr draft_, draftButtons_, reapplyButtons_;

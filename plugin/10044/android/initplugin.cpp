@@ -2,7 +2,6 @@
 
 #include "common/DateFormat.h"
 #include "common/FunctionIds.h"
-#include "common/IdList.h"
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
@@ -91,11 +90,15 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     auto talk = VMPlugin::createImageView();
     talk->setImageDrawable(VMPlugin::pluginImage("dialogue.png"));
     membersRow->addView(talk, VMPlugin::createLinearLP(common::getDpValue(act, 18), common::getDpValue(act, 18)));
-    auto strip = strip_.build(act, projects::AndroidMemberStripLook{false, VMPlugin::pluginImage("addMember.png"), "添加干系人"},
-                              [this] { onAddMemberClicked(); });
+    auto strip = members_.build(act, projects::AndroidMemberStripLook{false, VMPlugin::pluginImage("addMember.png"), "添加干系人"},
+                                &change_, view_, kChangeDone, [this](const std::string& ids) {
+                                    auto task = common::newItemTask(common::server::kTaskPlan, common::action::kEdit);
+                                    task->addPostParam("itemid", itemid_);
+                                    task->addPostParam("member", ids);
+                                    return task;
+                                });
     strip->setBackgroundColor(0xFFFFFFFFu);
     rows->addView(strip, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
-    strip_.setAddTileVisible(false);
 
     view->setDelegate(delegateUtil::createFunctionDetailDelegate({[this](JSONObject& r) { showResult(r); }}));
     createFilter(*view);
@@ -120,7 +123,8 @@ void InitPlugin::showResult(JSONObject& r) {
     itemId_ = r.getLong("itemid");
     // Changes are the person in charge's while the project is open; each load decides afresh,
     // so that a task handed over or a project archived takes them away.
-    allowChanges(r.getInt("isEnd") == 0 && r.getInt("isMain") == 1);
+    bool allowed = r.getInt("isEnd") == 0 && r.getInt("isMain") == 1;
+    allowChanges(allowed);
     name_->setText(r.getString("projectName"));
     start_->setText(moment(r, "projectStart"));
     end_->setText(moment(r, "projectEnd"));
@@ -132,9 +136,7 @@ void InitPlugin::showResult(JSONObject& r) {
     std::string mainUser = r.getString("mainUserName");
     mainUser_->setText(mainUser == "null" ? std::string() : mainUser);
     remarks_->setText(r.getString("remarks"));
-    members_ = projects::androidRecordMembers(r.getString("member"), r.getString("memberName"));
-    strip_.setMembers(members_);
-    memberIds_ = common::postedIdList(common::textOrEmpty(r, "member"));
+    members_.load(r, allowed);
 }
 
 void InitPlugin::allowChanges(bool allowed) {
@@ -147,7 +149,6 @@ void InitPlugin::allowChanges(bool allowed) {
         });
     else
         status_->setOnClickListener(nullptr);
-    strip_.setAddTileVisible(allowed);
 }
 
 void InitPlugin::onStatusChosen(int code) {
@@ -168,34 +169,11 @@ void InitPlugin::onStatusChosen(int code) {
     });
 }
 
-void InitPlugin::onAddMemberClicked() {
-    if (change_.underWay()) return;
-    pickingMembers_ = true;
-    common::openMemberPicker(act_, true, memberIds_);
-}
-
 int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
     if (cmdId == common::cmd::kRefresh) {
         if (view_) view_->reloadData(true);
-    } else if (cmdId == common::cmd::kMemberPickerResult && pickingMembers_) {
-        pickingMembers_ = false;
-        common::PickerResult result = common::readMemberPickerResult(param1, param2);
-        if (!result.confirmed || !param2 || change_.underWay()) return 0;
-        auto task = common::newItemTask(common::server::kTaskPlan, common::action::kEdit);
-        task->addPostParam("itemid", itemid_);
-        std::string ids = common::postedIdList(result.ids);
-        task->addPostParam("member", ids);
-        auto picked = projects::androidPickedMembers(param2->getStringExtra("userlist"), result.names);
-        // The picked members show already; they stay only once the change went through.
-        strip_.setMembers(picked);
-        change_.startChange(*task, view_, kChangeDone, [this, ids, picked](bool succeeded) {
-            if (succeeded) {
-                memberIds_ = ids;
-                members_ = picked;
-            } else {
-                strip_.setMembers(members_);
-            }
-        });
+    } else if (cmdId == common::cmd::kMemberPickerResult) {
+        members_.onPickerResult(param1, param2);
     } else {
         change_.complete(cmdId, param1);
     }

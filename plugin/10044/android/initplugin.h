@@ -5,8 +5,7 @@
 
 #include "common/android/FormSend.h"
 #include "common/android/MilestoneRow.h"
-#include "common/projects/AndroidMemberStrip.h"
-#include "common/projects/Members.h"
+#include "common/projects/AndroidMemberChange.h"
 #include "host/android/PluginScreen.h"
 
 namespace plugin_10044 {
@@ -24,10 +23,10 @@ public:
 private:
     int preCommand(int cmdId, const vm::android::CommandParam& param1, const vm::android::Intent* param2);
     vm::android::LinearLayoutPtr row(vm::android::LinearLayout& into, const char* caption, bool lineBelow);
-    // Offers the changes ("编辑", the status chooser, the add control) or takes them away.
+    // Offers the changes of the status ("编辑", the status chooser) or takes them away; the member
+    // change decides its add control at the same load.
     void allowChanges(bool allowed);
     void onStatusChosen(int code);
-    void onAddMemberClicked();
     void onEditClick();
 
     vm::android::Activity* act_ = nullptr;
@@ -35,22 +34,16 @@ private:
     // Of the last loaded record, for the requests.
     std::string itemid_, pcatid_;
     long long itemId_ = 0;
-    // The add control opened the member picker: only then is its result taken.
-    bool pickingMembers_ = false;
-    // The values the server holds, as the last record or the last change that went through
-    // gave them: the status value's text and tag, the member tiles, and the member ids, the
-    // whole membership, which the member picker starts with ticked (also members the name list
-    // gives no tile).
+    // The status the server holds, as the last record or the last change that went through gave
+    // it: the status value's text and tag.
     std::string storedStatus_;
     vm::Json storedStatusTag_;
-    std::vector<vm::common::projects::Member> members_;
-    std::string memberIds_;
     // The status or member change under way.
     vm::common::FormSend change_;
     vm::android::TextViewPtr name_, start_, end_, status_, mainUser_, remarks_;
     vm::android::ImageViewPtr arrow_;
     vm::common::AndroidMilestoneRow milestone_;
-    vm::common::projects::AndroidMemberStrip strip_;
+    vm::common::projects::AndroidMemberChange members_;
 };
 
 }  // namespace plugin_10044

@@ -7,6 +7,7 @@
 #include "common/ios/MemberPickers.h"
 #include "common/ios/RequestCompletion.h"
 #include "common/ios/Sheets.h"
+#include "common/projects/IosMemberChange.h"
 #include "common/projects/TaskStatus.h"
 #include "common/taskplans/TaskStatusChooser.h"
 #include "host/ios/FormRequest.h"
@@ -193,12 +194,16 @@ void VMKTaskPlanDetail::onAddTaskStatusClicked() {
 }
 
 void VMKTaskPlanDetail::onTaskStatusSelected(long long index) {
+    // A chooser opened before a load that took the changes away changes nothing.
+    if (!changesAllowed_) return;
     detailData["projectStatus"] = index;
     showStatus();
     onDoConfirmSendClick();
 }
 
-void VMKTaskPlanDetail::onDoConfirmSendClick() { send("status", postText(objectForKey(detailData, "projectStatus"))); }
+void VMKTaskPlanDetail::onDoConfirmSendClick() {
+    if (changesAllowed_) send("status", postText(objectForKey(detailData, "projectStatus")));
+}
 
 // ---- the members
 
@@ -207,11 +212,10 @@ void VMKTaskPlanDetail::onAddMemberClicked() {
 }
 
 void VMKTaskPlanDetail::memberCheckedSelected(const vm::Json& userIds) {
-    // With nobody ticked nothing is sent and the picker stays.
-    if (!userIds.is_array() || userIds.empty()) return;
-    std::string list = common::checkedIdList(userIds);
-    detailData["member"] = list;
-    send("member", list);
+    auto list = projects::iosMemberChange(*this, userIds, changesAllowed_);
+    if (!list) return;
+    detailData["member"] = *list;
+    send("member", *list);
 }
 
 // ---- the changes

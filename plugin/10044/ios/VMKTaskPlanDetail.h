@@ -27,7 +27,9 @@ public:
     void updateDataViews() override;
     void confirmRequestFinished_request(bool finished, vm::ios::FormRequest& request) override;
 
-    // Switches the change controls on when allowed, fills the rows and draws the members.
+    // Offers the changes or takes them away, as the record allows, fills the rows and draws the
+    // members. The status chooser and the member picker take an answer only while the changes
+    // are offered.
     void applyData();
     void addMember(int index);
     void newTaskProjectBasice();

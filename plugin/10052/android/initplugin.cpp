@@ -10,6 +10,7 @@
 #include "common/ServerFunctions.h"
 #include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
+#include "common/approval/AndroidRecordTexts.h"
 #include "common/approval/AndroidTextEntryDialog.h"
 #include "common/approval/ApprovalRecord.h"
 #include "common/approval/PickRules.h"
@@ -287,9 +288,7 @@ void InitPlugin::showResult(JSONObject& r) {
     submitTime_->setText(common::formatTime(r.getLong("submitTime"), "MM月dd日 HH:mm"));
 
     container_->removeAllViews();
-    const vm::Json& json = r.json();
-    bool own = approval::isOwnRequest(json.contains("proposer") ? json["proposer"] : vm::Json(), vm::Json(loginUserId_),
-                                      vm::sim::Os::Android);
+    bool own = approval::isOwnAndroidRequest(r, "proposer", loginUserId_);
     view_->getTitleBar()->title()->setText(own ? "我的服务跟踪" : r.getString("proposerName") + "的服务跟踪");
     std::string statusText = r.getString("serviceTrackerstatus");
     trace::StatusText status = trace::detailStatus(pcatid_ == 0, statusText, vm::sim::Os::Android);
@@ -330,6 +329,7 @@ void InitPlugin::showResult(JSONObject& r) {
 }
 
 void InitPlugin::showControls(const approval::Controls<DetailControl>& controls) {
+    controls_ = controls;
     acceptRow_->setVisibility(controls.has(Control::AcceptPair) ? VISIBLE : GONE);
     completeRow_->setVisibility(controls.has(Control::CompleteAssign) ? VISIBLE : GONE);
     concludeRow_->setVisibility(controls.has(Control::ConcludeTransfer) ? VISIBLE : GONE);
@@ -441,15 +441,17 @@ void InitPlugin::completeOrConclude(bool complete) {
 }
 
 void InitPlugin::assignOrTransfer(bool assign) {
-    common::showConfirmDialog(assign ? "确定分派吗？" : "确定转派吗？", [this] {
+    common::showConfirmDialog(assign ? "确定分派吗？" : "确定转派吗？", [this, assign] {
         purpose_ = Purpose::Handler;
+        handlerStep_ = assign ? Control::CompleteAssign : Control::ConcludeTransfer;
         common::openMemberPicker(act_, false);
     });
 }
 
 void InitPlugin::handlerPicked(const CommandParam& param1, const Intent* param2) {
     common::PickerResult result = common::readMemberPickerResult(param1, param2);
-    if (!result.confirmed) return;
+    // The step is the trace's as it stands now, not as it stood when the picker opened.
+    if (!result.confirmed || !controls_.has(handlerStep_)) return;
     auto ids = common::split(result.ids, ",");
     std::string picked = ids.empty() ? std::string() : ids.front();
     const std::string& manager = mainUser_;

@@ -70,6 +70,10 @@ private:
     // Whether the deadline row starts the deadline change.
     bool deadlineChange_ = false;
     Purpose purpose_ = Purpose::Handler;
+    // The step whose handler pick is awaited ("分派" or "转派"), and the controls the last load
+    // offers: a pick that arrives after a reload took its step away sends nothing.
+    DetailControl handlerStep_{};
+    vm::common::approval::Controls<DetailControl> controls_;
     std::unique_ptr<vm::common::approval::AndroidWorkflowSteps> steps_;
     std::unique_ptr<vm::common::approval::AndroidCommentArea> comments_;
     std::unique_ptr<vm::common::DateTimeDialog> dateTime_;

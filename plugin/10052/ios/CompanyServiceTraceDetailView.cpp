@@ -313,10 +313,15 @@ void CompanyServiceTraceDetailView::applyData() {
         left->setHidden(!controls_.has(control));
         right->setHidden(!controls_.has(control));
     }
-    if (controls_.has(Control::Deadline)) {
-        deadlineRow_->setUserInteractionEnabled(true);
-        deadlineChevron_->setHidden(false);
-    }
+    // Each load decides the deadline row afresh: a trace that has moved on (completed, say,
+    // after the person in charge moved its deadline) no longer lets it be moved. A load shows
+    // the stored deadline, so a chosen one that was not sent goes with its "确定" and "取消".
+    bool deadline = controls_.has(Control::Deadline);
+    deadlineRow_->setUserInteractionEnabled(deadline);
+    deadlineChevron_->setHidden(!deadline);
+    showDeadlineButtons(false);
+    // The result panel stays open only while the reloaded trace still takes a result.
+    if (!resultAllowed()) resultPanel_->close();
     resultPanel_->setHint(personalType == 3 ? "请输入处理意见" : "请输入处理结果");
     auto right = addRightBarButton(-1);
     if (controls_.has(Control::Recall)) {
@@ -490,7 +495,12 @@ void CompanyServiceTraceDetailView::onCompleteAndFinishClick() {
     resultPanel_->open(true, vmViewHeight());
 }
 
+bool CompanyServiceTraceDetailView::resultAllowed() const {
+    return controls_.has(Control::CompleteAssign) || controls_.has(Control::ConcludeTransfer);
+}
+
 void CompanyServiceTraceDetailView::onHandleRusltTapClicked() {
+    if (!resultAllowed()) return;
     checkClick = 1;
     const char* opinion = stringForKey(detailData, "personalType") == "3" ? common::opinion::kFinish : common::opinion::kEnd;
     steps_.edit(stringForKey(detailData, "itemid"), opinion, {{"result", resultPanel_->opinion()}});
@@ -518,6 +528,9 @@ void CompanyServiceTraceDetailView::memberSelected_userName_nickName(const std::
                                                                      const std::string& nickName) {
     dismissModalViewControllerAnimated(true);
     if (checkMan == 2) {
+        // The trace as it now stands decides: a reload since the picker opened may have taken
+        // the assignment or the transfer away.
+        if (!resultAllowed()) return;
         std::string proposer = stringForKey(detailData, "proposer");
         std::string manager = stringForKey(detailData, "mainUser");
         const char* refusal = nullptr;
@@ -557,8 +570,12 @@ void CompanyServiceTraceDetailView::onNewOverDateTapClicked() { openNewDeadlineC
 void CompanyServiceTraceDetailView::onNewOverTimeTapClicked() { openNewDeadlineChooser(0); }
 
 void CompanyServiceTraceDetailView::didNewOverDateSelected(long long seconds) {
+    // A chooser opened before a load that took the deadline change away changes nothing.
+    if (!controls_.has(Control::Deadline)) return;
     detailData["endTime"] = seconds;
     applyData5();
+    // A chosen moment shows with "确定" and "取消", also where a load came between.
+    showDeadlineButtons(true);
 }
 
 void CompanyServiceTraceDetailView::applyData5() {
@@ -566,6 +583,7 @@ void CompanyServiceTraceDetailView::applyData5() {
 }
 
 void CompanyServiceTraceDetailView::onDoEditTimeClick() {
+    if (!controls_.has(Control::Deadline)) return;
     checkClick = 2;
     common::sendItemRequest(*this, common::action::kEdit, common::functionQuery(kTrace),
                             {{"itemid", stringForKey(detailData, "itemid")},

@@ -132,6 +132,9 @@ private:
     void buildDraftForm();
     void buildActionBar();
     void layoutDetailView();
+    // Whether the loaded trace takes a result and a handler from the viewer: the complete and
+    // assign or the conclude and transfer pair is offered.
+    bool resultAllowed() const;
     void showDeadlineButtons(bool shown);
     void openNewDeadlineChooser(int mode);
     void openDraftDeadlineChooser(int mode);

@@ -7,8 +7,7 @@ namespace plugin_10052 {
 void VMKServiceNewOverDatePicker::store(long long seconds) {
     auto* owner = viewControllerAs<CompanyServiceTraceDetailView>();
     if (!owner) return;
-    owner->detailData["endTime"] = seconds;
-    owner->applyData5();
+    owner->didNewOverDateSelected(seconds);
 }
 
 }  // namespace plugin_10052
