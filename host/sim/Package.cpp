@@ -143,28 +143,25 @@ struct LoadingModule {
 };
 
 // Unloads the modules of a load that failed, the last first. A module the system keeps loaded
-// (one with symbols the dynamic loader makes unique, as GCC's C++ code has) keeps its file;
-// returns whether any did.
-bool unload(std::vector<LoadingModule>& modules) {
-    bool kept = false;
+// (one with symbols the dynamic loader makes unique, as GCC's C++ code has) keeps its file.
+void unload(std::vector<LoadingModule>& modules) {
     for (auto it = modules.rbegin(); it != modules.rend(); ++it) {
         ::dlclose(it->handle);
         if (void* still = ::dlopen(it->file->path().c_str(), RTLD_NOW | RTLD_NOLOAD)) {
             ::dlclose(still);
             it->file->keep();
-            kept = true;
         }
     }
     ::dlerror();
     modules.clear();
-    return kept;
 }
 
 std::mutex g_loadMutex;
 // Packages stay loaded for the life of the process, like the modules they hold.
 std::map<std::string, std::pair<std::string, std::shared_ptr<Package>>> g_loaded;  // path -> (stamp, package)
-// Refused packages that left a module loaded, by path: loading one again would load its
-// modules once more, so it is refused from here while its file is unchanged.
+// Packages refused while their modules were loaded, by path: while the file is unchanged it is
+// refused from here with the same message, without loading its modules once more (a module the
+// system keeps loaded would stay twice, and every load costs the time of loading them all).
 std::map<std::string, std::pair<std::string, std::string>> g_refused;  // path -> (stamp, message)
 
 std::string fileStamp(const std::string& path) {
@@ -288,7 +285,8 @@ std::shared_ptr<Package> Package::load(const std::string& path) {
             pkg->plugins_[id] = std::move(plugin);
         }
     } catch (const PackageError& e) {
-        if (unload(loading)) g_refused[path] = {stamp, e.what()};
+        unload(loading);
+        g_refused[path] = {stamp, e.what()};
         throw;
     } catch (...) {
         unload(loading);

@@ -40,8 +40,8 @@ public:
     // Loads a package; a package already loaded by this process from the same unchanged file
     // is shared. Throws PackageError for a package that cannot be used, and UnsupportedSystem
     // where no module can be loaded. A load that fails keeps nothing of what it loaded, except
-    // a module the system cannot unload; a package refused after that is refused again from
-    // memory while its file is unchanged, with the same message.
+    // a module the system cannot unload; a package refused once its modules were loading is
+    // refused again from memory while its file is unchanged, with the same message.
     static std::shared_ptr<Package> load(const std::string& path);
 
     const std::string& path() const { return path_; }
