@@ -101,19 +101,15 @@ void InitPlugin::createFilter(FunctionEmptyView& cv) {
         [this](int cmdId, const CommandParam& p1, const Intent* p2) {
             if (send_.complete(cmdId, p1)) return 0;
             if (cmdId == common::cmd::kMemberPickerResult) form_.onPickerResult(p1, p2);
-            else if (cmdId == common::cmd::kDraftDone) finishWith(p1, "删除成功！");
-            else if (cmdId == common::cmd::kArchiveDone) finishWith(p1, "归档成功！");
+            // The end of a deletion or an archive closes the screen whatever the outcome; one
+            // that went through says so first (a failure the host has toasted already). A
+            // published draft closes the screen only once it went through (send_).
+            else if (cmdId == common::cmd::kDraftDone) common::closeAfterTask(view_, p1, "删除成功！");
+            else if (cmdId == common::cmd::kArchiveDone) common::closeAfterTask(view_, p1, "归档成功！");
             return 0;
         },
         nullptr,
     }));
-}
-
-// The end of a deletion or an archive closes the screen whatever the outcome; one that went
-// through says so first (a failure the host has toasted already). A published draft closes
-// the screen only once it went through (send_).
-void InitPlugin::finishWith(const CommandParam& outcome, const std::string& successToast) {
-    common::closeAfterTask(view_, outcome, successToast);
 }
 
 void InitPlugin::getDateAndTime() { form_.openDateTime(); }

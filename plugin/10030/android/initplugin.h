@@ -28,7 +28,6 @@ private:
     void onSendClick();
     void onDeleteClick();
     void onArchiveClick();
-    void finishWith(const vm::android::CommandParam& outcome, const std::string& successToast);
 
     vm::android::Activity* act_ = nullptr;
     vm::android::FunctionEmptyView* view_ = nullptr;

@@ -156,16 +156,16 @@ void InitPlugin::createFilter(ColumnView* cv) {
 
 int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
     if (form_.formCommand(act_, imageTable_.get(), cmdId, param1)) return 0;
+    if (deadlineSend_.complete(cmdId, param1)) return 0;
     comments_->posts().complete(cmdId, param1);
     switch (cmdId) {
         case common::cmd::kMemberPickerResult:
             if (purpose_ == Purpose::Handler) handlerPicked(param1, param2);
             else form_.people.onPickerResult(param1, param2);
             break;
-        // The end of a comment (which the comment area has heard) or of a deadline change: the
-        // trace loads again, whatever the outcome.
+        // The end of a comment (which the comment area has heard): the trace loads again,
+        // whatever the outcome.
         case common::cmd::kMessageDone:
-        case common::cmd::kDeadlineDone:
             view_->reloadData(true);
             break;
         default:
@@ -480,10 +480,8 @@ void InitPlugin::onDoEditNewTimeClick(long long seconds) {
     task->addPostParam("newTime", std::to_string(seconds));
     task->addPostParam("category", "0");
     task->addPostParam("itemid", itemId_);
-    // The detail loads the trace again once the change has ended.
-    task->setCommand(common::cmd::kDeadlineDone, 1, 1);
-    task->setColumnView(view_);
-    task->executeTask();
+    // The detail loads the trace again once the change has ended, whatever the outcome.
+    deadlineSend_.startChange(*task, view_, common::cmd::kDeadlineDone, [this](bool) { view_->reloadData(true); });
 }
 
 // ---- the draft form

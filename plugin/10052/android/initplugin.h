@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/android/Dialogs.h"
+#include "common/android/FormSend.h"
 #include "common/approval/AndroidCommentArea.h"
 #include "common/approval/AndroidWorkflowSteps.h"
 #include "common/approval/DetailControls.h"
@@ -77,6 +78,8 @@ private:
     std::unique_ptr<vm::common::approval::AndroidWorkflowSteps> steps_;
     std::unique_ptr<vm::common::approval::AndroidCommentArea> comments_;
     std::unique_ptr<vm::common::DateTimeDialog> dateTime_;
+    // The deadline change under way.
+    vm::common::FormSend deadlineSend_;
 
     // The detail view.
     TextViewPtr loading_;
