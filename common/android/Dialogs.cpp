@@ -174,10 +174,13 @@ void setPickerFilter(android::ColumnView& view,
         },
         nullptr,
     }));
-    if (fix == FormLocationFix::None) return;
-    auto location = android::VMPlugin::createLocationTask();
-    location->setColumnView(&view);
-    location->executeTask();
+    if (fix == FormLocationFix::Asked) requestLocation(&view);
+}
+
+void requestLocation(android::ColumnView* view) {
+    auto task = android::VMPlugin::createLocationTask();
+    task->setColumnView(view);
+    task->executeTask();
 }
 
 bool taskSucceeded(const android::CommandParam& param1) { return !param1.isNil() && param1.toInt() == 1; }

@@ -76,6 +76,9 @@ bool taskSucceeded(const android::CommandParam& param1);
 // Gives whether it succeeded.
 bool closeAfterTask(android::ColumnView* view, const android::CommandParam& param1, const std::string& toast);
 
+// Starts a location task whose result comes to the view's command filter as command 740.
+void requestLocation(android::ColumnView* view);
+
 // Whether a screen asks for a location fix on its view when its filter is installed; the leave's
 // and the trip's forms and the trip's detail do, and do not use its result (command 740).
 enum class FormLocationFix { Asked, None };

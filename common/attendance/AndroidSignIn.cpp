@@ -2,6 +2,7 @@
 
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
+#include "common/android/Dialogs.h"
 #include "common/android/FormRows.h"
 #include "common/attendance/AttendanceCodes.h"
 #include "host/android/VMPlugin.h"
@@ -22,15 +23,9 @@ SignLocation readLocationResult(const android::CommandParam& address, const andr
     return fix;
 }
 
-void requestLocation(android::ColumnView* view) {
-    auto task = android::VMPlugin::createLocationTask();
-    task->setColumnView(view);
-    task->executeTask();
-}
-
 void TapLocate::tap(android::ColumnView* view) {
     pending_ = true;
-    requestLocation(view);
+    common::requestLocation(view);
 }
 
 std::optional<std::string> TapLocate::take(const android::CommandParam& address) {

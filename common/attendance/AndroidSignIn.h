@@ -21,9 +21,6 @@ struct SignLocation {
 };
 SignLocation readLocationResult(const android::CommandParam& address, const android::HostApplication& app);
 
-// Starts a location task whose result comes to the view's command filter as command 740.
-void requestLocation(android::ColumnView* view);
-
 // The locate control of a form's place: a tap starts a location task and leaves a locate
 // pending; the first location result after it (whichever task sent it) fills the place, and
 // results while none is pending are dropped. A result without a street address shows

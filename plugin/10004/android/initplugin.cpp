@@ -366,7 +366,7 @@ void InitPlugin::chooseSignType(int type) {
     sentAddress_.clear();
     dateLine_->setText("");
     addressLine_->setText("");
-    attendance::requestLocation(cvvv);
+    common::requestLocation(cvvv);
 }
 
 void InitPlugin::listViewOnClick() {

@@ -72,7 +72,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
     }
 
     createFilter(view_);
-    attendance::requestLocation(view_);
+    common::requestLocation(view_);
     return view;
 }
 

@@ -91,7 +91,7 @@ void AndroidEventForm::createFilter() {
         [this](int cmdId, const CommandParam& p1, const Intent* p2) { return preCommand(cmdId, p1, p2); },
         nullptr,
     }));
-    common::attendance::requestLocation(view_);
+    common::requestLocation(view_);
 }
 
 int AndroidEventForm::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
