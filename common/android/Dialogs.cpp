@@ -161,7 +161,7 @@ PickerResult readMemberPickerResult(const android::CommandParam& param1, const a
 
 void setPickerFilter(android::ColumnView& view,
                      std::function<void(const android::CommandParam&, const android::Intent*)> onPicked,
-                     std::function<void(const android::CommandParam&)> onMessageDone, std::vector<FormSend*> sends,
+                     std::function<void()> onMessageDone, std::vector<FormSend*> sends,
                      FormLocationFix fix) {
     view.setCommandFilter(std::make_shared<android::ColumnViewMethodFilter>(android::FilterHandlers{
         [onPicked = std::move(onPicked), onMessageDone = std::move(onMessageDone), sends = std::move(sends)](
@@ -169,7 +169,7 @@ void setPickerFilter(android::ColumnView& view,
             for (FormSend* send : sends)
                 if (send) send->complete(cmd, p1);
             if (cmd == android::command::kMemberPickerResult && onPicked) onPicked(p1, p2);
-            if (cmd == android::command::kMessageDone && onMessageDone) onMessageDone(p1);
+            if (cmd == android::command::kMessageDone && onMessageDone) onMessageDone();
             return 0;
         },
         nullptr,

@@ -87,12 +87,12 @@ class FormSend;
 // Installs the screen's command filter (in place of the one before). Every command goes first
 // to each of the screen's sends (`sends`: the form's, the comment area's, ...), each of which
 // takes the end of its own send; then the member picker's result command goes to onPicked, and
-// where onMessageDone is given, the completion command kMessageDone of a comment or reply (its
-// param1, the outcome), whichever send it ends or none; every other command is ignored (0
-// returned). With the fix asked, a location fix is asked for on the view.
+// where onMessageDone is given, it hears the completion command kMessageDone of a comment or
+// reply, whichever send it ends or none (the comment area has heard the outcome); every other
+// command is ignored (0 returned). With the fix asked, a location fix is asked for on the view.
 void setPickerFilter(android::ColumnView& view,
                      std::function<void(const android::CommandParam&, const android::Intent*)> onPicked,
-                     std::function<void(const android::CommandParam&)> onMessageDone = nullptr,
+                     std::function<void()> onMessageDone = nullptr,
                      std::vector<FormSend*> sends = {}, FormLocationFix fix = FormLocationFix::None);
 
 // The command filter of an Android request form: the member picker's result (command 690) goes

@@ -6,11 +6,6 @@
 
 namespace vm::common {
 
-namespace {
-// How a completion command tells the end of its send: 1 it went through, 0 it did not.
-bool tells(const android::CommandParam& param1, int outcome) { return !param1.isNil() && param1.toInt() == outcome; }
-}  // namespace
-
 bool FormSend::begin(android::ColumnView* view, SendEnd end, SendLook& look, Ended ended) {
     if (underWay_) return false;
     underWay_ = true;
@@ -58,8 +53,10 @@ bool FormSend::run(android::ColumnView* view, SendEnd end, const std::function<v
 
 bool FormSend::complete(int cmdId, const android::CommandParam& param1) {
     if (!underWay_) return false;
-    bool succeeded = cmdId == end_.done && tells(param1, 1);
-    if (!succeeded && !(cmdId == end_.failed && tells(param1, 0))) return false;
+    // param1 tells how the send ended: 1 it went through, 0 it did not.
+    bool succeeded = cmdId == end_.done && taskSucceeded(param1);
+    bool failed = cmdId == end_.failed && !param1.isNil() && param1.toInt() == 0;
+    if (!succeeded && !failed) return false;
     underWay_ = false;
     android::Activity* screen = view_ ? view_->getContext() : nullptr;
     if (hidesProgress_ && screen) screen->hideProgress();

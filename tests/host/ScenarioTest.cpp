@@ -542,6 +542,7 @@ TEST(Scenario, AQuotedTextKeepsItsBlanks) {
         {R"(type 6")", R"(EditText "6\"")", ""},
         {R"(type ")", R"(EditText "\"")", ""},
         {R"(type    早会)", R"(EditText "早会")", ""},
+        {"type \t \"早会 \"", R"(EditText "早会 ")", ""},
         {R"(type "早"会")", "", R"(error 5: a double quote inside a quoted text is written \")"},
         {R"(type "早\会")", "", R"(error 5: a backslash inside a quoted text is written \\)"},
         {R"(type "早会\")", "", R"(error 5: a backslash inside a quoted text is written \\)"},

@@ -118,7 +118,7 @@ std::string textArgument(const std::string& text) {
 // Where the caption of "fill <caption> | <text>" ends: at the first bar, or at the first bar
 // after a quoted caption's closing quote.
 std::size_t fillBar(const std::string& rest) {
-    std::size_t from = 0, start = rest.find_first_not_of(' ');
+    std::size_t from = 0, start = rest.find_first_not_of(" \t");
     if (start != std::string::npos && rest[start] == '"') {
         for (std::size_t i = start + 1; i < rest.size(); ++i) {
             if (rest[i] == '\\') ++i;
@@ -270,7 +270,7 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::commands() {
     };
     // type, paste: a text as it stands, or quoted, after the blanks that start it.
     static const auto typed = [](const Line& line) {
-        std::size_t at = line.text.find_first_not_of(' ');
+        std::size_t at = line.text.find_first_not_of(" \t");
         return textArgument(at == std::string::npos ? std::string() : line.text.substr(at));
     };
     static const std::vector<Command> table{

@@ -113,7 +113,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 void InitPlugin::createFilter(ColumnView* cv) {
     common::setPickerFilter(
         *cv, [this](const CommandParam& p1, const Intent* p2) { form_.onPickerResult(p1, p2); },
-        [this](const CommandParam& p1) { onPostDone(p1); }, {&send_, &comments_->posts()}, common::FormLocationFix::Asked);
+        [this] { onPostDone(); }, {&send_, &comments_->posts()}, common::FormLocationFix::Asked);
 }
 
 // Installs the addition filter: from the first addition on, the picker results are the
@@ -123,12 +123,12 @@ void InitPlugin::addApproval() {
     additionFilter_ = true;
     common::setPickerFilter(
         *view_, [this](const CommandParam& p1, const Intent* p2) { additions_->onPickerResult(p1, p2); },
-        [this](const CommandParam& p1) { onPostDone(p1); }, {&send_, &comments_->posts()});
+        [this] { onPostDone(); }, {&send_, &comments_->posts()});
 }
 
 // A message or a reply has ended (the comment area has closed its progress and heard its
 // outcome): the record is loaded again whatever it was.
-void InitPlugin::onPostDone(const CommandParam&) { view_->reloadData(true); }
+void InitPlugin::onPostDone() { view_->reloadData(true); }
 
 void InitPlugin::buildDetailPanel() {
     detailPanel_ = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);

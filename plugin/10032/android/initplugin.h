@@ -35,7 +35,7 @@ private:
     void createFilter(vm::android::ColumnView* cv);
     void addApproval();
     // The completion command of a comment or a reply, whichever filter stands.
-    void onPostDone(const vm::android::CommandParam& outcome);
+    void onPostDone();
     void showResult(vm::android::JSONObject& r);
     void buildDetailPanel();
 

@@ -39,7 +39,7 @@ private:
     using TextViewPtr = vm::android::TextViewPtr;
     using LinearLayoutPtr = vm::android::LinearLayoutPtr;
 
-    void onPostDone(const vm::android::CommandParam& outcome);
+    void onPostDone();
     void buildReadOnlyPage();
 
     // Workflow steps.
