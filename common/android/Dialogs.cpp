@@ -5,7 +5,6 @@
 
 #include "common/DateFormat.h"
 #include "common/IdList.h"
-#include "common/android/FormSend.h"
 #include "host/android/Commands.h"
 #include "host/android/VMPlugin.h"
 #include "host/sim/Clock.h"
@@ -16,6 +15,20 @@ namespace {
 int number(const std::string& s, int from, int count) { return std::atoi(cut(s, from, count).c_str()); }
 std::string pad2(int v) { return zeroPadded(v, 2); }
 std::string pad4(int v) { return zeroPadded(v, 4); }
+
+// Mode 1 several, 2 one; a picker of several starts with the members of `ticked` ticked (an id
+// list; its empty pieces are dropped).
+void openMemberPicker(android::Activity* act, bool multiple, const std::string& ticked) {
+    if (!act) return;
+    std::string ids = multiple ? postedIdList(ticked, LastComma::Added) : std::string();
+    if (ids.empty()) {
+        act->startFunctionActivityForResult(android::kMemberPickerFunction, 0, 0, multiple ? 1 : 2);
+        return;
+    }
+    android::Intent extras;
+    extras.putExtra(android::kSelectedUserListExtra, ids);
+    act->startFunctionActivityForResult(android::kMemberPickerFunction, 0, 0, 1, extras);
+}
 }  // namespace
 
 int getDpValue(const android::Activity* act, double value) {
@@ -93,7 +106,8 @@ android::AlertDialogPtr showTimeDialog(const std::string& time, std::function<vo
     return b->show();
 }
 
-android::AlertDialogPtr DateTimeDialog::open(const android::TextViewPtr& field, std::function<void(long long)> onSaved) {
+android::AlertDialogPtr DateTimeDialog::open(const android::TextViewPtr& field, std::function<void(long long)> onSaved,
+                                             std::function<bool()> stillOffered) {
     long long seed = last_;
     if (seeding_ == Seeding::Field) {
         const Json& tag = field ? field->getTag() : Json();
@@ -122,7 +136,8 @@ android::AlertDialogPtr DateTimeDialog::open(const android::TextViewPtr& field, 
     auto b = android::VMPlugin::createAlertDialogBuilder();
     b->setTitle("请选择日期/时间");
     b->setView(box);
-    b->setPositiveButton("保存", [this, dp, tp, target, onSaved = std::move(onSaved)] {
+    b->setPositiveButton("保存", [this, dp, tp, target, onSaved = std::move(onSaved), stillOffered = std::move(stillOffered)] {
+        if (stillOffered && !stillOffered()) return;
         std::string date = pad4(dp->getYear()) + "-" + pad2(dp->getMonth() + 1) + "-" + pad2(dp->getDayOfMonth());
         std::string time = pad2(tp->getCurrentHour()) + ":" + pad2(tp->getCurrentMinute());
         long long seconds = localToSeconds(dp->getYear(), dp->getMonth() + 1, dp->getDayOfMonth(), tp->getCurrentHour(),
@@ -138,17 +153,6 @@ android::AlertDialogPtr DateTimeDialog::open(const android::TextViewPtr& field, 
     return b->show();
 }
 
-void openMemberPicker(android::Activity* act, bool multiple, const std::string& ticked) {
-    if (!act) return;
-    std::string ids = multiple ? postedIdList(ticked, LastComma::Added) : std::string();
-    if (ids.empty()) {
-        act->startFunctionActivityForResult(android::kMemberPickerFunction, 0, 0, multiple ? 1 : 2);
-        return;
-    }
-    android::Intent extras;
-    extras.putExtra(android::kSelectedUserListExtra, ids);
-    act->startFunctionActivityForResult(android::kMemberPickerFunction, 0, 0, 1, extras);
-}
 
 PickerResult readMemberPickerResult(const android::CommandParam& param1, const android::Intent* param2) {
     PickerResult r;
@@ -159,43 +163,16 @@ PickerResult readMemberPickerResult(const android::CommandParam& param1, const a
     return r;
 }
 
-void setPickerFilter(android::ColumnView& view,
-                     std::function<void(const android::CommandParam&, const android::Intent*)> onPicked,
-                     std::function<void()> onMessageDone, std::vector<FormSend*> sends,
-                     FormLocationFix fix) {
-    view.setCommandFilter(std::make_shared<android::ColumnViewMethodFilter>(android::FilterHandlers{
-        [onPicked = std::move(onPicked), onMessageDone = std::move(onMessageDone), sends = std::move(sends)](
-            int cmd, const android::CommandParam& p1, const android::Intent* p2) {
-            for (FormSend* send : sends)
-                if (send) send->complete(cmd, p1);
-            if (cmd == android::command::kMemberPickerResult && onPicked) onPicked(p1, p2);
-            if (cmd == android::command::kMessageDone && onMessageDone) onMessageDone();
-            return 0;
-        },
-        nullptr,
-    }));
-    if (fix == FormLocationFix::Asked) requestLocation(&view);
+void MemberPick::open(android::Activity* act, bool multiple, const std::string& ticked) {
+    if (!act) return;
+    awaited_ = true;
+    openMemberPicker(act, multiple, ticked);
 }
 
-void requestLocation(android::ColumnView* view) {
-    auto task = android::VMPlugin::createLocationTask();
-    task->setColumnView(view);
-    task->executeTask();
-}
-
-bool taskSucceeded(const android::CommandParam& param1) { return !param1.isNil() && param1.toInt() == 1; }
-
-bool closeAfterTask(android::ColumnView* view, const android::CommandParam& param1, const std::string& toast) {
-    bool ok = taskSucceeded(param1);
-    if (ok) common::toast(toast);
-    if (view && view->getContext()) view->getContext()->finish();
-    return ok;
-}
-
-void installFormFilter(android::ColumnView& view,
-                       std::function<void(const android::CommandParam&, const android::Intent*)> onPickerResult,
-                       FormLocationFix fix, FormSend* send) {
-    setPickerFilter(view, std::move(onPickerResult), nullptr, {send}, fix);
+PickerResult MemberPick::take(const android::CommandParam& param1, const android::Intent* param2) {
+    if (!awaited_) return {};
+    awaited_ = false;
+    return readMemberPickerResult(param1, param2);
 }
 
 }  // namespace vm::common

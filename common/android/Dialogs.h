@@ -6,7 +6,6 @@
 
 #include "host/android/Activity.h"
 #include "host/android/AlertDialog.h"
-#include "host/android/ColumnView.h"
 #include "host/android/ColumnViewMethodFilter.h"
 #include "host/android/TextView.h"
 
@@ -50,7 +49,10 @@ public:
         LastChoice,  // starts at the moment last chosen in this screen, at first the build time
     };
     DateTimeDialog(Seeding seeding, long long builtAt) : seeding_(seeding), last_(builtAt) {}
-    android::AlertDialogPtr open(const android::TextViewPtr& field, std::function<void(long long)> onSaved = nullptr);
+    // `stillOffered`, where given, is asked at "保存": while it says no, "保存" only closes the
+    // dialog (a step that a reload took away since the dialog opened).
+    android::AlertDialogPtr open(const android::TextViewPtr& field, std::function<void(long long)> onSaved = nullptr,
+                                 std::function<bool()> stillOffered = nullptr);
     long long lastChoice() const { return last_; }
 
 private:
@@ -58,9 +60,6 @@ private:
     long long last_;
 };
 
-// Member picker: mode 1 several, 2 one; the result comes as command 690. A picker of several
-// starts with the members of `ticked` ticked (an id list; its empty pieces are dropped).
-void openMemberPicker(android::Activity* act, bool multiple, const std::string& ticked = "");
 // Command 690 as a form keeps it: confirmed only with result code 1; the ids from "userlist"
 // with every "_" replaced by ",", the names as "usernamelist" gives them.
 struct PickerResult {
@@ -69,37 +68,22 @@ struct PickerResult {
     std::string names;
 };
 PickerResult readMemberPickerResult(const android::CommandParam& param1, const android::Intent* param2);
-// A completion command as a screen reads it: whether its task went through (param1 1).
-bool taskSucceeded(const android::CommandParam& param1);
-// The end of a screen's request that closes it: the toast after a success only (the host has
-// toasted a failure), then the screen closes whatever the outcome, as the form reads no reply.
-// Gives whether it succeeded.
-bool closeAfterTask(android::ColumnView* view, const android::CommandParam& param1, const std::string& toast);
 
-// Starts a location task whose result comes to the view's command filter as command 740.
-void requestLocation(android::ColumnView* view);
+// The member picker (host function 105: one member, or several, those of `ticked` ticked, an id
+// list whose empty pieces are dropped) as one owner of a screen opens it (a form's people, an approver's
+// additions, a handler pick): the result command 690 that follows an opening is its answer,
+// taken once; a result that no opening of the owner asked for (a second one, or one before
+// any) reads as not confirmed, so that it changes nothing.
+//     pick_.open(act_, true, storedIds);                    // at the tap
+//     PickerResult r = pick_.take(param1, param2);          // command 690
+class MemberPick {
+public:
+    void open(android::Activity* act, bool multiple, const std::string& ticked = "");
+    PickerResult take(const android::CommandParam& param1, const android::Intent* param2);
+    bool awaited() const { return awaited_; }
 
-// Whether a screen asks for a location fix on its view when its filter is installed; the leave's
-// and the trip's forms and the trip's detail do, and do not use its result (command 740).
-enum class FormLocationFix { Asked, None };
-class FormSend;
-
-// Installs the screen's command filter (in place of the one before). Every command goes first
-// to each of the screen's sends (`sends`: the form's, the comment area's, ...), each of which
-// takes the end of its own send; then the member picker's result command goes to onPicked, and
-// where onMessageDone is given, it hears the completion command kMessageDone of a comment or
-// reply, whichever send it ends or none (the comment area has heard the outcome); every other
-// command is ignored (0 returned). With the fix asked, a location fix is asked for on the view.
-void setPickerFilter(android::ColumnView& view,
-                     std::function<void(const android::CommandParam&, const android::Intent*)> onPicked,
-                     std::function<void()> onMessageDone = nullptr,
-                     std::vector<FormSend*> sends = {}, FormLocationFix fix = FormLocationFix::None);
-
-// The command filter of an Android request form: the member picker's result (command 690) goes
-// to onPickerResult, the completion command of the form's send to `send` (where given); the
-// fix, as setPickerFilter's (the project application's form asks for none).
-void installFormFilter(android::ColumnView& view,
-                       std::function<void(const android::CommandParam&, const android::Intent*)> onPickerResult,
-                       FormLocationFix fix = FormLocationFix::Asked, FormSend* send = nullptr);
+private:
+    bool awaited_ = false;
+};
 
 }  // namespace vm::common

@@ -43,11 +43,12 @@ void AndroidApplicationControls::build(Activity* act, ColumnView* view, AndroidA
 
 void AndroidApplicationControls::show(const Controls<ApplicationControl>& controls) {
     using Control = ApplicationControl;
+    shown_ = controls;
     view_->getTitleBar()->right()->setVisibility(GONE);
     if (controls.has(Control::Recall))
-        showTitleBarStep(*view_, texts_.recall, [this] { showConfirmDialog(texts_.recallQuestion, steps_.recall); });
+        showTitleBarStep(*view_, texts_.recall, [this] { ask(texts_.recallQuestion, Control::Recall, steps_.recall); });
     if (controls.has(Control::Archive))
-        showTitleBarStep(*view_, texts_.archive, [this] { showConfirmDialog(texts_.archiveQuestion, steps_.archive); });
+        showTitleBarStep(*view_, texts_.archive, [this] { ask(texts_.archiveQuestion, Control::Archive, steps_.archive); });
     bool approver = controls.has(Control::Decide);
     agreeRow_->setVisibility(approver ? VISIBLE : GONE);
     additions_->setAllowed(approver);
@@ -60,9 +61,18 @@ void AndroidApplicationControls::show(const Controls<ApplicationControl>& contro
     reapplyDeleteRow_->setVisibility(controls.has(Control::ReapplyAndDelete) ? VISIBLE : GONE);
 }
 
+void AndroidApplicationControls::ask(const std::string& question, ApplicationControl step,
+                                     const std::function<void()>& run) {
+    showConfirmDialog(question, [this, step, run] {
+        if (shown_.has(step) && run) run();
+    });
+}
+
 void AndroidApplicationControls::askDecision(bool agree) {
     showTextEntryDialog(agree ? texts_.agreeQuestion : texts_.disagreeQuestion, texts_.opinionHint,
-                        [this, agree](const std::string& opinion) { steps_.decide(agree, opinion); });
+                        [this, agree](const std::string& opinion) {
+                            if (shown_.has(ApplicationControl::Decide)) steps_.decide(agree, opinion);
+                        });
 }
 
 void AndroidApplicationControls::fill(const JSONObject& r, AndroidApproverRows* slots, const std::string& copyToIds,

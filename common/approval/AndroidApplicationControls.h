@@ -63,7 +63,8 @@ struct ApplicationSteps {
 // the "重新申请" / "删除" row; and the title bar's step ("撤回" or "归档", each confirmed
 // first). Each load shows what the feature's table gives the viewer, so that a reload that
 // finds the request moved on (decided by another approver, recalled) takes away what it no
-// longer offers.
+// longer offers: a question or a decision dialog opened before such a load sends nothing when
+// answered after it.
 //
 // A sibling detail makes one in doColumnView, adds its rows to its read-only page, and on every
 // load fills it from the record and shows the controls decide() gives:
@@ -91,7 +92,12 @@ public:
     void fill(const android::JSONObject& r, AndroidApproverRows* slots, const std::string& copyToIds,
               long long proposerId, long long loginUserId);
 
+    // What the last load offers.
+    const Controls<ApplicationControl>& shown() const { return shown_; }
+
 private:
+    // The step's question; "确定" runs it while the last load still offers it.
+    void ask(const std::string& question, ApplicationControl step, const std::function<void()>& run);
     void askDecision(bool agree);
 
     android::Activity* act_ = nullptr;
@@ -100,6 +106,7 @@ private:
     ApplicationControlTexts texts_;
     android::DrawablePtr chevron_;
     ApplicationSteps steps_;
+    Controls<ApplicationControl> shown_;
     android::LinearLayoutPtr approverRow_, copyToRow_, agreeRow_, reapplyDeleteRow_;
     android::TextViewPtr approverCaption_, approverValue_, copyToCaption_, copyToValue_;
 };

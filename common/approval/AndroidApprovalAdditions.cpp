@@ -42,20 +42,20 @@ std::vector<PostField> AndroidApprovalAdditions::agreementFields() const {
 
 void AndroidApprovalAdditions::pickApprover(const std::function<void()>& installFilter) {
     if (!allowed_) return;
-    openMemberPicker(act_, false);
+    pick_.open(act_, false);
     mode_ = 2;
     if (installFilter) installFilter();
 }
 
 void AndroidApprovalAdditions::pickCopyTo(const std::function<void()>& installFilter) {
     if (!allowed_) return;
-    openMemberPicker(act_, true);
+    pick_.open(act_, true);
     mode_ = 1;
     if (installFilter) installFilter();
 }
 
 void AndroidApprovalAdditions::onPickerResult(const android::CommandParam& param1, const android::Intent* param2) {
-    PickerResult r = readMemberPickerResult(param1, param2);
+    PickerResult r = pick_.take(param1, param2);
     // The approver's turn is the record's as it stands now, not as it stood when the picker opened.
     if (!r.confirmed || !allowed_) return;
     auto ids = split_strName_strChar(r.ids, ",");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/ItemRequests.h"
+#include "common/android/Dialogs.h"
 #include "common/approval/AndroidApproverRows.h"
 #include "common/approval/PickRules.h"
 #include "host/android/Activity.h"
@@ -53,11 +54,10 @@ public:
     // several) and have the screen install the addition filter (installFilter).
     void pickApprover(const std::function<void()>& installFilter);
     void pickCopyTo(const std::function<void()>& installFilter);
-    // The member-picker result command 690 while the addition filter stands: taken while the
-    // last load allows the additions.
+    // The member-picker result command 690 while the addition filter stands: the answer of the
+    // last pick opened, taken while the last load allows the additions.
     void onPickerResult(const android::CommandParam& param1, const android::Intent* param2);
 
-    const std::string& copyToIds() const { return copyToIds_; }
     // What an agreement posts of the additions: "approverID", the whole chain of the slots, and
     // "CC", the copy-to id list.
     std::vector<PostField> agreementFields() const;
@@ -77,6 +77,7 @@ private:
     long long loginUserId_ = 0;
     bool allowed_ = false;
     int mode_ = 0;   // 2 approver, 1 copy-to, 0 none
+    MemberPick pick_;
 };
 
 }  // namespace vm::common::approval

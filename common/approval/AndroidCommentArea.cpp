@@ -36,21 +36,6 @@ void colourText(TextView& text, const std::optional<Color>& colour, double size)
 }
 }  // namespace
 
-CommentAreaTexts approvalCommentTexts(std::vector<std::pair<std::string, std::string>> extraFields) {
-    return {.inputHint = "我来说两句：",
-            .emptyMessage = "评论内容不能为空！",
-            .emptyReply = "评论内容不能为空",
-            .replyTitle = "请输入评论内容",
-            .progressTitle = "提交评论中...",
-            .send = "发表",
-            .countPrefix = " 评论(",
-            .countSuffix = ")",
-            .replyRowPrefix = "回复 ",
-            .replyHintPrefix = "回复",
-            .nameEnd = "：",
-            .extraFields = std::move(extraFields)};
-}
-
 AndroidCommentArea::AndroidCommentArea(Activity* act, ColumnView* view, std::string function, CommentAreaTexts texts,
                                        CommentAreaImages images, CommentAreaKeys keys, CommentAreaLook look)
     : act_(act),
@@ -105,8 +90,10 @@ AndroidCommentArea::AndroidCommentArea(Activity* act, ColumnView* view, std::str
     root_->addView(rows_);
 }
 
-void AndroidCommentArea::fill(const JSONObject& record, const std::string& itemId) {
+void AndroidCommentArea::fill(const JSONObject& record, const std::string& itemId, bool shown) {
     itemId_ = itemId;
+    shown_ = shown;
+    messageIds_.clear();
     JSONArray messages = record.getJSONArray(keys_.list);
     count_->setText(texts_.countPrefix + std::to_string(messages.length()) + texts_.countSuffix);
     rows_->removeAllViews();
@@ -116,6 +103,7 @@ void AndroidCommentArea::fill(const JSONObject& record, const std::string& itemI
         std::string messageId = textOrEmpty(m, keys_.id);
         auto row = messageRow(m.getString(keys_.userId), author, m.getLong(keys_.time), textOrEmpty(m, keys_.body));
         if (keys_.replies.empty()) continue;
+        messageIds_.insert(messageId);
         row->setOnClickListener(
             delegateUtil::createOnClick({[this, messageId, author] { openReplyDialog(messageId, author); }}));
         JSONArray comments = m.getJSONArray(keys_.replies);
@@ -180,7 +168,7 @@ void AndroidCommentArea::openReplyDialog(const std::string& messageId, const std
                                          const std::string& typed) {
     auto hint = texts_.replyHintPrefix + toName + texts_.nameEnd;
     showTextEntryDialog(texts_.replyTitle, hint, [this, messageId, toName](const std::string& text) {
-        if (posts_.underWay()) return;
+        if (posts_.underWay() || !shown_ || messageIds_.count(messageId) == 0) return;
         if (text.empty()) {
             toast(texts_.emptyReply);
             return;
@@ -200,7 +188,7 @@ void AndroidCommentArea::post(const Post& post) {
     task->addPostParam("itemid", post.reply ? post.messageId : itemId_);
     bool onTask = texts_.progressOnTask && !post.reply;
     SendLook look{.progressText = onTask ? texts_.progressTitle : std::string(), .busy = onTask};
-    if (!posts_.start(*task, view_, cmd::kMessageDone, look, [this, post](bool ok) { postEnded(post, ok); })) return;
+    if (!posts_.start(*task, view_, cmd::kMessageDone, AtEnd::StayOpen, look, [this, post](bool ok) { postEnded(post, ok); })) return;
     if (!onTask) getProgressBar();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,27 +17,28 @@
 
 namespace vm::common::approval {
 
-// The feature's texts of a comment area, and the fields its posts add. The leave detail's are
-// the approval details' texts (approvalCommentTexts) with the extra field "category" "0". The
-// progress events post "category" on a reply alone (.replyFields = {{"category", "0"}}) and
-// keep their messages under "itemList" (CommentAreaKeys .list).
+// The feature's texts of a comment area, and the fields its posts add; the defaults are the
+// approval details' texts. The leave detail's add the extra field "category" "0"
+// ({.extraFields = {{"category", "0"}}}). The progress events post "category" on a reply alone
+// (.replyFields = {{"category", "0"}}) and keep their messages under "itemList"
+// (CommentAreaKeys .list).
 struct CommentAreaTexts {
-    std::string inputHint;        // the hint of the comment input
-    std::string emptyMessage;     // toast for the send button with an empty input
-    std::string emptyReply;       // toast for a reply confirmed empty
-    std::string replyTitle;       // the reply dialog's title
-    std::string progressTitle;    // the comment progress dialog's title
-    std::string send;             // the send button
+    std::string inputHint = "我来说两句：";        // the hint of the comment input
+    std::string emptyMessage = "评论内容不能为空！";  // toast for the send button with an empty input
+    std::string emptyReply = "评论内容不能为空";      // toast for a reply confirmed empty
+    std::string replyTitle = "请输入评论内容";        // the reply dialog's title
+    std::string progressTitle = "提交评论中...";     // the comment progress dialog's title
+    std::string send = "发表";                      // the send button
     // The count label: the prefix, the number of messages, the suffix.
-    std::string countPrefix;
-    std::string countSuffix;
+    std::string countPrefix = " 评论(";
+    std::string countSuffix = ")";
     // A reply row's text: the prefix, the message's author, nameEnd, the reply.
-    std::string replyRowPrefix;
+    std::string replyRowPrefix = "回复 ";
     // The reply dialog's hint: the prefix, the name answered, nameEnd.
-    std::string replyHintPrefix;
-    std::string nameEnd;
+    std::string replyHintPrefix = "回复";
+    std::string nameEnd = "：";
     // The fields a message and a reply post after "replyBody", before "itemid", in order.
-    std::vector<std::pair<std::string, std::string>> extraFields;
+    std::vector<std::pair<std::string, std::string>> extraFields = {};
     // The fields a reply alone posts after the extra fields, in order.
     std::vector<std::pair<std::string, std::string>> replyFields = {};
     // Where a post waits for its end: false, the comment progress dialog titled progressTitle;
@@ -57,12 +59,6 @@ struct CommentAreaKeys {
     // no taps.
     std::string replies = "commentlist";
 };
-
-// The texts the approval details' comment areas show, with the feature's extra fields:
-//     {.inputHint = "我来说两句：", .emptyMessage = "评论内容不能为空！", .emptyReply = "评论内容不能为空",
-//      .replyTitle = "请输入评论内容", .progressTitle = "提交评论中...", .send = "发表", .countPrefix = " 评论(",
-//      .countSuffix = ")", .replyRowPrefix = "回复 ", .replyHintPrefix = "回复", .nameEnd = "："}
-CommentAreaTexts approvalCommentTexts(std::vector<std::pair<std::string, std::string>> extraFields);
 
 // The feature's look of a comment area; a colour left out (none) leaves the platform's. The
 // default is the approval details'.
@@ -99,13 +95,15 @@ struct CommentAreaImages {
 // reply sent meanwhile is not posted. Each post shows its progress (the comment progress
 // dialog, getProgressBar; the busy indicator for a message of a feature with progressOnTask)
 // until its end, which closes it. What the user typed is emptied only once its post went
-// through.
+// through. A reply dialog answers for its message as the last load lists it: a reply confirmed
+// after a load that no longer lists the message, or whose page no longer shows the area, is
+// not posted.
 //
 // A sibling detail makes one in doColumnView with its server function, texts and pictures,
-// adds view() to its page, calls fill(record, itemId) on every load, hands every command of
-// its filter to posts() (setPickerFilter's sends) and reloads on kMessageDone. What a detail
-// shows between the input row and the messages (the progress events' praise line) goes into
-// slot().
+// adds view() to its page, calls fill(record, itemId, shown) on every load, hands every command
+// of its filter to posts() (installScreenFilter's sends) and reloads on kMessageDone. What a
+// detail shows between the input row and the messages (the progress events' praise line) goes
+// into slot().
 class AndroidCommentArea {
 public:
     AndroidCommentArea(android::Activity* act, android::ColumnView* view, std::string function, CommentAreaTexts texts,
@@ -114,8 +112,9 @@ public:
     android::LinearLayoutPtr view() const { return root_; }
     // An empty vertical layout between the input row and the messages.
     android::LinearLayoutPtr slot() const { return slot_; }
-    // Draws the count and the rows of the record; the item id is the one messages go to.
-    void fill(const android::JSONObject& record, const std::string& itemId);
+    // Draws the count and the rows of the record; the item id is the one messages go to. `shown`:
+    // whether the page the load shows holds the area.
+    void fill(const android::JSONObject& record, const std::string& itemId, bool shown = true);
     // The send of the area's posts: the screen's filter hands it every command. At the end of a
     // post its progress closes; after a success a message's input is emptied, the count label
     // back in the send button's place; after a failed transfer or a refusal the typed text
@@ -154,6 +153,9 @@ private:
     android::TextViewPtr count_;
     android::ButtonPtr send_;
     FormSend posts_;
+    // The messages of the last load, by id, and whether its page shows the area.
+    std::set<std::string> messageIds_;
+    bool shown_ = true;
     // The comment progress dialog of the post under way, where it shows one.
     android::AlertDialogPtr progress_;
 };

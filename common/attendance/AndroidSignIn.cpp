@@ -4,6 +4,7 @@
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
 #include "common/android/FormRows.h"
+#include "common/android/ScreenFilter.h"
 #include "common/attendance/AttendanceCodes.h"
 #include "host/android/VMPlugin.h"
 
@@ -39,7 +40,7 @@ std::string TapLocate::placeToSend(const std::string& shown) const {
     return lastHadNoAddress_ && shown == kNoAddress ? std::string() : shown;
 }
 
-bool sendSignIn(FormSend& send, android::ColumnView* view, const SignIn& signIn, int completionCommand,
+bool sendSignIn(FormSend& send, android::ColumnView* view, const SignIn& signIn, int completionCommand, AtEnd atEnd,
                 FormSend::Ended ended) {
     if (send.underWay()) return false;
     auto task = newItemTask(server::kAttendance, action::kAdd, TaskLead::TicketFirst);
@@ -49,7 +50,7 @@ bool sendSignIn(FormSend& send, android::ColumnView* view, const SignIn& signIn,
     task->addPostParam("latitude", signIn.latitude);
     task->addPostParam("longitude", signIn.longitude);
     if (signIn.submitTime) task->addPostParam("submitTime", *signIn.submitTime);
-    return send.start(*task, view, completionCommand, {.progressTitle = "提示", .progressText = "提交打卡信息"},
+    return send.start(*task, view, completionCommand, atEnd, {.progressTitle = "提示", .progressText = "提交打卡信息"},
                       std::move(ended));
 }
 

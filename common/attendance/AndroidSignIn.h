@@ -55,7 +55,7 @@ struct SignIn {
     std::string longitude;
     std::optional<std::string> submitTime;
 };
-bool sendSignIn(FormSend& send, android::ColumnView* view, const SignIn& signIn, int completionCommand,
+bool sendSignIn(FormSend& send, android::ColumnView* view, const SignIn& signIn, int completionCommand, AtEnd atEnd,
                 FormSend::Ended ended = nullptr);
 
 }  // namespace vm::common::attendance

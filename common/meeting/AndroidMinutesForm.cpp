@@ -146,7 +146,7 @@ void AndroidMinutesForm::fill(const JSONObject& record) {
 void AndroidMinutesForm::startPick(Pick pick) {
     pending_ = pick;
     if (pick == Pick::Participants) participantsBefore_ = participants_->getText();
-    openMemberPicker(act_, pick != Pick::Host);
+    pick_.open(act_, pick != Pick::Host);
 }
 
 AndroidMinutesForm::PickedRow* AndroidMinutesForm::pickedRow(Pick pick) {
@@ -159,10 +159,10 @@ AndroidMinutesForm::PickedRow* AndroidMinutesForm::pickedRow(Pick pick) {
 }
 
 void AndroidMinutesForm::onPickerResult(const CommandParam& param1, const Intent* param2) {
-    PickerResult result = readMemberPickerResult(param1, param2);
-    if (!result.confirmed) return;
+    PickerResult result = pick_.take(param1, param2);
     Pick pick = pending_;
     pending_ = Pick::None;
+    if (!result.confirmed) return;
     std::string names = result.names;
     std::replace(names.begin(), names.end(), ',', ' ');
     if (pick == Pick::Recipients) {
@@ -212,16 +212,6 @@ MinutesFields AndroidMinutesForm::fields() const {
     m.meetingSummary = summary_->getText();
     m.meetingDecision = decision_->getText();
     return m;
-}
-
-void startMinutesTask(ColumnView* view, const std::string& action, const std::vector<PostField>& fields, int command,
-                      const std::optional<std::pair<std::string, std::string>>& progress) {
-    auto task = newItemTask(server::kMeeting, action);
-    for (auto& f : fields) task->addPostParam(f.key, f.value);
-    task->setCommand(command, 1, 1);
-    task->setColumnView(view);
-    if (progress) task->showProgress(progress->first, progress->second);
-    task->executeTask();
 }
 
 }  // namespace vm::common::meeting

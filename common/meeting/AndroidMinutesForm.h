@@ -91,13 +91,9 @@ private:
     android::TextViewPtr time_;
     android::EditTextPtr topic_, address_, host_, participants_, summary_, decision_;
     Pick pending_ = Pick::None;
+    MemberPick pick_;
     std::string participantsBefore_;
     std::unique_ptr<DateTimeDialog> dateTime_;
 };
-
-// Starts an API task of the minutes on the screen's column view: "func" and "ticket", the
-// fields, the completion command, and the progress where one is given.
-void startMinutesTask(android::ColumnView* view, const std::string& action, const std::vector<PostField>& fields,
-                      int command, const std::optional<std::pair<std::string, std::string>>& progress = std::nullopt);
 
 }  // namespace vm::common::meeting

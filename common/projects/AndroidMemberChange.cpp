@@ -30,14 +30,11 @@ void AndroidMemberChange::load(const JSONObject& r, bool allowed) {
 
 void AndroidMemberChange::pick() {
     if (!allowed_ || change_->underWay()) return;
-    picking_ = true;
-    openMemberPicker(act_, true, storedIds_);
+    pick_.open(act_, true, storedIds_);
 }
 
 void AndroidMemberChange::onPickerResult(const CommandParam& param1, const Intent* param2) {
-    if (!picking_) return;
-    picking_ = false;
-    PickerResult picked = readMemberPickerResult(param1, param2);
+    PickerResult picked = pick_.take(param1, param2);
     // The right is the record's as it stands now, not as it stood when the picker opened.
     if (!picked.confirmed || !allowed_ || change_->underWay()) return;
     std::string ids = postedIdList(picked.ids);

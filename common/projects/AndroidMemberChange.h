@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/android/Dialogs.h"
 #include "common/android/FormSend.h"
 #include "common/projects/AndroidMemberStrip.h"
 #include "common/projects/Members.h"
@@ -59,8 +60,8 @@ private:
     std::vector<Member> stored_;
     std::string storedIds_;
     bool allowed_ = false;
-    // The add tile opened the picker: only then is its result taken.
-    bool picking_ = false;
+    // The add tile's picker: only its answer is taken.
+    MemberPick pick_;
 };
 
 }  // namespace vm::common::projects

@@ -94,7 +94,7 @@ void AndroidProjectForm::build(Activity* act, LinearLayout& into, const AndroidP
     onClick(*mainUser, [this] {
         if (ready && !ready()) return;
         pickUnderWay = 2;
-        openMemberPicker(act_, false);
+        pick_.open(act_, false);
     });
 
     if (look.membersRow) {
@@ -102,7 +102,7 @@ void AndroidProjectForm::build(Activity* act, LinearLayout& into, const AndroidP
         membersRow->addView(members.build(act, AndroidMemberStripLook{false, look.addMember, "添加干系人"},
                                           [this] {
                                               pickUnderWay = 1;
-                                              openMemberPicker(act_, true);
+                                              pick_.open(act_, true);
                                           }),
                             VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     }
@@ -142,7 +142,7 @@ void AndroidProjectForm::getDateAndTime() {
 }
 
 void AndroidProjectForm::onPickerResult(const CommandParam& param1, const Intent* param2) {
-    PickerResult result = readMemberPickerResult(param1, param2);
+    PickerResult result = pick_.take(param1, param2);
     if (!result.confirmed || !param2) return;
     std::string userlist = param2->getStringExtra("userlist");
     if (pickUnderWay == 2 && mainUser) {

@@ -68,6 +68,7 @@ private:
     bool membersRow_ = false;
     android::TextViewPtr target_;
     std::unique_ptr<DateTimeDialog> dateTime_;
+    MemberPick pick_;
 };
 
 }  // namespace vm::common::projects

@@ -61,12 +61,12 @@ std::optional<std::string> AndroidTraceForm::firstProblem() const {
     return std::nullopt;
 }
 
-bool AndroidTraceForm::upload(ColumnView* view, const ImageTable& table, const AndroidTraceUpload& u,
+bool AndroidTraceForm::upload(ColumnView* view, const ImageTable& table, const AndroidTraceUpload& u, AtEnd atEnd,
                               FormSend::Ended ended) {
     Activity* act = view ? view->getContext() : nullptr;
     if (send_.underWay() || !act) return false;
     auto uploader = androidTraceUploader(act, table, u);
-    return send_.run(view, {uploader->endCommand(true), uploader->endCommand(false)}, [&] { uploader->startUpload(); },
+    return send_.run(view, {uploader->endCommand(true), uploader->endCommand(false)}, [&] { uploader->startUpload(); }, atEnd,
                      {.progressTitle = "提示", .progressText = "提交申请"}, std::move(ended));
 }
 

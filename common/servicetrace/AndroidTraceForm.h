@@ -49,11 +49,11 @@ struct AndroidTraceForm {
 
     // The trace upload of the form (AndroidTraceUpload.h) through the form's send, one at a time:
     // none starts while one is under way, until the host tells how it ended; the busy
-    // indicator "提示" / "提交申请" stands until then. After a success `ended` hears of it, or,
-    // where none is given, the screen closes; an upload that did not go through (a failed
-    // transfer or a refusal, which the host has toasted) leaves the form as it was, values and
-    // pictures. Whether it started.
-    bool upload(android::ColumnView* view, const android::ImageTable& table, const AndroidTraceUpload& u,
+    // indicator "提示" / "提交申请" stands until then. Its end does to the screen what `atEnd`
+    // says, after `ended` has heard of it; an upload that did not go through (a failed transfer
+    // or a refusal, which the host has toasted) leaves the form as it was, values and pictures.
+    // Whether it started.
+    bool upload(android::ColumnView* view, const android::ImageTable& table, const AndroidTraceUpload& u, AtEnd atEnd,
                 FormSend::Ended ended = nullptr);
     bool uploading() const { return send_.underWay(); }
 

@@ -38,16 +38,16 @@ void AndroidTracePeople::showAddRow() { w_.addRow->setVisibility(VISIBLE); }
 
 void AndroidTracePeople::pickManager() {
     oneOrTwo = 2;
-    openMemberPicker(act_, false);
+    pick_.open(act_, false);
 }
 
 void AndroidTracePeople::pickCoHandlers() {
     oneOrTwo = 1;
-    openMemberPicker(act_, true);
+    pick_.open(act_, true);
 }
 
 void AndroidTracePeople::onPickerResult(const CommandParam& param1, const Intent* param2) {
-    PickerResult result = readMemberPickerResult(param1, param2);
+    PickerResult result = pick_.take(param1, param2);
     if (!result.confirmed) return;
     if (oneOrTwo == 2) managerPicked(result.ids, result.names);
     else if (oneOrTwo == 1) coHandlersPicked(result.ids, result.names);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/android/Dialogs.h"
 #include "common/approval/AndroidApproverRows.h"
 #include "host/android/Activity.h"
 #include "host/android/ColumnViewMethodFilter.h"
@@ -72,6 +73,7 @@ private:
     Widgets w_;
     AndroidPeopleTexts texts_;
     std::string userId_;
+    MemberPick pick_;
 };
 
 }  // namespace vm::common::servicetrace

@@ -23,12 +23,15 @@ void chooseTaskStatus(ios::VMViewController* owner, const Json& storedCode, bool
     ListPickerSheet::present(picker(), owner, "请选择任务状态", storedCode);
 }
 
-android::AlertDialogPtr chooseTaskStatus(const android::TextViewPtr& field, std::function<void(int)> onChosen) {
+android::AlertDialogPtr chooseTaskStatus(const android::TextViewPtr& field, std::function<void(int)> onChosen,
+                                         std::function<bool()> stillOffered) {
     std::vector<std::string> rows = taskStatusRows();
     int current = field ? choiceCode(field->getTag(), rows.size()).value_or(-1) : -1;
     android::TextView* target = field.get();
-    return showItemDialog("请选择任务状态", rows, current, true, [target, rows, onChosen = std::move(onChosen)](int code) {
+    return showItemDialog("请选择任务状态", rows, current, true,
+                          [target, rows, onChosen = std::move(onChosen), stillOffered = std::move(stillOffered)](int code) {
         if (code < 0 || static_cast<std::size_t>(code) >= rows.size()) return;
+        if (stillOffered && !stillOffered()) return;
         if (target) {
             target->setText(rows[static_cast<std::size_t>(code)]);
             target->setTag(Json(std::to_string(code)));

@@ -25,7 +25,9 @@ void chooseTaskStatus(ios::VMViewController* owner, const Json& storedCode, bool
                       std::function<void(long long)> onSelected);
 
 // Android: the item dialog "请选择任务状态" on the field's code (its tag); a choice shows the
-// label in the field, keeps the code as the text "0" to "4" in its tag, then runs onChosen.
-android::AlertDialogPtr chooseTaskStatus(const android::TextViewPtr& field, std::function<void(int)> onChosen = nullptr);
+// label in the field, keeps the code as the text "0" to "4" in its tag, then runs onChosen;
+// where `stillOffered` says no at the choice, the choice only closes the dialog.
+android::AlertDialogPtr chooseTaskStatus(const android::TextViewPtr& field, std::function<void(int)> onChosen = nullptr,
+                                         std::function<bool()> stillOffered = nullptr);
 
 }  // namespace vm::common::taskplans

@@ -241,7 +241,8 @@ TEST(AndroidMemberPicker, APickerOfSeveralStartsWithTheIdsOfItsOpeningTicked) {
     for (auto& c : cases) {
         Session s = standardSession(sim::Os::Android, VM_TEST_PACKAGE);
         s.open(10010);
-        common::openMemberPicker(s.host().topActivity(), c.multiple, c.ticked);
+        common::MemberPick pick;
+        pick.open(s.host().topActivity(), c.multiple, c.ticked);
         ASSERT_TRUE(s.host().androidPicker()) << c.name;
         EXPECT_EQ(s.host().androidPicker()->mode, c.multiple ? 1 : 2) << c.name;
         if (c.shown) EXPECT_NE(s.dump().find(c.shown), std::string::npos) << c.name;

@@ -32,13 +32,14 @@ protected:
         }));
         s.clearEvents();
     }
-    // A post of the text, its end heard in `ends` (1 went through, 0 not), or, without
-    // `heard`, closing the screen after a success.
+    // A post of the text, its end heard in `ends` (1 went through, 0 not), the screen staying
+    // open, or, without `heard`, closing the screen after a success.
     bool post(const std::string& text, bool heard = true) {
         common::FormSend::Ended ended = nullptr;
         if (heard) ended = [this](bool ok) { ends.push_back(ok ? 1 : 0); };
         return send.post("framelist", common::action::kEdit, {{"title", text}}, view, command::kPublishDone,
-                         {.successToast = "发布成功！"}, ended);
+                         heard ? common::AtEnd::StayOpen : common::AtEnd::CloseOnSuccess, {.successToast = "发布成功！"},
+                         ended);
     }
     android::Activity* screen() const { return view->getContext(); }
 
@@ -98,7 +99,7 @@ TEST_F(FormSendTest, ASendOfItsOwnEndsByEitherOfItsCommands) {
     int started = 0;
     auto run = [&] {
         return send.run(view, {command::kUploadDone, command::kCloseRequest}, [&] { ++started; },
-                        {.progressTitle = "提示", .progressText = "提交申请"},
+                        common::AtEnd::StayOpen, {.progressTitle = "提示", .progressText = "提交申请"},
                         [this](bool ok) { ends.push_back(ok ? 1 : 0); });
     };
     ASSERT_TRUE(run());

@@ -91,10 +91,11 @@ TEST(ProjectFormAndroid, APickOfMembersReplacesTheTilesOnePerPickedId) {
     s.tap("添加干系人");
     s.members(Json::array({member("4004", "赵六")}));
     EXPECT_EQ(tileNames(s), (std::vector<std::string>{"赵六", "添加干系人"}));
-    // More ids than names: the id counts, a missing name shows empty.
+    // More ids than names: the id counts, a missing name shows empty (the picker's answer, then
+    // the picker left, which answers nothing more).
     s.tap("添加干系人");
-    s.membersNone();
     s.command(command::kMemberPickerResult, std::string("1"), Json{{"usernamelist", "甲"}, {"userlist", "11_12_"}});
+    s.membersNone();
     EXPECT_EQ(tileNames(s), (std::vector<std::string>{"甲", "", "添加干系人"}));
     s.tap("保存草稿");
     s.done();

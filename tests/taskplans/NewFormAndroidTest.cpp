@@ -145,14 +145,14 @@ TEST(NewTaskPlanAndroid, ASecondFormStartsWithoutTheFirstOnesMembers) {
     s.back();
     s.open(10043, Json{{"category", kProjectId}});
     EXPECT_EQ(shownTexts(*s.get("添加干系人").parent()->parent()), "添加干系人");
-    // A result before any pick is the person in charge's, as on a first opening.
+    // A result that no picker of this form asked for changes nothing, as on a first opening.
     s.command(690, "1", Json{{"usernamelist", "钱七"}, {"userlist", "5005_"}});
-    EXPECT_EQ(rowOf(s, "负责人    "), "负责人    |钱七");
+    EXPECT_EQ(rowOf(s, "负责人    "), "负责人    |张三");
     EXPECT_EQ(shownTexts(*s.get("添加干系人").parent()->parent()), "添加干系人");
     s.fill("任务名称：  ", "拆除旧隔断");
     confirmPublish(s);
     std::vector<std::string> f = postedFields(s);
-    EXPECT_EQ(f[8], "mainUser=5005");
+    EXPECT_EQ(f[8], "mainUser=1001");
     EXPECT_EQ(f[9], "member=");
 }
 

@@ -10,6 +10,7 @@
 #include "common/android/Dialogs.h"
 #include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
+#include "common/android/ScreenFilter.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
@@ -79,7 +80,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
     choices_[0] = ChoiceRow{kFields[0], addRow([this] { onChoiceClick(0); })};
     buildAdvancedRow();
     for (int i = 1; i < 4; ++i) choices_[i] = ChoiceRow{kFields[i], addRow([this, i] { onChoiceClick(i); })};
-    sharedRow_ = addRow([act] { common::openMemberPicker(act, true); });
+    sharedRow_ = addRow([this, act] { sharedPick_.open(act, true); });
     buildButtons();
     drawRows();
     showAdvanced(false);
@@ -240,7 +241,7 @@ void InitPlugin::onSaveClick() {
     task->addPostParam("remindWay", codes[1]);
     task->addPostParam("repeat", codes[3]);
     task->addPostParam("sharedUsers", common::postedIdList(sharedUserId));
-    send_.start(*task, view_, common::cmd::kPublishDone);
+    send_.start(*task, view_, common::cmd::kPublishDone, common::AtEnd::CloseOnSuccess);
 }
 
 void InitPlugin::onDeleteClick() {
@@ -254,22 +255,19 @@ void InitPlugin::onDeleteClick() {
             task->addPostParam("itemid", itemId);
             task->addPostParam("ticket", db->checkTicket());
             task->addPostParam("func", common::server::kSchedule);
-            send_.start(*task, view_, common::cmd::kArchiveDone);
+            send_.start(*task, view_, common::cmd::kArchiveDone, common::AtEnd::CloseOnSuccess);
         },
         "确定删除此条信息吗？");
 }
 
 void InitPlugin::createFilter(FunctionEmptyView* view) {
-    common::installFormFilter(
-        *view,
-        [this](const CommandParam& param1, const Intent* param2) {
-            common::PickerResult result = common::readMemberPickerResult(param1, param2);
-            if (!result.confirmed) return;
-            sharedUserId = result.ids;
-            sharedUsers = result.names;
-            VMPlugin::setViewText(sharedRow_, "共享人员  :  " + sharedUsers);
-        },
-        common::FormLocationFix::None, &send_);
+    common::installScreenFilter(*view, {.sends = {&send_}, .onPicked = [this](const CommandParam& param1, const Intent* param2) {
+        common::PickerResult result = sharedPick_.take(param1, param2);
+        if (!result.confirmed) return;
+        sharedUserId = result.ids;
+        sharedUsers = result.names;
+        VMPlugin::setViewText(sharedRow_, "共享人员  :  " + sharedUsers);
+    }});
 }
 
 }  // namespace plugin_10003

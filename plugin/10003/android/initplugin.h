@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ScheduleItem.h"
+#include "common/android/Dialogs.h"
 #include "common/android/FormSend.h"
 #include "host/android/PluginScreen.h"
 #include "host/android/TextView.h"
@@ -60,6 +61,8 @@ private:
     vm::android::ImageViewPtr advancedImage_;
     vm::android::ButtonPtr deleteButton_, saveButton_;
     vm::common::FormSend send_;
+    // The shared users' picker.
+    vm::common::MemberPick sharedPick_;
 };
 
 }  // namespace plugin_10003

@@ -5,6 +5,7 @@
 #include "common/Portrait.h"
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
+#include "common/android/ScreenFilter.h"
 #include "common/android/FormRows.h"
 #include "common/approval/AndroidTabRow.h"
 #include "common/attendance/AndroidRecordRow.h"
@@ -394,13 +395,12 @@ void InitPlugin::onLocationResult(const CommandParam& address) {
 }
 
 // The end of the sign-in (its task has taken the progress away): once it went through the form
-// hides, the list returns to "我的考勤" and the screen closes; after a failure or a refusal the
+// hides and the list returns to "我的考勤" (then the screen closes); after a failure or a refusal the
 // form stays with its remark and place, and "确定" sends the same sign-in again.
 void InitPlugin::onSignInDone(bool succeeded) {
     if (!succeeded) return;
     closeOverlay();
     selectTab(1, true);
-    cvvv->getContext()->finish();
 }
 
 void InitPlugin::btnOnClick() {
@@ -411,7 +411,7 @@ void InitPlugin::btnOnClick() {
     signIn.latitude = latitude;
     signIn.longitude = longitude;
     signIn.submitTime = clock_initdateNum;
-    attendance::sendSignIn(signIn_, cvvv, signIn, common::cmd::kSignInDone,
+    attendance::sendSignIn(signIn_, cvvv, signIn, common::cmd::kSignInDone, common::AtEnd::CloseOnSuccess,
                            [this](bool succeeded) { onSignInDone(succeeded); });
 }
 

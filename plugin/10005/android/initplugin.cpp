@@ -174,7 +174,7 @@ void InitPlugin::onPublishClick() {
     task->addPostParam("descr", text);
     task->addPostParam("itemid", itemid_);
     // The input keeps the text, and its place in the bar, until the comment went through.
-    comment_.start(*task, theColumnView, common::cmd::kReplyDone, {.progressTitle = "提示", .progressText = "提交评论"},
+    comment_.start(*task, theColumnView, common::cmd::kReplyDone, common::AtEnd::StayOpen, {.progressTitle = "提示", .progressText = "提交评论"},
                    [this](bool succeeded) {
                        if (succeeded) input_->setText("");
                    });

@@ -4,6 +4,7 @@
 #include "common/FunctionIds.h"
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
+#include "common/android/ScreenFilter.h"
 #include "common/attendance/AndroidSignIn.h"
 #include "common/attendance/AttendanceCodes.h"
 #include "host/android/VMPlugin.h"
@@ -108,7 +109,7 @@ void InitPlugin::onConfirmClick() {
     signIn.remark = remark_->getText();
     signIn.latitude = latitude_;
     signIn.longitude = longitude_;
-    attendance::sendSignIn(send_, view_, signIn, common::cmd::kMessageDone);
+    attendance::sendSignIn(send_, view_, signIn, common::cmd::kMessageDone, common::AtEnd::CloseOnSuccess);
 }
 
 }  // namespace plugin_10006

@@ -8,6 +8,7 @@
 #include "common/ServerFunctions.h"
 #include "common/Text.h"
 #include "common/android/FormRows.h"
+#include "common/android/ScreenFilter.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
@@ -98,7 +99,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     add->setKeyListener(false);
     add->setFocusable(false);
     add->setCompoundDrawables(nullptr, nullptr, VMPlugin::pluginImage("rightImg.png"), nullptr);
-    common::onClick(*add, [act] { common::openMemberPicker(act, false); });
+    common::onClick(*add, [this, act] { approverPick_.open(act, false); });
     form->addView(add, spaced(act, MATCH_PARENT, WRAP_CONTENT));
 
     auto publish = VMPlugin::createButton();
@@ -113,9 +114,8 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 }
 
 void InitPlugin::createFilter(FunctionEmptyView& view) {
-    common::installFormFilter(
-        view, [this](const CommandParam& p1, const Intent* p2) { onPickerResult(p1, p2); }, common::FormLocationFix::None,
-        &send_);
+    common::installScreenFilter(
+        view, {.sends = {&send_}, .onPicked = [this](const CommandParam& p1, const Intent* p2) { onPickerResult(p1, p2); }});
 }
 
 void InitPlugin::showPriority() {
@@ -127,7 +127,7 @@ void InitPlugin::checkTitleLength() {
 }
 
 void InitPlugin::onPickerResult(const CommandParam& param1, const Intent* param2) {
-    auto result = common::readMemberPickerResult(param1, param2);
+    auto result = approverPick_.take(param1, param2);
     if (result.confirmed) approverPicked(result);
 }
 
@@ -169,7 +169,7 @@ void InitPlugin::send(const std::string& chain) {
     task->addPostParam("ticket", VMPlugin::createDBUtil()->checkTicket());
     task->addPostParam("priority", boo);
     task->addPostParam("approverID", chain);
-    send_.start(*task, view_, common::cmd::kPublishDone);
+    send_.start(*task, view_, common::cmd::kPublishDone, common::AtEnd::CloseOnSuccess);
 }
 
 }  // namespace plugin_10009

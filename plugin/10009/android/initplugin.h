@@ -38,6 +38,7 @@ private:
     vm::android::EditTextPtr title_, body_;
     vm::android::ImageViewPtr priority_;
     vm::common::FormSend send_;
+    vm::common::MemberPick approverPick_;
 };
 
 }  // namespace plugin_10009

@@ -152,7 +152,7 @@ void InitPlugin::showResult(JSONObject& record) {
 void InitPlugin::decide(long long itemId, const char* opinion) {
     decision_.post(common::server::kApplication, common::action::kEdit,
                    {{"itemid", std::to_string(itemId)}, {"opinion", opinion}, {"replyBody", opinion_->getText()}}, view_,
-                   kDecided, {.progressTitle = "提示", .progressText = "提交批复意见"}, [](bool) {});
+                   kDecided, common::AtEnd::StayOpen, {.progressTitle = "提示", .progressText = "提交批复意见"});
 }
 
 }  // namespace plugin_10010

@@ -51,16 +51,16 @@ void AndroidLeaveForm::chooseMoment(const TextViewPtr& field) {
 
 void AndroidLeaveForm::pickApprover() {
     oneOrTwo = 2;
-    common::openMemberPicker(act_, false);
+    pick_.open(act_, false);
 }
 
 void AndroidLeaveForm::pickCopyTo() {
     oneOrTwo = 1;
-    common::openMemberPicker(act_, true);
+    pick_.open(act_, true);
 }
 
 void AndroidLeaveForm::onPickerResult(const CommandParam& param1, const Intent* param2) {
-    auto result = common::readMemberPickerResult(param1, param2);
+    auto result = pick_.take(param1, param2);
     if (!result.confirmed) return;
     auto ids = common::split_strName_strChar(result.ids, ",");
     if (ids.empty()) return;

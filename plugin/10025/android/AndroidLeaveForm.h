@@ -44,7 +44,7 @@ public:
     void chooseMoment(const vm::android::TextViewPtr& field);
     void pickApprover();
     void pickCopyTo();
-    // The member-picker result command for the last pick opened.
+    // The member-picker result command: the answer of the last pick opened, once.
     void onPickerResult(const vm::android::CommandParam& param1, const vm::android::Intent* param2);
 
     // Fills the values from a stored request (the draft form, at every load): the approvers
@@ -71,6 +71,7 @@ private:
     Texts texts_;
     std::string userId_;
     std::unique_ptr<vm::common::DateTimeDialog> dateTime_;
+    vm::common::MemberPick pick_;
 };
 
 }  // namespace plugin_10025

@@ -5,6 +5,7 @@
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/android/FormRows.h"
+#include "common/android/ScreenFilter.h"
 #include "host/android/Activity.h"
 #include "host/android/VMPlugin.h"
 
@@ -110,9 +111,9 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 }
 
 void InitPlugin::createFilter(FunctionEmptyView& view) {
-    common::installFormFilter(
-        view, [this](const CommandParam& p1, const Intent* p2) { form.onPickerResult(p1, p2); }, common::FormLocationFix::Asked,
-        &send_);
+    common::installScreenFilter(view, {.sends = {&send_},
+                                       .onPicked = [this](const CommandParam& p1, const Intent* p2) { form.onPickerResult(p1, p2); },
+                                       .fix = common::FormLocationFix::Asked});
 }
 
 void InitPlugin::getDateAndTime() {
@@ -144,7 +145,8 @@ void InitPlugin::onSaveDraftsClick() {
 void InitPlugin::send(bool draft) {
     auto fields = form.fields(false);
     if (draft) fields.push_back({"status", "0"});
-    send_.post(common::server::kLeave, common::action::kAdd, fields, view_, draft ? common::cmd::kDraftDone : common::cmd::kPublishDone);
+    send_.post(common::server::kLeave, common::action::kAdd, fields, view_, draft ? common::cmd::kDraftDone : common::cmd::kPublishDone,
+               common::AtEnd::CloseOnSuccess);
 }
 
 }  // namespace plugin_10025

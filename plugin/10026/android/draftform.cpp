@@ -10,13 +10,12 @@
 
 using namespace vm::android;
 namespace common = vm::common;
+namespace approval = vm::common::approval;
 
 namespace plugin_10026 {
 
 void InitPlugin::buildDraftForm() {
-    draft_ = VMPlugin::createLinearLayout();
-    draft_->setOrientation(LinearLayout::VERTICAL);
-    draft_->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+    auto& draft = *detail_.draftPage();
     auto chevron = [this] {
         auto d = VMPlugin::pluginImage("rightImg3.png");
         if (d) d->setBounds(0, 0, common::getDpValue(act_, 8), common::getDpValue(act_, 14));
@@ -26,12 +25,12 @@ void InitPlugin::buildDraftForm() {
         auto row = common::captionRow(act_, caption, value);
         value->setCompoundDrawables(nullptr, nullptr, chevron(), nullptr);
         value->setOnClickListener(delegateUtil::createOnClick({std::move(onTap)}));
-        draft_->addView(row);
+        draft.addView(row);
     };
     auto inputRow = [&](const std::string& caption, EditTextPtr& input) {
         input = VMPlugin::createEditText();
         TextViewPtr field = input;
-        draft_->addView(common::captionRow(act_, caption, field));
+        draft.addView(common::captionRow(act_, caption, field));
     };
 
     plugin_10025::AndroidLeaveForm::Widgets w;
@@ -44,7 +43,7 @@ void InitPlugin::buildDraftForm() {
 
     w.memberRows = VMPlugin::createLinearLayout();
     w.memberRows->setOrientation(LinearLayout::VERTICAL);
-    draft_->addView(w.memberRows);
+    draft.addView(w.memberRows);
     auto add = VMPlugin::createLinearLayout();
     add->setOrientation(LinearLayout::HORIZONTAL);
     add->setPadding(common::getDpValue(act_, 10), common::getDpValue(act_, 8), common::getDpValue(act_, 10),
@@ -54,46 +53,30 @@ void InitPlugin::buildDraftForm() {
     w.addApprover->setCompoundDrawables(nullptr, nullptr, chevron(), nullptr);
     add->addView(w.addApprover);
     add->setOnClickListener(delegateUtil::createOnClick({[this] { form_.pickApprover(); }}));
-    draft_->addView(add);
+    draft.addView(add);
     valueRow("抄送人", w.copyTo, [this] { form_.pickCopyTo(); });
     form_.attach(act_, w, {"审批人", "审批人"}, common::now());
 
-    auto submit = VMPlugin::createButton();
-    submit->setText("提交申请");
-    submit->setOnClickListener(delegateUtil::createOnClick({[this] {
-        if (send_.underWay() || !checkForm()) return;
-        common::showConfirmDialog("确定提交吗？", [this] { postForm(true, false); });
-    }}));
-    auto remove = VMPlugin::createButton();
-    remove->setText("删除");
-    remove->setOnClickListener(delegateUtil::createOnClick({[this] { deleteRequest(); }}));
-    draftButtons_ = VMPlugin::createLinearLayout();
-    draftButtons_->setOrientation(LinearLayout::HORIZONTAL);
-    for (auto& b : {submit, remove}) {
-        b->setLayoutParams(common::weighted());
-        draftButtons_->addView(b);
-    }
-    draft_->addView(draftButtons_);
+    detail_.finishDraftPage();
 }
 
-bool InitPlugin::checkForm() {
+// The checks of a submission, the draft's and the re-apply form's alike.
+std::optional<std::string> InitPlugin::formProblem() const {
     const auto& w = form_.widgets();
-    const char* problem = nullptr;
-    if (w.start->getText().empty() || w.end->getText().empty()) problem = "开始和结束时间不能为空！";
-    else if (w.reason->getText().empty()) problem = "请假事由不能为空！";
-    else if (form_.approvers.allEmpty()) problem = "审批人不能为空！";
-    if (problem) common::toast(problem);
-    return problem == nullptr;
+    if (w.start->getText().empty() || w.end->getText().empty()) return "开始和结束时间不能为空！";
+    if (w.reason->getText().empty()) return "请假事由不能为空！";
+    if (form_.approvers.allEmpty()) return "审批人不能为空！";
+    return std::nullopt;
 }
 
-// The draft submitted again, or the re-apply form sent as a new request or a new draft; the
-// screen closes once it went through and stays as it was after a failure or a refusal.
-void InitPlugin::postForm(bool withItemId, bool asDraft) {
-    auto fields = form_.fields(asDraft);
-    if (withItemId) fields.push_back({"itemid", itemId_});
-    if (asDraft) fields.push_back({"status", "0"});
-    send_.post(common::server::kLeave, common::action::kAdd, fields, view_,
-               asDraft ? common::cmd::kDraftDone : common::cmd::kPublishDone);
+// The draft submitted again carries its item id; the re-apply form's new request none, its
+// draft the "status" 0 and only the moments that are set.
+std::vector<common::PostField> InitPlugin::formFields(approval::FormSendKind kind) const {
+    bool draft = kind == approval::FormSendKind::ReapplyDraft;
+    auto fields = form_.fields(draft);
+    if (kind == approval::FormSendKind::Draft) fields.push_back({"itemid", detail_.itemId()});
+    if (draft) fields.push_back({"status", "0"});
+    return fields;
 }
 
 }  // namespace plugin_10026

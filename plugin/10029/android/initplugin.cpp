@@ -4,6 +4,7 @@
 #include "common/FunctionIds.h"
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
+#include "common/android/ScreenFilter.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
@@ -28,9 +29,8 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 }
 
 void InitPlugin::createFilter(FunctionEmptyView& cv) {
-    common::installFormFilter(
-        cv, [this](const CommandParam& p1, const Intent* p2) { form_.onPickerResult(p1, p2); },
-        common::FormLocationFix::None, &send_);
+    common::installScreenFilter(
+        cv, {.sends = {&send_}, .onPicked = [this](const CommandParam& p1, const Intent* p2) { form_.onPickerResult(p1, p2); }});
 }
 
 void InitPlugin::getDateAndTime() { form_.openDateTime(); }
@@ -52,7 +52,7 @@ void InitPlugin::onSaveDraftsClick() {
 void InitPlugin::send(bool draft) {
     send_.post(common::server::kMeeting, common::action::kAdd,
                meeting::publishFields(form_.fields(), draft, vm::sim::Os::Android), view_,
-               draft ? common::cmd::kDraftDone : common::cmd::kPublishDone,
+               draft ? common::cmd::kDraftDone : common::cmd::kPublishDone, common::AtEnd::CloseOnSuccess,
                {.progressTitle = "提示", .progressText = draft ? "保存草稿" : "发布中..."});
 }
 

@@ -8,6 +8,7 @@
 #include "common/android/Dialogs.h"
 #include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
+#include "common/android/ScreenFilter.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
@@ -97,19 +98,8 @@ void InitPlugin::buildReadingPanel() {
 }
 
 void InitPlugin::createFilter(FunctionEmptyView& cv) {
-    cv.setCommandFilter(std::make_shared<ColumnViewMethodFilter>(FilterHandlers{
-        [this](int cmdId, const CommandParam& p1, const Intent* p2) {
-            if (send_.complete(cmdId, p1)) return 0;
-            if (cmdId == common::cmd::kMemberPickerResult) form_.onPickerResult(p1, p2);
-            // The end of a deletion or an archive closes the screen whatever the outcome; one
-            // that went through says so first (a failure the host has toasted already). A
-            // published draft closes the screen only once it went through (send_).
-            else if (cmdId == common::cmd::kDraftDone) common::closeAfterTask(view_, p1, "删除成功！");
-            else if (cmdId == common::cmd::kArchiveDone) common::closeAfterTask(view_, p1, "归档成功！");
-            return 0;
-        },
-        nullptr,
-    }));
+    common::installScreenFilter(
+        cv, {.sends = {&send_}, .onPicked = [this](const CommandParam& p1, const Intent* p2) { form_.onPickerResult(p1, p2); }});
 }
 
 void InitPlugin::getDateAndTime() { form_.openDateTime(); }
@@ -166,22 +156,27 @@ void InitPlugin::onSendClick() {
     common::showConfirmDialog("确定提交吗？", [this] {
         send_.post(common::server::kMeeting, common::action::kAdd,
                    meeting::publishFields(form_.fields(), false, vm::sim::Os::Android, itemId_), view_,
-                   common::cmd::kPublishDone, {.progressTitle = "提示", .progressText = "发送中……"});
+                   common::cmd::kPublishDone, common::AtEnd::CloseOnSuccess,
+                   {.progressTitle = "提示", .progressText = "发送中……"});
     });
 }
 
+// The end of a deletion or an archive closes the screen whatever the outcome; one that went
+// through says so first (a failure the host has toasted already).
 void InitPlugin::onDeleteClick() {
     if (send_.underWay()) return;
     common::showConfirmDialog("确定删除吗？", [this] {
-        meeting::startMinutesTask(view_, common::action::kDelete, {{"itemid", itemId_}}, common::cmd::kDraftDone);
+        send_.post(common::server::kMeeting, common::action::kDelete, {{"itemid", itemId_}}, view_,
+                   common::cmd::kDraftDone, common::AtEnd::CloseAlways, {.successToast = "删除成功！", .busy = false});
     });
 }
 
 void InitPlugin::onArchiveClick() {
+    if (send_.underWay()) return;
     common::showConfirmDialog("确定归档吗？", [this] {
-        meeting::startMinutesTask(view_, common::action::kEdit,
-                                  meeting::archiveFields(itemId_, tab_, vm::sim::Os::Android),
-                                  common::cmd::kArchiveDone);
+        send_.post(common::server::kMeeting, common::action::kEdit,
+                   meeting::archiveFields(itemId_, tab_, vm::sim::Os::Android), view_, common::cmd::kArchiveDone,
+                   common::AtEnd::CloseAlways, {.successToast = "归档成功！", .busy = false});
     });
 }
 

@@ -40,7 +40,8 @@ private:
     std::vector<vm::android::LinearLayoutPtr> readingRows_;
     std::vector<vm::android::TextViewPtr> readingValues_;
     vm::common::meeting::AndroidMinutesForm form_;
-    // The draft's publication, which keeps the draft form as it was when it fails or is refused.
+    // The screen's send: the draft's publication, which keeps the draft form as it was when it
+    // fails or is refused, its deletion or the archive, which close the screen at their end.
     vm::common::FormSend send_;
 };
 

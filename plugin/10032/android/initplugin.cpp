@@ -9,7 +9,6 @@
 #include "common/android/Dialogs.h"
 #include "common/android/FormRows.h"
 #include "common/android/RecordText.h"
-#include "common/approval/AndroidApprovalTrail.h"
 #include "common/approval/AndroidDetailHeader.h"
 #include "common/approval/AndroidRecordTexts.h"
 #include "common/approval/ApprovalRecord.h"
@@ -28,34 +27,51 @@ namespace {
 using Control = approval::ApplicationControl;
 using approval::DetailPage;
 using approval::Own;
-const std::vector<approval::ControlRow<Control>> kControls = {
-    {{.statuses = {{0, 1, 2, 3, 4, 5}}}, DetailPage::Record, {}},
-    {{.tabs = {{0}}, .statuses = {{0, 5}}}, DetailPage::Draft, {}},
-    {{.tabs = {{0}}, .statuses = {{1}}}, std::nullopt, {Control::Recall}},
-    {{.tabs = {{1}}, .statuses = {{1, 2}}, .roles = {{1}}}, std::nullopt,
-     {Control::Decide, Control::WideAdditionCaptions}},
-    {{.tabs = {{1}}, .statuses = {{1, 2}}, .roles = {{2}}}, std::nullopt, {Control::Archive}},
-    {{.tabs = {{0, 1}}, .statuses = {{3}}}, std::nullopt, {Control::Archive}},
-    {{.tabs = {{0, 1}}, .statuses = {{4}}, .roles = {{2}}}, std::nullopt, {Control::Archive}},
-    {{.tabs = {{0, 1}}, .statuses = {{4}}, .roles = approval::except({2}), .own = Own::Yes}, std::nullopt,
-     {Control::ReapplyAndDelete}},
-};
-const approval::ApplicationControlTexts kControlTexts{.approverCaption = "审批人：     ",
-                                                      .wideApproverCaption = "审批人        ",
-                                                      .copyToCaption = "抄送人：     ",
-                                                      .wideCopyToCaption = "抄送人       "};
 
 const char* const kTrip = common::server::kTrip;
 
-const approval::CommentAreaTexts kCommentTexts = approval::approvalCommentTexts({{"category", "0"}});
-// The refusals of the approver's additions: oneself, the proposer, a member of the chain or a
-// copy-to person as approver; oneself or an approver among the copy-to people (member by
-// member), then a copy-to person picked again.
-const approval::AdditionTexts kAdditionTexts{
-    {.self = "审批人不能为本人！", .proposer = "不可将发起人设为审批人！", .inChain = "该审批人已存在！",
-     .copyTo = "该用户已是抄送人！"},
-    {.inList = "抄送人已存在！", .self = "抄送人不能为本人！", .approver = "审批人已存在，不能添加为抄送人！"},
-    approval::CopyToOrder::MembersFirst};
+approval::ApplicationDetailFeature tripDetail() {
+    return {
+        .function = kTrip,
+        .statusKey = "businessstatus",
+        .roleKey = "personalType",
+        .proposerKey = "proposerID",
+        .controls =
+            {
+                {{.statuses = {{0, 1, 2, 3, 4, 5}}}, DetailPage::Record, {}},
+                {{.tabs = {{0}}, .statuses = {{0, 5}}}, DetailPage::Draft, {}},
+                {{.tabs = {{0}}, .statuses = {{1}}}, std::nullopt, {Control::Recall}},
+                {{.tabs = {{1}}, .statuses = {{1, 2}}, .roles = {{1}}}, std::nullopt,
+                 {Control::Decide, Control::WideAdditionCaptions}},
+                {{.tabs = {{1}}, .statuses = {{1, 2}}, .roles = {{2}}}, std::nullopt, {Control::Archive}},
+                {{.tabs = {{0, 1}}, .statuses = {{3}}}, std::nullopt, {Control::Archive}},
+                {{.tabs = {{0, 1}}, .statuses = {{4}}, .roles = {{2}}}, std::nullopt, {Control::Archive}},
+                {{.tabs = {{0, 1}}, .statuses = {{4}}, .roles = approval::except({2}), .own = Own::Yes}, std::nullopt,
+                 {Control::ReapplyAndDelete}},
+            },
+        .controlTexts = {.approverCaption = "审批人：     ",
+                         .wideApproverCaption = "审批人        ",
+                         .copyToCaption = "抄送人：     ",
+                         .wideCopyToCaption = "抄送人       "},
+        // The refusals of the approver's additions: oneself, the proposer, a member of the chain or
+        // a copy-to person as approver; oneself or an approver among the copy-to people (member by
+        // member), then a copy-to person picked again.
+        .additionTexts = {{.self = "审批人不能为本人！", .proposer = "不可将发起人设为审批人！",
+                           .inChain = "该审批人已存在！", .copyTo = "该用户已是抄送人！"},
+                          {.inList = "抄送人已存在！", .self = "抄送人不能为本人！",
+                           .approver = "审批人已存在，不能添加为抄送人！"},
+                          approval::CopyToOrder::MembersFirst},
+        .commentTexts = {.extraFields = {{"category", "0"}}},
+        .titles = {.own = "我的出差申请", .afterName = "的出差申请", .form = "出差申请单"},
+        .steps = {.recall = {{"replyBody", ""}, {"category", "0"}},
+                  .archiveTabKey = "pcatid",
+                  .archiveFields = {{"category", "0"}},
+                  .decisionFields = {{"category", "0"}}},
+        .chevron = "rightImg.png",
+        // A location fix is asked for on opening; its result (command 740) is not used.
+        .fix = common::FormLocationFix::Asked,
+    };
+}
 
 // How the draft form differs from the new request form: its captions, no hints, the refusals
 // of its picks (oneself, a member in a slot or a copy-to person as approver; oneself or an
@@ -81,112 +97,57 @@ plugin_10033::AndroidTripFormTexts draftTexts() {
 ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     act_ = act;
     auto view = VMPlugin::createFunctionEmpty();
-    view_ = view.get();
     view->setFunctionName(kTrip);
-    loginUserId_ = VMPlugin::createDBUtil()->getLoginInfo().getLong("userid");
-    additions_ = std::make_unique<approval::AndroidApprovalAdditions>(act, kAdditionTexts);
-    steps_ = std::make_unique<approval::AndroidWorkflowSteps>(view_, kTrip);
-    comments_ = std::make_unique<approval::AndroidCommentArea>(
-        act, view_, kTrip, kCommentTexts,
-        approval::CommentAreaImages{VMPlugin::pluginImage("manHeadImg.png"), VMPlugin::pluginImage("commentImage1.png")});
+    detail_.build(act, view.get(), tripDetail(),
+                  {.image = [](const std::string& name) { return VMPlugin::pluginImage(name); },
+                   .approvers = &form_.approvers,
+                   .onFormPicked = [this](const CommandParam& p1, const Intent* p2) { form_.onPickerResult(p1, p2); },
+                   .fillForm = [this](const JSONObject& r) { fillDraftForm(r); },
+                   .problem = [this](approval::FormSendKind) -> std::optional<std::string> {
+                       if (const char* failure = form_.firstFailedCheck()) return failure;
+                       return std::nullopt;
+                   },
+                   .fields = [this](approval::FormSendKind kind) { return formFields(kind); },
+                   .fillRecord = [this](const JSONObject& r) { fillRecord(r); }});
 
     buildDetailPanel();
     buildDraftForm();
     auto content = view->getContentView();
-    loading_ = VMPlugin::createTextView();
-    loading_->setText("正在加载数据...");
-    loading_->setGravity(gravity::CENTER);
-    loading_->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
-    content->addView(loading_);
-    scroll_ = VMPlugin::createScrollView();
-    scroll_->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
-    container_ = common::linearLayout(LinearLayout::VERTICAL);
-    scroll_->addView(container_);
-    content->addView(scroll_);
+    auto loading = VMPlugin::createTextView();
+    loading->setText("正在加载数据...");
+    loading->setGravity(gravity::CENTER);
+    loading->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
+    content->addView(loading);
+    auto scroll = VMPlugin::createScrollView();
+    scroll->setLayoutParams(VMPlugin::createLinearLP(MATCH_PARENT, MATCH_PARENT));
+    auto container = common::linearLayout(LinearLayout::VERTICAL);
+    scroll->addView(container);
+    content->addView(scroll);
 
-    view->setDelegate(delegateUtil::createFunctionDetailDelegate({[this](JSONObject& r) { showResult(r); }}));
-    createFilter(view_);
+    view->setDelegate(delegateUtil::createFunctionDetailDelegate({[this](JSONObject& r) { detail_.load(r); }}));
+    detail_.attach(loading, container);
     return view;
 }
 
-// A location fix is asked for on opening; its result (command 740) is not used.
-void InitPlugin::createFilter(ColumnView* cv) {
-    common::setPickerFilter(
-        *cv, [this](const CommandParam& p1, const Intent* p2) { form_.onPickerResult(p1, p2); },
-        [this] { onPostDone(); }, {&send_, &comments_->posts()}, common::FormLocationFix::Asked);
-}
-
-// Installs the addition filter: from the first addition on, the picker results are the
-// approver's additions; a comment's completion still reloads the record.
-void InitPlugin::addApproval() {
-    if (additionFilter_) return;
-    additionFilter_ = true;
-    common::setPickerFilter(
-        *view_, [this](const CommandParam& p1, const Intent* p2) { additions_->onPickerResult(p1, p2); },
-        [this] { onPostDone(); }, {&send_, &comments_->posts()});
-}
-
-// A message or a reply has ended (the comment area has closed its progress and heard its
-// outcome): the record is loaded again whatever it was.
-void InitPlugin::onPostDone() { view_->reloadData(true); }
-
 void InitPlugin::buildDetailPanel() {
-    detailPanel_ = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
-
-    detailPanel_->addView(approval::buildDetailHeader(act_, VMPlugin::pluginImage("manHeadImg.png"), portrait_,
-                                                      {{{&name_, &status_}, {&route_, &submitTime_}}}));
-
-    detailPanel_->addView(common::captionRow(act_, "出差人员：", travellers_));
-    detailPanel_->addView(common::captionRow(act_, "出差事由：", reason_));
-    detailPanel_->addView(common::captionRow(act_, "出差时长：", days_));
-    detailPanel_->addView(common::captionRow(act_, "开始时间    ", start_));
-    detailPanel_->addView(common::captionRow(act_, "结束时间    ", back_));
-    detailPanel_->addView(common::captionRow(act_, "借款金额：", prices_));
-    detailPanel_->addView(common::captionRow(act_, "工作交接：", work_));
-    controls_.build(act_, view_, additions_.get(), kControlTexts, VMPlugin::pluginImage("rightImg.png"),
-                    {.recall = [this] { recall(); },
-                     .archive = [this] { archive(); },
-                     .decide = [this](bool agree, const std::string& opinion) { decide(agree, opinion); },
-                     .reapply = [this] { reapply(); },
-                     .remove = [this] { deleteRequest(); }},
-                    [this] { addApproval(); });
-    detailPanel_->addView(controls_.approverRow());
-    detailPanel_->addView(controls_.copyToRow());
-
-    trail_ = common::linearLayout(LinearLayout::VERTICAL);
-    detailPanel_->addView(trail_);
-    detailPanel_->addView(comments_->view());
-
-    detailPanel_->addView(controls_.agreeRow());
-    detailPanel_->addView(controls_.reapplyDeleteRow());
+    auto& panel = *detail_.readOnlyPage();
+    panel.addView(approval::buildDetailHeader(act_, VMPlugin::pluginImage("manHeadImg.png"), portrait_,
+                                              {{{&name_, &status_}, {&route_, &submitTime_}}}));
+    panel.addView(common::captionRow(act_, "出差人员：", travellers_));
+    panel.addView(common::captionRow(act_, "出差事由：", reason_));
+    panel.addView(common::captionRow(act_, "出差时长：", days_));
+    panel.addView(common::captionRow(act_, "开始时间    ", start_));
+    panel.addView(common::captionRow(act_, "结束时间    ", back_));
+    panel.addView(common::captionRow(act_, "借款金额：", prices_));
+    panel.addView(common::captionRow(act_, "工作交接：", work_));
+    detail_.finishReadOnlyPage();
 }
 
-void InitPlugin::showResult(JSONObject& r) {
-    itemId_ = common::textOrEmpty(r, "itemid");
+void InitPlugin::fillRecord(const JSONObject& r) {
     itemNumber_ = r.getLong("itemid");
-    viewerTab_ = r.getLong("pcatid");
-    loading_->setVisibility(GONE);
-
-    std::string proposer = r.getString("proposerID");
-    SmartImageView::loadImageUrl(portrait_, common::userPortraitUrl(proposer));
+    SmartImageView::loadImageUrl(portrait_, common::userPortraitUrl(r.getString("proposerID")));
     name_->setText(r.getString("proposerName"));
-    container_->removeAllViews();
-
-    bool own = approval::isOwnAndroidRequest(r, "proposerID", loginUserId_);
-    auto title = view_->getTitleBar()->title();
-    title->setText(own ? "我的出差申请" : r.getString("proposerName") + "的出差申请");
-
     std::string statusText = r.getString("businessstatus");
-    approval::Viewer viewer{viewerTab_, approval::androidDecisionValue(statusText),
-                            approval::androidDecisionValue(r.getString("personalType")), own};
-    auto controls = approval::decide(kControls, viewer);
-    if (controls.page == DetailPage::Draft) {
-        container_->addView(draft_);
-        title->setText("出差申请单");
-    } else if (controls.page == DetailPage::Record) {
-        container_->addView(detailPanel_);
-    }
-    controls_.show(controls);
     status_->setText(approval::statusLabel(statusText));
     std::string colour = approval::statusColour(statusText, vm::sim::Os::Android);
     if (!colour.empty()) status_->setTextColor(Color::fromHex(colour));
@@ -200,41 +161,13 @@ void InitPlugin::showResult(JSONObject& r) {
     back_->setText(approval::momentText(r.getLong("backTime")));
     prices_->setText("￥" + common::textOrEmpty(r, "prices"));
     work_->setText(common::textOrEmpty(r, "workConnect"));
-
-    comments_->fill(r, itemId_);
-    approval::buildAndroidApprovalTrail(*trail_, r,
-                                        {VMPlugin::pluginImage("manHeadImg.png"), VMPlugin::pluginImage("agree.png"),
-                                         VMPlugin::pluginImage("disagree.png"), "待审批"},
-                                        act_);
-    // The form, and with it the approver slots, starts afresh from the stored request.
-    fillDraftForm(r);
-    controls_.fill(r, &form_.approvers, common::textOrEmpty(r, "CC"), r.getLong("proposerID"), loginUserId_);
-}
-
-void InitPlugin::recall() { steps_->edit(common::opinion::kRecall, {{"replyBody", ""}, {"category", "0"}}, itemId_); }
-
-void InitPlugin::archive() {
-    steps_->edit(common::opinion::kArchive, {{"pcatid", std::to_string(viewerTab_)}, {"category", "0"}}, itemId_);
-}
-
-void InitPlugin::deleteRequest() {
-    if (send_.underWay()) return;
-    common::showConfirmDialog("确定删除吗？", [this] { steps_->remove(itemId_); });
-}
-
-void InitPlugin::decide(bool agree, const std::string& opinion) {
-    steps_->edit(agree ? common::opinion::kYes : common::opinion::kNo, {{"replyBody", opinion}, {"category", "0"}},
-                 itemId_, agree ? additions_->agreementFields() : std::vector<common::PostField>{});
 }
 
 // ---- the draft form
 
 void InitPlugin::buildDraftForm() {
-    draft_ = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
-    form_.build(act_, *draft_, draftTexts(), common::now());
-    draftButtons_ = common::buttonRow(common::weightedButton("提交申请", [this] { submit(true); }),
-                                      common::weightedButton("删除", [this] { deleteRequest(); }));
-    draft_->addView(draftButtons_);
+    form_.build(act_, *detail_.draftPage(), draftTexts(), common::now());
+    detail_.finishDraftPage();
 }
 
 // The form's values from the stored request, on every load whichever face shows.
@@ -266,39 +199,12 @@ void InitPlugin::fillDraftForm(const JSONObject& r) {
     if (!copyToIds.empty()) form_.copyTo->setTag(vm::Json(common::postedIdList(copyToIds, common::LastComma::Added)));
 }
 
-// "提交申请" of the draft (the stored request, its item id last as a number) or of the re-apply
-// form (a new request). The screen closes once it went through and stays as it was after a
-// failure or a refusal.
-void InitPlugin::submit(bool withItemId) {
-    if (send_.underWay()) return;
-    if (const char* failure = form_.firstFailedCheck()) {
-        common::toast(failure);
-        return;
-    }
-    common::showConfirmDialog("确定提交吗？", [this, withItemId] {
-        auto fields = form_.fields(false);
-        if (withItemId) fields.push_back({"itemid", std::to_string(itemNumber_)});
-        send_.post(kTrip, common::action::kAdd, fields, view_, common::cmd::kPublishDone);
-    });
-}
-
-// The rejected request becomes the re-apply form for the rest of the screen's life.
-void InitPlugin::reapply() {
-    if (!reapplyButtons_) {
-        reapplyButtons_ = common::buttonRow(common::weightedButton("提交申请", [this] { submit(false); }),
-                                            common::weightedButton("保存草稿", [this] {
-                                                if (send_.underWay()) return;
-                                                common::showConfirmDialog("确定保存吗？", [this] {
-                                                    send_.post(kTrip, common::action::kAdd, form_.fields(true), view_,
-                                                               common::cmd::kDraftDone);
-                                                });
-                                            }));
-        draft_->addView(reapplyButtons_);
-    }
-    detailPanel_->setVisibility(GONE);
-    draftButtons_->setVisibility(GONE);
-    if (!draft_->parent()) container_->addView(draft_);
-    view_->getTitleBar()->title()->setText("出差申请单");
+// "提交申请" of the draft posts the stored request, its item id last as a number; the re-apply
+// form's a new request, and its draft the form's draft fields.
+std::vector<common::PostField> InitPlugin::formFields(approval::FormSendKind kind) const {
+    auto fields = form_.fields(kind == approval::FormSendKind::ReapplyDraft);
+    if (kind == approval::FormSendKind::Draft) fields.push_back({"itemid", std::to_string(itemNumber_)});
+    return fields;
 }
 
 }  // namespace plugin_10032

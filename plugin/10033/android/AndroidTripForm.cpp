@@ -77,7 +77,7 @@ void AndroidTripForm::build(Activity* act, LinearLayout& into, const AndroidTrip
     common::onClick(*travellers, [this, act] {
         oneOrTwo = 1;
         pickingCopyTo = false;
-        common::openMemberPicker(act, true);
+        pick_.open(act, true);
     });
 
     auto reasonSection = section(act, into);
@@ -141,7 +141,7 @@ void AndroidTripForm::build(Activity* act, LinearLayout& into, const AndroidTrip
     addApprover = value(*addRow, texts_.addApproverFirst);
     common::onClick(*addRow, [this, act] {
         oneOrTwo = 2;
-        common::openMemberPicker(act, false);
+        pick_.open(act, false);
     });
     auto copyToRow = row(act, *chain);
     common::addRowCaption(*copyToRow, texts_.copyToCaption);
@@ -150,7 +150,7 @@ void AndroidTripForm::build(Activity* act, LinearLayout& into, const AndroidTrip
     common::onClick(*copyTo, [this, act] {
         oneOrTwo = 1;
         pickingCopyTo = true;
-        common::openMemberPicker(act, true);
+        pick_.open(act, true);
     });
 }
 
@@ -159,7 +159,7 @@ void AndroidTripForm::getDateAndTime() {
 }
 
 void AndroidTripForm::onPickerResult(const CommandParam& param1, const Intent* param2) {
-    auto result = common::readMemberPickerResult(param1, param2);
+    auto result = pick_.take(param1, param2);
     if (!result.confirmed) return;
     auto ids = common::split_strName_strChar(result.ids, ",");
     if (ids.empty()) return;

@@ -49,10 +49,10 @@ struct AndroidTripFormTexts {
 // A screen keeps one as a field, builds it once in doColumnView, hands it command 690 from
 // its filter and sends its fields:
 //     form.build(act, *page, AndroidTripFormTexts{}, common::now());
-//     common::installFormFilter(view, [this](auto& p1, auto* p2) { form.onPickerResult(p1, p2); },
-//                               common::FormLocationFix::Asked, &send_);
+//     common::installScreenFilter(view, {.sends = {&send_}, .onPicked = [this](auto& p1, auto* p2) {
+//                                            form.onPickerResult(p1, p2); }, .fix = common::FormLocationFix::Asked});
 //     if (const char* failure = form.firstFailedCheck()) common::toast(failure);
-//     send_.post(server::kTrip, action::kAdd, form.fields(draft), view, cmd::kPublishDone);
+//     send_.post(server::kTrip, action::kAdd, form.fields(draft), view, cmd::kPublishDone, AtEnd::CloseOnSuccess);
 // The detail's draft form compiles this file in (BORROW of plugin/10033/android/AndroidTripForm.cpp)
 // and passes its differences as texts: its captions, no hints, no refusal of a traveller as
 // approver, its copy-to refusal text, no check of the duration and the draft's status last.
@@ -63,7 +63,7 @@ public:
 
     // The date-time dialog on the time row marked as the target.
     void getDateAndTime();
-    // The member-picker result command for the last pick opened: a confirmed pick joins the
+    // The member-picker result command, the answer of the last pick opened (once): a confirmed pick joins the
     // chain or replaces the travellers or the copy-to list, after the refusals; anything else
     // is ignored.
     void onPickerResult(const vm::android::CommandParam& param1, const vm::android::Intent* param2);
@@ -96,6 +96,7 @@ private:
     std::string userId_;
     vm::android::TextViewPtr target_;
     std::unique_ptr<vm::common::DateTimeDialog> dateTime_;
+    vm::common::MemberPick pick_;
 };
 
 }  // namespace plugin_10033

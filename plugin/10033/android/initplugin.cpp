@@ -5,6 +5,7 @@
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/android/FormRows.h"
+#include "common/android/ScreenFilter.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
@@ -44,9 +45,9 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 }
 
 void InitPlugin::createFilter(FunctionEmptyView& view) {
-    common::installFormFilter(
-        view, [this](const CommandParam& p1, const Intent* p2) { form.onPickerResult(p1, p2); }, common::FormLocationFix::Asked,
-        &send_);
+    common::installScreenFilter(view, {.sends = {&send_},
+                                       .onPicked = [this](const CommandParam& p1, const Intent* p2) { form.onPickerResult(p1, p2); },
+                                       .fix = common::FormLocationFix::Asked});
 }
 
 void InitPlugin::onSendClick() {
@@ -65,7 +66,7 @@ void InitPlugin::onSaveDraftsClick() {
 
 void InitPlugin::send(bool draft) {
     send_.post(common::server::kTrip, common::action::kAdd, form.fields(draft), view_,
-               draft ? common::cmd::kDraftDone : common::cmd::kPublishDone);
+               draft ? common::cmd::kDraftDone : common::cmd::kPublishDone, common::AtEnd::CloseOnSuccess);
 }
 
 }  // namespace plugin_10033

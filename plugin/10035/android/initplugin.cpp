@@ -6,6 +6,7 @@
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
 #include "common/android/FormRows.h"
+#include "common/android/ScreenFilter.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
@@ -62,9 +63,8 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject& json) {
 }
 
 void InitPlugin::createFilter(FunctionEmptyView& view) {
-    common::installFormFilter(
-        view, [this](const CommandParam& p1, const Intent* p2) { form.onPickerResult(p1, p2); },
-        common::FormLocationFix::None, &send_);
+    common::installScreenFilter(
+        view, {.sends = {&send_}, .onPicked = [this](const CommandParam& p1, const Intent* p2) { form.onPickerResult(p1, p2); }});
 }
 
 void InitPlugin::onSendClick() {
@@ -87,7 +87,7 @@ void InitPlugin::send(bool draft) {
     task->addPostParam("type", 0);
     form.addProjectFields(*task);
     if (draft) task->addPostParam("status", 0);
-    send_.start(*task, view_, draft ? kDraftStored : kPublished, {.successToast = draft ? "保存成功！" : "发布成功！"});
+    send_.start(*task, view_, draft ? kDraftStored : kPublished, common::AtEnd::CloseOnSuccess, {.successToast = draft ? "保存成功！" : "发布成功！"});
 }
 
 }  // namespace plugin_10035

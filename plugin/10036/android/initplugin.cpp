@@ -148,17 +148,10 @@ void InitPlugin::showResult(JSONObject& r) {
     // project handed over or archived) loses the chevron, the add tile and "归档".
     members_.load(r, mayChange());
     schedule_->setCompoundDrawables(nullptr, nullptr, mayChange() ? VMPlugin::pluginImage("arrows.png") : nullptr, nullptr);
-    auto right = view_->getTitleBar()->right();
-    if (mayChange() && r.getString("schedule") == "100") {
-        showArchive();
-    } else if (isEnd == 1 && (isMain == 1 || isproposer == 1)) {
-        // Only the person in charge and the proposer may delete an archived project.
-        right->setText("删除");
-        right->setVisibility(VISIBLE);
-        onClick(*right, [this] { ask("确定删除吗？", common::action::kDelete, nullptr, "删除成功！"); });
-    } else {
-        right->setVisibility(GONE);
-    }
+    // Only the person in charge and the proposer may delete an archived project.
+    if (mayChange() && r.getString("schedule") == "100") showStep(Step::Archive);
+    else if (isEnd == 1 && (isMain == 1 || isproposer == 1)) showStep(Step::Delete);
+    else showStep(Step::None);
 }
 
 LinearLayoutPtr InitPlugin::previewRow(const std::string& userId, const std::string& line) {
@@ -218,8 +211,7 @@ APITaskPtr InitPlugin::task(const std::string& action, std::initializer_list<std
 
 void InitPlugin::showSchedule(const std::string& schedule) {
     schedule_->setText(schedule + "%");
-    if (schedule == "100") showArchive();
-    else view_->getTitleBar()->right()->setVisibility(GONE);
+    showStep(schedule == "100" ? Step::Archive : Step::None);
 }
 
 void InitPlugin::onScheduleClick() {
@@ -231,6 +223,9 @@ void InitPlugin::onScheduleClick() {
     b->setTitle("请估测本项目当前进度");
     b->setView(field);
     b->setPositiveButton("确定", [this, raw] {
+        // A load since the editor opened may have taken the change away (the project handed
+        // over or archived), and a member change may be under way.
+        if (!mayChange() || change_.underWay()) return;
         std::string typed = raw->getText();
         std::optional<double> value = common::decimalNumber(typed);
         if (!value) {
@@ -254,36 +249,32 @@ void InitPlugin::onScheduleClick() {
     field->requestFocus();
 }
 
-void InitPlugin::showArchive() {
+void InitPlugin::showStep(Step step) {
+    step_ = step;
     auto right = view_->getTitleBar()->right();
-    right->setText("归档");
-    right->setVisibility(VISIBLE);
-    onClick(*right, [this] { ask("确定归档吗？", common::action::kEdit, common::opinion::kArchive, "归档成功！"); });
+    right->setVisibility(step == Step::None ? GONE : VISIBLE);
+    if (step == Step::None) return;
+    right->setText(step == Step::Archive ? "归档" : "删除");
+    onClick(*right, [this, step] { ask(step); });
 }
 
-void InitPlugin::ask(const char* question, const char* action, const char* opinion, const char* done) {
-    std::string a = action;
-    std::string o = opinion ? opinion : "";
-    std::string toast = done;
-    common::showConfirmDialog(question, [this, a, o, toast] {
-        doneToast_ = toast;
-        auto t = o.empty() ? task(a, {}) : task(a, {{"opinion", o}});
-        t->setCommand(kDone, 1, 1);
-        t->setColumnView(view_);
-        t->executeTask();
+// The end of an archive or a deletion closes the hub whatever the outcome; one that went through
+// says so first (the host has toasted a failure).
+void InitPlugin::ask(Step step) {
+    bool archive = step == Step::Archive;
+    common::showConfirmDialog(archive ? "确定归档吗？" : "确定删除吗？", [this, step, archive] {
+        if (step_ != step) return;
+        auto t = archive ? task(common::action::kEdit, {{"opinion", common::opinion::kArchive}})
+                         : task(common::action::kDelete, {});
+        stepSend_.start(*t, view_, kDone, common::AtEnd::CloseAlways,
+                        {.successToast = archive ? "归档成功！" : "删除成功！", .busy = false});
     });
 }
 
 int InitPlugin::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
-    if (cmdId == common::cmd::kRefresh) {
-        view_->reloadData(true);
-    } else if (cmdId == common::cmd::kMemberPickerResult) {
-        members_.onPickerResult(param1, param2);
-    } else if (cmdId == kDone) {
-        common::closeAfterTask(view_, param1, doneToast_);
-    } else {
-        change_.complete(cmdId, param1);
-    }
+    if (change_.complete(cmdId, param1) || stepSend_.complete(cmdId, param1)) return 0;
+    if (cmdId == common::cmd::kRefresh) view_->reloadData(true);
+    else if (cmdId == common::cmd::kMemberPickerResult) members_.onPickerResult(param1, param2);
     return 0;
 }
 

@@ -27,8 +27,11 @@ private:
     bool mayChange() const { return isEnd == 0 && (isMain == 1 || isproposer == 1); }
     void open(int plugin, bool asCategory);
     void onScheduleClick();
-    void showArchive();
-    void ask(const char* question, const char* action, const char* opinion, const char* done);
+    // The title bar's step: what it shows and runs, one at a time.
+    enum class Step { None, Archive, Delete };
+    void showStep(Step step);
+    // The step's question; its "确定" sends the step only while the title bar still offers it.
+    void ask(Step step);
     // A request on the project: "itemid", then the fields.
     vm::android::APITaskPtr task(const std::string& action, std::initializer_list<std::pair<const char*, std::string>> fields);
     // A progress in the progress value, and the archive button at "100" (none otherwise).
@@ -50,8 +53,10 @@ private:
     // The progress or member change under way: one at a time, shown as chosen, the stored
     // value shown again when it did not go through.
     vm::common::FormSend change_;
-    // The toast of the archive or delete under way.
-    std::string doneToast_;
+    // The title bar's step as the last load or progress change left it.
+    Step step_ = Step::None;
+    // The archive or the deletion under way, which closes the hub at its end whatever the outcome.
+    vm::common::FormSend stepSend_;
     vm::android::TextViewPtr name_, mainUser_, schedule_, taskCount_, eventCount_, memberCount_;
     vm::android::LinearLayoutPtr tasks_, events_;
     vm::common::projects::AndroidMemberChange members_;

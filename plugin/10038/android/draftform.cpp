@@ -12,19 +12,20 @@
 
 using namespace vm::android;
 namespace common = vm::common;
+namespace approval = vm::common::approval;
 
 namespace plugin_10038 {
 
 void InitPlugin::buildDraftPage() {
-    draft_ = common::linearLayout(LinearLayout::VERTICAL, MATCH_PARENT, WRAP_CONTENT);
-    auto chooser = [this](const std::string& caption, TextViewPtr& value, std::function<void()> onTap) {
-        auto row = common::addFormRow(act_, *draft_);
+    auto& draft = *detail_.draftPage();
+    auto chooser = [this, &draft](const std::string& caption, TextViewPtr& value, std::function<void()> onTap) {
+        auto row = common::addFormRow(act_, draft);
         common::addRowCaption(*row, caption);
         value = common::addChooserValue(*row, VMPlugin::pluginImage("rightImg.png"));
         common::onClick(*value, std::move(onTap));
     };
-    auto input = [this](const std::string& caption) {
-        auto row = common::addFormRow(act_, *draft_);
+    auto input = [this, &draft](const std::string& caption) {
+        auto row = common::addFormRow(act_, draft);
         common::addRowCaption(*row, caption);
         return common::addRowInput(*row, "");
     };
@@ -40,13 +41,13 @@ void InitPlugin::buildDraftPage() {
     chooser("负责人       ", w.persons, [this] { form_.pickPersons(); });
 
     w.memberRows = common::linearLayout(LinearLayout::VERTICAL);
-    draft_->addView(w.memberRows, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
-    auto addRow = common::addFormRow(act_, *draft_);
+    draft.addView(w.memberRows, VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
+    auto addRow = common::addFormRow(act_, draft);
     w.addApprover = common::addChooserValue(*addRow, VMPlugin::pluginImage("rightImg.png"), "审批人");
     common::onClick(*addRow, [this] { form_.pickApprover(); });
     chooser("抄送人       ", w.copyTo, [this] { form_.pickCopyTo(); });
 
-    auto descriptionRow = common::addFormRow(act_, *draft_);
+    auto descriptionRow = common::addFormRow(act_, draft);
     descriptionRow->getLayoutParams()->height = WRAP_CONTENT;  // three lines
     w.description = common::addRowInput(*descriptionRow, "项目描述：");
     w.description->setLines(3);
@@ -58,9 +59,7 @@ void InitPlugin::buildDraftPage() {
                   .seeding = common::DateTimeDialog::Seeding::Field},
                  common::now());
 
-    draftButtons_ = common::buttonRow(common::weightedButton("提交申请", [this] { submitDraft(); }),
-                                      common::weightedButton("删除", [this] { deleteApplication(); }));
-    draft_->addView(draftButtons_);
+    detail_.finishDraftPage();
 }
 
 // The budget row shows "￥" before the loaded amount; the amount alone is sent.
@@ -71,37 +70,20 @@ std::string InitPlugin::budgetToSend() const {
     return shown;
 }
 
-// The draft submitted again, or the re-apply form sent as a new application or a new draft;
-// the screen closes once it went through and stays as it was after a failure or a refusal.
-void InitPlugin::submitDraft() {
-    if (send_.underWay()) return;
-    if (auto problem = form_.firstProblem(true, false)) {
-        common::toast(*problem);
-        return;
-    }
-    common::showConfirmDialog("确定提交吗？", [this] {
-        auto fields = form_.fields(budgetToSend(), {.remarksLast = true});
-        fields.push_back({"itemid", itemId_});
-        send_.post(common::server::kProjectApplication, common::action::kAdd, fields, view_,
-                   common::cmd::kPublishDone);
-    });
+// The draft's checks, and the re-apply form's, which also want the persons in charge; a stored
+// re-apply draft checks nothing.
+std::optional<std::string> InitPlugin::formProblem(approval::FormSendKind kind) const {
+    return form_.firstProblem(true, kind == approval::FormSendKind::Reapply);
 }
 
-// A new application (or a new draft) from the refused one's fields; the refused one stays.
-void InitPlugin::submitReapplication(bool asDraft) {
-    if (send_.underWay()) return;
-    if (!asDraft) {
-        if (auto problem = form_.firstProblem(true, true)) {
-            common::toast(*problem);
-            return;
-        }
-    }
-    common::showConfirmDialog(asDraft ? "确定保存吗？" : "确定提交吗？", [this, asDraft] {
-        auto fields = form_.fields(budgetToSend(), {.remarksLast = true, .momentsOptional = asDraft});
-        if (asDraft) fields.push_back({"status", "0"});
-        send_.post(common::server::kProjectApplication, common::action::kAdd, fields, view_,
-                   asDraft ? common::cmd::kDraftDone : common::cmd::kPublishDone);
-    });
+// The draft submitted again with its item id last; a new application (or a new draft, whose
+// moments may be left out) from the refused one's fields, the refused one staying.
+std::vector<common::PostField> InitPlugin::formFields(approval::FormSendKind kind) const {
+    bool draft = kind == approval::FormSendKind::ReapplyDraft;
+    auto fields = form_.fields(budgetToSend(), {.remarksLast = true, .momentsOptional = draft});
+    if (kind == approval::FormSendKind::Draft) fields.push_back({"itemid", detail_.itemId()});
+    if (draft) fields.push_back({"status", "0"});
+    return fields;
 }
 
 }  // namespace plugin_10038

@@ -52,21 +52,21 @@ void AndroidProjectForm::getDateAndTime() {
 
 void AndroidProjectForm::pickPersons() {
     pick = Pick::Persons;
-    common::openMemberPicker(act_, true);
+    pick_.open(act_, true);
 }
 
 void AndroidProjectForm::pickCopyTo() {
     pick = Pick::CopyTo;
-    common::openMemberPicker(act_, true);
+    pick_.open(act_, true);
 }
 
 void AndroidProjectForm::pickApprover() {
     pick = Pick::Approver;
-    common::openMemberPicker(act_, false);
+    pick_.open(act_, false);
 }
 
 void AndroidProjectForm::onPickerResult(const CommandParam& param1, const Intent* param2) {
-    auto result = common::readMemberPickerResult(param1, param2);
+    auto result = pick_.take(param1, param2);
     if (!result.confirmed) return;
     // Members without an id leave no empty entry in a list or the chain.
     auto ids = common::split_strName_strChar(result.ids, ",");

@@ -51,7 +51,7 @@ public:
     void pickPersons();
     void pickCopyTo();
     void pickApprover();
-    // The member-picker result command for the last pick opened (result code 1 only).
+    // The member-picker result command, the answer of the last pick opened, once (result code 1 only).
     void onPickerResult(const vm::android::CommandParam& param1, const vm::android::Intent* param2);
 
     // Fills the values from a stored application (the detail's draft form, at every load): a
@@ -94,6 +94,7 @@ private:
     std::string userId_;
     vm::android::TextViewPtr target_;
     std::unique_ptr<vm::common::DateTimeDialog> dateTime_;
+    vm::common::MemberPick pick_;
 };
 
 }  // namespace plugin_10039

@@ -5,6 +5,7 @@
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
 #include "common/android/FormRows.h"
+#include "common/android/ScreenFilter.h"
 #include "host/android/Activity.h"
 #include "host/android/VMPlugin.h"
 
@@ -104,9 +105,8 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
 }
 
 void InitPlugin::createFilter(FunctionEmptyView& view) {
-    common::installFormFilter(
-        view, [this](const CommandParam& p1, const Intent* p2) { form.onPickerResult(p1, p2); },
-        common::FormLocationFix::None, &send_);
+    common::installScreenFilter(
+        view, {.sends = {&send_}, .onPicked = [this](const CommandParam& p1, const Intent* p2) { form.onPickerResult(p1, p2); }});
 }
 
 void InitPlugin::onSendClick() {
@@ -127,7 +127,7 @@ void InitPlugin::send(bool draft) {
     auto fields = form.fields(form.widgets().budget->getText());
     if (draft) fields.push_back({"status", "0"});
     send_.post(common::server::kProjectApplication, common::action::kAdd, fields, view_,
-               draft ? common::cmd::kDraftDone : common::cmd::kPublishDone);
+               draft ? common::cmd::kDraftDone : common::cmd::kPublishDone, common::AtEnd::CloseOnSuccess);
 }
 
 }  // namespace plugin_10039

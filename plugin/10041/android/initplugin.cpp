@@ -5,6 +5,7 @@
 #include "common/ServerFunctions.h"
 #include "common/android/Dialogs.h"
 #include "common/android/FormRows.h"
+#include "common/android/ScreenFilter.h"
 #include "common/android/RecordText.h"
 #include "host/android/VMPlugin.h"
 
@@ -59,9 +60,8 @@ void InitPlugin::showResult(JSONObject& r) {
 }
 
 void InitPlugin::createFilter(FunctionEmptyView& view) {
-    common::installFormFilter(
-        view, [this](const CommandParam& p1, const Intent* p2) { form.onPickerResult(p1, p2); },
-        common::FormLocationFix::None, &send_);
+    common::installScreenFilter(
+        view, {.sends = {&send_}, .onPicked = [this](const CommandParam& p1, const Intent* p2) { form.onPickerResult(p1, p2); }});
 }
 
 void InitPlugin::onSaveClick() {
@@ -80,7 +80,7 @@ void InitPlugin::send() {
     task->addPostParam("opinion", common::opinion::kEdit);
     task->addPostParam("type", 0);
     form.addProjectFields(*task);
-    send_.start(*task, view_, kSaved, {.successToast = "发布成功！"});
+    send_.start(*task, view_, kSaved, common::AtEnd::CloseOnSuccess, {.successToast = "发布成功！"});
 }
 
 }  // namespace plugin_10041

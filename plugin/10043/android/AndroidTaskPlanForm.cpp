@@ -8,6 +8,7 @@
 #include "common/ServerFunctions.h"
 #include "common/IdList.h"
 #include "common/android/FormRows.h"
+#include "common/android/ScreenFilter.h"
 #include "common/projects/Members.h"
 #include "common/projects/TaskStatus.h"
 #include "common/taskplans/TaskStatusChooser.h"
@@ -88,7 +89,7 @@ void AndroidTaskPlanForm::build(Activity* act, FunctionEmptyView& view, const An
     mainUser = common::addChooserValue(*row(into, "负责人    "), chevron_);
     common::onClick(*mainUser, [this] {
         pickUnderWay = 2;
-        common::openMemberPicker(act_, false);
+        pick_.open(act_, false);
     });
 
     if (look.newForm) {
@@ -96,7 +97,7 @@ void AndroidTaskPlanForm::build(Activity* act, FunctionEmptyView& view, const An
         membersRow->addView(members.build(act, projects::AndroidMemberStripLook{false, VMPlugin::pluginImage("memberImage.png"), "添加干系人"},
                                           [this] {
                                               pickUnderWay = 1;
-                                              common::openMemberPicker(act_, true);
+                                              pick_.open(act_, true);
                                           }),
                             VMPlugin::createLinearLP(MATCH_PARENT, WRAP_CONTENT));
     }
@@ -128,7 +129,7 @@ void AndroidTaskPlanForm::showMilestone(int flag) {
 }
 
 void AndroidTaskPlanForm::onPickerResult(const CommandParam& param1, const Intent* param2) {
-    common::PickerResult result = common::readMemberPickerResult(param1, param2);
+    common::PickerResult result = pick_.take(param1, param2);
     if (!result.confirmed || !param2) return;
     std::string userlist = param2->getStringExtra("userlist");
     if (pickUnderWay == 1 && newForm_) {
@@ -162,13 +163,12 @@ void AndroidTaskPlanForm::send() {
     auto task = common::newItemTask(common::server::kTaskPlan, newForm_ ? common::action::kAdd : common::action::kEdit);
     if (leadFields_) leadFields_(*task);
     addTaskFields(*task);
-    send_.start(*task, view_, common::cmd::kPublishDone, {.successToast = "发布成功！"});
+    send_.start(*task, view_, common::cmd::kPublishDone, common::AtEnd::CloseOnSuccess, {.successToast = "发布成功！"});
 }
 
 void AndroidTaskPlanForm::installFilter(ColumnView& view) {
-    common::installFormFilter(
-        view, [this](const CommandParam& p1, const Intent* p2) { onPickerResult(p1, p2); },
-        common::FormLocationFix::None, &send_);
+    common::installScreenFilter(
+        view, {.sends = {&send_}, .onPicked = [this](const CommandParam& p1, const Intent* p2) { onPickerResult(p1, p2); }});
 }
 
 void AndroidTaskPlanForm::addTaskFields(APITask& task) const {

@@ -71,7 +71,7 @@ public:
     vm::common::projects::AndroidMemberStrip members;
     // The picked members as an id list; empty until a confirmed pick.
     std::string memberIds;
-    // The pick under way: 1 the members, 2 the person in charge (also before any pick).
+    // The pick under way: 1 the members, 2 the person in charge.
     int pickUnderWay = 2;
 
 private:
@@ -88,6 +88,7 @@ private:
     vm::android::DrawablePtr chevron_;
     std::unique_ptr<vm::common::DateTimeDialog> dateTime_;
     vm::common::FormSend send_;
+    vm::common::MemberPick pick_;
 };
 
 }  // namespace plugin_10043

@@ -140,12 +140,16 @@ void InitPlugin::showResult(JSONObject& r) {
 }
 
 void InitPlugin::allowChanges(bool allowed) {
+    allowed_ = allowed;
     view_->getTitleBar()->right()->setVisibility(allowed ? VISIBLE : GONE);
     arrow_->setVisibility(allowed ? VISIBLE : GONE);
+    // A choice answers for the task as last loaded: one made after a load that took the change
+    // away, or while a member change is under way, sends nothing.
     if (allowed)
         common::onClick(*status_, [this] {
             if (change_.underWay()) return;
-            common::taskplans::chooseTaskStatus(status_, [this](int code) { onStatusChosen(code); });
+            common::taskplans::chooseTaskStatus(
+                status_, [this](int code) { onStatusChosen(code); }, [this] { return allowed_ && !change_.underWay(); });
         });
     else
         status_->setOnClickListener(nullptr);

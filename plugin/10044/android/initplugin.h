@@ -34,6 +34,8 @@ private:
     // Of the last loaded record, for the requests.
     std::string itemid_, pcatid_;
     long long itemId_ = 0;
+    // Whether the last load lets the viewer change the task.
+    bool allowed_ = false;
     // The status the server holds, as the last record or the last change that went through gave
     // it: the status value's text and tag.
     std::string storedStatus_;

@@ -7,6 +7,7 @@
 #include "common/ItemRequests.h"
 #include "common/ServerFunctions.h"
 #include "common/android/FormRows.h"
+#include "common/android/ScreenFilter.h"
 #include "host/android/VMPlugin.h"
 
 using namespace vm::android;
@@ -72,7 +73,7 @@ void AndroidEventForm::build(Activity* act, FunctionEmptyView& view, const Andro
     auto personRow = common::addFormRow(act, *owner);
     common::addRowCaption(*personRow, "负责人  ");
     person = common::addChooserValue(*personRow, chevron);
-    common::onClick(*person, [this] { common::openMemberPicker(act_, !look_.newForm); });
+    common::onClick(*person, [this] { pick_.open(act_, !look_.newForm); });
 
     auto content = block(*page);
     remarks = VMPlugin::createEditText();
@@ -96,7 +97,7 @@ void AndroidEventForm::createFilter() {
 
 int AndroidEventForm::preCommand(int cmdId, const CommandParam& param1, const Intent* param2) {
     if (cmdId == common::cmd::kMemberPickerResult) {
-        common::PickerResult result = common::readMemberPickerResult(param1, param2);
+        common::PickerResult result = pick_.take(param1, param2);
         if (result.confirmed) {
             std::string names = result.names;
             std::replace(names.begin(), names.end(), ',', ' ');
@@ -151,7 +152,7 @@ void AndroidEventForm::publish() {
     }
     auto fields = look_.newForm ? events::androidNewEventFields(values(), projectId) : events::androidEditFields(values(), itemId);
     send_.post(common::server::kProgressEvent, look_.newForm ? common::action::kAdd : common::action::kEdit, fields, view_,
-               common::cmd::kPublishDone);
+               common::cmd::kPublishDone, common::AtEnd::CloseOnSuccess);
 }
 
 }  // namespace plugin_10048

@@ -71,6 +71,7 @@ private:
     vm::common::attendance::TapLocate locate_;
     std::unique_ptr<vm::common::DateTimeDialog> dateTime_;
     vm::common::FormSend send_;
+    vm::common::MemberPick pick_;
 };
 
 }  // namespace plugin_10048

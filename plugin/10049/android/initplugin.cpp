@@ -20,11 +20,7 @@ namespace plugin_10049 {
 
 namespace {
 // The approval details' comment texts; "category" goes out on a reply alone.
-const approval::CommentAreaTexts kCommentTexts = [] {
-    auto texts = approval::approvalCommentTexts({});
-    texts.replyFields = {{"category", "0"}};
-    return texts;
-}();
+const approval::CommentAreaTexts kCommentTexts{.replyFields = {{"category", "0"}}};
 
 const Color kWhite = Color::fromHex("FFFFFF");
 const Color kLine = Color::fromHex("DDDDDD");

@@ -239,17 +239,8 @@ void InitPlugin::buildDetailView() {
     detail_->addView(processList_);
     detail_->addView(comments_->view());
 
-    acceptRow_ = buttonRow(button("确认",
-                                  [this] {
-                                      common::showConfirmDialog("你确定接受当前的处理结果吗？", [this] {
-                                          steps_->edit(common::opinion::kYes, {{"category", "0"}}, itemId_);
-                                      });
-                                  }),
-                           button("拒绝", [this] {
-                               common::showConfirmDialog("你确定拒绝当前的处理结果吗？", [this] {
-                                   steps_->edit(common::opinion::kNo, {{"category", "0"}}, itemId_);
-                               });
-                           }));
+    acceptRow_ = buttonRow(button("确认", [this] { ask("你确定接受当前的处理结果吗？", Control::AcceptPair, common::opinion::kYes); }),
+                           button("拒绝", [this] { ask("你确定拒绝当前的处理结果吗？", Control::AcceptPair, common::opinion::kNo); }));
     completeRow_ = buttonRow(button("完成", [this] { completeOrConclude(true); }),
                              button("分派", [this] { assignOrTransfer(true); }));
     concludeRow_ = buttonRow(button("办结", [this] { completeOrConclude(false); }),
@@ -301,6 +292,8 @@ void InitPlugin::showResult(JSONObject& r) {
     std::string result = r.getString("result");
     bool hasResult = !result.empty() && result != "null";
     if (pcatid_ == 0 && hasResult) controls.shown.push_back(Control::AcceptPair);
+    // The draft form keeps what the user typed and picked while the loads call for it.
+    bool keepForm = controls_.page == DetailPage::Draft && controls.page == DetailPage::Draft;
     container_->addView(controls.page == DetailPage::Draft ? form_.view : detail_);
 
     explain_->setText(r.getString("explain"));
@@ -324,8 +317,8 @@ void InitPlugin::showResult(JSONObject& r) {
     showControls(controls);
     finishTime_->setText(trace::androidCompletion(trace::completionTime(r.json().value("processList", vm::Json()), code)));
     showProcessList(r);
-    comments_->fill(r, itemId_);
-    fillDraftForm(r);
+    comments_->fill(r, itemId_, controls.page != DetailPage::Draft);
+    if (!keepForm) fillDraftForm(r);
 }
 
 void InitPlugin::showControls(const approval::Controls<DetailControl>& controls) {
@@ -340,17 +333,11 @@ void InitPlugin::showControls(const approval::Controls<DetailControl>& controls)
     if (controls.has(Control::Recall)) {
         right->setText("撤回");
         right->setVisibility(VISIBLE);
-        onClick(*right, [this] {
-            common::showConfirmDialog("确定撤回吗？",
-                                      [this] { steps_->edit(common::opinion::kRecall, {{"category", "0"}}, itemId_); });
-        });
+        onClick(*right, [this] { ask("确定撤回吗？", Control::Recall, common::opinion::kRecall); });
     } else if (controls.has(Control::Archive)) {
         right->setText("归档");
         right->setVisibility(VISIBLE);
-        onClick(*right, [this] {
-            common::showConfirmDialog("确定归档吗？",
-                                      [this] { steps_->edit(common::opinion::kArchive, {{"category", "0"}}, itemId_); });
-        });
+        onClick(*right, [this] { ask("确定归档吗？", Control::Archive, common::opinion::kArchive); });
     }
     deadlineChange_ = controls.has(Control::Deadline);
     DrawablePtr arrow = deadlineChange_ ? chevron() : nullptr;
@@ -432,24 +419,35 @@ void InitPlugin::fillDraftForm(const JSONObject& r) {
 
 // ---- the person in charge's and the handler's steps
 
+void InitPlugin::ask(const char* question, DetailControl step, const char* opinion) {
+    std::string o = opinion;
+    common::showConfirmDialog(question, [this, step, o] {
+        if (controls_.has(step)) steps_->edit(o, {{"category", "0"}}, itemId_);
+    });
+}
+
 void InitPlugin::completeOrConclude(bool complete) {
+    Control step = complete ? Control::CompleteAssign : Control::ConcludeTransfer;
     approval::showTextEntryDialog(complete ? "确定同意吗？" : "确定办结吗？", complete ? "输入处理结果" : "输入处理意见",
-                                  [this, complete](const std::string& text) {
+                                  [this, complete, step](const std::string& text) {
+                                      if (!controls_.has(step)) return;
                                       steps_->edit(complete ? common::opinion::kEnd : common::opinion::kFinish,
                                                    {{"result", text}, {"category", "0"}}, itemId_);
                                   });
 }
 
 void InitPlugin::assignOrTransfer(bool assign) {
-    common::showConfirmDialog(assign ? "确定分派吗？" : "确定转派吗？", [this, assign] {
+    Control step = assign ? Control::CompleteAssign : Control::ConcludeTransfer;
+    common::showConfirmDialog(assign ? "确定分派吗？" : "确定转派吗？", [this, step] {
+        if (!controls_.has(step)) return;
         purpose_ = Purpose::Handler;
-        handlerStep_ = assign ? Control::CompleteAssign : Control::ConcludeTransfer;
-        common::openMemberPicker(act_, false);
+        handlerStep_ = step;
+        handlerPick_.open(act_, false);
     });
 }
 
 void InitPlugin::handlerPicked(const CommandParam& param1, const Intent* param2) {
-    common::PickerResult result = common::readMemberPickerResult(param1, param2);
+    common::PickerResult result = handlerPick_.take(param1, param2);
     // The step is the trace's as it stands now, not as it stood when the picker opened.
     if (!result.confirmed || !controls_.has(handlerStep_)) return;
     auto ids = common::split(result.ids, ",");
@@ -472,7 +470,8 @@ void InitPlugin::saveAssignPerson(const std::string& userId) {
 }
 
 void InitPlugin::getDateAndTime2() {
-    dateTime_->open(deadline_, [this](long long seconds) { onDoEditNewTimeClick(seconds); });
+    dateTime_->open(deadline_, [this](long long seconds) { onDoEditNewTimeClick(seconds); },
+                    [this] { return controls_.has(Control::Deadline); });
 }
 
 void InitPlugin::onDoEditNewTimeClick(long long seconds) {
@@ -495,6 +494,7 @@ void InitPlugin::onSendClick() {
         return;
     }
     common::showConfirmDialog("确定提交吗？", [this] {
+        if (controls_.page != DetailPage::Draft) return;
         trace::AndroidTraceUpload upload;
         upload.boardId = std::atoll(itemId_.c_str());
         upload.name = form_.name->getText();
@@ -504,12 +504,14 @@ void InitPlugin::onSendClick() {
         upload.endTime = vm::android::jsonInteger(form_.deadline->getTag());
         upload.resubmit = true;
         upload.stored = stored_;
-        if (imageTable_) form_.upload(view_, *imageTable_, upload);
+        if (imageTable_) form_.upload(view_, *imageTable_, upload, common::AtEnd::CloseOnSuccess);
     });
 }
 
 void InitPlugin::onDeleteDraftClick() {
-    common::showConfirmDialog("确定删除吗？", [this] { steps_->remove(itemId_); });
+    common::showConfirmDialog("确定删除吗？", [this] {
+        if (controls_.page == DetailPage::Draft) steps_->remove(itemId_);
+    });
 }
 
 }  // namespace plugin_10052

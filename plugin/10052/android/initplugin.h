@@ -48,7 +48,9 @@ private:
     void fillDraftForm(const vm::android::JSONObject& r);
     LinearLayoutPtr captionRow(const std::string& caption, TextViewPtr& value);
 
-    // The steps.
+    // The steps: a question, a dialog or a pick answered after a load that no longer offers its
+    // step sends nothing.
+    void ask(const char* question, DetailControl step, const char* opinion);
     void completeOrConclude(bool complete);
     void assignOrTransfer(bool assign);
     void handlerPicked(const vm::android::CommandParam& param1, const vm::android::Intent* param2);
@@ -74,6 +76,7 @@ private:
     // The step whose handler pick is awaited ("分派" or "转派"), and the controls the last load
     // offers: a pick that arrives after a reload took its step away sends nothing.
     DetailControl handlerStep_{};
+    vm::common::MemberPick handlerPick_;
     vm::common::approval::Controls<DetailControl> controls_;
     std::unique_ptr<vm::common::approval::AndroidWorkflowSteps> steps_;
     std::unique_ptr<vm::common::approval::AndroidCommentArea> comments_;

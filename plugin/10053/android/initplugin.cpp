@@ -77,7 +77,7 @@ void InitPlugin::upload(bool draft) {
     u.draft = draft;
     // Only an upload that went through has a status to tell (its end, 10053 or 10023); one that
     // did not leaves the form as it was.
-    form_.upload(view_, *theImgTable, u, [this, draft](bool succeeded) {
+    form_.upload(view_, *theImgTable, u, common::AtEnd::StayOpen, [this, draft](bool succeeded) {
         if (succeeded) showStatusDialog(draft ? "草稿已保存，请继续其他操作。" : "审批已提交，请继续其他操作。");
     });
 }

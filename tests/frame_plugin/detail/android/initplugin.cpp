@@ -80,7 +80,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
     });
     button(content, "日期", [this] { dateTime_->open(when_); });
     button(content, "删除", [] { common::showConfirmDialog("确定删除吗？", [] { common::toast("deleted"); }); });
-    button(content, "成员", [this, act] { common::openMemberPicker(act, true, memberIds_); });
+    button(content, "成员", [this, act] { pick_.open(act, true, memberIds_); });
     button(content, "尺寸", [act] { common::toast("10dp " + std::to_string(common::getDpValue(act, 10))); });
     button(content, "定位", [raw] {
         auto task = VMPlugin::createLocationTask();
@@ -120,7 +120,7 @@ ColumnViewPtr InitPlugin::doColumnView(Activity* act, JSONObject&) {
                 address_->setText("upload ended " + std::to_string(cmd) + " " + p1.text());
             }
             if (cmd == command::kMemberPickerResult) {
-                auto r = common::readMemberPickerResult(p1, p2);
+                auto r = pick_.take(p1, p2);
                 if (r.confirmed) {
                     memberIds_ = r.ids;
                     members_->setText(r.ids + "|" + r.names);

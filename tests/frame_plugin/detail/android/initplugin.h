@@ -14,6 +14,7 @@ public:
 private:
     vm::android::TextViewPtr title_, level_, when_, members_, address_, outcome_;
     std::string memberIds_;
+    vm::common::MemberPick pick_;
     std::shared_ptr<vm::android::ImageTable> images_;
     std::unique_ptr<vm::common::DateTimeDialog> dateTime_;
     int level_code_ = -1;
