@@ -293,6 +293,46 @@ TEST(IosTraceDetail, AnAnswerAfterALoadThatTookTheStepAwayChangesNothing) {
     EXPECT_EQ(s.requestLines(), std::vector<std::string>{kEdit + "itemid=9601&newTime=1426154400"});
 }
 
+// The questions of the sent tab answer by the trace as it now stands: the person in charge who
+// is also the proposer moves the deadline, and the reload that follows lands while the recall,
+// accept or reject question is open (the load stands in for that one). A reload that took the
+// step away leaves "确定" sending nothing and the detail open; one that kept it sends the step.
+TEST(IosTraceDetail, AQuestionAnsweredAfterALoadThatTookItsStepAwaySendsNothing) {
+    struct Case {
+        const char* name;
+        Json opened;         // the sent tab's trace, with the person in charge's deadline row
+        const char* control; // a button, or "bar" for the navigation bar's
+        Json reloaded;
+        const char* sent;    // "" for nothing
+    } cases[] = {
+        {"recall after the trace was taken on", {}, "bar", {{"serviceTrackerstatus", 2}}, ""},
+        {"accept after the result was taken back", {{"serviceTrackerstatus", 2}, {"result", "好了"}}, "确认",
+         {{"serviceTrackerstatus", 2}}, ""},
+        {"reject after the result was taken back", {{"serviceTrackerstatus", 2}, {"result", "好了"}}, "拒绝",
+         {{"serviceTrackerstatus", 2}}, ""},
+        {"recall still offered", {}, "bar", {{"explain", "四楼打印机卡纸"}}, "itemid=9601&opinion=recall"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s = openIos(traceRecord(c.opened), 0);
+        if (std::string(c.control) == "bar") s.tapBar(true);
+        else s.tap(c.control);
+        Json reloaded = traceRecord(c.reloaded);
+        reloaded["pcatid"] = 0;
+        s.record(kTrace, 9601, reloaded);
+        dynamic_cast<vm::ios::FunctionDetailEmptyController*>(s.host().topIosController())->reloadData(true);
+        s.idle();
+        s.choose(1);
+        if (*c.sent) {
+            EXPECT_EQ(s.requestLines(), std::vector<std::string>{kEdit + c.sent});
+            EXPECT_EQ(s.closes(), std::vector<std::string>{"close 10052"});
+        } else {
+            EXPECT_TRUE(s.requestLines().empty());
+            EXPECT_TRUE(s.closes().empty());
+        }
+    }
+}
+
 TEST(IosTraceDeadline, DateThenTimeSendOneMomentAndASuccessReloads) {
     Session s = openIos(traceRecord());
     s.tap("2015-03-08");

@@ -446,6 +446,9 @@ void CompanyServiceTraceDetailView::onRecallServiceClick() {
 }
 
 void CompanyServiceTraceDetailView::doRecallClicked() {
+    // The trace as it now stands decides: the reload that follows a deadline change may have
+    // come while the question was open and found the trace taken on.
+    if (!controls_.has(Control::Recall)) return;
     steps_.edit(stringForKey(detailData, "itemid"), common::opinion::kRecall, {});
 }
 
@@ -455,6 +458,8 @@ void CompanyServiceTraceDetailView::onAgreeClick() {
 }
 
 void CompanyServiceTraceDetailView::doOnAgreeClick() {
+    // As for the recall: only while the trace as it now stands still offers the result to accept.
+    if (!controls_.has(Control::AcceptPair)) return;
     steps_.edit(stringForKey(detailData, "itemid"), common::opinion::kYes, {});
 }
 
@@ -464,6 +469,7 @@ void CompanyServiceTraceDetailView::onDisagreeClick() {
 }
 
 void CompanyServiceTraceDetailView::doOnDisagreeClick() {
+    if (!controls_.has(Control::AcceptPair)) return;
     steps_.edit(stringForKey(detailData, "itemid"), common::opinion::kNo, {});
 }
 

@@ -54,7 +54,8 @@ public:
     void loadProcessDynamicListView();
     void showProcessDynamicLabel(int idx);
 
-    // The proposer's and the co-handler's steps.
+    // The proposer's and the co-handler's steps. The recall, accept and reject questions send
+    // their step only while the trace as last loaded still offers it.
     void onRecallServiceClick();
     void doRecallClicked();
     void onAgreeClick();
