@@ -10,6 +10,7 @@
 
 #include "RobustnessSupport.h"
 #include "host/android/Activity.h"
+#include "host/android/Commands.h"
 #include "host/testing/Session.h"
 
 using namespace vm;
@@ -355,6 +356,104 @@ TEST_P(KeptComment, APostsProgressClosesAtItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AndroidComments, KeptComment, ::testing::ValuesIn(kComments),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A reload while a detail shows its draft page or its re-apply form (the late end of a comment,
+// a stray completion) keeps the form with what the user typed and picked; the rest of the screen
+// follows the new record, and sending posts what the user entered.
+struct ReloadedFormCase {
+    const char* name;
+    int plugin;
+    const char* function;
+    long long item;
+    const char* column;
+    const char* opened;    // the demo record's changes as served at the opening
+    const char* reloaded;  // the changes of the record the reload brings
+    std::function<void(Session&)> fill;
+    const char* key;       // a field the user filled, and what it posts
+    const char* typed;
+    std::vector<std::string> send;
+};
+
+const std::vector<ReloadedFormCase> kReloadedForms = {
+    {"leaveDraft", 10026, "companyleaveapply", 303, R"({"contentId": 303, "category": 0})", "{}",
+     R"({"reason": "换证", "days": "3"})",
+     [](Session& s) {
+         s.fill("请假事由：", "办证（改期）");
+         pickOne(s, "审批人", "2002", "李四");
+     },
+     "reason", "办证（改期）", {"提交申请", "确定"}},
+    {"leaveReapply", 10026, "companyleaveapply", 303, R"({"contentId": 303, "category": 0})",
+     R"({"applystatus": 4, "approverID": "3003,", "approverName": "王五,"})", R"({"applystatus": 4, "reason": "换证"})",
+     [](Session& s) {
+         s.tap("重新申请");
+         s.fill("请假事由：", "办证（改期）");
+         pickOne(s, "继续添加", "2002", "李四");
+     },
+     "approverID", "3003,2002,", {"提交申请", "确定"}},
+    {"tripDraft", 10032, "companybusiness", 7203, R"({"contentId": 7203, "category": 0})", "{}",
+     R"({"destination": "广州"})",
+     [](Session& s) {
+         s.fill("到达地点：", "杭州");
+         pickOne(s, "审批人", "2002", "李四");
+     },
+     "destination", "杭州", {"提交申请", "确定"}},
+    {"tripReapply", 10032, "companybusiness", 7204, R"({"contentId": 7204, "category": 0})", "{}",
+     R"({"reason": "复查"})",
+     [](Session& s) {
+         s.tap("重新申请");
+         s.fill("出差事由：", "项目验收（改期）");
+     },
+     "reason", "项目验收（改期）", {"保存草稿", "确定"}},
+    {"projectApplicationDraft", 10038, "companyeventapply", 8503, R"({"contentId": 8503, "category": 0})", "{}",
+     R"({"address": "浦东"})",
+     [](Session& s) {
+         s.fill("项目地址：", "徐汇");
+         s.tapValue("开始时间    ");
+         s.date("2015-03-20 09:00");
+         s.done();
+         pickOne(s, "审批人", "1003", "王五");
+     },
+     "address", "徐汇", {"提交申请", "确定"}},
+    {"projectApplicationReapply", 10038, "companyeventapply", 8504, R"({"contentId": 8504, "category": 0})", "{}",
+     R"({"eventName": "客户培训中心三期"})",
+     [](Session& s) {
+         s.tap("重新申请");
+         s.fill("项目名称：", "客户培训中心二期");
+     },
+     "eventName", "客户培训中心二期", {"提交申请", "确定"}},
+};
+
+void PrintTo(const ReloadedFormCase& c, std::ostream* os) { *os << c.name; }
+
+class KeptFormOnReload : public ::testing::TestWithParam<ReloadedFormCase> {};
+
+TEST_P(KeptFormOnReload, AReloadKeepsWhatWasTypedAndPicked) {
+    const ReloadedFormCase& c = GetParam();
+    Session s = standardSession(sim::Os::Android);
+    s.record(c.function, c.item, demoRecord(c.function, c.item, parseJson(c.opened)));
+    s.open(c.plugin, parseJson(c.column));
+    c.fill(s);
+    // The form: the page that holds its send button, as it shows (the keyboard's focus aside).
+    ui::Widget* form = s.get(c.send.front()).parent()->parent();
+    auto shownForm = [&] {
+        s.host().topActivity()->getSystemService().hideSoftInputFromWindow();
+        return ui::dumpTree(*form);
+    };
+    const std::string filled = shownForm();
+    Json reloaded = demoRecord(c.function, c.item, parseJson(c.opened));
+    reloaded.update(parseJson(c.reloaded));
+    s.record(c.function, c.item, reloaded);
+    s.command(android::command::kMessageDone, std::string("1"));
+    EXPECT_TRUE(form->isShown());
+    EXPECT_EQ(shownForm(), filled);
+    s.clearEvents();
+    for (auto& tap : c.send) s.tap(tap);
+    ASSERT_EQ(s.requestLines().size(), 1u);
+    EXPECT_EQ(s.lastRequest().field(c.key), c.typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(AndroidDetails, KeptFormOnReload, ::testing::ValuesIn(kReloadedForms),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

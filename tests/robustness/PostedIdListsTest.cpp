@@ -5,29 +5,15 @@
 
 #include <tuple>
 
+#include "RobustnessSupport.h"
 #include "host/testing/Session.h"
-#include "tools/plugin-host/DemoData.h"
 
 using namespace vm;
 using namespace vm::harness;
+using vm::harness::robustness::demoRecord;
 
 namespace {
 
-// The demo's record of the function and item, the keys given replaced or added.
-Json demoRecord(const std::string& function, long long itemId, const Json& changes) {
-    for (auto& text : tool::demoServerFiles()) {
-        Json file = parseJson(text);
-        if (!file.contains("records")) continue;
-        for (auto& e : file["records"]) {
-            if (e.value("function", "") != function || e.value("itemid", 0LL) != itemId) continue;
-            Json r = e["record"];
-            for (auto& [k, v] : changes.items()) r[k] = v;
-            return r;
-        }
-    }
-    ADD_FAILURE() << "no demo record " << function << " " << itemId;
-    return changes;
-}
 
 struct Case {
     const char* name;

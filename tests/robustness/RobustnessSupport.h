@@ -2,6 +2,8 @@
 
 // The screens of the package as the robustness tests open them, and the demo server's data that
 // gives each screen its rows and records.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <tuple>
@@ -49,6 +51,18 @@ inline void serveDemoData(Session& s, const std::function<Json(const Json&)>& ch
     }
     for (auto& [fn, id, record] : demoData().records) s.record(fn, id, changed(record));
     for (auto& [fn, cat, counts] : demoData().counts) s.counts(fn, cat, changed(counts));
+}
+
+// The demo's record of the function and item, the keys given replaced or added.
+inline Json demoRecord(const std::string& function, long long itemId, const Json& changes) {
+    for (auto& [fn, id, record] : demoData().records) {
+        if (fn != function || id != itemId) continue;
+        Json r = record;
+        for (auto& [k, v] : changes.items()) r[k] = v;
+        return r;
+    }
+    ADD_FAILURE() << "no demo record " << function << " " << itemId;
+    return changes;
 }
 
 // One screen: its plugin, the column record it is opened with, and its feature's server function.
