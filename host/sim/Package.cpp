@@ -1,16 +1,23 @@
 #include "host/sim/Package.h"
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <link.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <set>
+
+// The ELF header of this very library, where the linker places it (GNU ld, gold and lld define
+// the symbol): what a module must be built for.
+extern "C" const ElfW(Ehdr) __ehdr_start __attribute__((visibility("hidden")));
 
 namespace vm::sim {
 
@@ -72,6 +79,44 @@ std::string readEntry(zip_t* z, const Entry& e) {
     zip_fclose(f);
     if (got < 0 || static_cast<zip_uint64_t>(got) != size || more != 0) throw PackageError(e.name + ": cannot be read");
     return data;
+}
+
+// Whether `count` items of `size` bytes from `offset` lie inside a file of `fileSize` bytes.
+bool liesInside(std::uint64_t offset, std::uint64_t count, std::uint64_t size, std::uint64_t fileSize) {
+    return offset <= fileSize && (size == 0 || count <= (fileSize - offset) / size);
+}
+
+// What is wrong with a module's bytes as the system's loader reads them, or null when nothing
+// is. The loader maps a module's loadable segments from its file and reads them through that
+// mapping: a segment whose bytes are not all in the file (a file cut short, as an interrupted
+// copy or build leaves it) faults the process inside the loader (SIGBUS) instead of failing the
+// load. So a module must be an ELF file of this library's class, byte order and machine whose
+// program headers, every loadable segment's bytes and section headers lie inside it; the
+// section headers come last in a linked module, so that a module cut anywhere is refused here.
+const char* moduleFault(const std::string& data) {
+    using Ehdr = ElfW(Ehdr);
+    using Phdr = ElfW(Phdr);
+    const std::uint64_t size = data.size();
+    if (size < EI_NIDENT || data.compare(0, SELFMAG, ELFMAG) != 0) return "not an ELF file";
+    if (static_cast<unsigned char>(data[EI_CLASS]) != __ehdr_start.e_ident[EI_CLASS] ||
+        static_cast<unsigned char>(data[EI_DATA]) != __ehdr_start.e_ident[EI_DATA])
+        return "an ELF file of another machine";
+    if (size < sizeof(Ehdr)) return "cut short: its ELF header is not whole";
+    Ehdr header;
+    std::memcpy(&header, data.data(), sizeof header);
+    if (header.e_machine != __ehdr_start.e_machine) return "an ELF file of another machine";
+    if (header.e_phentsize != sizeof(Phdr)) return "program headers of another size";
+    if (!liesInside(header.e_phoff, header.e_phnum, sizeof(Phdr), size))
+        return "cut short: its program headers lie past its end";
+    for (std::size_t i = 0; i < header.e_phnum; ++i) {
+        Phdr segment;
+        std::memcpy(&segment, data.data() + header.e_phoff + i * sizeof(Phdr), sizeof segment);
+        if (segment.p_type == PT_LOAD && !liesInside(segment.p_offset, segment.p_filesz, 1, size))
+            return "cut short: a loadable segment lies past its end";
+    }
+    if (header.e_shoff != 0 && !liesInside(header.e_shoff, header.e_shnum, header.e_shentsize, size))
+        return "cut short: its section headers lie past its end";
+    return nullptr;
 }
 
 // A descriptor that is closed when it goes, unless released.
@@ -260,6 +305,8 @@ std::shared_ptr<Package> Package::load(const std::string& path) {
                 if (e.directory) continue;
                 std::string data = readEntry(zip.z, e);
                 if (e.name.size() > 9 && e.name.compare(e.name.size() - 9, 9, "module.so") == 0) {
+                    if (const char* fault = moduleFault(data))
+                        throw PackageError(e.name + ": broken module (" + fault + ")");
                     auto file = std::make_unique<ModuleFile>(data, e.name);
                     void* handle = dlopen(file->path().c_str(), RTLD_NOW | RTLD_LOCAL);
                     if (!handle) throw PackageError(e.name + ": broken module (" + std::string(dlerror()) + ")");

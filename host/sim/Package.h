@@ -33,8 +33,8 @@ struct LoadedPlugin {
 
 // pluginpackage.zip, read with libzip: one folder plugin/<id>/ per plugin holding module.so
 // and images/. Every entry's name, kind and size are checked before anything is loaded, and
-// its data (checksum included) as it is read; modules are loaded from memory, never written to
-// a file.
+// its data (checksum included) as it is read, a module's ELF headers before the system's
+// loader maps it; modules are loaded from memory, never written to a file.
 class Package {
 public:
     // Loads a package; a package already loaded by this process from the same unchanged file

@@ -1,5 +1,6 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -31,6 +32,7 @@ namespace {
 
 const std::string kListModule = std::string(VM_MODULE_DIR) + "/testpackage/10008/module.so";
 const std::string kDetailModule = std::string(VM_MODULE_DIR) + "/testpackage/10010/module.so";
+const std::string kTraceFormModule = std::string(VM_MODULE_DIR) + "/pluginpackage/10053/module.so";
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -193,6 +195,37 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"doubledFolder", {{"plugin/10008/", ""}, {"plugin/10008/", ""}, {"plugin/10008/module.so", "LIST"}},
                 "plugin/10008/: the entry is doubled"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A module cut short, as an interrupted copy or build leaves it in a sound zip, is refused as a
+// broken module wherever it ends, before the system's loader maps it (a segment mapped past the
+// end of its file would fault the process).
+TEST_F(ZipFixture, AModuleCutShortIsABrokenModule) {
+    const std::string module = readFile(kTraceFormModule);
+    ElfW(Ehdr) header{};
+    ASSERT_GT(module.size(), sizeof header);
+    std::memcpy(&header, module.data(), sizeof header);
+    struct Cut {
+        const char* name;
+        std::size_t length;
+    } cuts[] = {
+        {"a few bytes", 3},
+        {"within the ELF header", sizeof header / 2},
+        {"the ELF header alone", sizeof header},
+        {"within the program headers", header.e_phoff + header.e_phnum / 2 * header.e_phentsize},
+        {"6,000 bytes", 6000},
+        {"one byte short of the whole", module.size() - 1},
+    };
+    for (auto& cut : cuts) {
+        SCOPED_TRACE(cut.name);
+        auto path = write({{"plugin/10053/module.so", module.substr(0, cut.length)}});
+        try {
+            sim::Package::load(path);
+            ADD_FAILURE() << "loaded";
+        } catch (const sim::PackageError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("plugin/10053/module.so: broken module (", 0), 0u) << e.what();
+        }
+    }
+}
 
 // A load that fails keeps nothing: session after session on a package whose later module is
 // broken, the host holds no more files open than after the first (at most the file of the sound
