@@ -130,6 +130,30 @@ struct OwnedFd {
     }
 };
 
+// A load refused for want of what the system gives at this moment, not for what the package's
+// bytes hold: a memory file that cannot be made or written (no descriptor, no memory, the limit
+// of a file's size, no room), or a loader that finds no descriptor to open a module or no
+// memory to map it (EMFILE, ENFILE, ENOMEM). It is told as the package's refusal is, but not
+// remembered, so that the next load of the unchanged package tries again. Every other refusal
+// (an entry, a module's ELF headers, the loader's verdict on them, the plugin entry, its ABI
+// and id, an image) the bytes decide, and it is remembered.
+class SystemFailure : public PackageError {
+public:
+    using PackageError::PackageError;
+};
+
+// Whether the loader failed for want of a descriptor or of memory. It does not leave the error
+// number in errno, but ends its message with that number's text, as strerror gives it.
+bool isWantOfResources(const std::string& loaderMessage) {
+    for (int error : {EMFILE, ENFILE, ENOMEM}) {
+        std::string text = std::string(": ") + std::strerror(error);
+        if (loaderMessage.size() >= text.size() &&
+            loaderMessage.compare(loaderMessage.size() - text.size(), text.size(), text) == 0)
+            return true;
+    }
+    return false;
+}
+
 [[noreturn]] void unsupported(const std::string& what) {
     throw UnsupportedSystem("modules load from memory files, which need this process's /proc and memory files that "
                             "may be executed (" + what + ")");
@@ -151,11 +175,11 @@ public:
         if (file_.fd < 0) {
             if (errno == ENOSYS || errno == EPERM || errno == EACCES)
                 unsupported(std::string("no memory file: ") + std::strerror(errno));
-            throw PackageError(entry + ": cannot be loaded into memory");
+            throw SystemFailure(entry + ": cannot be loaded into memory");
         }
         for (std::size_t done = 0; done < data.size();) {
             ssize_t n = ::write(file_.fd, data.data() + done, data.size() - done);
-            if (n <= 0) throw PackageError(entry + ": cannot be loaded into memory");
+            if (n <= 0) throw SystemFailure(entry + ": cannot be loaded into memory");
             done += static_cast<std::size_t>(n);
         }
         path_ = "/proc/" + std::to_string(::getpid()) + "/fd/" + std::to_string(file_.fd);
@@ -204,9 +228,10 @@ void unload(std::vector<LoadingModule>& modules) {
 std::mutex g_loadMutex;
 // Packages stay loaded for the life of the process, like the modules they hold.
 std::map<std::string, std::pair<std::string, std::shared_ptr<Package>>> g_loaded;  // path -> (stamp, package)
-// Packages refused while their modules were loaded, by path: while the file is unchanged it is
-// refused from here with the same message, without loading its modules once more (a module the
-// system keeps loaded would stay twice, and every load costs the time of loading them all).
+// Packages refused for what their bytes hold once their modules were loading, by path: while
+// the file is unchanged it is refused from here with the same message, without loading its
+// modules once more (a module the system keeps loaded would stay twice, and every load costs
+// the time of loading them all).
 std::map<std::string, std::pair<std::string, std::string>> g_refused;  // path -> (stamp, message)
 
 std::string fileStamp(const std::string& path) {
@@ -309,7 +334,14 @@ std::shared_ptr<Package> Package::load(const std::string& path) {
                         throw PackageError(e.name + ": broken module (" + fault + ")");
                     auto file = std::make_unique<ModuleFile>(data, e.name);
                     void* handle = dlopen(file->path().c_str(), RTLD_NOW | RTLD_LOCAL);
-                    if (!handle) throw PackageError(e.name + ": broken module (" + std::string(dlerror()) + ")");
+                    if (!handle) {
+                        // The bytes passed the check above: the loader's verdict is theirs,
+                        // unless it found no descriptor or memory.
+                        std::string said = dlerror();
+                        std::string message = e.name + ": broken module (" + said + ")";
+                        if (isWantOfResources(said)) throw SystemFailure(message);
+                        throw PackageError(message);
+                    }
                     loading.push_back(LoadingModule{handle, std::move(file)});
                     auto describe = reinterpret_cast<vm_plugin_describe_fn>(dlsym(handle, VM_PLUGIN_ENTRY_SYMBOL));
                     const PluginDescriptor* d = describe ? describe() : nullptr;
@@ -331,7 +363,11 @@ std::shared_ptr<Package> Package::load(const std::string& path) {
             }
             pkg->plugins_[id] = std::move(plugin);
         }
+    } catch (const SystemFailure&) {
+        unload(loading);
+        throw;
     } catch (const PackageError& e) {
+        // What the package's own bytes decide: refused again from memory while they stay.
         unload(loading);
         g_refused[path] = {stamp, e.what()};
         throw;

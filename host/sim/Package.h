@@ -41,7 +41,9 @@ public:
     // is shared. Throws PackageError for a package that cannot be used, and UnsupportedSystem
     // where no module can be loaded. A load that fails keeps nothing of what it loaded, except
     // a module the system cannot unload; a package refused once its modules were loading is
-    // refused again from memory while its file is unchanged, with the same message.
+    // refused again from memory while its file is unchanged, with the same message, unless what
+    // failed was the system's (descriptors, memory, room for a module's memory file): then the
+    // next load tries again.
     static std::shared_ptr<Package> load(const std::string& path);
 
     const std::string& path() const { return path_; }

@@ -1,4 +1,5 @@
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <link.h>
 #include <signal.h>
@@ -252,29 +253,70 @@ TEST_F(ZipFixture, APackageRefusedAfterItsFirstModuleKeepsNothingOfItsLoad) {
     EXPECT_LE(afterFirst, before + 1);
 }
 
-// A module whose file of memory cannot be written (here the limit of a file's size stops it) is
-// refused, and the file is closed.
-TEST_F(ZipFixture, AModuleThatCannotBeWrittenIntoMemoryLeavesNoFileOpen) {
-    auto path = write({{"plugin/10008/module.so", readFile(kListModule)}});
-    const std::size_t before = openFiles();
+// The number of the free descriptor that the n-th descriptor opened from now on (counted from 0)
+// would take.
+int freeDescriptor(int n) {
+    std::vector<int> fds;
+    for (int i = 0; i <= n; ++i) fds.push_back(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    int number = fds.back();
+    for (int fd : fds) ::close(fd);
+    return number;
+}
+
+// A failure of the system at a module's load (a limit lowered for the time of one load) refuses
+// that load, with the module's file closed, and is not remembered: the same unchanged package
+// loads once the limit is back. The load opens the package first, then the module's file of
+// memory, which the loader then opens by its path.
+TEST_F(ZipFixture, ASystemFailureAtAModulesLoadIsNotRememberedAsThePackagesRefusal) {
+    struct Case {
+        const char* name;
+        int resource;
+        rlim_t (*limit)();
+        const char* error;   // how the error starts
+    } cases[] = {
+        {"a file of memory past the limit of a file's size", RLIMIT_FSIZE, [] { return rlim_t{4096}; },
+         "plugin/10008/module.so: cannot be loaded into memory"},
+        {"no descriptor for the file of memory", RLIMIT_NOFILE, [] { return rlim_t(freeDescriptor(1)); },
+         "plugin/10008/module.so: cannot be loaded into memory"},
+        {"no descriptor for the loader to open it", RLIMIT_NOFILE, [] { return rlim_t(freeDescriptor(2)); },
+         "plugin/10008/module.so: broken module ("},
+    };
     struct sigaction ignore {}, was {};
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGXFSZ, &ignore, &was);
-    struct rlimit limit {};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    struct rlimit small = limit;
-    small.rlim_cur = 4096;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    std::string error;
-    try {
-        sim::Package::load(path);
-    } catch (const sim::PackageError& e) {
-        error = e.what();
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto path = write({{"plugin/10008/module.so", readFile(kListModule)}});
+        const std::size_t before = openFiles();
+        struct rlimit limit {};
+        ::getrlimit(c.resource, &limit);
+        struct rlimit lowered = limit;
+        lowered.rlim_cur = c.limit();
+        ::setrlimit(c.resource, &lowered);
+        // Nothing is asked of the refusal before the limit is back: the sanitizers' checks need
+        // descriptors of their own.
+        std::exception_ptr refusal;
+        try {
+            sim::Package::load(path);
+        } catch (...) {
+            refusal = std::current_exception();
+        }
+        ::setrlimit(c.resource, &limit);
+        std::string error;
+        try {
+            if (refusal) std::rethrow_exception(refusal);
+        } catch (const sim::PackageError& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        EXPECT_EQ(openFiles(), before);
+        try {
+            EXPECT_TRUE(sim::Package::load(path)->plugin(10008));
+        } catch (const sim::PackageError& e) {
+            ADD_FAILURE() << "refused again: " << e.what();
+        }
     }
-    ::setrlimit(RLIMIT_FSIZE, &limit);
     ::sigaction(SIGXFSZ, &was, nullptr);
-    EXPECT_EQ(error, "plugin/10008/module.so: cannot be loaded into memory");
-    EXPECT_EQ(openFiles(), before);
 }
 
 TEST_F(ZipFixture, APackageWithoutPluginsLoads) {
