@@ -9,9 +9,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <iterator>
 #include <streambuf>
 #include <string>
 
@@ -28,17 +27,19 @@
 
 namespace {
 
-// Standard input as the scenario's lines come, read as they arrive. A read that fails is kept,
-// so that it is not taken for the end of the input.
-class StandardInput : public std::streambuf {
+// The text of a file as it is read: standard input as the scenario's lines come, read as they
+// arrive, or a scenario file. A read that fails is kept, so that it is not taken for the end of
+// the text.
+class InputFile : public std::streambuf {
 public:
+    explicit InputFile(int fd) : fd_(fd) {}
     int error() const { return error_; }
 
 protected:
     int_type underflow() override {
         ssize_t n = 0;
         do {
-            n = ::read(STDIN_FILENO, buffer_, sizeof buffer_);
+            n = ::read(fd_, buffer_, sizeof buffer_);
         } while (n < 0 && errno == EINTR);
         if (n <= 0) {
             if (n < 0) error_ = errno;
@@ -49,6 +50,7 @@ protected:
     }
 
 private:
+    int fd_;
     char buffer_[4096];
     int error_ = 0;
 };
@@ -65,7 +67,7 @@ int failure(const std::string& what) {
 // started.
 int runInput(vm::tool::ScenarioRunner& runner, bool closed) {
     if (closed) return failure("cannot read standard input (it is closed)");
-    StandardInput buffer;
+    InputFile buffer(STDIN_FILENO);
     std::istream in(&buffer);
     in.tie(&std::cout);
     bool ok = runner.runInteractive(in);
@@ -102,11 +104,13 @@ int run(int argc, char** argv, bool inputClosed) {
         runner.report(vm::tool::ScenarioError{0, scenario + " is a folder, not a scenario file"});
         return 1;
     }
-    std::ifstream in(scenario, std::ios::binary);
-    if (!in) return failure("cannot read " + scenario);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return runner.runText(text.str()) ? 0 : 1;
+    int fd = ::open(scenario.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return failure("cannot read " + scenario);
+    InputFile file(fd);
+    std::string text{std::istreambuf_iterator<char>(&file), std::istreambuf_iterator<char>()};
+    ::close(fd);
+    if (file.error()) return failure("cannot read " + scenario + " (" + std::strerror(file.error()) + ")");
+    return runner.runText(text) ? 0 : 1;
 }
 
 }  // namespace
