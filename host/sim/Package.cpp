@@ -1,16 +1,23 @@
 #include "host/sim/Package.h"
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <link.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <set>
+
+// The ELF header of this very library, where the linker places it (GNU ld, gold and lld define
+// the symbol): what a module must be built for.
+extern "C" const ElfW(Ehdr) __ehdr_start __attribute__((visibility("hidden")));
 
 namespace vm::sim {
 
@@ -74,6 +81,44 @@ std::string readEntry(zip_t* z, const Entry& e) {
     return data;
 }
 
+// Whether `count` items of `size` bytes from `offset` lie inside a file of `fileSize` bytes.
+bool liesInside(std::uint64_t offset, std::uint64_t count, std::uint64_t size, std::uint64_t fileSize) {
+    return offset <= fileSize && (size == 0 || count <= (fileSize - offset) / size);
+}
+
+// What is wrong with a module's bytes as the system's loader reads them, or null when nothing
+// is. The loader maps a module's loadable segments from its file and reads them through that
+// mapping: a segment whose bytes are not all in the file (a file cut short, as an interrupted
+// copy or build leaves it) faults the process inside the loader (SIGBUS) instead of failing the
+// load. So a module must be an ELF file of this library's class, byte order and machine whose
+// program headers, every loadable segment's bytes and section headers lie inside it; the
+// section headers come last in a linked module, so that a module cut anywhere is refused here.
+const char* moduleFault(const std::string& data) {
+    using Ehdr = ElfW(Ehdr);
+    using Phdr = ElfW(Phdr);
+    const std::uint64_t size = data.size();
+    if (size < EI_NIDENT || data.compare(0, SELFMAG, ELFMAG) != 0) return "not an ELF file";
+    if (static_cast<unsigned char>(data[EI_CLASS]) != __ehdr_start.e_ident[EI_CLASS] ||
+        static_cast<unsigned char>(data[EI_DATA]) != __ehdr_start.e_ident[EI_DATA])
+        return "an ELF file of another machine";
+    if (size < sizeof(Ehdr)) return "cut short: its ELF header is not whole";
+    Ehdr header;
+    std::memcpy(&header, data.data(), sizeof header);
+    if (header.e_machine != __ehdr_start.e_machine) return "an ELF file of another machine";
+    if (header.e_phentsize != sizeof(Phdr)) return "program headers of another size";
+    if (!liesInside(header.e_phoff, header.e_phnum, sizeof(Phdr), size))
+        return "cut short: its program headers lie past its end";
+    for (std::size_t i = 0; i < header.e_phnum; ++i) {
+        Phdr segment;
+        std::memcpy(&segment, data.data() + header.e_phoff + i * sizeof(Phdr), sizeof segment);
+        if (segment.p_type == PT_LOAD && !liesInside(segment.p_offset, segment.p_filesz, 1, size))
+            return "cut short: a loadable segment lies past its end";
+    }
+    if (header.e_shoff != 0 && !liesInside(header.e_shoff, header.e_shnum, header.e_shentsize, size))
+        return "cut short: its section headers lie past its end";
+    return nullptr;
+}
+
 // A descriptor that is closed when it goes, unless released.
 struct OwnedFd {
     int fd = -1;
@@ -84,6 +129,30 @@ struct OwnedFd {
         if (fd >= 0) ::close(fd);
     }
 };
+
+// A load refused for want of what the system gives at this moment, not for what the package's
+// bytes hold: a memory file that cannot be made or written (no descriptor, no memory, the limit
+// of a file's size, no room), or a loader that finds no descriptor to open a module or no
+// memory to map it (EMFILE, ENFILE, ENOMEM). It is told as the package's refusal is, but not
+// remembered, so that the next load of the unchanged package tries again. Every other refusal
+// (an entry, a module's ELF headers, the loader's verdict on them, the plugin entry, its ABI
+// and id, an image) the bytes decide, and it is remembered.
+class SystemFailure : public PackageError {
+public:
+    using PackageError::PackageError;
+};
+
+// Whether the loader failed for want of a descriptor or of memory. It does not leave the error
+// number in errno, but ends its message with that number's text, as strerror gives it.
+bool isWantOfResources(const std::string& loaderMessage) {
+    for (int error : {EMFILE, ENFILE, ENOMEM}) {
+        std::string text = std::string(": ") + std::strerror(error);
+        if (loaderMessage.size() >= text.size() &&
+            loaderMessage.compare(loaderMessage.size() - text.size(), text.size(), text) == 0)
+            return true;
+    }
+    return false;
+}
 
 [[noreturn]] void unsupported(const std::string& what) {
     throw UnsupportedSystem("modules load from memory files, which need this process's /proc and memory files that "
@@ -106,11 +175,11 @@ public:
         if (file_.fd < 0) {
             if (errno == ENOSYS || errno == EPERM || errno == EACCES)
                 unsupported(std::string("no memory file: ") + std::strerror(errno));
-            throw PackageError(entry + ": cannot be loaded into memory");
+            throw SystemFailure(entry + ": cannot be loaded into memory");
         }
         for (std::size_t done = 0; done < data.size();) {
             ssize_t n = ::write(file_.fd, data.data() + done, data.size() - done);
-            if (n <= 0) throw PackageError(entry + ": cannot be loaded into memory");
+            if (n <= 0) throw SystemFailure(entry + ": cannot be loaded into memory");
             done += static_cast<std::size_t>(n);
         }
         path_ = "/proc/" + std::to_string(::getpid()) + "/fd/" + std::to_string(file_.fd);
@@ -159,9 +228,10 @@ void unload(std::vector<LoadingModule>& modules) {
 std::mutex g_loadMutex;
 // Packages stay loaded for the life of the process, like the modules they hold.
 std::map<std::string, std::pair<std::string, std::shared_ptr<Package>>> g_loaded;  // path -> (stamp, package)
-// Packages refused while their modules were loaded, by path: while the file is unchanged it is
-// refused from here with the same message, without loading its modules once more (a module the
-// system keeps loaded would stay twice, and every load costs the time of loading them all).
+// Packages refused for what their bytes hold once their modules were loading, by path: while
+// the file is unchanged it is refused from here with the same message, without loading its
+// modules once more (a module the system keeps loaded would stay twice, and every load costs
+// the time of loading them all).
 std::map<std::string, std::pair<std::string, std::string>> g_refused;  // path -> (stamp, message)
 
 std::string fileStamp(const std::string& path) {
@@ -260,9 +330,18 @@ std::shared_ptr<Package> Package::load(const std::string& path) {
                 if (e.directory) continue;
                 std::string data = readEntry(zip.z, e);
                 if (e.name.size() > 9 && e.name.compare(e.name.size() - 9, 9, "module.so") == 0) {
+                    if (const char* fault = moduleFault(data))
+                        throw PackageError(e.name + ": broken module (" + fault + ")");
                     auto file = std::make_unique<ModuleFile>(data, e.name);
                     void* handle = dlopen(file->path().c_str(), RTLD_NOW | RTLD_LOCAL);
-                    if (!handle) throw PackageError(e.name + ": broken module (" + std::string(dlerror()) + ")");
+                    if (!handle) {
+                        // The bytes passed the check above: the loader's verdict is theirs,
+                        // unless it found no descriptor or memory.
+                        std::string said = dlerror();
+                        std::string message = e.name + ": broken module (" + said + ")";
+                        if (isWantOfResources(said)) throw SystemFailure(message);
+                        throw PackageError(message);
+                    }
                     loading.push_back(LoadingModule{handle, std::move(file)});
                     auto describe = reinterpret_cast<vm_plugin_describe_fn>(dlsym(handle, VM_PLUGIN_ENTRY_SYMBOL));
                     const PluginDescriptor* d = describe ? describe() : nullptr;
@@ -284,7 +363,11 @@ std::shared_ptr<Package> Package::load(const std::string& path) {
             }
             pkg->plugins_[id] = std::move(plugin);
         }
+    } catch (const SystemFailure&) {
+        unload(loading);
+        throw;
     } catch (const PackageError& e) {
+        // What the package's own bytes decide: refused again from memory while they stay.
         unload(loading);
         g_refused[path] = {stamp, e.what()};
         throw;

@@ -33,15 +33,17 @@ struct LoadedPlugin {
 
 // pluginpackage.zip, read with libzip: one folder plugin/<id>/ per plugin holding module.so
 // and images/. Every entry's name, kind and size are checked before anything is loaded, and
-// its data (checksum included) as it is read; modules are loaded from memory, never written to
-// a file.
+// its data (checksum included) as it is read, a module's ELF headers before the system's
+// loader maps it; modules are loaded from memory, never written to a file.
 class Package {
 public:
     // Loads a package; a package already loaded by this process from the same unchanged file
     // is shared. Throws PackageError for a package that cannot be used, and UnsupportedSystem
     // where no module can be loaded. A load that fails keeps nothing of what it loaded, except
     // a module the system cannot unload; a package refused once its modules were loading is
-    // refused again from memory while its file is unchanged, with the same message.
+    // refused again from memory while its file is unchanged, with the same message, unless what
+    // failed was the system's (descriptors, memory, room for a module's memory file): then the
+    // next load tries again.
     static std::shared_ptr<Package> load(const std::string& path);
 
     const std::string& path() const { return path_; }

@@ -200,7 +200,6 @@ std::string dumpTree(const Widget& root, int depth) {
     std::ostringstream out;
     out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << root.kind();
     if (root.showsText()) out << ' ' << quoteText(root.shownText());
-    // Each property comes printable from describe(), its texts quoted or escaped there.
     std::vector<std::string> props;
     root.describe(props);
     for (auto& p : props) out << ' ' << p;

@@ -71,7 +71,9 @@ public:
     // The focus has come to this widget or gone from it (not told when it leaves the tree).
     virtual void focusChanged(bool hasFocus) { (void)hasFocus; }
 
-    // The properties that the text dump prints after the kind and the text.
+    // The properties that the text dump prints after the kind and the text, as they stand: each
+    // comes printable from here, its texts quoted (quoteText) or escaped (escapeControls,
+    // printedJson) where it is built.
     virtual void describe(std::vector<std::string>& props) const;
 
     // Drops every event handler of this widget (the host calls it on the whole tree of a

@@ -1,5 +1,7 @@
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <link.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -31,6 +33,7 @@ namespace {
 
 const std::string kListModule = std::string(VM_MODULE_DIR) + "/testpackage/10008/module.so";
 const std::string kDetailModule = std::string(VM_MODULE_DIR) + "/testpackage/10010/module.so";
+const std::string kTraceFormModule = std::string(VM_MODULE_DIR) + "/pluginpackage/10053/module.so";
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -194,6 +197,37 @@ INSTANTIATE_TEST_SUITE_P(
                 "plugin/10008/: the entry is doubled"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A module cut short, as an interrupted copy or build leaves it in a sound zip, is refused as a
+// broken module wherever it ends, before the system's loader maps it (a segment mapped past the
+// end of its file would fault the process).
+TEST_F(ZipFixture, AModuleCutShortIsABrokenModule) {
+    const std::string module = readFile(kTraceFormModule);
+    ElfW(Ehdr) header{};
+    ASSERT_GT(module.size(), sizeof header);
+    std::memcpy(&header, module.data(), sizeof header);
+    struct Cut {
+        const char* name;
+        std::size_t length;
+    } cuts[] = {
+        {"a few bytes", 3},
+        {"within the ELF header", sizeof header / 2},
+        {"the ELF header alone", sizeof header},
+        {"within the program headers", header.e_phoff + header.e_phnum / 2 * header.e_phentsize},
+        {"6,000 bytes", 6000},
+        {"one byte short of the whole", module.size() - 1},
+    };
+    for (auto& cut : cuts) {
+        SCOPED_TRACE(cut.name);
+        auto path = write({{"plugin/10053/module.so", module.substr(0, cut.length)}});
+        try {
+            sim::Package::load(path);
+            ADD_FAILURE() << "loaded";
+        } catch (const sim::PackageError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("plugin/10053/module.so: broken module (", 0), 0u) << e.what();
+        }
+    }
+}
+
 // A load that fails keeps nothing: session after session on a package whose later module is
 // broken, the host holds no more files open than after the first (at most the file of the sound
 // module before it, where the system cannot unload that one), and the error names the broken
@@ -219,29 +253,70 @@ TEST_F(ZipFixture, APackageRefusedAfterItsFirstModuleKeepsNothingOfItsLoad) {
     EXPECT_LE(afterFirst, before + 1);
 }
 
-// A module whose file of memory cannot be written (here the limit of a file's size stops it) is
-// refused, and the file is closed.
-TEST_F(ZipFixture, AModuleThatCannotBeWrittenIntoMemoryLeavesNoFileOpen) {
-    auto path = write({{"plugin/10008/module.so", readFile(kListModule)}});
-    const std::size_t before = openFiles();
+// The number of the free descriptor that the n-th descriptor opened from now on (counted from 0)
+// would take.
+int freeDescriptor(int n) {
+    std::vector<int> fds;
+    for (int i = 0; i <= n; ++i) fds.push_back(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    int number = fds.back();
+    for (int fd : fds) ::close(fd);
+    return number;
+}
+
+// A failure of the system at a module's load (a limit lowered for the time of one load) refuses
+// that load, with the module's file closed, and is not remembered: the same unchanged package
+// loads once the limit is back. The load opens the package first, then the module's file of
+// memory, which the loader then opens by its path.
+TEST_F(ZipFixture, ASystemFailureAtAModulesLoadIsNotRememberedAsThePackagesRefusal) {
+    struct Case {
+        const char* name;
+        int resource;
+        rlim_t (*limit)();
+        const char* error;   // how the error starts
+    } cases[] = {
+        {"a file of memory past the limit of a file's size", RLIMIT_FSIZE, [] { return rlim_t{4096}; },
+         "plugin/10008/module.so: cannot be loaded into memory"},
+        {"no descriptor for the file of memory", RLIMIT_NOFILE, [] { return rlim_t(freeDescriptor(1)); },
+         "plugin/10008/module.so: cannot be loaded into memory"},
+        {"no descriptor for the loader to open it", RLIMIT_NOFILE, [] { return rlim_t(freeDescriptor(2)); },
+         "plugin/10008/module.so: broken module ("},
+    };
     struct sigaction ignore {}, was {};
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGXFSZ, &ignore, &was);
-    struct rlimit limit {};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    struct rlimit small = limit;
-    small.rlim_cur = 4096;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    std::string error;
-    try {
-        sim::Package::load(path);
-    } catch (const sim::PackageError& e) {
-        error = e.what();
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto path = write({{"plugin/10008/module.so", readFile(kListModule)}});
+        const std::size_t before = openFiles();
+        struct rlimit limit {};
+        ::getrlimit(c.resource, &limit);
+        struct rlimit lowered = limit;
+        lowered.rlim_cur = c.limit();
+        ::setrlimit(c.resource, &lowered);
+        // Nothing is asked of the refusal before the limit is back: the sanitizers' checks need
+        // descriptors of their own.
+        std::exception_ptr refusal;
+        try {
+            sim::Package::load(path);
+        } catch (...) {
+            refusal = std::current_exception();
+        }
+        ::setrlimit(c.resource, &limit);
+        std::string error;
+        try {
+            if (refusal) std::rethrow_exception(refusal);
+        } catch (const sim::PackageError& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        EXPECT_EQ(openFiles(), before);
+        try {
+            EXPECT_TRUE(sim::Package::load(path)->plugin(10008));
+        } catch (const sim::PackageError& e) {
+            ADD_FAILURE() << "refused again: " << e.what();
+        }
     }
-    ::setrlimit(RLIMIT_FSIZE, &limit);
     ::sigaction(SIGXFSZ, &was, nullptr);
-    EXPECT_EQ(error, "plugin/10008/module.so: cannot be loaded into memory");
-    EXPECT_EQ(openFiles(), before);
 }
 
 TEST_F(ZipFixture, APackageWithoutPluginsLoads) {

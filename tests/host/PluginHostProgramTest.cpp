@@ -269,9 +269,10 @@ TEST(PluginHostProgram, EndingAtTheEndOfInputSucceedsAndLeavesNothingBehind) {
 }
 
 // A command line that reads nothing fails, with one line on standard error and exit status 2:
-// an empty argument (as "$f" gives with f unset) is a wrong argument, and standard input that
-// cannot be read is a failure as an unreadable scenario file is. An empty standard input is read
-// to its end: an empty scenario, as an empty file is.
+// an empty argument (as "$f" gives with f unset) is a wrong argument, and a scenario file whose
+// read fails (reading /proc/self/mem from its start fails with an I/O error, as a failing disk
+// does) or standard input that cannot be read is a failure as an unreadable scenario file is. An
+// empty standard input is read to its end: an empty scenario, as an empty file is.
 TEST(PluginHostProgram, ACommandLineThatReadsNothingIsAFailure) {
     const std::string package = VM_TEST_PACKAGE;
     struct Case {
@@ -285,6 +286,8 @@ TEST(PluginHostProgram, ACommandLineThatReadsNothingIsAFailure) {
          "plugin-host: an empty argument names no scenario file\n"},
         {"an empty package argument", {"--package", "", "-"}, Input::Null, 2,
          "plugin-host: an empty argument names no package file\n"},
+        {"a scenario file whose read fails", {"--package", package, "/proc/self/mem"}, Input::Null, 2,
+         "plugin-host: cannot read /proc/self/mem (Input/output error)\n"},
         {"standard input closed", {"--package", package, "-"}, Input::Closed, 2,
          "plugin-host: cannot read standard input (it is closed)\n"},
         {"standard input a folder", {"--package", package, "-"}, Input::Folder, 2,

@@ -117,6 +117,10 @@ TEST(Scenario, ErrorsNameTheLineAndStopTheRun) {
         const char* error;
     } cases[] = {
         {"os ios\nfly away\nshow\n", "error 2: unknown command fly"},
+        // Blanks are spaces and tabs: any other white space is part of a word.
+        {"os ios\n\vshow\n", "error 2: unknown command \\u000bshow"},
+        {"os ios\n\fopen 10010\nshow\n", "error 2: unknown command \\u000copen"},
+        {"os\vios\nshow\n", "error 1: unknown command os\\u000bios"},
         {"os ios\nrows framelist 0 [{\"id\":1\n", "error 2: bad JSON for rows"},
         {"os ios\nrecord framelist x {}\n", "error 2: not a number for record: x"},
         {"os ios\nopen 10008\ntap 没有\n", "error 3: no widget shows \"没有\""},
@@ -286,6 +290,8 @@ TEST(Scenario, BadPicturesAndMissingArgumentsAreErrors) {
         {"os ios\nopen 10010\ntap-value 没有\n", "error 3: no widget shows \"没有\""},
         {"os ios\nopen 10010\ntap-image none.png\n", "error 3: no widget shows the picture none.png"},
         {"os ios\nopen 10010\nfill | x\n", "error 3: usage: fill <caption> | <text>"},
+        {"os ios\nopen 10010\ntap 审批人\nmembers\n",
+         R"(error 4: usage: members <JSON array of {"userid","nickname"}> | members [] | members none)"},
     };
     for (auto& c : cases) {
         ScenarioOutput r = run(c.text);
@@ -537,6 +543,7 @@ TEST(Scenario, AQuotedTextKeepsItsBlanks) {
         {R"(fill 备注: |    "  早会 ")", R"(EditText "  早会 ")", ""},
         {R"(fill "备注:" | "\"早会\"")", R"(EditText "\"早会\"")", ""},
         {R"(fill 备注: |  早会  )", R"(EditText " 早会")", ""},
+        {"fill 备注: |\t早会", R"(EditText "早会")", ""},
         {R"(type "  ")", R"(EditText "  ")", ""},
         {R"(type "a\\b")", R"(EditText "a\\b")", ""},
         {R"(type 6")", R"(EditText "6\"")", ""},

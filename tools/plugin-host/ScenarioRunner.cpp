@@ -118,8 +118,8 @@ std::string textArgument(const std::string& text) {
 // Where the caption of "fill <caption> | <text>" ends: at the first bar, or at the first bar
 // after a quoted caption's closing quote.
 std::size_t fillBar(const std::string& rest) {
-    std::size_t from = 0, start = rest.find_first_not_of(" \t");
-    if (start != std::string::npos && rest[start] == '"') {
+    std::size_t from = 0, start = rest.size() - trimStart(rest).size();
+    if (start < rest.size() && rest[start] == '"') {
         for (std::size_t i = start + 1; i < rest.size(); ++i) {
             if (rest[i] == '\\') ++i;
             else if (rest[i] == '"') {
@@ -269,10 +269,7 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::commands() {
         return text;
     };
     // type, paste: a text as it stands, or quoted, after the blanks that start it.
-    static const auto typed = [](const Line& line) {
-        std::size_t at = line.text.find_first_not_of(" \t");
-        return textArgument(at == std::string::npos ? std::string() : line.text.substr(at));
-    };
+    static const auto typed = [](const Line& line) { return textArgument(trimStart(line.text)); };
     static const std::vector<Command> table{
         {"os", "ios|android", 1, 1, Rest::None,
          [](ScenarioRunner& r, const Line& line) {
@@ -347,7 +344,7 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::commands() {
              std::string caption = trim(rest.substr(0, bar));
              if (caption.empty()) line.usage();
              std::string text = rest.substr(bar + 1);
-             if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+             if (!text.empty() && isBlank(text[0])) text.erase(0, 1);
              // Blanks before a quoted text go; an unquoted one keeps all but the first.
              std::string trimmed = trim(text);
              r.session().fill(textArgument(caption), isQuoted(trimmed) ? textArgument(trimmed) : text);
@@ -359,7 +356,7 @@ const std::vector<ScenarioRunner::Command>& ScenarioRunner::commands() {
         {"cancel", "", 0, 0, Rest::None, [](ScenarioRunner& r, const Line&) { r.session().cancel(); }},
         {"date", "<yyyy-MM-dd HH:mm>", 0, 0, Rest::Text,
          [](ScenarioRunner& r, const Line& line) { r.session().date(moment(line)); }},
-        {"members", "<JSON array of {\"userid\",\"nickname\"}> | members [] | members none", 0, 0, Rest::Text,
+        {"members", "<JSON array of {\"userid\",\"nickname\"}> | members [] | members none", 0, 0, Rest::NonEmptyText,
          [](ScenarioRunner& r, const Line& line) {
              std::string body = trim(line.text);
              if (body == "none") {

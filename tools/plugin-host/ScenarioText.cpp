@@ -1,7 +1,6 @@
 #include "tools/plugin-host/ScenarioText.h"
 
 #include <algorithm>
-#include <cctype>
 #include <sstream>
 
 namespace vm::tool {
@@ -41,14 +40,18 @@ void skipByteOrderMark(std::string& line) {
     if (line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
 }
 
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
 std::string trim(const std::string& text) {
-    std::size_t a = text.find_first_not_of(" \t\r");
-    if (a == std::string::npos) return {};
-    std::size_t b = text.find_last_not_of(" \t\r");
-    return text.substr(a, b - a + 1);
+    std::size_t from = 0, to = text.size();
+    while (from < to && isBlank(text[from])) ++from;
+    while (to > from && isBlank(text[to - 1])) --to;
+    return text.substr(from, to - from);
 }
 
-bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+std::string trimStart(const std::string& text) {
+    return std::string(std::find_if_not(text.begin(), text.end(), isBlank), text.end());
+}
 
 bool isCommentOrBlank(const std::string& line) {
     std::string trimmed = trim(line);

@@ -31,13 +31,18 @@ std::vector<std::string> scenarioLines(const std::string& text);
 // A UTF-8 byte-order mark that starts a scenario is no part of its first line.
 void skipByteOrderMark(std::string& line);
 
-// The text without the spaces, tabs and carriage returns at both ends.
-std::string trim(const std::string& text);
-
-// Whether a character parts the words of a line: any white space (a space, a tab ...).
+// Whether a character is a blank, which parts the words of a line: a space or a tab, and no
+// other character (a vertical tab or a form feed is part of its word; a carriage return ends
+// its line, LineReader). Every reading of a line's blanks is this one.
 bool isBlank(char c);
 
-// Whether a line carries no command: blank, or a comment (its first character after the
+// The text without the blanks at both ends.
+std::string trim(const std::string& text);
+
+// The text without the blanks that start it.
+std::string trimStart(const std::string& text);
+
+// Whether a line carries no command: blanks alone, or a comment (its first character after the
 // blanks is "#").
 bool isCommentOrBlank(const std::string& line);
 

@@ -9,9 +9,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <iterator>
 #include <streambuf>
 #include <string>
 
@@ -28,17 +27,19 @@
 
 namespace {
 
-// Standard input as the scenario's lines come, read as they arrive. A read that fails is kept,
-// so that it is not taken for the end of the input.
-class StandardInput : public std::streambuf {
+// The text of a file as it is read: standard input as the scenario's lines come, read as they
+// arrive, or a scenario file. A read that fails is kept, so that it is not taken for the end of
+// the text.
+class InputFile : public std::streambuf {
 public:
+    explicit InputFile(int fd) : fd_(fd) {}
     int error() const { return error_; }
 
 protected:
     int_type underflow() override {
         ssize_t n = 0;
         do {
-            n = ::read(STDIN_FILENO, buffer_, sizeof buffer_);
+            n = ::read(fd_, buffer_, sizeof buffer_);
         } while (n < 0 && errno == EINTR);
         if (n <= 0) {
             if (n < 0) error_ = errno;
@@ -49,29 +50,29 @@ protected:
     }
 
 private:
+    int fd_;
     char buffer_[4096];
     int error_ = 0;
 };
 
-int wrongArgument(const std::string& what) {
-    std::cerr << "plugin-host: " << what << "\n";
-    return 2;
-}
-
-int cannotReadInput(const std::string& why) {
-    std::cerr << "plugin-host: cannot read standard input (" << why << ")\n";
+// A run that fails as a whole (a wrong argument, input that cannot be read, output that cannot
+// be written, a system that cannot load modules) says why in one line on standard error,
+// "plugin-host: <what>", its controls escaped, and ends with status 2.
+int failure(const std::string& what) {
+    std::cerr << "plugin-host: " << vm::ui::escapeControls(what) << "\n";
     return 2;
 }
 
 // Runs the commands typed on standard input; `closed`: standard input was closed when the host
 // started.
 int runInput(vm::tool::ScenarioRunner& runner, bool closed) {
-    if (closed) return cannotReadInput("it is closed");
-    StandardInput buffer;
+    if (closed) return failure("cannot read standard input (it is closed)");
+    InputFile buffer(STDIN_FILENO);
     std::istream in(&buffer);
     in.tie(&std::cout);
     bool ok = runner.runInteractive(in);
-    if (buffer.error()) return cannotReadInput(std::strerror(buffer.error()));
+    if (buffer.error())
+        return failure(std::string("cannot read standard input (") + std::strerror(buffer.error()) + ")");
     return ok ? 0 : 1;
 }
 
@@ -82,16 +83,16 @@ int run(int argc, char** argv, bool inputClosed) {
         std::string a = argv[i];
         if (a == "--package" && i + 1 < argc) {
             package = argv[++i];
-            if (package.empty()) return wrongArgument("an empty argument names no package file");
+            if (package.empty()) return failure("an empty argument names no package file");
         } else if (a == "--help" || a == "-h") {
             std::cout << "usage: plugin-host [--package FILE] [SCENARIO | -]\n";
             return 0;
         } else if (a.empty()) {
-            return wrongArgument("an empty argument names no scenario file");
+            return failure("an empty argument names no scenario file");
         } else if (scenario.empty()) {
             scenario = a;
         } else {
-            return wrongArgument("unexpected argument " + vm::ui::escapeControls(a));
+            return failure("unexpected argument " + a);
         }
     }
     vm::tool::ScenarioRunner runner(package, vm::tool::demoServerFiles(), std::cout);
@@ -103,20 +104,13 @@ int run(int argc, char** argv, bool inputClosed) {
         runner.report(vm::tool::ScenarioError{0, scenario + " is a folder, not a scenario file"});
         return 1;
     }
-    std::ifstream in(scenario, std::ios::binary);
-    if (!in) {
-        std::cerr << "plugin-host: cannot read " << vm::ui::escapeControls(scenario) << "\n";
-        return 2;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return runner.runText(text.str()) ? 0 : 1;
-}
-
-// Output that cannot be written is a failure of the run, told on standard error in one line.
-int cannotWrite(const std::string& why) {
-    std::cerr << "plugin-host: cannot write the output (" << why << ")\n";
-    return 2;
+    int fd = ::open(scenario.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return failure("cannot read " + scenario);
+    InputFile file(fd);
+    std::string text{std::istreambuf_iterator<char>(&file), std::istreambuf_iterator<char>()};
+    ::close(fd);
+    if (file.error()) return failure("cannot read " + scenario + " (" + std::strerror(file.error()) + ")");
+    return runner.runText(text) ? 0 : 1;
 }
 
 }  // namespace
@@ -124,7 +118,7 @@ int cannotWrite(const std::string& why) {
 int main(int argc, char** argv) {
     // Checked first: a file the host opens would otherwise take the closed descriptor's number
     // and receive the output.
-    if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) return cannotWrite("standard output is closed");
+    if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) return failure("cannot write the output (standard output is closed)");
     // Standard input too: that file would be read as the scenario typed on it.
     bool inputClosed = ::fcntl(STDIN_FILENO, F_GETFD) == -1;
     int status = 0;
@@ -133,13 +127,16 @@ int main(int argc, char** argv) {
     } catch (const vm::sim::UnsupportedSystem& e) {
         // What the host needs of the system is missing: no scenario can run.
         std::cout.flush();
-        std::cerr << "plugin-host: " << vm::ui::escapeControls(e.what()) << "\n";
-        return 2;
+        return failure(e.what());
     }
     // The runner stops at the first write that fails, so what it failed with is still in errno
     // (a failed stream writes no more), or is put there by this last flush.
     std::cout.flush();
     int error = errno;
-    if (!std::cout) return cannotWrite(error ? std::strerror(error) : "a write failed");
+    // Output that cannot be written is a failure of the run.
+    if (!std::cout) {
+        std::string why = error ? std::strerror(error) : "a write failed";
+        return failure("cannot write the output (" + why + ")");
+    }
     return status;
 }
