@@ -422,6 +422,10 @@ const std::vector<ReloadedFormCase> kReloadedForms = {
          s.fill("项目名称：", "客户培训中心二期");
      },
      "eventName", "客户培训中心二期", {"提交申请", "确定"}},
+    // The service trace detail's draft form follows the same rule.
+    {"traceDraft", 10052, "companyservicetracker", 9603, R"({"contentId": 9603, "category": 0})", "{}",
+     R"({"explain": "投影仪没有画面"})", [](Session& s) { s.fill("服务说明：", "投影仪灯泡不亮，需更换"); }, "explain",
+     "投影仪灯泡不亮，需更换", {"提交申请", "确定"}},
 };
 
 void PrintTo(const ReloadedFormCase& c, std::ostream* os) { *os << c.name; }
