@@ -29,6 +29,15 @@ void openMemberPicker(android::Activity* act, bool multiple, const std::string& 
     extras.putExtra(android::kSelectedUserListExtra, ids);
     act->startFunctionActivityForResult(android::kMemberPickerFunction, 0, 0, 1, extras);
 }
+
+PickerResult readMemberPickerResult(const android::CommandParam& param1, const android::Intent* param2) {
+    PickerResult r;
+    if (param1.isNil() || param1.toInt() != 1 || !param2) return r;
+    r.confirmed = true;
+    r.ids = userlistToIdList(param2->getStringExtra("userlist"));
+    r.names = param2->getStringExtra("usernamelist");
+    return r;
+}
 }  // namespace
 
 int getDpValue(const android::Activity* act, double value) {
@@ -154,14 +163,6 @@ android::AlertDialogPtr DateTimeDialog::open(const android::TextViewPtr& field, 
 }
 
 
-PickerResult readMemberPickerResult(const android::CommandParam& param1, const android::Intent* param2) {
-    PickerResult r;
-    if (param1.isNil() || param1.toInt() != 1 || !param2) return r;
-    r.confirmed = true;
-    r.ids = userlistToIdList(param2->getStringExtra("userlist"));
-    r.names = param2->getStringExtra("usernamelist");
-    return r;
-}
 
 void MemberPick::open(android::Activity* act, bool multiple, const std::string& ticked) {
     if (!act) return;

@@ -67,7 +67,6 @@ struct PickerResult {
     std::string ids;
     std::string names;
 };
-PickerResult readMemberPickerResult(const android::CommandParam& param1, const android::Intent* param2);
 
 // The member picker (host function 105: one member, or several, those of `ticked` ticked, an id
 // list whose empty pieces are dropped) as one owner of a screen opens it (a form's people, an approver's
@@ -80,7 +79,6 @@ class MemberPick {
 public:
     void open(android::Activity* act, bool multiple, const std::string& ticked = "");
     PickerResult take(const android::CommandParam& param1, const android::Intent* param2);
-    bool awaited() const { return awaited_; }
 
 private:
     bool awaited_ = false;

@@ -66,16 +66,17 @@ struct ApplicationSteps {
 // longer offers: a question or a decision dialog opened before such a load sends nothing when
 // answered after it.
 //
-// A sibling detail makes one in doColumnView, adds its rows to its read-only page, and on every
-// load fills it from the record and shows the controls decide() gives:
-//     controls_.build(act, view, additions, kControlTexts, chevron, {...steps...}, [this] { addApproval(); });
+// The application details' screen (AndroidApplicationDetail) makes one, adds its rows to the
+// read-only page, and on every load shows the controls decide() gives and fills it from the record:
+//     controls_.build(act, view, additions, texts, chevron, {...steps...}, [this] { additionFilter_ = true; });
 //     page->addView(controls_.approverRow());  ...
-//     controls_.show(approval::decide(kControls, viewer));
-//     controls_.fill(r, &form_.approvers, copyToIds, proposerId, loginUserId);
+//     controls_.show(approval::decide(table, viewer));
+//     controls_.fill(r, approverSlots, copyToIds, proposerId, loginUserId);
 class AndroidApplicationControls {
 public:
     // chevron: the feature's picture at the end of the two values while the viewer may add to
-    // them. installAdditionFilter: run at a tap on a value, as the picker opens.
+    // them. installAdditionFilter: run at a tap on a value, as the picker opens, so that the
+    // screen hands the picker's results to the additions from then on.
     void build(android::Activity* act, android::ColumnView* view, AndroidApprovalAdditions* additions,
                ApplicationControlTexts texts, android::DrawablePtr chevron, ApplicationSteps steps,
                std::function<void()> installAdditionFilter);

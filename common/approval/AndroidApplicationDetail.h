@@ -131,9 +131,8 @@ public:
     // The detail delegate's record.
     void load(const android::JSONObject& r);
 
-    // The record's item id as its text, and the viewer's tab.
+    // The record's item id as its text.
     const std::string& itemId() const { return itemId_; }
-    long long viewerTab() const { return viewerTab_; }
     AndroidCommentArea& comments() { return *comments_; }
 
 private:

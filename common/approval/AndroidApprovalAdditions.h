@@ -48,7 +48,6 @@ public:
     void reset(AndroidApproverRows* slots, android::TextView* approverValue, android::TextView* copyToValue,
                const std::string& copyToIds, long long proposerId, long long loginUserId);
     void setAllowed(bool on) { allowed_ = on; }
-    bool allowed() const { return allowed_; }
 
     // Taps on the approver value and the copy-to value: open the member picker (one member or
     // several) and have the screen install the addition filter (installFilter).
